@@ -1,0 +1,148 @@
+// towncat: the game. In a window by default; --headless runs it without one.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "GameTypes.h"
+#include "Scripts/Services/UserDataService.h"
+#include "engine/app/Application.h"
+#include "engine/di/Container.h"
+#include "engine/scene/SceneDataError.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: towncat [--headless] [--seconds N] [--seed S] [--dt D] [--data-dir DIR] [--scene NAME]\n"
+    "               [--report FILE] [--assets DIR]";
+
+struct Arguments {
+  engine::RunOptions run;
+  std::string reportPath;
+};
+
+struct ArgumentError {
+  std::string message;
+};
+
+double ParseNumber(const std::string& flag, const std::string& text, double min, double max) {
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !std::isfinite(value) || value < min || value > max)
+    throw ArgumentError{flag + " expects a number from " + std::to_string(min) + " to " + std::to_string(max) +
+                        ", got '" + text + "'"};
+  return value;
+}
+
+Arguments Parse(int argc, char** argv) {
+  Arguments args;
+  std::vector<std::string> list(argv + 1, argv + argc);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::string& flag = list[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= list.size()) throw ArgumentError{flag + " needs a value"};
+      return list[++i];
+    };
+    if (flag == "--headless") {
+      args.run.headless = true;
+    } else if (flag == "--seconds") {
+      args.run.seconds = ParseNumber(flag, value(), 0, 1e7);
+    } else if (flag == "--seed") {
+      args.run.seed = static_cast<std::uint32_t>(ParseNumber(flag, value(), 0, 4294967295.0));
+      args.run.seeded = true;
+    } else if (flag == "--dt") {
+      args.run.dt = static_cast<float>(ParseNumber(flag, value(), 1e-4, 1.0));
+    } else if (flag == "--data-dir") {
+      args.run.dataDir = value();
+    } else if (flag == "--assets") {
+      args.run.assetsDir = value();
+    } else if (flag == "--scene") {
+      args.run.scene = value();
+    } else if (flag == "--report") {
+      args.reportPath = value();
+    } else if (flag == "--help" || flag == "-h") {
+      std::puts(kUsage);
+      std::exit(0);
+    } else {
+      throw ArgumentError{"unknown argument '" + flag + "'"};
+    }
+  }
+  return args;
+}
+
+double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const auto rank = static_cast<std::size_t>(std::ceil(p * static_cast<double>(values.size())));
+  return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+nlohmann::json RecordJson(const UserData& record) {
+  return {{"CurrentFoodAmount", record.CurrentFoodAmount}, {"CurrentWaterAmount", record.CurrentWaterAmount},
+          {"CurrentSleepAmount", record.CurrentSleepAmount}, {"UnlockedSkins", record.UnlockedSkins},
+          {"CurrentSkin", record.CurrentSkin},             {"MoneyAmount", record.MoneyAmount},
+          {"CurrentQuest", record.CurrentQuest},           {"Tutorial", record.Tutorial}};
+}
+
+bool WriteReport(const std::string& path, const engine::RunStats& stats, const std::optional<UserData>& record) {
+  nlohmann::json report = {
+      {"scene", stats.scene},
+      {"frames", stats.frames},
+      {"gameTime", stats.gameTime},
+      {"frameMs",
+       {{"p50", Percentile(stats.frameMs, 0.50)},
+        {"p99", Percentile(stats.frameMs, 0.99)},
+        {"max", stats.frameMs.empty() ? 0.0 : *std::max_element(stats.frameMs.begin(), stats.frameMs.end())}}},
+  };
+  if (record) report["record"] = RecordJson(*record);
+  std::ofstream out(path);
+  out << report.dump(2) << "\n";
+  return static_cast<bool>(out);
+}
+
+bool HasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments args;
+  try {
+    args = Parse(argc, argv);
+  } catch (const ArgumentError& e) {
+    std::fprintf(stderr, "towncat: %s\n%s\n", e.message.c_str(), kUsage);
+    return 2;
+  }
+  if (!args.run.headless) {
+    std::fprintf(stderr, HasDisplay() ? "towncat: this build has no window yet; play it with: towncat --headless --seconds 60\n"
+                                      : "towncat: no display found; run without a window: towncat --headless --seconds 60\n");
+    return 2;
+  }
+
+  RegisterGameTypes();
+  engine::Application app(args.run);
+  std::optional<UserData> record;
+  try {
+    app.Start();
+    app.RunFrames();
+    app.Shutdown();
+    if (auto* service = app.appContainer().TryResolve<UserDataService>()) record = service->UserData;
+  } catch (const engine::SceneDataError& e) {
+    std::fprintf(stderr, "towncat: bad scene data: %s\n", e.what());
+    return 2;
+  }
+  if (!args.reportPath.empty() && !WriteReport(args.reportPath, app.stats(), record)) {
+    std::fprintf(stderr, "towncat: cannot write the report to %s\n", args.reportPath.c_str());
+    return 1;
+  }
+  return 0;
+}

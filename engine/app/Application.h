@@ -1,0 +1,72 @@
+#pragma once
+// Runs the game: data folder and log, assets and project settings, the world, the
+// app-wide container built from the context template, the start scene, the frame
+// loop, and the normal shutdown (scene disabled and destroyed, app-wide container
+// disposed).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Assets;
+class Container;
+class SceneManager;
+class World;
+
+struct RunOptions {
+  bool headless = false;
+  double seconds = 0;  // game time to run; 0 = until asked to quit
+  std::uint32_t seed = 0;
+  bool seeded = false;
+  float dt = 1.0f / 60.0f;
+  std::string dataDir;
+  std::string assetsDir;
+  std::string scene;  // start scene; the first of the build list by default
+};
+
+struct RunStats {
+  long long frames = 0;
+  double gameTime = 0;
+  std::vector<double> frameMs;  // time spent in each frame of the frame loop
+  std::string scene;            // the active scene at the end
+};
+
+class Application {
+ public:
+  explicit Application(RunOptions options);
+  ~Application();
+
+  // Sets everything up and loads the start scene; throws SceneDataError on bad data.
+  void Start();
+  // Runs frames until the time is up or Quit is called.
+  void RunFrames();
+  // One frame of the loop.
+  void Frame();
+  void Quit() { quitRequested_ = true; }
+  // The normal end of a run. Called by the destructor if not before.
+  void Shutdown();
+
+  Container& appContainer();
+  World& world();
+  SceneManager& scenes();
+  const RunStats& stats() const { return stats_; }
+  static Application* Current();
+
+ private:
+  void BuildAppContainer(const std::string& contextTemplate);
+
+  RunOptions options_;
+  std::unique_ptr<Assets> assets_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<Container> appContainer_;
+  std::unique_ptr<SceneManager> scenes_;
+  RunStats stats_;
+  bool started_ = false;
+  bool shutDown_ = false;
+  bool quitRequested_ = false;
+};
+
+}  // namespace engine

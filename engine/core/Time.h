@@ -1,0 +1,31 @@
+#pragma once
+// Game time of the running world. During FixedUpdate, deltaTime is the fixed step.
+namespace engine {
+
+struct Clock {
+  double time = 0;           // scaled game time at the start of this frame
+  double fixedTime = 0;      // game time of the last fixed step
+  double unscaledTime = 0;
+  float deltaTime = 0;       // scaled
+  float unscaledDeltaTime = 0;
+  float fixedDeltaTime = 0.02f;
+  float timeScale = 1;
+  float maximumDeltaTime = 0.3333f;  // a long hitch never runs more fixed steps than this covers
+  long long frameCount = 0;
+  bool inFixedStep = false;
+};
+
+class Time {
+ public:
+  static float time();
+  static float deltaTime();
+  static float unscaledDeltaTime();
+  static float fixedDeltaTime();
+  static float fixedTime();
+  static float unscaledTime();
+  static float timeScale();
+  static void SetTimeScale(float scale);
+  static long long frameCount();
+};
+
+}  // namespace engine

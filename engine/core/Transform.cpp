@@ -1,0 +1,195 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Quat.h"
+
+namespace engine {
+
+Transform::~Transform() = default;
+
+glm::vec3 Transform::localEulerAngles() const { return Quat::EulerAngles(localRotation_); }
+
+void Transform::SetLocalPosition(const glm::vec3& p) {
+  localPosition_ = p;
+  MarkDirty();
+}
+
+void Transform::SetLocalRotation(const glm::quat& r) {
+  localRotation_ = glm::normalize(r);
+  MarkDirty();
+}
+
+void Transform::SetLocalScale(const glm::vec3& s) {
+  localScale_ = s;
+  MarkDirty();
+}
+
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(Quat::Euler(degrees)); }
+
+void Transform::MarkDirty() {
+  dirty_ = true;
+  ++poseVersion_;
+  for (Transform* child : children_) child->MarkDirty();
+}
+
+void Transform::UpdateWorld() const {
+  if (!dirty_) return;
+  const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(glm::mat4(1.0f), localScale_);
+  if (parent_) {
+    world_ = parent_->localToWorldMatrix() * local;
+    worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
+  } else {
+    world_ = local;
+    worldRotation_ = localRotation_;
+  }
+  worldPosition_ = glm::vec3(world_[3]);
+  dirty_ = false;
+}
+
+const glm::mat4& Transform::localToWorldMatrix() const {
+  UpdateWorld();
+  return world_;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+glm::vec3 Transform::position() const {
+  UpdateWorld();
+  return worldPosition_;
+}
+
+glm::quat Transform::rotation() const {
+  UpdateWorld();
+  return worldRotation_;
+}
+
+glm::vec3 Transform::eulerAngles() const { return Quat::EulerAngles(rotation()); }
+
+glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+
+void Transform::SetPosition(const glm::vec3& p) {
+  SetLocalPosition(parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
+}
+
+void Transform::SetRotation(const glm::quat& r) {
+  SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * r : r);
+}
+
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Quat::Euler(degrees)); }
+
+void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
+  SetPosition(p);
+  SetRotation(r);
+}
+
+glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+void Transform::SetForward(const glm::vec3& direction) { SetRotation(Quat::LookRotation(direction)); }
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+  return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
+  return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+}
+
+glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
+
+void Transform::Translate(const glm::vec3& offset, Space space) {
+  SetPosition(position() + (space == Space::Self ? TransformDirection(offset) : offset));
+}
+
+void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
+  const glm::quat delta = Quat::Euler(eulerDegrees);
+  if (space == Space::Self)
+    SetLocalRotation(localRotation_ * delta);
+  else
+    SetRotation(delta * rotation());
+}
+
+void Transform::RotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {
+  const glm::quat delta = Quat::AngleAxis(degrees, axis);
+  SetPosition(point + delta * (position() - point));
+  SetRotation(delta * rotation());
+}
+
+void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+  const glm::vec3 direction = target - position();
+  if (glm::dot(direction, direction) > 1e-12f) SetRotation(Quat::LookRotation(direction, worldUp));
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+  if (newParent == parent_) return;
+  for (const Transform* t = newParent; t; t = t->parent_)
+    if (t == this) return;  // would make a cycle
+  const glm::vec3 p = position();
+  const glm::quat r = rotation();
+  const glm::vec3 s = lossyScale();
+  const bool wasActive = gameObject().activeInHierarchy();
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = newParent;
+  if (parent_) parent_->children_.push_back(this);
+  if (worldPositionStays) {
+    const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
+    localScale_ = s / glm::max(parentScale, glm::vec3(1e-6f));
+    SetPosition(p);
+    SetRotation(r);
+  } else {
+    MarkDirty();
+  }
+  gameObject().OnHierarchyActivityMayHaveChanged(wasActive);
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!parent_) return 0;
+  const auto& siblings = parent_->children_;
+  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  std::erase(siblings, this);
+  const auto at = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), 0, siblings.size());
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == &ancestor) return true;
+  return false;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* current = this;
+  while (!path.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view segment = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (const Transform* child : current->children_)
+      if (child->gameObject().name == segment) {
+        next = child;
+        break;
+      }
+    if (!next) return nullptr;
+    current = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<Transform*>(current);
+}
+
+}  // namespace engine

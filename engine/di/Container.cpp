@@ -1,0 +1,55 @@
+#include "engine/di/Container.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/scene/Template.h"
+
+namespace engine {
+
+Container::~Container() {
+  // Owned services go in reverse order of binding.
+  while (!owned_.empty()) owned_.pop_back();
+}
+
+void Container::Add(std::type_index type, void* instance, const std::string& name) {
+  if (!bindings_.emplace(type, instance).second) throw ResolveError(name + " is bound twice");
+}
+
+void Container::Inject(GameObject& root) {
+  for (Component* c : root.GetComponentsInChildren<Component>(true)) c->InjectDependencies(*this);
+}
+
+GameObject* Container::Place(const Template& original, Transform* parent, const glm::vec3* position,
+                             const glm::quat* rotation) {
+  World* world = World::Current();
+  if (!world) throw std::logic_error("InstantiateTemplate needs a running world");
+  auto copies = CloneTree(original.root());
+  GameObject* root = copies.front().get();
+  if (parent) root->transform().SetParent(parent, false);
+  if (position) root->transform().SetPosition(*position);
+  if (rotation) root->transform().SetRotation(*rotation);
+  world->Adopt(std::move(copies), false);
+  Inject(*root);
+  if (staging_)
+    staging_->push_back(root);
+  else
+    world->Wake({root});
+  return root;
+}
+
+GameObject* Container::InstantiateTemplate(const Template& original, Transform* parent) {
+  return Place(original, parent, nullptr, nullptr);
+}
+
+GameObject* Container::InstantiateTemplate(const Template& original, const glm::vec3& position,
+                                           const glm::quat& rotation, Transform* parent) {
+  return Place(original, parent, &position, &rotation);
+}
+
+void Container::Dispose() {
+  if (disposed_) return;
+  disposed_ = true;
+  for (auto it = disposables_.rbegin(); it != disposables_.rend(); ++it) (*it)->Dispose();
+}
+
+}  // namespace engine

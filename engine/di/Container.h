@@ -1,0 +1,103 @@
+#pragma once
+// The service container. The app-wide container lives for the run; each scene load
+// builds a scene container whose parent is the app-wide one. Installers bind
+// services into it, then every component of the scene gets InjectDependencies
+// before it wakes.
+//
+//   container.BindInterfacesAndSelfTo<UserDataService>();   // eager, owned, disposed with the container
+//   container.BindInstance<Player>(player);                 // not owned
+//   auto& service = container.Resolve<UserDataService>();
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/TypeName.h"
+#include "engine/platform/Disposable.h"
+
+namespace engine {
+
+class GameObject;
+class Template;
+class Transform;
+
+struct ResolveError : std::logic_error {
+  using std::logic_error::logic_error;
+};
+
+class Container {
+ public:
+  explicit Container(Container* parent = nullptr) : parent_(parent) {}
+  ~Container();
+  Container(const Container&) = delete;
+  Container& operator=(const Container&) = delete;
+
+  // Constructs T now and binds it under T and under each of Interfaces, plus
+  // IDisposable when T is disposable (so Dispose reaches it).
+  template <class T, class... Interfaces, class... Args>
+  T& BindInterfacesAndSelfTo(Args&&... args) {
+    auto owned = std::make_shared<T>(std::forward<Args>(args)...);
+    T* raw = owned.get();
+    owned_.push_back(owned);
+    Add(typeid(T), raw, TypeName<T>());
+    (Add(typeid(Interfaces), static_cast<Interfaces*>(raw), TypeName<Interfaces>()), ...);
+    if constexpr (std::is_base_of_v<IDisposable, T>) disposables_.push_back(raw);
+    return *raw;
+  }
+
+  // Binds an object that someone else owns (a scene object, say).
+  template <class T>
+  void BindInstance(T& instance) {
+    Add(typeid(T), &instance, TypeName<T>());
+  }
+
+  template <class T>
+  T* TryResolve() const {
+    for (const Container* c = this; c; c = c->parent_)
+      if (auto it = c->bindings_.find(typeid(T)); it != c->bindings_.end()) return static_cast<T*>(it->second);
+    return nullptr;
+  }
+
+  template <class T>
+  T& Resolve() const {
+    if (T* found = TryResolve<T>()) return *found;
+    throw ResolveError("nothing is bound as " + TypeName<T>());
+  }
+
+  // Calls InjectDependencies on every component of the tree (inactive ones too).
+  void Inject(GameObject& root);
+
+  // A live copy of a template, injected before it wakes. While a scene is being built
+  // the copy wakes with the scene instead.
+  GameObject* InstantiateTemplate(const Template& original, Transform* parent = nullptr);
+  GameObject* InstantiateTemplate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
+                                  Transform* parent = nullptr);
+
+  // Disposes every disposable binding, the last bound first, each once.
+  void Dispose();
+
+  // Scene building: copies made through the container are collected here, not woken.
+  void BeginStaging(std::vector<GameObject*>* roots) { staging_ = roots; }
+  void EndStaging() { staging_ = nullptr; }
+
+ private:
+  void Add(std::type_index type, void* instance, const std::string& name);
+  GameObject* Place(const Template& original, Transform* parent, const glm::vec3* position,
+                    const glm::quat* rotation);
+
+  Container* parent_;
+  std::map<std::type_index, void*> bindings_;
+  std::vector<std::shared_ptr<void>> owned_;
+  std::vector<IDisposable*> disposables_;
+  std::vector<GameObject*>* staging_ = nullptr;
+  bool disposed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/scene/Assets.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/SceneDataError.h"
+#include "engine/scene/Template.h"
+
+namespace engine {
+namespace {
+Assets* g_current = nullptr;
+}
+
+Assets::Assets(std::string rootFolder) : root_(std::move(rootFolder)), previous_(g_current) { g_current = this; }
+
+Assets::~Assets() {
+  if (g_current == this) g_current = previous_;
+}
+
+Assets* Assets::Current() { return g_current; }
+
+std::string Assets::DefaultRoot() {
+  if (const char* dir = std::getenv("TOWNCAT_ASSETS_DIR"); dir && *dir) return dir;
+  return TOWNCAT_ASSETS_DIR;
+}
+
+const Template& Assets::GetTemplate(const std::string& name) {
+  if (auto it = templates_.find(name); it != templates_.end()) return *it->second;
+  if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos)
+    throw SceneDataError("template name '" + name + "' must stay inside the asset folder");
+  if (std::find(loading_.begin(), loading_.end(), name) != loading_.end())
+    throw SceneDataError("template '" + name + "' contains itself");
+  loading_.push_back(name);
+  try {
+    auto objects = LoadTemplateFile(*this, PathOf("templates/" + name + ".json"));
+    loading_.pop_back();
+    auto& slot = templates_[name];
+    slot = std::make_unique<Template>(name, std::move(objects));
+    return *slot;
+  } catch (...) {
+    loading_.pop_back();
+    throw;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,261 @@
+#pragma once
+// Serialised fields. Each component class declares its fields once, by name and member:
+//
+//   template <class F> static void DeclareFields(F& f) {
+//     f("speed", &CatController::speed)("target", &CatController::target);
+//   }
+//
+// The scene loader fills them from JSON and the template copier copies them; the
+// supported member types are those with a FieldTraits specialisation below (numbers,
+// bools, strings, vectors, rotations, layer masks, key codes and other enums that
+// declare traits, references to objects / transforms / components, templates, assets,
+// and std::vector of any of these).
+#include <cstddef>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Layers.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Transform;
+class Template;
+class Assets;
+
+using Json = nlohmann::json;
+
+// Where in which file a value is being read, and the reading of basic values.
+class LoadContext {
+ public:
+  virtual ~LoadContext() = default;
+
+  // Throws SceneDataError: "<file>: object '<path>': field '<field>': <message>".
+  [[noreturn]] void Fail(const std::string& message) const;
+  virtual std::string Location() const = 0;
+
+  float ReadFloat(const Json& v) const;
+  double ReadDouble(const Json& v) const;
+  long long ReadInteger(const Json& v, long long min, long long max) const;
+  bool ReadBool(const Json& v) const;
+  std::string ReadString(const Json& v) const;
+  glm::vec2 ReadVec2(const Json& v) const;
+  glm::vec3 ReadVec3(const Json& v) const;
+  glm::vec4 ReadVec4(const Json& v) const;
+  glm::quat ReadRotation(const Json& v) const;  // Euler degrees [x, y, z]
+  LayerMask ReadLayerMask(const Json& v) const;
+  int ReadLayer(const Json& v) const;
+  // One of the given names; the index of the match.
+  int ReadEnum(const Json& v, const char* const* names, int count, const char* what) const;
+  std::size_t ArraySize(const Json& v) const;
+  const Json& ArrayElement(const Json& v, std::size_t index) const;
+  bool IsNull(const Json& v) const;
+
+  // {"ref": "Path/To/Object"} or {"ref": "#id"}; resolved once the whole file is built.
+  virtual void ReadObjectRef(const Json& v, std::function<void(GameObject*)> assign) = 0;
+  // {"template": "Name"}
+  virtual const Template* ReadTemplate(const Json& v) = 0;
+  // {"asset": "relative/path"}; the full path of an existing file.
+  virtual std::string ReadAssetPath(const Json& v) = 0;
+  virtual Assets& assets() = 0;
+};
+
+// Maps objects of a template to their copies while a copy is made.
+class CloneMap {
+ public:
+  void Add(const Object* original, Object* copy) { map_[original] = copy; }
+  template <class T>
+  T* Map(T* original) const {
+    auto it = map_.find(original);
+    return it == map_.end() ? original : static_cast<T*>(it->second);
+  }
+
+ private:
+  std::unordered_map<const Object*, Object*> map_;
+};
+
+template <class T, class Enable = void>
+struct FieldTraits;
+
+template <>
+struct FieldTraits<float> {
+  static void Load(const Json& v, float& out, LoadContext& ctx) { out = ctx.ReadFloat(v); }
+};
+template <>
+struct FieldTraits<double> {
+  static void Load(const Json& v, double& out, LoadContext& ctx) { out = ctx.ReadDouble(v); }
+};
+template <>
+struct FieldTraits<bool> {
+  static void Load(const Json& v, bool& out, LoadContext& ctx) { out = ctx.ReadBool(v); }
+};
+template <class T>
+struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+  static void Load(const Json& v, T& out, LoadContext& ctx) {
+    out = static_cast<T>(ctx.ReadInteger(v, static_cast<long long>(std::numeric_limits<T>::min()),
+                                         static_cast<long long>(std::numeric_limits<T>::max())));
+  }
+};
+template <>
+struct FieldTraits<std::string> {
+  static void Load(const Json& v, std::string& out, LoadContext& ctx) { out = ctx.ReadString(v); }
+};
+template <>
+struct FieldTraits<glm::vec2> {
+  static void Load(const Json& v, glm::vec2& out, LoadContext& ctx) { out = ctx.ReadVec2(v); }
+};
+template <>
+struct FieldTraits<glm::vec3> {
+  static void Load(const Json& v, glm::vec3& out, LoadContext& ctx) { out = ctx.ReadVec3(v); }
+};
+template <>
+struct FieldTraits<glm::vec4> {
+  static void Load(const Json& v, glm::vec4& out, LoadContext& ctx) { out = ctx.ReadVec4(v); }
+};
+template <>
+struct FieldTraits<glm::quat> {
+  static void Load(const Json& v, glm::quat& out, LoadContext& ctx) { out = ctx.ReadRotation(v); }
+};
+template <>
+struct FieldTraits<LayerMask> {
+  static void Load(const Json& v, LayerMask& out, LoadContext& ctx) { out = ctx.ReadLayerMask(v); }
+};
+
+// References to objects, transforms and components in the same file.
+template <class T>
+struct FieldTraits<Ptr<T>> {
+  static void Load(const Json& v, Ptr<T>& out, LoadContext& ctx);
+  static void Copy(const Ptr<T>& from, Ptr<T>& to, const CloneMap& map) { to = Ptr<T>(map.Map(from.get())); }
+};
+
+// Templates: {"template": "Name"}.
+template <>
+struct FieldTraits<const Template*> {
+  static void Load(const Json& v, const Template*& out, LoadContext& ctx) {
+    out = ctx.IsNull(v) ? nullptr : ctx.ReadTemplate(v);
+  }
+};
+
+// Assets: any type with `static std::shared_ptr<const T> LoadAsset(const std::string& path)`
+// that throws SceneDataError on bad data; loaded once and shared.
+template <class T>
+struct FieldTraits<std::shared_ptr<const T>> {
+  static void Load(const Json& v, std::shared_ptr<const T>& out, LoadContext& ctx);
+};
+
+template <class T>
+struct FieldTraits<std::vector<T>> {
+  static void Load(const Json& v, std::vector<T>& out, LoadContext& ctx) {
+    const std::size_t n = ctx.ArraySize(v);
+    out.assign(n, T{});
+    for (std::size_t i = 0; i < n; ++i) FieldTraits<T>::Load(ctx.ArrayElement(v, i), out[i], ctx);
+  }
+  static void Copy(const std::vector<T>& from, std::vector<T>& to, const CloneMap& map) {
+    to.resize(from.size());
+    for (std::size_t i = 0; i < from.size(); ++i) CopyValue(from[i], to[i], map);
+  }
+};
+
+template <class T>
+concept HasCustomCopy = requires(const T& a, T& b, const CloneMap& m) { FieldTraits<T>::Copy(a, b, m); };
+
+template <class T>
+void CopyValue(const T& from, T& to, const CloneMap& map) {
+  if constexpr (HasCustomCopy<T>)
+    FieldTraits<T>::Copy(from, to, map);
+  else
+    to = from;
+}
+
+class FieldDesc {
+ public:
+  explicit FieldDesc(std::string fieldName) : name(std::move(fieldName)) {}
+  virtual ~FieldDesc() = default;
+  virtual void Load(Component& target, const Json& value, LoadContext& ctx) const = 0;
+  virtual void Copy(const Component& from, Component& to, const CloneMap& map) const = 0;
+  const std::string name;
+};
+
+template <class C, class M>
+class MemberField final : public FieldDesc {
+ public:
+  MemberField(std::string fieldName, M C::*member) : FieldDesc(std::move(fieldName)), member_(member) {}
+  void Load(Component& target, const Json& value, LoadContext& ctx) const override {
+    FieldTraits<M>::Load(value, static_cast<C&>(target).*member_, ctx);
+  }
+  void Copy(const Component& from, Component& to, const CloneMap& map) const override {
+    CopyValue(static_cast<const C&>(from).*member_, static_cast<C&>(to).*member_, map);
+  }
+
+ private:
+  M C::*member_;
+};
+
+// What DeclareFields receives.
+template <class C>
+class FieldList {
+ public:
+  explicit FieldList(std::vector<std::unique_ptr<FieldDesc>>& out) : out_(out) {}
+  template <class M, class Owner>
+  FieldList& operator()(const char* name, M Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, C>, "field of an unrelated class");
+    out_.push_back(std::make_unique<MemberField<C, M>>(name, static_cast<M C::*>(member)));
+    return *this;
+  }
+
+ private:
+  std::vector<std::unique_ptr<FieldDesc>>& out_;
+};
+
+namespace detail {
+std::string TypeDisplayName(const std::type_info& type);
+}  // namespace detail
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/Assets.h"
+
+namespace engine {
+
+template <class T>
+void FieldTraits<Ptr<T>>::Load(const Json& v, Ptr<T>& out, LoadContext& ctx) {
+  if (ctx.IsNull(v)) {
+    out = nullptr;
+    return;
+  }
+  ctx.ReadObjectRef(v, [&out, &ctx](GameObject* object) {
+    if constexpr (std::is_same_v<T, GameObject>) {
+      out = object;
+    } else if constexpr (std::is_same_v<T, Transform>) {
+      out = &object->transform();
+    } else {
+      T* found = object->GetComponent<T>();
+      if (!found) ctx.Fail("object '" + object->Path() + "' has no " + detail::TypeDisplayName(typeid(T)));
+      out = found;
+    }
+  });
+}
+
+template <class T>
+void FieldTraits<std::shared_ptr<const T>>::Load(const Json& v, std::shared_ptr<const T>& out, LoadContext& ctx) {
+  if (ctx.IsNull(v)) {
+    out = nullptr;
+    return;
+  }
+  out = ctx.assets().template Load<T>(ctx.ReadAssetPath(v));
+}
+
+}  // namespace engine

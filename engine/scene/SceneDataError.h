@@ -1,0 +1,13 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+// Bad scene, template or asset data. The message names the file, the object path
+// and the field; the program reports it in one line and exits with status 2.
+struct SceneDataError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace engine

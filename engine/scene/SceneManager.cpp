@@ -1,0 +1,93 @@
+#include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/di/Container.h"
+#include "engine/di/Installer.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/SceneDataError.h"
+
+namespace engine {
+namespace {
+SceneManager* g_current = nullptr;
+}
+
+SceneManager::SceneManager(World& world, Assets& assets, Container& appContainer, std::vector<std::string> buildList)
+    : world_(world), assets_(assets), appContainer_(appContainer), buildList_(std::move(buildList)),
+      previous_(g_current) {
+  g_current = this;
+}
+
+SceneManager::~SceneManager() {
+  UnloadActiveScene();
+  if (g_current == this) g_current = previous_;
+}
+
+SceneManager* SceneManager::Current() { return g_current; }
+
+std::string SceneManager::ScenePath(const std::string& name) const {
+  return assets_.PathOf("scenes/" + name + ".scene.json");
+}
+
+int SceneManager::BuildIndexOf(const std::string& name) const {
+  auto it = std::find(buildList_.begin(), buildList_.end(), name);
+  return it == buildList_.end() ? -1 : static_cast<int>(it - buildList_.begin());
+}
+
+int SceneManager::activeSceneBuildIndex() const { return BuildIndexOf(activeName_); }
+
+void SceneManager::LoadScene(const std::string& name) {
+  const bool pending = !requested_.empty();
+  requested_ = name;
+  if (pending) return;
+  world_.RunAtEndOfFrame([this] {
+    const std::string next = std::move(requested_);
+    requested_.clear();
+    LoadSceneNow(next);
+  });
+}
+
+void SceneManager::LoadScene(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size()))
+    throw SceneDataError("no scene with build index " + std::to_string(buildIndex));
+  LoadScene(buildList_[static_cast<std::size_t>(buildIndex)]);
+}
+
+void SceneManager::UnloadActiveScene() {
+  world_.DestroyImmediateAll(true);
+  if (sceneContainer_) {
+    sceneContainer_->Dispose();
+    sceneContainer_.reset();
+  }
+  activeName_.clear();
+}
+
+void SceneManager::LoadSceneNow(const std::string& name) {
+  // Read the whole file first: a bad file leaves the running scene untouched.
+  BuiltObjects built = LoadSceneFile(assets_, ScenePath(name));
+  UnloadActiveScene();
+  activeName_ = name;
+  sceneContainer_ = std::make_unique<Container>(&appContainer_);
+
+  std::vector<GameObject*> sceneRoots = built.roots;
+  std::vector<GameObject*> made;  // copies made through the container by installers
+  std::vector<Installer*> installers;
+  std::vector<Component*> sceneComponents;  // taken before installers add copies of their own
+  for (GameObject* root : sceneRoots) {
+    for (Installer* installer : root->GetComponentsInChildren<Installer>(true)) installers.push_back(installer);
+    for (Component* c : root->GetComponentsInChildren<Component>(true)) sceneComponents.push_back(c);
+  }
+  world_.Adopt(std::move(built.objects), false);
+
+  sceneContainer_->BeginStaging(&made);
+  for (Installer* installer : installers) installer->InstallBindings(*sceneContainer_);
+  sceneContainer_->EndStaging();
+  for (Component* c : sceneComponents) c->InjectDependencies(*sceneContainer_);
+
+  sceneRoots.insert(sceneRoots.end(), made.begin(), made.end());
+  world_.Wake(sceneRoots);
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// Scene flow: loading a scene by name or build index replaces the current one at the
+// end of the frame. Objects marked to survive loads stay. Each load builds a scene
+// container (parent: the app-wide one), runs the scene's installers, injects every
+// component of the scene, and only then wakes the scene.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Assets;
+class Container;
+class World;
+
+class SceneManager {
+ public:
+  SceneManager(World& world, Assets& assets, Container& appContainer, std::vector<std::string> buildList);
+  ~SceneManager();
+  SceneManager(const SceneManager&) = delete;
+  SceneManager& operator=(const SceneManager&) = delete;
+
+  static SceneManager* Current();
+
+  // Deferred to the end of the current frame; the last request of a frame wins.
+  void LoadScene(const std::string& name);
+  void LoadScene(int buildIndex);
+  // Now: at start-up, in tests, and at the end of a frame.
+  void LoadSceneNow(const std::string& name);
+  // Disables and destroys the active scene's objects and disposes its container.
+  void UnloadActiveScene();
+
+  const std::string& activeSceneName() const { return activeName_; }
+  int activeSceneBuildIndex() const;
+  int BuildIndexOf(const std::string& name) const;
+  Container* sceneContainer() const { return sceneContainer_.get(); }
+  const std::vector<std::string>& buildList() const { return buildList_; }
+  std::string ScenePath(const std::string& name) const;
+
+ private:
+  World& world_;
+  Assets& assets_;
+  Container& appContainer_;
+  std::vector<std::string> buildList_;
+  std::unique_ptr<Container> sceneContainer_;
+  std::string activeName_;
+  std::string requested_;
+  SceneManager* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// An object template: an object tree kept outside the world, from which copies
+// are made at run time (Instantiate). Templates are loaded once from
+// assets/templates/<name>.json and shared.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Template {
+ public:
+  Template(std::string templateName, std::vector<std::unique_ptr<GameObject>> objects);
+  ~Template();
+  Template(const Template&) = delete;
+  Template& operator=(const Template&) = delete;
+
+  const std::string& name() const { return name_; }
+  GameObject& root() const { return *objects_.front(); }
+
+ private:
+  std::string name_;
+  std::vector<std::unique_ptr<GameObject>> objects_;  // root first
+};
+
+using TemplateRef = const Template*;
+
+// A detached copy of an object tree (root first), with references inside it remapped.
+std::vector<std::unique_ptr<GameObject>> CloneTree(const GameObject& root);
+
+// A live copy in the current world, woken at once. The root's local pose is the template's
+// unless a position and rotation are given.
+GameObject* Instantiate(const Template& original, Transform* parent = nullptr);
+GameObject* Instantiate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
+                        Transform* parent = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "GameTypes.h"
+
+#include "Scripts/Bootstrap.h"
+#include "Scripts/Installers/ServicesInstaller.h"
+#include "Scripts/LoadScene.h"
+#include "Scripts/Utility/ReloadScene.h"
+#include "engine/EngineTypes.h"
+#include "engine/scene/TypeRegistry.h"
+
+void RegisterGameTypes() {
+  engine::RegisterEngineTypes();
+  auto& registry = engine::TypeRegistry::Instance();
+  registry.Register<Bootstrap>("Bootstrap");
+  registry.Register<LoadScene>("LoadScene");
+  registry.Register<ReloadScene>("ReloadScene");
+  registry.Register<ServicesInstaller>("ServicesInstaller");
+}

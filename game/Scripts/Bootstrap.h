@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+
+class UserDataService;
+
+// Start-up: loads the saved progress, then the scene named in _sceneToLoad.
+class Bootstrap : public engine::Component {
+ public:
+  void Construct(UserDataService& userData) { _userData = &userData; }
+  void InjectDependencies(engine::Container& container) override;
+  void Start() override;
+
+  template <class F>
+  static void DeclareFields(F& f) {
+    f("_sceneToLoad", &Bootstrap::_sceneToLoad);
+  }
+
+ private:
+  std::string _sceneToLoad;
+  UserDataService* _userData = nullptr;
+};

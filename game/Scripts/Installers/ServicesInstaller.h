@@ -1,0 +1,8 @@
+#pragma once
+#include "engine/di/Installer.h"
+
+// The app-wide bindings: the one saved-progress service of the run.
+class ServicesInstaller : public engine::Installer {
+ public:
+  void InstallBindings(engine::Container& container) override;
+};
