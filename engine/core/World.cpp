@@ -14,6 +14,7 @@ World::World() : previous_(g_current) { g_current = this; }
 World::~World() {
   DestroyImmediateAll(false);
   tasks_.Clear();
+  subsystems_.clear();
   if (g_current == this) g_current = previous_;
 }
 

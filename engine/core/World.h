@@ -13,6 +13,9 @@
 //  6. destruction of objects marked this frame, then the deferred actions (scene loads).
 #include <array>
 #include <functional>
+#include <map>
+#include <type_traits>
+#include <typeindex>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +29,13 @@
 namespace engine {
 
 enum class Phase { Physics, Input, Animation, Tweens, Camera, Visibility, Render, Count };
+
+// A per-world engine service (physics, navigation, audio, ...), created on first use by
+// World::Get<T>() with the world as its only argument, and destroyed after the world's objects.
+class Subsystem {
+ public:
+  virtual ~Subsystem() = default;
+};
 
 class World {
  public:
@@ -61,6 +71,19 @@ class World {
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
   TaskScheduler& tasks() { return tasks_; }
+
+  template <class T>
+  T& Get() {
+    static_assert(std::is_base_of_v<Subsystem, T>);
+    auto& slot = subsystems_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_unique<T>(*this);
+    return static_cast<T&>(*slot);
+  }
+  template <class T>
+  T* Find() const {
+    auto it = subsystems_.find(std::type_index(typeid(T)));
+    return it == subsystems_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
 
   using PhaseHandler = std::function<void()>;
   int AddPhaseHandler(Phase phase, PhaseHandler handler);
@@ -104,6 +127,7 @@ class World {
   std::vector<std::function<void()>> endOfFrame_;
   bool garbage_ = false;
   World* previous_ = nullptr;
+  std::map<std::type_index, std::unique_ptr<Subsystem>> subsystems_;
 };
 
 template <class T>

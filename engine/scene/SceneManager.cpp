@@ -87,6 +87,7 @@ void SceneManager::LoadSceneNow(const std::string& name) {
   for (Component* c : sceneComponents) c->InjectDependencies(*sceneContainer_);
 
   sceneRoots.insert(sceneRoots.end(), made.begin(), made.end());
+  onSceneBuilt.Raise(name);
   world_.Wake(sceneRoots);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 class Assets;
@@ -21,6 +23,10 @@ class SceneManager {
   SceneManager& operator=(const SceneManager&) = delete;
 
   static SceneManager* Current();
+
+  // Raised with the scene's name once its objects are in the world and injected, just
+  // before they wake (the navigation mesh is built here).
+  static inline Event<const std::string&> onSceneBuilt;
 
   // Deferred to the end of the current frame; the last request of a frame wins.
   void LoadScene(const std::string& name);
