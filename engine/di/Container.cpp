@@ -11,8 +11,17 @@ Container::~Container() {
   while (!owned_.empty()) owned_.pop_back();
 }
 
-void Container::Add(std::type_index type, void* instance, const std::string& name) {
-  if (!bindings_.emplace(type, instance).second) throw ResolveError(name + " is bound twice");
+void Container::Add(std::type_index type, void* instance, const std::string& name, bool unique) {
+  auto& bound = bindings_[type];
+  if (unique && !bound.empty()) throw ResolveError(name + " is bound twice");
+  bound.push_back(instance);
+}
+
+void* Container::Find(std::type_index type, const std::string& name) const {
+  auto it = bindings_.find(type);
+  if (it == bindings_.end() || it->second.empty()) return nullptr;
+  if (it->second.size() > 1) throw ResolveError("several services are bound as " + name);
+  return it->second.front();
 }
 
 void Container::Inject(GameObject& root) {

@@ -40,28 +40,32 @@ class Container {
   Container& operator=(const Container&) = delete;
 
   // Constructs T now and binds it under T and under each of Interfaces, plus
-  // IDisposable when T is disposable (so Dispose reaches it).
+  // IDisposable when T is disposable (so Dispose reaches it). Resolving an interface
+  // that several services implement is an error.
   template <class T, class... Interfaces, class... Args>
   T& BindInterfacesAndSelfTo(Args&&... args) {
     auto owned = std::make_shared<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
     owned_.push_back(owned);
-    Add(typeid(T), raw, TypeName<T>());
-    (Add(typeid(Interfaces), static_cast<Interfaces*>(raw), TypeName<Interfaces>()), ...);
-    if constexpr (std::is_base_of_v<IDisposable, T>) disposables_.push_back(raw);
+    Add(typeid(T), raw, TypeName<T>(), true);
+    (Add(typeid(Interfaces), static_cast<Interfaces*>(raw), TypeName<Interfaces>(), false), ...);
+    if constexpr (std::is_base_of_v<IDisposable, T>) {
+      Add(typeid(IDisposable), static_cast<IDisposable*>(raw), TypeName<IDisposable>(), false);
+      disposables_.push_back(raw);
+    }
     return *raw;
   }
 
   // Binds an object that someone else owns (a scene object, say).
   template <class T>
   void BindInstance(T& instance) {
-    Add(typeid(T), &instance, TypeName<T>());
+    Add(typeid(T), &instance, TypeName<T>(), true);
   }
 
   template <class T>
   T* TryResolve() const {
     for (const Container* c = this; c; c = c->parent_)
-      if (auto it = c->bindings_.find(typeid(T)); it != c->bindings_.end()) return static_cast<T*>(it->second);
+      if (void* found = c->Find(typeid(T), TypeName<T>())) return static_cast<T*>(found);
     return nullptr;
   }
 
@@ -88,12 +92,14 @@ class Container {
   void EndStaging() { staging_ = nullptr; }
 
  private:
-  void Add(std::type_index type, void* instance, const std::string& name);
+  // A concrete type is bound once; an interface may stand for several services.
+  void Add(std::type_index type, void* instance, const std::string& name, bool unique);
+  void* Find(std::type_index type, const std::string& name) const;
   GameObject* Place(const Template& original, Transform* parent, const glm::vec3* position,
                     const glm::quat* rotation);
 
   Container* parent_;
-  std::map<std::type_index, void*> bindings_;
+  std::map<std::type_index, std::vector<void*>> bindings_;
   std::vector<std::shared_ptr<void>> owned_;
   std::vector<IDisposable*> disposables_;
   std::vector<GameObject*>* staging_ = nullptr;

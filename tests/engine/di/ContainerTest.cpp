@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/World.h"
+#include "engine/di/Container.h"
+#include "engine/di/Installer.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace {
+
+std::vector<std::string>& Journal() {
+  static std::vector<std::string> journal;
+  return journal;
+}
+
+struct Service : engine::IDisposable {
+  explicit Service(std::string n = "service") : name(std::move(n)) { Journal().push_back("construct " + name); }
+  void Dispose() override { Journal().push_back("dispose " + name); }
+  std::string name;
+};
+
+struct OtherService : engine::IDisposable {
+  OtherService() { Journal().push_back("construct other"); }
+  void Dispose() override { Journal().push_back("dispose other"); }
+};
+
+struct Client : engine::Component {
+  Service* service = nullptr;
+  void Construct(Service& s) {
+    service = &s;
+    Journal().push_back("construct client on " + name());
+  }
+  void InjectDependencies(engine::Container& c) override { Construct(c.Resolve<Service>()); }
+  void Awake() override { Journal().push_back("awake " + name()); }
+};
+
+struct SceneInstaller : engine::Installer {
+  const engine::Template* spawn = nullptr;
+  void InstallBindings(engine::Container& c) override {
+    Journal().push_back("install");
+    c.BindInterfacesAndSelfTo<OtherService>();
+    c.InstantiateTemplate(*spawn);
+  }
+  template <class F>
+  static void DeclareFields(F& f) {
+    f("spawn", &SceneInstaller::spawn);
+  }
+};
+
+TEST(Container, EagerBindingsResolveThroughParentsAndDisposeInReverse) {
+  Journal().clear();
+  {
+    engine::Container app;
+    Service& service = app.BindInterfacesAndSelfTo<Service>("app");
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"construct app"})) << "built when bound, not when asked for";
+    engine::Container scene(&app);
+    scene.BindInterfacesAndSelfTo<OtherService>();
+    EXPECT_EQ(&scene.Resolve<Service>(), &service);
+    EXPECT_EQ(&app.Resolve<engine::IDisposable>(), &service) << "bound under its interfaces too";
+    EXPECT_EQ(app.TryResolve<OtherService>(), nullptr) << "a parent does not see its children's bindings";
+    EXPECT_THROW(scene.Resolve<Client>(), engine::ResolveError);
+    EXPECT_THROW(app.BindInterfacesAndSelfTo<Service>(), engine::ResolveError);
+    scene.Dispose();
+    app.Dispose();
+    app.Dispose();
+  }
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"construct app", "construct other", "construct service",
+                                                 "dispose other", "dispose app"}))
+      << "the refused second binding was built but never disposed";
+}
+
+TEST(Container, SceneLoadRunsInstallersThenInjectsThenWakes) {
+  engine::TypeRegistry::Instance().Register<Client>("Client");
+  engine::TypeRegistry::Instance().Register<SceneInstaller>("SceneInstaller");
+  const auto root = std::filesystem::temp_directory_path() / "towncat-container-test";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "scenes");
+  std::filesystem::create_directories(root / "templates");
+  std::ofstream(root / "templates/Spawned.json") << R"({"name": "Spawned", "components": [{"type": "Client"}]})";
+  std::ofstream(root / "scenes/S.scene.json") << R"({"objects": [
+      {"name": "A", "components": [{"type": "Client"}]},
+      {"name": "Installer", "components": [{"type": "SceneInstaller", "spawn": {"template": "Spawned"}}]},
+      {"name": "B", "active": false, "components": [{"type": "Client"}]}]})";
+
+  Journal().clear();
+  engine::Assets assets(root.string());
+  engine::World world;
+  engine::Container app;
+  app.BindInterfacesAndSelfTo<Service>("app");
+  engine::SceneManager scenes(world, assets, app, {"S"});
+  scenes.LoadSceneNow("S");
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"construct app", "install", "construct other",
+                                                 "construct client on Spawned", "construct client on A",
+                                                 "construct client on B", "awake A", "awake Spawned"}))
+      << "inactive objects are injected but do not wake";
+
+  Journal().clear();
+  scenes.UnloadActiveScene();
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"dispose other"})) << "the scene container goes with its scene";
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/World.h"
+#include "engine/di/Container.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/SceneDataError.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace {
+
+struct Tuning : engine::Component {
+  float speed = 1.5f;
+  int count = 3;
+  bool flag = false;
+  std::string label = "default";
+  glm::vec3 offset{0, 0, 0};
+  engine::LayerMask mask;
+  engine::Ptr<engine::GameObject> other;
+  engine::Ptr<engine::Transform> otherTransform;
+  engine::Ptr<Tuning> peer;
+  std::vector<engine::Ptr<engine::GameObject>> list;
+  std::vector<float> numbers;
+  const engine::Template* spawn = nullptr;
+
+  template <class F>
+  static void DeclareFields(F& f) {
+    f("speed", &Tuning::speed)("count", &Tuning::count)("flag", &Tuning::flag)("label", &Tuning::label);
+    f("offset", &Tuning::offset)("mask", &Tuning::mask)("other", &Tuning::other);
+    f("otherTransform", &Tuning::otherTransform)("peer", &Tuning::peer)("list", &Tuning::list);
+    f("numbers", &Tuning::numbers)("spawn", &Tuning::spawn);
+  }
+};
+
+struct Marker : engine::Component {};
+
+class SceneFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::TypeRegistry::Instance().Register<Tuning>("Tuning");
+    engine::TypeRegistry::Instance().Register<Marker>("Marker");
+    root_ = std::filesystem::temp_directory_path() /
+            ("towncat-scenes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ / "scenes");
+    std::filesystem::create_directories(root_ / "templates");
+    Write("templates/Crate.json", R"({"name": "Crate", "components": [{"type": "Tuning", "speed": 9,
+        "other": {"ref": "Crate/Lid"}}], "children": [{"name": "Lid", "components": [{"type": "Marker"}]}]})");
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+
+  void Write(const std::string& relative, const std::string& text) {
+    std::ofstream(root_ / relative) << text;
+  }
+  std::string Path(const std::string& relative) const { return (root_ / relative).string(); }
+
+  std::filesystem::path root_;
+};
+
+TEST_F(SceneFiles, FillsFieldsAndKeepsDefaults) {
+  Write("scenes/A.scene.json", R"({"objects": [
+    {"name": "Root", "tag": "Player", "layer": "Ignore Raycast", "active": true,
+     "transform": {"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": 2},
+     "components": [{"type": "Tuning", "speed": 4, "flag": true, "offset": [1, 0, -1],
+                     "mask": ["Default", "UI"], "other": {"ref": "Root/Child"}, "otherTransform": {"ref": "#far"},
+                     "peer": {"ref": "Far"}, "list": [{"ref": "Far"}, null], "numbers": [1, 2.5],
+                     "spawn": {"template": "Crate"}}],
+     "children": [{"name": "Child"}]},
+    {"name": "Far", "id": "far", "active": false, "components": [{"type": "Tuning", "enabled": false}]}]})");
+  engine::Assets assets(root_.string());
+  auto built = engine::LoadSceneFile(assets, Path("scenes/A.scene.json"));
+  ASSERT_EQ(built.roots.size(), 2u);
+  engine::GameObject& root = *built.roots[0];
+  engine::GameObject& far = *built.roots[1];
+  auto* t = root.GetComponent<Tuning>();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(root.tag, "Player");
+  EXPECT_EQ(root.layer, 2);
+  EXPECT_FLOAT_EQ(root.transform().position().y, 2);
+  EXPECT_NEAR(root.transform().forward().x, 1, 1e-5);
+  EXPECT_FLOAT_EQ(root.transform().localScale().z, 2);
+  EXPECT_FLOAT_EQ(t->speed, 4);
+  EXPECT_EQ(t->count, 3) << "unmentioned fields keep their defaults";
+  EXPECT_EQ(t->label, "default");
+  EXPECT_TRUE(t->flag);
+  EXPECT_EQ(t->mask, engine::LayerMask::Of(0) | engine::LayerMask::Of(5));
+  EXPECT_EQ(t->other.get(), &root.transform().GetChild(0)->gameObject());
+  EXPECT_EQ(t->otherTransform.get(), &far.transform());
+  EXPECT_EQ(t->peer.get(), far.GetComponent<Tuning>());
+  ASSERT_EQ(t->list.size(), 2u);
+  EXPECT_EQ(t->list[0].get(), &far);
+  EXPECT_FALSE(t->list[1]);
+  EXPECT_EQ(t->numbers, (std::vector<float>{1, 2.5f}));
+  ASSERT_NE(t->spawn, nullptr);
+  EXPECT_EQ(t->spawn->name(), "Crate");
+  EXPECT_FALSE(far.activeSelf());
+  EXPECT_FALSE(far.GetComponent<Tuning>()->enabled());
+}
+
+TEST_F(SceneFiles, TemplateCopiesAreDeepAndRemapInnerReferences) {
+  Write("scenes/B.scene.json", R"({"objects": [
+    {"template": "Crate", "name": "Big", "transform": {"position": [5, 0, 0]},
+     "components": [{"type": "Tuning", "count": 7}, {"type": "Marker"}]}]})");
+  engine::Assets assets(root_.string());
+  engine::World world;
+  auto built = engine::LoadSceneFile(assets, Path("scenes/B.scene.json"));
+  engine::GameObject& big = *built.roots[0];
+  auto* t = big.GetComponent<Tuning>();
+  EXPECT_EQ(big.name, "Big");
+  EXPECT_FLOAT_EQ(t->speed, 9) << "from the template";
+  EXPECT_EQ(t->count, 7) << "overridden by the scene";
+  EXPECT_NE(big.GetComponent<Marker>(), nullptr) << "added by the scene";
+  EXPECT_EQ(t->other.get(), &big.transform().GetChild(0)->gameObject()) << "points into the copy, not the template";
+
+  const engine::Template& crate = assets.GetTemplate("Crate");
+  auto* copy = engine::Instantiate(crate, glm::vec3(0, 1, 0), glm::quat(1, 0, 0, 0));
+  auto* copied = copy->GetComponent<Tuning>();
+  EXPECT_NE(copy, &crate.root());
+  EXPECT_EQ(copied->other.get(), &copy->transform().GetChild(0)->gameObject());
+  copied->speed = 1;
+  EXPECT_FLOAT_EQ(crate.root().GetComponent<Tuning>()->speed, 9) << "the template itself is untouched";
+  EXPECT_EQ(copy->world(), &world);
+}
+
+struct BadCase {
+  const char* name;
+  const char* file;  // scene text; nullptr = no file at all
+  std::vector<std::string> mentions;
+};
+
+class BadSceneFiles : public SceneFiles, public testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadSceneFiles, AreRefusedWithFileObjectAndField) {
+  if (GetParam().file) Write("scenes/Bad.scene.json", GetParam().file);
+  engine::Assets assets(root_.string());
+  try {
+    engine::LoadSceneFile(assets, Path("scenes/Bad.scene.json"));
+    FAIL() << "accepted a bad file";
+  } catch (const engine::SceneDataError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("Bad.scene.json"), std::string::npos) << message;
+    for (const auto& part : GetParam().mentions) EXPECT_NE(message.find(part), std::string::npos) << message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, BadSceneFiles,
+    testing::Values(
+        BadCase{"MissingFile", nullptr, {"not found"}},
+        BadCase{"SyntaxError", R"({"objects": [{"name": "A",]})", {"syntax error"}},
+        BadCase{"UnknownType", R"({"objects": [{"name": "A", "children": [{"name": "B",
+            "components": [{"type": "Nope"}]}]}]})", {"object 'A/B'", "unknown component type 'Nope'"}},
+        BadCase{"UnknownField", R"({"objects": [{"name": "A", "components": [{"type": "Tuning", "sped": 1}]}]})",
+                {"object 'A'", "field 'Tuning.sped'", "unknown field"}},
+        BadCase{"WrongType", R"({"objects": [{"name": "A", "components": [{"type": "Tuning", "speed": "fast"}]}]})",
+                {"object 'A'", "field 'Tuning.speed'", "expected a number"}},
+        BadCase{"WrongElementType", R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
+            "numbers": [1, true]}]}]})", {"field 'Tuning.numbers'", "expected a number"}},
+        BadCase{"IntegerOutOfRange", R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
+            "count": 1e12}]}]})", {"field 'Tuning.count'", "out of range"}},
+        BadCase{"DanglingReference", R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
+            "other": {"ref": "A/Missing"}}]}]})", {"object 'A'", "field 'Tuning.other'", "A/Missing"}},
+        BadCase{"ReferenceToWrongComponent", R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
+            "peer": {"ref": "B"}}]}, {"name": "B"}]})", {"field 'Tuning.peer'", "has no Tuning"}},
+        BadCase{"UnknownTemplate", R"({"objects": [{"template": "Ghost", "name": "G"}]})",
+                {"object 'G'", "template 'Ghost'"}},
+        BadCase{"UnknownLayer", R"({"objects": [{"name": "A", "layer": "Sky"}]})", {"field 'layer'", "Sky"}},
+        BadCase{"UnknownObjectKey", R"({"objects": [{"name": "A", "colour": 1}]})", {"field 'colour'"}},
+        BadCase{"AssetOutsideFolder", R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
+            "spawn": {"template": "../../etc/passwd"}}]}]})", {"template"}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(SceneFiles, SceneLoadIsDeferredAndKeepsSurvivors) {
+  Write("scenes/One.scene.json", R"({"objects": [{"name": "First", "components": [{"type": "Marker"}]}]})");
+  Write("scenes/Two.scene.json", R"({"objects": [{"name": "Second"}]})");
+  engine::Assets assets(root_.string());
+  engine::World world;
+  engine::Container app;
+  engine::SceneManager scenes(world, assets, app, {"One", "Two"});
+  scenes.LoadSceneNow("One");
+  auto* survivor = world.CreateObject("Survivor");
+  world.DontDestroyOnLoad(survivor);
+  engine::Ptr<engine::GameObject> first = world.Find("First");
+  ASSERT_TRUE(first);
+
+  scenes.LoadScene(1);
+  EXPECT_TRUE(first) << "nothing changes before the end of the frame";
+  world.Step(0.02f);
+  EXPECT_FALSE(first);
+  EXPECT_NE(world.Find("Second"), nullptr);
+  EXPECT_NE(world.Find("Survivor"), nullptr);
+  EXPECT_EQ(scenes.activeSceneName(), "Two");
+  EXPECT_EQ(scenes.activeSceneBuildIndex(), 1);
+}
+
+TEST_F(SceneFiles, BadSceneLeavesRunningSceneUntouched) {
+  Write("scenes/One.scene.json", R"({"objects": [{"name": "First"}]})");
+  Write("scenes/Broken.scene.json", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
+  engine::Assets assets(root_.string());
+  engine::World world;
+  engine::Container app;
+  engine::SceneManager scenes(world, assets, app, {"One", "Broken"});
+  scenes.LoadSceneNow("One");
+  EXPECT_THROW(scenes.LoadSceneNow("Broken"), engine::SceneDataError);
+  EXPECT_NE(world.Find("First"), nullptr);
+  EXPECT_EQ(world.Find("X"), nullptr) << "nothing half-built";
+  EXPECT_EQ(scenes.activeSceneName(), "One");
+}
+
+}  // namespace
