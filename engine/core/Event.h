@@ -41,13 +41,13 @@ class Event {
     requires std::derived_from<Receiver, Owner>
   void Add(Receiver* receiver, void (Owner::*method)(Args...)) {
     Owner* target = receiver;
-    Append({Identify(target, method), [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); }});
+    Append({Identify(target, method), CallOn(target, method)});
   }
   template <class Receiver, class Owner>
     requires std::derived_from<Receiver, Owner>
   void Add(const Receiver* receiver, void (Owner::*method)(Args...) const) {
     const Owner* target = receiver;
-    Append({Identify(target, method), [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); }});
+    Append({Identify(target, method), CallOn(target, method)});
   }
   void Add(void (*function)(Args...)) { Append({Identify(nullptr, function), function}); }
   template <class F>
@@ -95,7 +95,8 @@ class Event {
   };
   using List = std::vector<Handler>;
 
-  // One distinct address per callable type, so equal bytes of different kinds never match.
+  // One distinct address per callable type. Bytes alone are not enough: a
+  // pointer to a class's first virtual method can read the same as lambda key 1.
   template <class T>
   static constexpr char kKindTag = 0;
 
@@ -105,6 +106,11 @@ class Event {
     Identity identity{receiver, &kKindTag<Callable>, {}};
     std::memcpy(identity.callable.data(), &callable, sizeof(Callable));
     return identity;
+  }
+
+  template <class Target, class Method>
+  static std::function<void(Args...)> CallOn(Target* target, Method method) {
+    return [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); };
   }
 
   // Edits in place unless a raise is holding the list, in which case the
