@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Settings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Settings;
+
+class StoredSettings : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const auto& entry : fs::directory_iterator(engine::DataFolder::Path()))
+      if (entry.path().filename().string().starts_with("settings.json")) fs::remove(entry.path());
+    Settings::Reload();
+  }
+  void TearDown() override { Settings::Reload(); }
+};
+
+TEST_F(StoredSettings, ValuesSurviveARestart) {
+  EXPECT_EQ(Settings::GetInt("Tutorial"), 0);
+  EXPECT_FALSE(Settings::HasKey("Tutorial"));
+  Settings::SetInt("Tutorial", 1);
+  Settings::SetFloat("volume", 0.25f);
+  Settings::SetString("name", "Tom");
+  Settings::Reload();  // as a new run would
+  EXPECT_EQ(Settings::GetInt("Tutorial"), 1);
+  EXPECT_FLOAT_EQ(Settings::GetFloat("volume"), 0.25f);
+  EXPECT_EQ(Settings::GetString("name"), "Tom");
+  EXPECT_EQ(Settings::GetInt("name", 7), 7) << "a value of another kind reads as the default";
+  Settings::DeleteKey("Tutorial");
+  Settings::Reload();
+  EXPECT_FALSE(Settings::HasKey("Tutorial"));
+}
+
+TEST_F(StoredSettings, DamagedFileIsKeptAsideNotOverwritten) {
+  std::ofstream(Settings::FilePath()) << "{not json";
+  EXPECT_EQ(Settings::GetInt("Tutorial", 5), 5);
+  Settings::SetInt("Tutorial", 1);
+  int kept = 0;
+  for (const auto& entry : fs::directory_iterator(engine::DataFolder::Path()))
+    if (entry.path().filename().string().starts_with("settings.json.damaged")) {
+      ++kept;
+      std::ifstream in(entry.path());
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      EXPECT_EQ(text, "{not json");
+    }
+  EXPECT_EQ(kept, 1);
+}
+
+TEST_F(StoredSettings, FailedWriteKeepsTheOldFileAndTheValueInMemory) {
+  Settings::SetInt("Tutorial", 1);
+  // A folder where the new file would be written makes the write fail, even for root.
+  fs::create_directory(Settings::FilePath() + ".tmp");
+  std::vector<std::string> errors;
+  const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(line);
+  });
+  Settings::SetInt("Tutorial", 2);
+  engine::Log::RemoveSink(sink);
+  EXPECT_EQ(Settings::GetInt("Tutorial"), 2);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("settings.json"), std::string::npos) << errors[0];
+  fs::remove(Settings::FilePath() + ".tmp");
+  Settings::Reload();
+  EXPECT_EQ(Settings::GetInt("Tutorial"), 1) << "the file on disk is the last good one";
+}
+
+}  // namespace

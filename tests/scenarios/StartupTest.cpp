@@ -1,0 +1,122 @@
+// The towncat executable, headless, from a fresh data folder on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "support/Process.h"
+
+namespace {
+
+using testsupport::RunProcess;
+using testsupport::TempFolder;
+
+nlohmann::json ReadJson(const std::string& path) {
+  std::ifstream in(path);
+  return nlohmann::json::parse(in);
+}
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST(Startup, FirstRunCreatesDefaultSaveAndSecondRunLoadsIt) {
+  TempFolder data;
+  const std::vector<std::string> args = {"--headless", "--seconds", "1", "--data-dir", data.path(),
+                                         "--report", data / "r.json"};
+  auto first = RunProcess(TOWNCAT_EXE, args);
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  EXPECT_EQ(Count(first.output, "OnInitializeFail"), 1) << first.output;
+  EXPECT_EQ(Count(first.output, "Not fail"), 0);
+  ASSERT_TRUE(std::filesystem::exists(data / "Data.ws"));
+  EXPECT_GT(std::filesystem::file_size(data / "Data.ws"), 0u) << "the record is saved at exit";
+
+  const auto report = ReadJson(data / "r.json");
+  EXPECT_EQ(report["scene"], "Game");
+  EXPECT_EQ(report["frames"], 60);
+  EXPECT_NEAR(report["gameTime"].get<double>(), 1.0, 1e-3);
+  for (const char* key : {"p50", "p99", "max"}) EXPECT_TRUE(report["frameMs"][key].is_number()) << key;
+  const auto& record = report["record"];
+  EXPECT_EQ(record["CurrentFoodAmount"], 100);
+  EXPECT_EQ(record["CurrentWaterAmount"], 100);
+  EXPECT_EQ(record["CurrentSleepAmount"], 100);
+  EXPECT_EQ(record["UnlockedSkins"], nlohmann::json::array());
+  EXPECT_EQ(record["CurrentSkin"], 0);
+  EXPECT_EQ(record["MoneyAmount"], 50);
+  EXPECT_EQ(record["CurrentQuest"], 0);
+  EXPECT_EQ(record["Tutorial"], 0);
+
+  auto second = RunProcess(TOWNCAT_EXE, args);
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_EQ(Count(second.output, "Not fail"), 1) << second.output;
+  EXPECT_EQ(Count(second.output, "OnInitializeFail"), 0);
+
+  std::ifstream log(data / "towncat.log");
+  const std::string logText((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(Count(logText, "OnInitializeFail"), 1) << "the engine log keeps both runs";
+  EXPECT_EQ(Count(logText, "Not fail"), 1);
+}
+
+// A copy of the game's assets with one scene file replaced.
+class BrokenAssets {
+ public:
+  BrokenAssets(const std::string& scene, const std::string& text) {
+    std::filesystem::copy(TOWNCAT_ASSETS_DIR, folder_.path(), std::filesystem::copy_options::recursive);
+    std::ofstream(folder_ / ("scenes/" + scene + ".scene.json")) << text;
+  }
+  const std::string& path() const { return folder_.path(); }
+
+ private:
+  TempFolder folder_;
+};
+
+struct BadDataCase {
+  const char* name;
+  const char* gameScene;
+  std::vector<std::string> mentions;
+};
+
+class BadData : public testing::TestWithParam<BadDataCase> {};
+
+TEST_P(BadData, StopsWithOneLineAndStatusTwo) {
+  BrokenAssets assets("Game", GetParam().gameScene);
+  TempFolder data;
+  auto run = RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "1", "--data-dir", data.path(), "--assets",
+                                      assets.path()});
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  std::string last = run.output;
+  while (!last.empty() && last.back() == '\n') last.pop_back();
+  last = last.substr(last.find_last_of('\n') + 1);
+  EXPECT_NE(last.find("Game.scene.json"), std::string::npos) << run.output;
+  for (const auto& part : GetParam().mentions) EXPECT_NE(last.find(part), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, BadData,
+    testing::Values(BadDataCase{"SyntaxError", R"({"objects": [)", {"syntax error"}},
+                    BadDataCase{"UnknownComponent", R"({"objects": [{"name": "Ground", "components": [{"type": "Nope"}]}]})",
+                                {"object 'Ground'", "Nope"}},
+                    BadDataCase{"WrongFieldType", R"({"objects": [{"name": "Menu", "components": [{"type": "LoadScene", "scene": 3}]}]})",
+                                {"object 'Menu'", "field 'LoadScene.scene'", "expected a string"}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Startup, BadArgumentsStopWithStatusTwo) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--headless", "--seconds", "soon"}, {"--headless", "--frobnicate"}, {"--headless", "--seed"}}) {
+    auto run = RunProcess(TOWNCAT_EXE, args);
+    EXPECT_EQ(run.exitCode, 2) << args[1] << ": " << run.output;
+  }
+}
+
+TEST(Startup, WithoutDisplayTellsHowToRunHeadless) {
+  TempFolder data;
+  auto run = RunProcess(TOWNCAT_EXE, {"--data-dir", data.path()}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// Runs a program with an argument vector (no shell) and collects what it printed.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct ProcessResult {
+  int exitCode = -1;  // -1 when it did not exit normally
+  std::string output;  // stdout and stderr together
+};
+
+// extraEnvironment is added to (and overrides) this process's environment.
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::map<std::string, std::string>& extraEnvironment = {});
+
+// A fresh, empty folder under the system's temporary folder, removed with the object.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace testsupport
