@@ -1,0 +1,198 @@
+// The save file's life: first run, saves and loads, and the three ways a save can go
+// wrong (cut off mid-write, damaged on disk, not writable).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Scripts/Services/UserDataService.h"
+#include "engine/platform/Log.h"
+#include "game/Services/UserDataPrinting.h"
+#include "support/FileBytes.h"
+#include "support/TestDataFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
+
+UserData SomeProgress() {
+  UserData record;
+  record.CurrentFoodAmount = 12.5f;
+  record.CurrentWaterAmount = 0.1f;
+  record.CurrentSleepAmount = -3;
+  record.UnlockedSkins = {"GingerSkin", "", "Tabby Skin \xC3\xA9t\xC3\xA9"};
+  record.CurrentSkin = 2;
+  record.MoneyAmount = 2'000'000'000;
+  record.CurrentQuest = 7;
+  record.Tutorial = -1;
+  return record;
+}
+
+class UserDataServiceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::ClearTestDataFolder();
+    sink_ = engine::Log::AddSink([this](engine::LogLevel, std::string_view line) { log_.emplace_back(line); });
+  }
+  void TearDown() override { engine::Log::RemoveSink(sink_); }
+
+  static std::string SavePath() { return testsupport::TestDataFolder() + "/Data.ws"; }
+
+  // Loads into a new service; checks the callback ran once, before the outcome's log line.
+  UserData Load(const char* outcome) {
+    UserDataService service;
+    int calls = 0;
+    std::size_t linesAtCallback = 0;
+    service.Initialize([&] {
+      ++calls;
+      linesAtCallback = log_.size();
+    });
+    EXPECT_EQ(calls, 1);
+    const auto line = std::find(log_.begin() + static_cast<std::ptrdiff_t>(linesAtCallback), log_.end(), outcome);
+    EXPECT_NE(line, log_.end()) << "no \"" << outcome << "\" after the callback";
+    return service.UserData;
+  }
+
+  void Save(const UserData& record) {
+    UserDataService service;
+    service.UserData = record;
+    service.SaveProgress();
+  }
+
+  bool Logged(const std::string& fragment) const {
+    return std::any_of(log_.begin(), log_.end(), [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+  }
+
+  std::vector<std::string> DamagedFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(testsupport::TestDataFolder()))
+      if (entry.path().filename().string().starts_with("Data.ws.damaged-")) names.push_back(entry.path().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  std::vector<std::string> log_;
+  int sink_ = 0;
+};
+
+TEST_F(UserDataServiceTest, MissingOrEmptyFileIsAFirstRun) {
+  for (const bool fileExists : {false, true}) {
+    SCOPED_TRACE(fileExists ? "empty file" : "no file");
+    testsupport::ClearTestDataFolder();
+    if (fileExists) WriteFileBytes(SavePath(), {});
+
+    const UserData record = Load("OnInitializeFail");
+    EXPECT_EQ(record.CurrentFoodAmount, 100);
+    EXPECT_EQ(record.CurrentWaterAmount, 100);
+    EXPECT_EQ(record.CurrentSleepAmount, 100);
+    EXPECT_TRUE(record.UnlockedSkins.empty());
+    EXPECT_EQ(record.CurrentSkin, 0);
+    EXPECT_EQ(record.MoneyAmount, 50);
+    EXPECT_EQ(record.CurrentQuest, 0);
+    EXPECT_EQ(record.Tutorial, 0);
+    ASSERT_TRUE(fs::exists(SavePath()));
+    EXPECT_EQ(fs::file_size(SavePath()), 0u);
+  }
+}
+
+TEST_F(UserDataServiceTest, SavedRecordLoadsBackWhole) {
+  Save(SomeProgress());
+  EXPECT_EQ(Load("Not fail"), SomeProgress());
+}
+
+TEST_F(UserDataServiceTest, ShorterSaveReplacesALongerFile) {
+  UserData longer;
+  for (int i = 0; i < 40; ++i) longer.UnlockedSkins.push_back("AVeryLongSkinNameNumber" + std::to_string(i));
+  Save(longer);
+  const auto longerSize = fs::file_size(SavePath());
+
+  UserData shorter;
+  shorter.UnlockedSkins = {"Short"};
+  Save(shorter);
+  EXPECT_LT(fs::file_size(SavePath()), longerSize) << "the file is replaced, not written over";
+  EXPECT_EQ(Load("Not fail"), shorter);
+}
+
+TEST_F(UserDataServiceTest, DisposeSavesTheCurrentRecord) {
+  {
+    UserDataService service;
+    service.Initialize([] {});
+    service.UserData = SomeProgress();
+    engine::IDisposable& disposable = service;
+    disposable.Dispose();
+  }
+  EXPECT_EQ(Load("Not fail"), SomeProgress());
+}
+
+std::vector<unsigned char> SaveOf(const UserData& record) {
+  UserDataService service;
+  service.UserData = record;
+  service.SaveProgress();
+  return ReadFileBytes(testsupport::TestDataFolder() + "/Data.ws");
+}
+
+// A readable message whose record declares CurrentFoodAmount an Int32 instead of a Single.
+std::vector<unsigned char> WithFoodAsInt32(std::vector<unsigned char> bytes) {
+  const std::vector<unsigned char> singles = {0, 0, 0, 3, 0, 0, 0, 0, 0x0B};  // member kinds, then Single
+  const auto at = std::search(bytes.begin(), bytes.end(), singles.begin(), singles.end());
+  if (at == bytes.end()) throw std::runtime_error("the record's member types moved");
+  at[singles.size() - 1] = 0x08;
+  return bytes;
+}
+
+TEST_F(UserDataServiceTest, UnreadableFileIsKeptAsideAndTheRecordStartsAfresh) {
+  const auto good = SaveOf(SomeProgress());
+  const struct {
+    const char* name;
+    std::vector<unsigned char> bytes;
+  } cases[] = {
+      {"text", {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'}},
+      {"cut short", {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)}},
+      {"another class", ReadFileBytes(TOWNCAT_SOURCE_DIR "/tests/fixtures/nrbf/sample.bin")},
+      {"member of another type", WithFoodAsInt32(good)},
+  };
+  std::vector<std::vector<unsigned char>> keptSoFar;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFileBytes(SavePath(), c.bytes);
+
+    EXPECT_EQ(Load("OnInitializeFail"), UserData());
+    const auto damaged = DamagedFiles();
+    ASSERT_EQ(damaged.size(), keptSoFar.size() + 1) << "each damaged file is kept under a name of its own";
+    keptSoFar.push_back(c.bytes);
+    for (const auto& file : damaged) {
+      const auto kept = ReadFileBytes(file);
+      EXPECT_NE(std::find(keptSoFar.begin(), keptSoFar.end(), kept), keptSoFar.end()) << file << " changed";
+    }
+    EXPECT_TRUE(std::any_of(damaged.begin(), damaged.end(), [&](const std::string& file) {
+      return ReadFileBytes(file) == c.bytes && Logged(file);
+    })) << "the kept file holds the damaged bytes and the log names it";
+  }
+}
+
+TEST_F(UserDataServiceTest, FailedSaveKeepsTheOldFileAndTheRecord) {
+  Save(SomeProgress());
+  const auto before = ReadFileBytes(SavePath());
+  // A folder where the new file must go fails every write, for root too (a read-only
+  // folder or a full disk end the same way: no new file to rename over the old one).
+  fs::create_directory(SavePath() + ".tmp");
+
+  UserDataService service;
+  service.UserData.MoneyAmount = 1;
+  EXPECT_NO_THROW(service.SaveProgress());
+  EXPECT_NO_THROW(service.Dispose());
+  EXPECT_EQ(ReadFileBytes(SavePath()), before);
+  EXPECT_EQ(service.UserData.MoneyAmount, 1);
+  EXPECT_TRUE(Logged("progress not saved: cannot write " + SavePath() + ": open: Is a directory")) << "with the reason";
+
+  fs::remove(SavePath() + ".tmp");
+  service.SaveProgress();
+  EXPECT_EQ(Load("Not fail").MoneyAmount, 1);
+}
+
+}  // namespace
