@@ -10,6 +10,12 @@ const FieldDesc* ComponentType::FindField(std::string_view fieldName) const {
   return nullptr;
 }
 
+const MethodDesc* ComponentType::FindMethod(std::string_view methodName) const {
+  for (const auto& m : methods)
+    if (m.name == methodName) return &m;
+  return nullptr;
+}
+
 TypeRegistry& TypeRegistry::Instance() {
   static TypeRegistry registry;
   return registry;

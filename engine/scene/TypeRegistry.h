@@ -1,6 +1,7 @@
 #pragma once
 // Component types by name, so that scene files can name them, with their serialised
-// fields. The engine registers its own types; the game registers its components.
+// fields and the public operations scene data may call (Methods.h). The engine registers
+// its own types; the game registers its components.
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Methods.h"
 
 namespace engine {
 
@@ -19,8 +21,10 @@ struct ComponentType {
   std::type_index id = typeid(void);
   std::function<std::unique_ptr<Component>()> create;
   std::vector<std::unique_ptr<FieldDesc>> fields;
+  std::vector<MethodDesc> methods;
 
   const FieldDesc* FindField(std::string_view fieldName) const;
+  const MethodDesc* FindMethod(std::string_view methodName) const;
   static void Stamp(Component& component, const ComponentType* type, std::uint8_t hooks) {
     component.type_ = type;
     component.hooks_ = hooks;
@@ -29,6 +33,8 @@ struct ComponentType {
 
 template <class T>
 concept DeclaresFields = requires(FieldList<T>& f) { T::DeclareFields(f); };
+template <class T>
+concept DeclaresMethods = requires(MethodList<T>& m) { T::DeclareMethods(m); };
 
 class TypeRegistry {
  public:
@@ -48,6 +54,10 @@ class TypeRegistry {
     if constexpr (DeclaresFields<T>) {
       FieldList<T> list(raw->fields);
       T::DeclareFields(list);
+    }
+    if constexpr (DeclaresMethods<T>) {
+      MethodList<T> list(raw->methods);
+      T::DeclareMethods(list);
     }
     return Add(std::move(type));
   }
