@@ -1,0 +1,48 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/ViewMath.h"
+
+namespace engine {
+
+Camera* Camera::main() {
+  World* world = World::Current();
+  if (!world) return nullptr;
+  const RenderWorld* registry = world->Find<RenderWorld>();
+  return registry ? registry->mainCamera() : nullptr;
+}
+
+Color Camera::backgroundColor() const { return ToColor(backgroundColor_); }
+void Camera::SetBackgroundColor(const Color& c) { backgroundColor_ = ToVector(c); }
+
+float Camera::aspect() const {
+  const RenderWorld* registry = gameObject().world() ? gameObject().world()->Find<RenderWorld>() : nullptr;
+  return registry ? registry->aspect() : 16.0f / 9.0f;
+}
+
+glm::mat4 Camera::viewMatrix() const { return ViewMatrix(transform().position(), transform().rotation()); }
+
+glm::mat4 Camera::projectionMatrix() const {
+  return PerspectiveMatrix(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+}
+
+glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& point) const {
+  return WorldToViewport(viewMatrix(), projectionMatrix(), point);
+}
+
+void Camera::OnEnable() {
+  registry_ = &gameObject().world()->Get<RenderWorld>();
+  registry_->Add(*this);
+}
+
+Camera::~Camera() { Unregister(); }
+
+void Camera::OnDisable() { Unregister(); }
+
+void Camera::Unregister() {
+  if (registry_) registry_->Remove(*this);
+  registry_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// A camera: where the world is seen from (its transform, looking along its forward)
+// and how (field of view, clip planes, the colour behind everything). The main camera
+// is the first enabled camera tagged "MainCamera", or else the first enabled camera.
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Layers.h"
+#include "engine/render/ColorVector.h"
+
+namespace engine {
+
+class RenderWorld;
+
+class Camera final : public Component {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    f("fieldOfView", &Camera::fieldOfView)("nearClipPlane", &Camera::nearClipPlane)(
+        "farClipPlane", &Camera::farClipPlane)("backgroundColor", &Camera::backgroundColor_)(
+        "cullingMask", &Camera::cullingMask);
+  }
+
+  float fieldOfView = 60.0f;  // vertical, degrees
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 500.0f;
+  LayerMask cullingMask = LayerMask::Everything();
+
+  // The main camera of the current world, or null.
+  static Camera* main();
+
+  Color backgroundColor() const;
+  void SetBackgroundColor(const Color& c);
+  // Width over height of what the camera draws into (16:9 without a window).
+  float aspect() const;
+  glm::mat4 viewMatrix() const;
+  glm::mat4 projectionMatrix() const;
+  // x, y in 0..1 from the bottom left of the view; z the distance in front of the camera.
+  glm::vec3 WorldToViewportPoint(const glm::vec3& point) const;
+
+  ~Camera() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  glm::vec4 backgroundColor_{0.55f, 0.72f, 0.90f, 1.0f};
+  void Unregister();
+  RenderWorld* registry_ = nullptr;  // set while enabled
+};
+
+}  // namespace engine

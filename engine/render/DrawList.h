@@ -1,0 +1,55 @@
+#pragma once
+// Everything one frame draws, gathered on the CPU from a world: the camera, the
+// lighting, the visible renderers batched by mesh (one instanced draw each) and the
+// blob shadows. Building it needs no GL, so it is tested and measured headless.
+#include <array>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/PrimitiveMesh.h"
+
+namespace engine {
+
+class RenderSettings;
+class RenderWorld;
+
+struct MeshInstance {
+  glm::mat4 model;
+  glm::vec4 color;
+};
+
+// A dark soft disc lying on the ground.
+struct ShadowDisc {
+  glm::vec3 center;
+  float radius;
+  float opacity;
+};
+
+struct DrawList {
+  bool hasCamera = false;
+  glm::mat4 view{1.0f};
+  glm::mat4 projection{1.0f};
+  glm::vec3 cameraPosition{0.0f};
+  glm::vec4 clearColor{0.0f, 0.0f, 0.0f, 1.0f};
+
+  glm::vec3 lightDirection{0.0f, -1.0f, 0.0f};  // the way the light travels
+  glm::vec3 lightColor{0.0f};                  // colour times intensity; black without a light
+  glm::vec3 ambientSky{0.0f};
+  glm::vec3 ambientGround{0.0f};
+  glm::vec3 fogColor{0.0f};
+  int fogMode = -1;  // -1 off, else the FogMode
+  float fogDensity = 0.0f;
+  float fogStart = 0.0f;
+  float fogEnd = 0.0f;
+
+  std::array<std::vector<MeshInstance>, static_cast<std::size_t>(PrimitiveType::Count)> batches;
+  std::vector<ShadowDisc> shadows;
+
+  std::size_t InstanceCount() const;
+};
+
+// Fills list from the world's last visibility pass (reusing its storage).
+void BuildDrawList(const RenderWorld& world, const RenderSettings& settings, DrawList& list);
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/render/MeshRenderer.h"
+
+#include <typeindex>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace engine {
+
+MeshRenderer::~MeshRenderer() { Unregister(); }
+
+void MeshRenderer::Awake() { gameObject().world()->Get<RenderWorld>().Add(*this); }
+
+void MeshRenderer::Start() {
+  // By name, so that drawing does not depend on the physics module.
+  for (const auto& c : gameObject().components()) {
+    const ComponentType* type = TypeRegistry::Instance().Find(std::type_index(typeid(*c)));
+    if (type && type->name == "Rigidbody") onBody_ = true;
+  }
+}
+
+void MeshRenderer::OnDestroy() { Unregister(); }
+
+void MeshRenderer::Unregister() {
+  if (registry_) registry_->Remove(*this);
+}
+
+const Bounds& MeshRenderer::worldBounds() const {
+  const Transform& t = transform();
+  if (boundsPose_ != t.poseVersion() || boundsMesh_ != mesh_) {
+    bounds_ = PrimitiveBounds(mesh_).Transformed(t.localToWorldMatrix());
+    boundsPose_ = t.poseVersion();
+    boundsMesh_ = mesh_;
+  }
+  return bounds_;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// Draws one built-in mesh (see PrimitiveMesh.h) with a flat material colour, placed by
+// the object's transform. A low-poly model is an object tree of these. The renderer
+// also reports to its object's components when it comes into or leaves the main
+// camera's view (OnBecameVisible / OnBecameInvisible), with or without a window.
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/render/ColorVector.h"
+#include "engine/math/Bounds.h"
+#include "engine/render/PrimitiveMesh.h"
+
+namespace engine {
+
+class RenderWorld;
+
+class MeshRenderer final : public Component {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    f("mesh", &MeshRenderer::mesh_)("color", &MeshRenderer::color_)("castShadow", &MeshRenderer::castShadow);
+  }
+
+  ~MeshRenderer() override;
+
+  // A soft dark disc on the ground below this renderer. Renderers on an object with a
+  // rigid body get one anyway.
+  bool castShadow = false;
+
+  PrimitiveType mesh() const { return mesh_; }
+  void SetMesh(PrimitiveType mesh) { mesh_ = mesh; }
+  Color color() const { return ToColor(color_); }
+  void SetColor(const Color& c) { color_ = ToVector(c); }
+  const glm::vec4& colorVector() const { return color_; }
+
+  // The world-space box around the mesh as placed now.
+  const Bounds& worldBounds() const;
+  // Whether the main camera saw it in the last visibility pass.
+  bool isVisible() const { return visible_; }
+  // What the blob shadow pass uses: the flag or a rigid body on the same object.
+  bool castsBlobShadow() const { return castShadow || onBody_; }
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  friend class RenderWorld;
+  void Unregister();
+
+  PrimitiveType mesh_ = PrimitiveType::Box;
+  glm::vec4 color_{0.8f, 0.8f, 0.8f, 1.0f};
+  bool visible_ = false;
+  bool onBody_ = false;
+  RenderWorld* registry_ = nullptr;
+  std::size_t registryIndex_ = 0;
+  mutable Bounds bounds_;
+  mutable unsigned long long boundsPose_ = ~0ull;
+  mutable PrimitiveType boundsMesh_ = PrimitiveType::Count;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/render/OverlayRenderer.h"
+
+#include <cstddef>
+#include <stdexcept>
+
+#include "engine/render/GlObjects.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uViewSize;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition.x / uViewSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uViewSize.y * 2.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragment;
+void main() { fragment = texture(uTexture, vUv) * vColor; }
+)";
+
+}  // namespace
+
+struct OverlayRenderer::Impl {
+  gl::Program program{kVertex, kFragment};
+  gl::VertexArray vao = gl::NewVertexArray();
+  gl::Buffer vertices = gl::NewBuffer();
+  std::size_t capacity = 0;
+  std::vector<gl::Texture> textures;  // index = OverlayTexture
+
+  Impl() {
+    glBindVertexArray(vao.get());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices.get());
+    const auto attribute = [](GLuint location, GLint size, std::size_t offset) {
+      glEnableVertexAttribArray(location);
+      glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex), reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 2, offsetof(OverlayVertex, position));
+    attribute(1, 2, offsetof(OverlayVertex, uv));
+    attribute(2, 4, offsetof(OverlayVertex, color));
+    glBindVertexArray(0);
+  }
+};
+
+OverlayRenderer::OverlayRenderer() : impl_(std::make_unique<Impl>()) {
+  CreateTexture(1, 1, {255, 255, 255, 255});  // texture 0: plain white, for rectangles
+}
+
+OverlayRenderer::~OverlayRenderer() = default;
+
+OverlayTexture OverlayRenderer::CreateTexture(int width, int height, const std::vector<std::uint8_t>& rgba) {
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+    throw std::invalid_argument("overlay texture: pixel data does not match its size");
+  gl::Texture texture = gl::NewTexture();
+  glBindTexture(GL_TEXTURE_2D, texture.get());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  impl_->textures.push_back(std::move(texture));
+  return static_cast<OverlayTexture>(impl_->textures.size() - 1);
+}
+
+void OverlayRenderer::Draw(const OverlayBatch& batch, int width, int height) {
+  if (batch.draws().empty()) return;
+  Impl& d = *impl_;
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  d.program.Use();
+  glUniform2f(d.program.Uniform("uViewSize"), static_cast<float>(width), static_cast<float>(height));
+  glUniform1i(d.program.Uniform("uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  gl::Upload(GL_ARRAY_BUFFER, d.vertices.get(), batch.vertices().data(), batch.vertices().size() * sizeof(OverlayVertex),
+             d.capacity);
+  glBindVertexArray(d.vao.get());
+  for (const OverlayDraw& draw : batch.draws()) {
+    const std::size_t texture = draw.texture < d.textures.size() ? draw.texture : 0;
+    glBindTexture(GL_TEXTURE_2D, d.textures[texture].get());
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(draw.firstVertex), static_cast<GLsizei>(draw.vertexCount));
+  }
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+}
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#include "engine/render/PrimitiveMesh.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+
+constexpr int kSegments = 16;  // around the Y axis; a multiple of 4 keeps the bounds tight
+constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
+
+class MeshBuilder {
+ public:
+  std::uint16_t Vertex(const glm::vec3& position, const glm::vec3& normal) {
+    mesh_.positions.push_back(position);
+    mesh_.normals.push_back(normal);
+    return static_cast<std::uint16_t>(mesh_.positions.size() - 1);
+  }
+  // Skips slivers (at the poles) and turns the triangle to face along its vertex normals.
+  void Triangle(std::uint16_t a, std::uint16_t b, std::uint16_t c) {
+    const auto& p = mesh_.positions;
+    const glm::vec3 face = glm::cross(p[b] - p[a], p[c] - p[a]);
+    if (glm::dot(face, face) < 1e-12f) return;
+    const glm::vec3 outward = mesh_.normals[a] + mesh_.normals[b] + mesh_.normals[c];
+    if (glm::dot(face, outward) < 0.0f) std::swap(b, c);
+    mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
+  }
+  void Quad(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d) {
+    Triangle(a, b, c);
+    Triangle(a, c, d);
+  }
+  // A flat disc facing `normal` (up or down) at height y.
+  void Disc(float y, float radius, float normalY) {
+    const glm::vec3 n(0.0f, normalY, 0.0f);
+    const std::uint16_t centre = Vertex({0.0f, y, 0.0f}, n);
+    std::array<std::uint16_t, kSegments> rim{};
+    for (int s = 0; s < kSegments; ++s) rim[s] = Vertex(OnCircle(s, radius, y), n);
+    for (int s = 0; s < kSegments; ++s) Triangle(centre, rim[s], rim[(s + 1) % kSegments]);
+  }
+  // Rings of (radius, height, normal) swept around Y, joined ring to ring.
+  struct Ring {
+    float radius;
+    float y;
+    glm::vec2 normal;  // (outward, up)
+  };
+  void Lathe(const std::vector<Ring>& rings) {
+    std::vector<std::uint16_t> previous;
+    for (const Ring& ring : rings) {
+      std::vector<std::uint16_t> current;
+      for (int s = 0; s <= kSegments; ++s) {
+        const glm::vec3 around = OnCircle(s, 1.0f, 0.0f);
+        current.push_back(Vertex(OnCircle(s, ring.radius, ring.y), glm::normalize(around * ring.normal.x + glm::vec3(0, ring.normal.y, 0))));
+      }
+      if (!previous.empty())
+        for (int s = 0; s < kSegments; ++s) Quad(previous[s], previous[s + 1], current[s + 1], current[s]);
+      previous = std::move(current);
+    }
+  }
+  static glm::vec3 OnCircle(int segment, float radius, float y) {
+    const float angle = kTau * static_cast<float>(segment) / kSegments;
+    return {radius * std::sin(angle), y, radius * std::cos(angle)};
+  }
+  MeshData Take() { return std::move(mesh_); }
+
+ private:
+  MeshData mesh_;
+};
+
+// Rings down a half-sphere of radius 0.5 from the pole to the equator, lifted by yOffset.
+void HemisphereRings(std::vector<MeshBuilder::Ring>& rings, float yOffset, bool top, int steps) {
+  for (int i = 0; i <= steps; ++i) {
+    const float t = static_cast<float>(top ? i : steps - i) / static_cast<float>(steps);
+    const float latitude = (top ? 1.0f : -1.0f) * (1.0f - t) * std::numbers::pi_v<float> * 0.5f;
+    const glm::vec2 n(std::cos(latitude), std::sin(latitude));
+    rings.push_back({0.5f * n.x, yOffset + 0.5f * n.y, n});
+  }
+}
+
+MeshData Box() {
+  MeshBuilder b;
+  for (int axis = 0; axis < 3; ++axis)
+    for (float sign : {-1.0f, 1.0f}) {
+      glm::vec3 n(0.0f);
+      n[axis] = sign;
+      const glm::vec3 u(n[1] != 0 || n[2] != 0 ? 1.0f : 0.0f, n[0] != 0 ? 1.0f : 0.0f, 0.0f);
+      const glm::vec3 v = glm::cross(n, u);
+      const glm::vec3 c = n * 0.5f;
+      b.Quad(b.Vertex(c - (u + v) * 0.5f, n), b.Vertex(c + (u - v) * 0.5f, n), b.Vertex(c + (u + v) * 0.5f, n),
+             b.Vertex(c - (u - v) * 0.5f, n));
+    }
+  return b.Take();
+}
+
+MeshData Sphere() {
+  MeshBuilder b;
+  std::vector<MeshBuilder::Ring> rings;
+  HemisphereRings(rings, 0.0f, true, 5);
+  rings.pop_back();  // the equator comes again as the first ring of the lower half
+  HemisphereRings(rings, 0.0f, false, 5);
+  b.Lathe(rings);
+  return b.Take();
+}
+
+MeshData Capsule() {
+  MeshBuilder b;
+  std::vector<MeshBuilder::Ring> rings;
+  HemisphereRings(rings, 0.5f, true, 4);
+  HemisphereRings(rings, -0.5f, false, 4);  // its first ring joins the upper equator: the straight side
+  b.Lathe(rings);
+  return b.Take();
+}
+
+MeshData Cylinder() {
+  MeshBuilder b;
+  b.Lathe({{0.5f, 1.0f, {1.0f, 0.0f}}, {0.5f, -1.0f, {1.0f, 0.0f}}});
+  b.Disc(1.0f, 0.5f, 1.0f);
+  b.Disc(-1.0f, 0.5f, -1.0f);
+  return b.Take();
+}
+
+MeshData Cone() {
+  MeshBuilder b;
+  const glm::vec2 slope = glm::normalize(glm::vec2(1.0f, 0.5f));  // side normal: out and up
+  b.Lathe({{0.0f, 0.5f, slope}, {0.5f, -0.5f, slope}});
+  b.Disc(-0.5f, 0.5f, -1.0f);
+  return b.Take();
+}
+
+MeshData Plane() {
+  MeshBuilder b;
+  const glm::vec3 up(0.0f, 1.0f, 0.0f);
+  b.Quad(b.Vertex({-5, 0, -5}, up), b.Vertex({5, 0, -5}, up), b.Vertex({5, 0, 5}, up), b.Vertex({-5, 0, 5}, up));
+  return b.Take();
+}
+
+}  // namespace
+
+const MeshData& PrimitiveMesh(PrimitiveType type) {
+  static const std::array<MeshData, static_cast<std::size_t>(PrimitiveType::Count)> meshes = {
+      Box(), Sphere(), Capsule(), Cylinder(), Cone(), Plane()};
+  return meshes.at(static_cast<std::size_t>(type));
+}
+
+Bounds PrimitiveBounds(PrimitiveType type) {
+  switch (type) {
+    case PrimitiveType::Capsule:
+    case PrimitiveType::Cylinder:
+      return {{0, 0, 0}, {0.5f, 1.0f, 0.5f}};
+    case PrimitiveType::Plane:
+      return {{0, 0, 0}, {5.0f, 0.0f, 5.0f}};
+    default:
+      return {{0, 0, 0}, {0.5f, 0.5f, 0.5f}};
+  }
+}
+
+}  // namespace engine

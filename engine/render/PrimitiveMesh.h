@@ -1,0 +1,31 @@
+#pragma once
+// The built-in meshes every renderer draws from. Sizes, in local units:
+//   Box: a 1x1x1 cube about the origin.       Sphere: diameter 1.
+//   Capsule: height 2, diameter 1, along Y.   Cylinder: height 2, diameter 1, along Y.
+//   Cone: height 1, base diameter 1, apex up, about the origin.
+//   Plane: 10x10 on the XZ plane, facing up.
+// Triangles wind so that, with the usual cross product, (b - a) x (c - a) points out of the surface.
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/math/Bounds.h"
+
+namespace engine {
+
+enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Cone, Plane, Count };
+
+inline constexpr const char* kPrimitiveNames[] = {"Box", "Sphere", "Capsule", "Cylinder", "Cone", "Plane"};
+
+struct MeshData {
+  std::vector<glm::vec3> positions;
+  std::vector<glm::vec3> normals;
+  std::vector<std::uint16_t> indices;  // triangles
+};
+
+// Built once on first use and kept.
+const MeshData& PrimitiveMesh(PrimitiveType type);
+Bounds PrimitiveBounds(PrimitiveType type);
+
+}  // namespace engine

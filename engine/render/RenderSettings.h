@@ -1,0 +1,39 @@
+#pragma once
+// The world's lighting beyond the sun: ambient light and distance fog. Game code may
+// change it at any time (the day-night cycle does): world.Get<RenderSettings>().
+// The sun itself is the first enabled Light; change its colour and rotation there.
+#include "engine/core/World.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+
+enum class FogMode { Linear, Exponential, ExponentialSquared };
+inline constexpr const char* kFogModeNames[] = {"Linear", "Exponential", "ExponentialSquared"};
+
+struct LightingDefaults {
+  static constexpr Color ambientSky{0.52f, 0.58f, 0.68f, 1.0f};
+  static constexpr Color ambientGround{0.30f, 0.27f, 0.24f, 1.0f};
+  static constexpr Color fog{0.72f, 0.80f, 0.88f, 1.0f};
+  static constexpr float fogDensity = 0.01f;
+  static constexpr float fogStart = 30.0f;
+  static constexpr float fogEnd = 160.0f;
+};
+
+class RenderSettings final : public Subsystem {
+ public:
+  explicit RenderSettings(World&) {}
+
+  Color ambientSkyColor = LightingDefaults::ambientSky;        // ambient light from above
+  Color ambientGroundColor = LightingDefaults::ambientGround;  // and from below
+  bool fog = true;
+  Color fogColor = LightingDefaults::fog;
+  FogMode fogMode = FogMode::Linear;
+  float fogDensity = LightingDefaults::fogDensity;      // exponential modes
+  float fogStartDistance = LightingDefaults::fogStart;  // linear mode
+  float fogEndDistance = LightingDefaults::fogEnd;
+
+  // How much of a surface at this distance the fog hides, 0..1.
+  float FogAmount(float distance) const;
+};
+
+}  // namespace engine

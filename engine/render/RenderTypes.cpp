@@ -1,0 +1,35 @@
+#include "engine/render/RenderTypes.h"
+
+#include <iterator>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneLighting.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace engine {
+
+// The enums' traits live here: this is the only place that declares their fields.
+template <>
+struct FieldTraits<PrimitiveType> {
+  static void Load(const Json& v, PrimitiveType& out, LoadContext& ctx) {
+    out = static_cast<PrimitiveType>(ctx.ReadEnum(v, kPrimitiveNames, std::size(kPrimitiveNames), "mesh"));
+  }
+};
+template <>
+struct FieldTraits<FogMode> {
+  static void Load(const Json& v, FogMode& out, LoadContext& ctx) {
+    out = static_cast<FogMode>(ctx.ReadEnum(v, kFogModeNames, std::size(kFogModeNames), "fog mode"));
+  }
+};
+
+void RegisterRenderTypes() {
+  auto& registry = TypeRegistry::Instance();
+  registry.Register<Camera>("Camera");
+  registry.Register<Light>("Light");
+  registry.Register<MeshRenderer>("MeshRenderer");
+  registry.Register<SceneLighting>("SceneLighting");
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/render/RenderWorld.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+
+RenderWorld::RenderWorld(World& world) : world_(world) {
+  phaseHandler_ = world_.AddPhaseHandler(Phase::Visibility, [this] { UpdateVisibility(); });
+}
+
+RenderWorld::~RenderWorld() {
+  world_.RemovePhaseHandler(phaseHandler_);
+  for (MeshRenderer* r : renderers_) r->registry_ = nullptr;
+}
+
+Camera* RenderWorld::mainCamera() const {
+  for (Camera* c : cameras_)
+    if (c->CompareTag("MainCamera")) return c;
+  return cameras_.empty() ? nullptr : cameras_.front();
+}
+
+Light* RenderWorld::sun() const { return lights_.empty() ? nullptr : lights_.front(); }
+
+void RenderWorld::SetViewportSize(int width, int height) {
+  viewportWidth_ = std::max(width, 1);
+  viewportHeight_ = std::max(height, 1);
+}
+
+void RenderWorld::Add(MeshRenderer& renderer) {
+  renderer.registry_ = this;
+  renderer.registryIndex_ = renderers_.size();
+  renderers_.push_back(&renderer);
+}
+
+void RenderWorld::Remove(MeshRenderer& renderer) {
+  const std::size_t index = renderer.registryIndex_;
+  renderers_[index] = renderers_.back();
+  renderers_[index]->registryIndex_ = index;
+  renderers_.pop_back();
+  renderer.registry_ = nullptr;
+  if (renderer.visible_) std::erase(visible_, &renderer);
+}
+
+void RenderWorld::Remove(Camera& camera) { std::erase(cameras_, &camera); }
+void RenderWorld::Remove(Light& light) { std::erase(lights_, &light); }
+
+void RenderWorld::UpdateVisibility() {
+  const Camera* camera = mainCamera();
+  std::optional<Frustum> frustum;
+  if (camera) frustum.emplace(camera->projectionMatrix() * camera->viewMatrix());
+
+  std::vector<Ptr<GameObject>> cameIntoView;
+  std::vector<Ptr<GameObject>> leftView;
+  visible_.clear();
+  for (MeshRenderer* r : renderers_) {
+    const bool seen = frustum && r->isActiveAndEnabled() && camera->cullingMask.Contains(r->gameObject().layer) &&
+                      frustum->Intersects(r->worldBounds());
+    if (seen) visible_.push_back(r);
+    if (seen == r->visible_) continue;
+    r->visible_ = seen;
+    (seen ? cameIntoView : leftView).emplace_back(&r->gameObject());
+  }
+  // Notices go out after the pass: a handler may create, move or destroy renderers.
+  auto notify = [](const std::vector<Ptr<GameObject>>& objects, void (Component::*notice)()) {
+    for (const Ptr<GameObject>& object : objects) {
+      if (!object) continue;
+      std::vector<Ptr<Component>> components;
+      for (const auto& c : object->components()) components.emplace_back(c.get());
+      for (const Ptr<Component>& c : components)
+        if (c) (c.get()->*notice)();
+    }
+  };
+  notify(leftView, &Component::OnBecameInvisible);
+  notify(cameIntoView, &Component::OnBecameVisible);
+}
+
+}  // namespace engine

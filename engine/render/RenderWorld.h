@@ -1,0 +1,64 @@
+#pragma once
+// What the renderer knows of one world: its mesh renderers, cameras and lights, the
+// size of the view it is drawn into, and the visibility pass. Created on first use
+// (world.Get<RenderWorld>()); components register themselves.
+//
+// Each frame, in the Visibility phase (with or without a window), every mesh renderer
+// is tested against the main camera's view volume. When a renderer's state changes,
+// every component of its object gets OnBecameVisible or OnBecameInvisible; renderers
+// start out invisible, and a disabled or inactive renderer counts as invisible.
+#include <vector>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+class Camera;
+class Light;
+class MeshRenderer;
+
+class RenderWorld final : public Subsystem {
+ public:
+  explicit RenderWorld(World& world);
+  ~RenderWorld() override;
+  RenderWorld(const RenderWorld&) = delete;
+  RenderWorld& operator=(const RenderWorld&) = delete;
+
+  Camera* mainCamera() const;
+  Light* sun() const;  // the first enabled light, or null
+
+  // The drawing area in pixels; 1280x720 (16:9) until a window says otherwise.
+  void SetViewportSize(int width, int height);
+  int viewportWidth() const { return viewportWidth_; }
+  int viewportHeight() const { return viewportHeight_; }
+  float aspect() const { return static_cast<float>(viewportWidth_) / static_cast<float>(viewportHeight_); }
+
+  const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
+  // The renderers found in view by the last visibility pass.
+  const std::vector<MeshRenderer*>& visibleRenderers() const { return visible_; }
+
+  // The visibility pass; the world runs it in the Visibility phase.
+  void UpdateVisibility();
+
+ private:
+  friend class MeshRenderer;
+  friend class Camera;
+  friend class Light;
+  void Add(MeshRenderer& renderer);
+  void Remove(MeshRenderer& renderer);
+  void Add(Camera& camera) { cameras_.push_back(&camera); }
+  void Remove(Camera& camera);
+  void Add(Light& light) { lights_.push_back(&light); }
+  void Remove(Light& light);
+
+  World& world_;
+  int phaseHandler_ = 0;
+  int viewportWidth_ = 1280;
+  int viewportHeight_ = 720;
+  std::vector<MeshRenderer*> renderers_;
+  std::vector<Camera*> cameras_;  // enabled ones, in the order they were enabled
+  std::vector<Light*> lights_;
+  std::vector<MeshRenderer*> visible_;
+};
+
+}  // namespace engine

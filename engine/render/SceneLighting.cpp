@@ -1,0 +1,19 @@
+#include "engine/render/SceneLighting.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+void SceneLighting::OnEnable() {
+  RenderSettings& settings = gameObject().world()->Get<RenderSettings>();
+  settings.ambientSkyColor = ToColor(ambientSkyColor);
+  settings.ambientGroundColor = ToColor(ambientGroundColor);
+  settings.fog = fog;
+  settings.fogColor = ToColor(fogColor);
+  settings.fogMode = fogMode;
+  settings.fogDensity = fogDensity;
+  settings.fogStartDistance = fogStartDistance;
+  settings.fogEndDistance = fogEndDistance;
+}
+
+}  // namespace engine

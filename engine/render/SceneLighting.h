@@ -1,0 +1,33 @@
+#pragma once
+// Sets the world's RenderSettings from a scene file when it becomes enabled.
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/render/ColorVector.h"
+#include "engine/render/RenderSettings.h"
+
+namespace engine {
+
+class SceneLighting final : public Component {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    f("ambientSkyColor", &SceneLighting::ambientSkyColor)("ambientGroundColor", &SceneLighting::ambientGroundColor)(
+        "fog", &SceneLighting::fog)("fogColor", &SceneLighting::fogColor)("fogMode", &SceneLighting::fogMode)(
+        "fogDensity", &SceneLighting::fogDensity)("fogStartDistance", &SceneLighting::fogStartDistance)(
+        "fogEndDistance", &SceneLighting::fogEndDistance);
+  }
+
+  glm::vec4 ambientSkyColor = ToVector(LightingDefaults::ambientSky);
+  glm::vec4 ambientGroundColor = ToVector(LightingDefaults::ambientGround);
+  bool fog = true;
+  glm::vec4 fogColor = ToVector(LightingDefaults::fog);
+  FogMode fogMode = FogMode::Linear;
+  float fogDensity = LightingDefaults::fogDensity;
+  float fogStartDistance = LightingDefaults::fogStart;
+  float fogEndDistance = LightingDefaults::fogEnd;
+
+  void OnEnable() override;
+};
+
+}  // namespace engine

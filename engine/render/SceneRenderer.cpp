@@ -1,0 +1,237 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <array>
+#include <cstddef>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/GlObjects.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+void main() {
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  mat3 m = mat3(aModel);
+  // The normal matrix of rotation x scale: rotate, and divide by the scale (squared, as m scales once).
+  vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+  vNormal = m * (aNormal / max(scale2, vec3(1e-8)));
+  vWorld = world.xyz;
+  vColor = aColor;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kFog = R"(
+uniform vec3 uCamera;
+uniform vec3 uFogColor;
+uniform int uFogMode;   // -1 off, 0 linear, 1 exponential, 2 exponential squared
+uniform vec3 uFog;      // density, start, end
+float FogAmount(vec3 world) {
+  float d = length(world - uCamera);
+  if (uFogMode == 0) return uFog.z > uFog.y ? clamp((d - uFog.y) / (uFog.z - uFog.y), 0.0, 1.0) : step(uFog.z, d);
+  if (uFogMode == 1) return 1.0 - exp(-uFog.x * d);
+  if (uFogMode == 2) return 1.0 - exp(-(uFog.x * d) * (uFog.x * d));
+  return 0.0;
+}
+)";
+
+constexpr const char* kMeshFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uSky;
+uniform vec3 uGround;
+out vec4 fragment;
+void main() {
+  vec3 n = normalize(vNormal);
+  vec3 toLight = -normalize(uLightDirection);
+  vec3 toEye = normalize(uCamera - vWorld);
+  float diffuse = max(dot(n, toLight), 0.0);
+  vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+  // A thin bright edge on the sunlit side lifts shapes off the background.
+  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 4.0) * (0.15 + 0.35 * diffuse);
+  vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse) + rim * (uSky + uLightColor) * 0.25;
+  fragment = vec4(mix(lit, uFogColor, FogAmount(vWorld)), vColor.a);
+}
+)";
+
+constexpr const char* kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aDisc;      // centre, radius
+layout(location = 2) in float aOpacity;
+uniform mat4 uViewProjection;
+out vec2 vCorner;
+out float vOpacity;
+out vec3 vWorld;
+void main() {
+  vec3 world = aDisc.xyz + vec3(aCorner.x, 0.0, aCorner.y) * aDisc.w;
+  vCorner = aCorner;
+  vOpacity = aOpacity;
+  vWorld = world;
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+constexpr const char* kShadowFragment = R"(
+in vec2 vCorner;
+in float vOpacity;
+in vec3 vWorld;
+out vec4 fragment;
+void main() {
+  float r = length(vCorner);
+  float a = vOpacity * (1.0 - smoothstep(0.35, 1.0, r)) * (1.0 - FogAmount(vWorld));
+  fragment = vec4(0.0, 0.0, 0.0, a);
+}
+)";
+
+std::string WithFog(const char* body) { return std::string("#version 330 core\n") + kFog + body; }
+
+struct MeshBuffers {
+  gl::VertexArray vao = gl::NewVertexArray();
+  gl::Buffer vertices = gl::NewBuffer();
+  gl::Buffer indices = gl::NewBuffer();
+  gl::Buffer instances = gl::NewBuffer();
+  std::size_t instanceCapacity = 0;
+  GLsizei indexCount = 0;
+};
+
+struct Vertex {
+  glm::vec3 position;
+  glm::vec3 normal;
+};
+
+void InstanceAttribute(GLuint location, GLint size, std::size_t stride, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                        reinterpret_cast<const void*>(offset));
+  glVertexAttribDivisor(location, 1);
+}
+
+void BuildMesh(MeshBuffers& mesh, const MeshData& data) {
+  std::vector<Vertex> vertices(data.positions.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i] = {data.positions[i], data.normals[i]};
+  glBindVertexArray(mesh.vao.get());
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.get());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.get());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
+               data.indices.data(), GL_STATIC_DRAW);
+  mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.instances.get());
+  for (GLuint column = 0; column < 4; ++column)
+    InstanceAttribute(2 + column, 4, sizeof(MeshInstance), offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
+  InstanceAttribute(6, 4, sizeof(MeshInstance), offsetof(MeshInstance, color));
+  glBindVertexArray(0);
+}
+
+}  // namespace
+
+struct SceneRenderer::Impl {
+  gl::Program meshProgram{kMeshVertex, WithFog(kMeshFragment).c_str()};
+  gl::Program shadowProgram{kShadowVertex, WithFog(kShadowFragment).c_str()};
+  std::array<MeshBuffers, static_cast<std::size_t>(PrimitiveType::Count)> meshes;
+  gl::VertexArray shadowVao = gl::NewVertexArray();
+  gl::Buffer shadowCorners = gl::NewBuffer();
+  gl::Buffer shadowInstances = gl::NewBuffer();
+  std::size_t shadowCapacity = 0;
+
+  Impl() {
+    for (std::size_t i = 0; i < meshes.size(); ++i) BuildMesh(meshes[i], PrimitiveMesh(static_cast<PrimitiveType>(i)));
+    const glm::vec2 corners[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    glBindVertexArray(shadowVao.get());
+    glBindBuffer(GL_ARRAY_BUFFER, shadowCorners.get());
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowInstances.get());
+    InstanceAttribute(1, 4, sizeof(ShadowDisc), offsetof(ShadowDisc, center));
+    InstanceAttribute(2, 1, sizeof(ShadowDisc), offsetof(ShadowDisc, opacity));
+    glBindVertexArray(0);
+  }
+
+  void SetFrameUniforms(const gl::Program& program, const DrawList& list) const {
+    const glm::mat4 viewProjection = list.projection * list.view;
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(program.Uniform("uCamera"), 1, glm::value_ptr(list.cameraPosition));
+    glUniform3fv(program.Uniform("uFogColor"), 1, glm::value_ptr(list.fogColor));
+    glUniform1i(program.Uniform("uFogMode"), list.fogMode);
+    glUniform3f(program.Uniform("uFog"), list.fogDensity, list.fogStart, list.fogEnd);
+  }
+
+  void DrawMeshes(const DrawList& list) {
+    meshProgram.Use();
+    SetFrameUniforms(meshProgram, list);
+    glUniform3fv(meshProgram.Uniform("uLightDirection"), 1, glm::value_ptr(list.lightDirection));
+    glUniform3fv(meshProgram.Uniform("uLightColor"), 1, glm::value_ptr(list.lightColor));
+    glUniform3fv(meshProgram.Uniform("uSky"), 1, glm::value_ptr(list.ambientSky));
+    glUniform3fv(meshProgram.Uniform("uGround"), 1, glm::value_ptr(list.ambientGround));
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+      const auto& batch = list.batches[i];
+      if (batch.empty()) continue;
+      MeshBuffers& mesh = meshes[i];
+      gl::Upload(GL_ARRAY_BUFFER, mesh.instances.get(), batch.data(), batch.size() * sizeof(MeshInstance),
+                 mesh.instanceCapacity);
+      glBindVertexArray(mesh.vao.get());
+      glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                              static_cast<GLsizei>(batch.size()));
+    }
+  }
+
+  void DrawShadows(const DrawList& list) {
+    if (list.shadows.empty()) return;
+    shadowProgram.Use();
+    SetFrameUniforms(shadowProgram, list);
+    gl::Upload(GL_ARRAY_BUFFER, shadowInstances.get(), list.shadows.data(), list.shadows.size() * sizeof(ShadowDisc),
+               shadowCapacity);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(shadowVao.get());
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(list.shadows.size()));
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+};
+
+SceneRenderer::SceneRenderer() : impl_(std::make_unique<Impl>()) {}
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::Draw(const DrawList& list, int width, int height) {
+  glViewport(0, 0, width, height);
+  const glm::vec4 clear = list.hasCamera ? list.clearColor : glm::vec4(0, 0, 0, 1);
+  glClearColor(clear.x, clear.y, clear.z, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!list.hasCamera) return;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  // Meshes wind outwards in the engine's left-handed frame; the view's Z flip mirrors them.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+  impl_->DrawMeshes(list);
+  impl_->DrawShadows(list);
+  glBindVertexArray(0);
+}
+
+}  // namespace engine
