@@ -1,0 +1,19 @@
+#include "engine/input/InputSystem.h"
+
+namespace engine {
+
+InputSystem::InputSystem(World& world) : world_(world) {
+  phaseHandler_ = world_.AddPhaseHandler(Phase::Input, [this] { OnInputPhase(); });
+}
+
+InputSystem::~InputSystem() { world_.RemovePhaseHandler(phaseHandler_); }
+
+void InputSystem::PlayScript(InputScript script) { script_ = std::make_unique<InputScriptPlayer>(std::move(script)); }
+
+void InputSystem::OnInputPhase() {
+  if (script_) script_->Fire(world_.clock().time, world_, keyboard_, controls_);
+  keyboard_.Apply();
+  controls_.Apply();
+}
+
+}  // namespace engine

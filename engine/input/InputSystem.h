@@ -1,0 +1,42 @@
+#pragma once
+// The input of one world: the keyboard, the virtual controls of the touch facility and
+// an optional input script. Game code reads it through Input and TouchInput.
+//
+// Everything fed to it during a frame (window events, on-screen controls, the script) is
+// applied at the next Input phase, which runs before Update: a key pressed between two
+// frames is "down" in the whole of the following frame and in no other.
+#include <memory>
+
+#include "engine/core/World.h"
+#include "engine/input/InputScriptPlayer.h"
+#include "engine/input/KeyboardState.h"
+#include "engine/input/VirtualControls.h"
+
+namespace engine {
+
+class InputSystem final : public Subsystem {
+ public:
+  explicit InputSystem(World& world);
+  ~InputSystem() override;
+  InputSystem(const InputSystem&) = delete;
+  InputSystem& operator=(const InputSystem&) = delete;
+
+  KeyboardState& keyboard() { return keyboard_; }
+  VirtualControls& controls() { return controls_; }
+
+  // Plays the script from the next Input phase on (replacing any script playing); its
+  // times are game times of this world.
+  void PlayScript(InputScript script);
+  bool scriptFinished() const { return !script_ || script_->finished(); }
+
+ private:
+  void OnInputPhase();
+
+  World& world_;
+  int phaseHandler_ = 0;
+  KeyboardState keyboard_;
+  VirtualControls controls_;
+  std::unique_ptr<InputScriptPlayer> script_;
+};
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/TouchInput.h"
+
+namespace engine {
+namespace {
+
+using Kind = ScriptEvent::Kind;
+
+TEST(InputScriptParse, ReadsEveryFormWithItsLine) {
+  const InputScript script = InputScript::Parse(
+      "# warm up\n"
+      "\n"
+      "0 key down W\n"
+      "0.5   key up W   # done walking\n"
+      "1.25\tkey tap Space\r\n"
+      "2 button down Jump\n"
+      "2 button up Jump\n"
+      "3 button tap Attack\n"
+      "4 axis HorizontalJoysitck -0.75\n",
+      "walk.txt");
+  ASSERT_EQ(script.events().size(), 7u);
+  struct Expected {
+    int line;
+    double time;
+    Kind kind;
+    KeyCode key;
+    std::string name;
+    float value;
+  };
+  const Expected expected[] = {
+      {3, 0, Kind::KeyDown, KeyCode::W, "", 0},
+      {4, 0.5, Kind::KeyUp, KeyCode::W, "", 0},
+      {5, 1.25, Kind::KeyTap, KeyCode::Space, "", 0},
+      {6, 2, Kind::ButtonDown, KeyCode::None, "Jump", 0},
+      {7, 2, Kind::ButtonUp, KeyCode::None, "Jump", 0},
+      {8, 3, Kind::ButtonTap, KeyCode::None, "Attack", 0},
+      {9, 4, Kind::Axis, KeyCode::None, "HorizontalJoysitck", -0.75f},
+  };
+  for (std::size_t i = 0; i < script.events().size(); ++i) {
+    const ScriptEvent& e = script.events()[i];
+    EXPECT_EQ(e.line, expected[i].line);
+    EXPECT_EQ(e.time, expected[i].time) << "line " << e.line;
+    EXPECT_EQ(e.kind, expected[i].kind) << "line " << e.line;
+    EXPECT_EQ(e.key, expected[i].key) << "line " << e.line;
+    EXPECT_EQ(e.name, expected[i].name) << "line " << e.line;
+    EXPECT_EQ(e.value, expected[i].value) << "line " << e.line;
+  }
+}
+
+struct BadLine {
+  const char* line;
+  const char* reason;
+};
+
+class InputScriptErrors : public testing::TestWithParam<BadLine> {};
+
+TEST_P(InputScriptErrors, NameTheFileAndLine) {
+  const BadLine& c = GetParam();
+  try {
+    InputScript::Parse(std::string("# header\n\n1 key down E\n") + c.line + "\n2 key up E\n", "bad.txt");
+    FAIL() << "accepted '" << c.line << "'";
+  } catch (const InputScriptError& e) {
+    EXPECT_EQ(std::string(e.what()), std::string("bad.txt:4: ") + c.reason);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, InputScriptErrors,
+    testing::Values(BadLine{"soon key down E", "'soon' is not a time in seconds"},
+                    BadLine{"-1 key down E", "'-1' is not a time in seconds"},
+                    BadLine{"nan key down E", "'nan' is not a time in seconds"},
+                    BadLine{"0.5 key down E", "time 0.5 is before the previous event's 1"},
+                    BadLine{"1.5", "expected a time and an event, got '1.5'"},
+                    BadLine{"1.5 key press E", "expected down, up or tap after 'key', got 'press'"},
+                    BadLine{"1.5 key down", "'key' needs a key name"}, BadLine{"1.5 key down e", "unknown key 'e'"},
+                    BadLine{"1.5 key down None", "unknown key 'None'"},
+                    BadLine{"1.5 key down E E", "unexpected 'E' at the end of the line"},
+                    BadLine{"1.5 button", "'button' needs down, up or tap"},
+                    BadLine{"1.5 button tap", "'button' needs a button name"},
+                    BadLine{"1.5 axis Horizontal", "'axis' needs a value"},
+                    BadLine{"1.5 axis Horizontal left", "'left' is not an axis value"},
+                    BadLine{"1.5 jump", "unknown event 'jump'"}));
+
+TEST(InputScriptLoad, ReadsAFileAndNamesAMissingOne) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("towncat-script-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()) + ".txt");
+  std::ofstream(path) << "0.1 key tap E\n0.2 key tap\n";
+  try {
+    InputScript::Load(path.string());
+    ADD_FAILURE() << "accepted a key tap without a key";
+  } catch (const InputScriptError& e) {
+    EXPECT_EQ(std::string(e.what()), path.string() + ":2: 'key' needs a key name");
+  }
+  std::ofstream(path) << "0.1 key tap E\n";
+  EXPECT_EQ(InputScript::Load(path.string()).events().size(), 1u);
+  std::filesystem::remove(path);
+  EXPECT_THROW(InputScript::Load(path.string()), InputScriptError);
+}
+
+// What the game sees in Update, frame by frame.
+struct Probe : Component {
+  std::vector<std::string> frames;
+  void Update() override {
+    std::string seen;
+    auto mark = [&](const char* what, bool on) {
+      if (on) seen += std::string(what) + " ";
+    };
+    mark("D", Input::GetKey(KeyCode::D));
+    mark("D-down", Input::GetKeyDown(KeyCode::D));
+    mark("D-up", Input::GetKeyUp(KeyCode::D));
+    mark("Space", Input::GetKey(KeyCode::Space));
+    mark("Space-up", Input::GetKeyUp(KeyCode::Space));
+    mark("Jump", TouchInput::GetButton("Jump"));
+    mark("Jump-up", TouchInput::GetButtonUp("Jump"));
+    if (TouchInput::GetAxis("HorizontalJoysitck") != 0)
+      seen += "stick=" + std::to_string(TouchInput::GetAxis("HorizontalJoysitck"));
+    frames.push_back(seen);
+  }
+};
+
+TEST(ScriptedInput, DrivesKeysButtonsAndAxesOverFrames) {
+  World world;
+  TouchInput::RegisterButton("Jump");
+  TouchInput::RegisterAxis("HorizontalJoysitck");
+  auto* probe = world.CreateObject("probe")->AddComponent<Probe>();
+  world.Get<InputSystem>().PlayScript(
+      InputScript::Parse("0 key down D\n"
+                         "0.05 key up D\n"
+                         "0.1 key tap Space\n"
+                         "0.1 button tap Jump\n"
+                         "0.15 axis HorizontalJoysitck -0.5\n",
+                         "script.txt"));
+  for (int i = 0; i < 6; ++i) world.Step(0.025f);
+  EXPECT_EQ(probe->frames, (std::vector<std::string>{
+                               "D D-down ",          // 0.025: due since 0
+                               "D-up ",              // 0.05: exactly on time
+                               "",                   // 0.075
+                               "Space Jump ",        // 0.1: taps go down...
+                               "Space-up Jump-up ",  // ...and up in the next frame
+                               "stick=-0.500000",    // 0.15
+                           }));
+  EXPECT_TRUE(world.Get<InputSystem>().scriptFinished());
+}
+
+TEST(ScriptedInput, RegisteredVerbsCheckTheirWordsAndMayRefuseAtTheirFrame) {
+  std::vector<std::string> poked;
+  InputScript::RegisterVerb("poke", [&poked](const std::vector<std::string>& words) -> std::function<void(World&)> {
+    if (words.size() != 1) throw ScriptVerbError("'poke' needs one path");
+    const std::string path = words[0];
+    return [&poked, path](World&) {
+      if (path == "Hidden") throw ScriptVerbError("no visible element 'Hidden'");
+      poked.push_back(path);
+    };
+  });
+  EXPECT_THROW(InputScript::Parse("0 poke\n", "taps.txt"), InputScriptError);
+
+  World world;
+  world.Get<InputSystem>().PlayScript(InputScript::Parse("0 poke Canvas/Shop\n# then\n0.1 poke Hidden\n", "taps.txt"));
+  world.Step(0.05f);
+  EXPECT_EQ(poked, std::vector<std::string>{"Canvas/Shop"});
+  try {
+    world.Step(0.05f);
+    ADD_FAILURE() << "tap on a hidden element accepted";
+  } catch (const InputScriptError& e) {
+    EXPECT_EQ(std::string(e.what()), "taps.txt:3: no visible element 'Hidden'");
+  }
+}
+
+}  // namespace
+}  // namespace engine
