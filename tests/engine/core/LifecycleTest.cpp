@@ -149,13 +149,13 @@ TEST(Lifecycle, FixedStepsFollowGameTime) {
 }
 
 TEST(Lifecycle, FindsByNameTagAndType) {
+  CallLog log;  // outlives the world, which logs as it tears down
   World world;
   auto* a = world.CreateObject("Cat");
   a->tag = "Player";
   auto* b = world.CreateObject("Hidden");
   b->tag = "Player";
   b->SetActive(false);
-  CallLog log;
   auto* rec = Record(*world.CreateObject("Holder", &a->transform()), log, "H");
 
   EXPECT_EQ(world.Find("Cat"), a);
