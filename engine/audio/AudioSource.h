@@ -1,0 +1,64 @@
+#pragma once
+// Plays a clip. isPlaying follows game time: true for the clip's length (divided by the
+// pitch) after Play, or until Stop when looping, whether or not the sound device is open.
+// The sound itself goes to the AudioDevice when it is open. Play restarts from the
+// beginning; disabling the component stops it; playOnAwake plays it whenever it is
+// enabled. Volume is clamped to 0..1 and pitch to 0.05..4 when used.
+#include <memory>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class AudioClip;
+
+class AudioSource final : public Component {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    f("clip", &AudioSource::clip_)("volume", &AudioSource::volume_)("loop", &AudioSource::loop_)(
+        "playOnAwake", &AudioSource::playOnAwake_)("pitch", &AudioSource::pitch_);
+  }
+
+  const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
+  void SetClip(std::shared_ptr<const AudioClip> clip);  // stops the old one
+  float volume() const { return volume_; }
+  void SetVolume(float volume);
+  float pitch() const { return pitch_; }
+  void SetPitch(float pitch);
+  bool loop() const { return loop_; }
+  void SetLoop(bool loop);
+  bool playOnAwake() const { return playOnAwake_; }
+  void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
+
+  void Play();
+  void Stop();
+  bool isPlaying() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  double Now() const;
+  float EffectiveVolume() const;
+  float EffectivePitch() const;
+  // Seconds into the clip, not wrapped for loops.
+  double ClipPosition() const;
+  // Restarts the clock from the current clip position (after a pitch or loop change).
+  void Rebase();
+  void SyncVoice();
+
+  std::shared_ptr<const AudioClip> clip_;
+  float volume_ = 1;
+  float pitch_ = 1;
+  bool loop_ = false;
+  bool playOnAwake_ = true;
+
+  bool playing_ = false;
+  double startedAt_ = 0;      // game time
+  double startPosition_ = 0;  // clip seconds at startedAt_
+  AudioDevice::VoiceId voice_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,290 @@
+// Synthesises the game's short sound clips (oscillators, noise and envelopes) and writes
+// them as 16-bit mono WAV files at 22050 Hz. The output is deterministic, so running it
+// again reproduces the files in assets/sounds/.
+//
+//   c++ -std=c++20 -O2 -I. tools/make_sounds.cpp engine/audio/WavCodec.cpp -o make_sounds
+//   ./make_sounds assets/sounds
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/audio/WavCodec.h"
+
+namespace {
+
+constexpr int kRate = 22050;
+constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+
+using Samples = std::vector<float>;
+
+int Frames(float seconds) { return static_cast<int>(seconds * kRate); }
+float TimeOf(int frame) { return static_cast<float>(frame) / kRate; }
+
+// Rises over `attack` seconds, holds, and falls over the last `release` seconds.
+float Envelope(float t, float length, float attack, float release) {
+  if (t < attack) return t / attack;
+  if (t > length - release) return std::max(0.0f, (length - t) / release);
+  return 1.0f;
+}
+
+float Decay(float t, float halfLife) { return std::exp2(-t / halfLife); }
+
+// Sum of the first harmonics of a phase, each weighted by 1/n^rolloff: a soft sawtooth
+// whose brightness falls as rolloff grows.
+float Harmonics(float phase, int count, float rolloff) {
+  float sum = 0;
+  for (int n = 1; n <= count; ++n) sum += std::sin(phase * static_cast<float>(n)) / std::pow(static_cast<float>(n), rolloff);
+  return sum;
+}
+
+// One-pole filters over a whole buffer; cutoff in Hz.
+void LowPass(Samples& s, float cutoff) {
+  const float k = 1.0f - std::exp(-kTwoPi * cutoff / kRate);
+  float y = 0;
+  for (float& x : s) x = y += k * (x - y);
+}
+
+void HighPass(Samples& s, float cutoff) {
+  Samples low = s;
+  LowPass(low, cutoff);
+  for (std::size_t i = 0; i < s.size(); ++i) s[i] -= low[i];
+}
+
+// A pitched voice whose frequency and harmonic rolloff follow the given curves over time.
+Samples Voice(float length, const std::function<float(float)>& frequency, const std::function<float(float)>& rolloff,
+              float attack, float release) {
+  Samples s(static_cast<std::size_t>(Frames(length)));
+  float phase = 0;
+  for (int i = 0; i < Frames(length); ++i) {
+    const float t = TimeOf(i);
+    phase += kTwoPi * frequency(t) / kRate;
+    s[static_cast<std::size_t>(i)] = Harmonics(phase, 12, rolloff(t)) * Envelope(t, length, attack, release);
+  }
+  return s;
+}
+
+class Noise {
+ public:
+  explicit Noise(unsigned seed) : engine_(seed) {}
+  float operator()() { return dist_(engine_); }
+
+ private:
+  std::mt19937 engine_;
+  std::uniform_real_distribution<float> dist_{-1.0f, 1.0f};
+};
+
+Samples Meow() {
+  const float length = 0.75f;
+  // "mi-aow": the pitch rises, then falls; the sound opens up in the middle.
+  auto pitch = [length](float t) {
+    const float x = t / length;
+    return 520.0f + 260.0f * std::sin(std::numbers::pi_v<float> * std::min(1.0f, x * 1.3f)) - 120.0f * x +
+           12.0f * std::sin(kTwoPi * 6.0f * t);
+  };
+  auto rolloff = [length](float t) { return 2.2f - 1.1f * std::sin(std::numbers::pi_v<float> * t / length); };
+  Samples s = Voice(length, pitch, rolloff, 0.05f, 0.25f);
+  LowPass(s, 3500);
+  return s;
+}
+
+Samples Hiss() {
+  const float length = 0.45f;
+  Noise noise(7);
+  Samples s(static_cast<std::size_t>(Frames(length)));
+  for (int i = 0; i < Frames(length); ++i) {
+    const float t = TimeOf(i);
+    s[static_cast<std::size_t>(i)] = noise() * Envelope(t, length, 0.01f, 0.3f);
+  }
+  HighPass(s, 2500);
+  return s;
+}
+
+Samples Hurt() {
+  const float length = 0.4f;
+  auto pitch = [length](float t) { return 950.0f - 550.0f * t / length; };
+  auto rolloff = [](float) { return 1.2f; };
+  Samples s = Voice(length, pitch, rolloff, 0.01f, 0.2f);
+  Noise noise(11);
+  for (float& x : s) x += 0.25f * noise() * std::fabs(x);
+  LowPass(s, 4000);
+  return s;
+}
+
+Samples Coin() {
+  const float length = 0.45f;
+  Samples s(static_cast<std::size_t>(Frames(length)));
+  for (int i = 0; i < Frames(length); ++i) {
+    const float t = TimeOf(i);
+    const bool second = t >= 0.08f;
+    const float f = second ? 1318.5f : 987.8f;
+    const float since = second ? t - 0.08f : t;
+    s[static_cast<std::size_t>(i)] = std::sin(kTwoPi * f * t) * Decay(since, second ? 0.09f : 0.5f) *
+                                     Envelope(t, length, 0.002f, 0.05f);
+  }
+  return s;
+}
+
+// Short bursts of filtered noise at the given times, each `burst` seconds long.
+Samples Bursts(float length, const std::vector<float>& starts, float burst, unsigned seed) {
+  Noise noise(seed);
+  Samples s(static_cast<std::size_t>(Frames(length)));
+  for (int i = 0; i < Frames(length); ++i) {
+    const float t = TimeOf(i);
+    float level = 0;
+    for (float start : starts)
+      if (t >= start && t < start + burst) level = std::max(level, Decay(t - start, burst / 4));
+    s[static_cast<std::size_t>(i)] = noise() * level;
+  }
+  return s;
+}
+
+Samples Eat() {
+  Samples s = Bursts(0.55f, {0.0f, 0.18f, 0.36f}, 0.12f, 3);
+  LowPass(s, 1800);
+  HighPass(s, 300);
+  return s;
+}
+
+Samples Drink() {
+  const float length = 0.65f;
+  Samples s(static_cast<std::size_t>(Frames(length)));
+  float phase = 0;
+  for (int i = 0; i < Frames(length); ++i) {
+    const float t = TimeOf(i);
+    const float within = std::fmod(t, 0.16f);
+    const float lap = within < 0.07f ? std::sin(std::numbers::pi_v<float> * within / 0.07f) : 0.0f;
+    phase += kTwoPi * (350.0f + 5000.0f * within) / kRate;  // each lap is a quick upward "blip"
+    s[static_cast<std::size_t>(i)] = std::sin(phase) * lap;
+  }
+  return s;
+}
+
+Samples Sleep() {
+  const float length = 1.4f;
+  Noise noise(5);
+  Samples breath(static_cast<std::size_t>(Frames(length)));
+  for (float& x : breath) x = noise();
+  LowPass(breath, 600);
+  Samples s(breath.size());
+  for (int i = 0; i < Frames(length); ++i) {
+    const float t = TimeOf(i);
+    // A slow swell in, a softer one out.
+    const float inhale = std::pow(std::sin(std::numbers::pi_v<float> * std::min(t / 0.9f, 1.0f)), 2.0f);
+    const float exhale = t > 0.9f ? 0.4f * std::sin(std::numbers::pi_v<float> * (t - 0.9f) / 0.5f) : 0.0f;
+    const float rumble = std::sin(kTwoPi * 85.0f * t) * (0.5f + 0.5f * std::sin(kTwoPi * 22.0f * t));
+    s[static_cast<std::size_t>(i)] = (breath[static_cast<std::size_t>(i)] * 2.0f + 0.6f * rumble) * inhale +
+                                     breath[static_cast<std::size_t>(i)] * exhale;
+  }
+  LowPass(s, 900);
+  return s;
+}
+
+Samples CarHorn() {
+  const float length = 0.6f;
+  Samples s(static_cast<std::size_t>(Frames(length)));
+  for (int i = 0; i < Frames(length); ++i) {
+    const float t = TimeOf(i);
+    const float a = Harmonics(kTwoPi * 349.2f * t, 9, 0.9f);
+    const float b = Harmonics(kTwoPi * 440.0f * t, 9, 0.9f);
+    s[static_cast<std::size_t>(i)] = (a + b) * Envelope(t, length, 0.02f, 0.06f);
+  }
+  LowPass(s, 2500);
+  return s;
+}
+
+Samples GoatBleat() {
+  const float length = 0.8f;
+  // "meh-eh-eh": a nasal tone shaken by a fast tremolo.
+  auto pitch = [](float t) { return 330.0f + 25.0f * std::sin(kTwoPi * 9.0f * t) - 40.0f * t; };
+  auto rolloff = [](float) { return 0.9f; };
+  Samples s = Voice(length, pitch, rolloff, 0.04f, 0.2f);
+  for (int i = 0; i < Frames(length); ++i)
+    s[static_cast<std::size_t>(i)] *= 0.55f + 0.45f * std::sin(kTwoPi * 9.0f * TimeOf(i));
+  LowPass(s, 2800);
+  return s;
+}
+
+Samples PigeonFlap() {
+  std::vector<float> flaps;
+  for (float t = 0; t < 0.5f; t += 0.075f) flaps.push_back(t);
+  Samples s = Bursts(0.6f, flaps, 0.06f, 13);
+  LowPass(s, 1200);
+  for (int i = 0; i < static_cast<int>(s.size()); ++i) s[static_cast<std::size_t>(i)] *= Decay(TimeOf(i), 0.35f);
+  return s;
+}
+
+Samples Firework() {
+  const float length = 1.4f;
+  Noise noise(17);
+  Samples bang(static_cast<std::size_t>(Frames(length)));
+  for (int i = 0; i < Frames(length); ++i) bang[static_cast<std::size_t>(i)] = noise() * Decay(TimeOf(i), 0.08f);
+  LowPass(bang, 700);
+  // Crackles: short clicks scattered over the tail.
+  Samples crackle(bang.size(), 0.0f);
+  std::mt19937 scatter(19);
+  std::uniform_int_distribution<int> at(Frames(0.15f), Frames(length - 0.05f));
+  for (int n = 0; n < 60; ++n) {
+    const int start = at(scatter);
+    for (int k = 0; k < 60 && start + k < static_cast<int>(crackle.size()); ++k)
+      crackle[static_cast<std::size_t>(start + k)] += noise() * Decay(TimeOf(k), 0.001f);
+  }
+  Samples s(bang.size());
+  for (std::size_t i = 0; i < s.size(); ++i)
+    s[i] = 3.0f * bang[i] + 0.5f * crackle[i] * Decay(TimeOf(static_cast<int>(i)), 0.5f) *
+                                Envelope(TimeOf(static_cast<int>(i)), length, 0.001f, 0.2f);
+  return s;
+}
+
+Samples ButtonClick() {
+  const float length = 0.06f;
+  Noise noise(23);
+  Samples s(static_cast<std::size_t>(Frames(length)));
+  for (int i = 0; i < Frames(length); ++i) {
+    const float t = TimeOf(i);
+    s[static_cast<std::size_t>(i)] = (std::sin(kTwoPi * 1800.0f * t) + 0.3f * noise()) * Decay(t, 0.006f);
+  }
+  return s;
+}
+
+engine::PcmSound ToPcm(const Samples& s) {
+  float peak = 1e-6f;
+  for (float x : s) peak = std::max(peak, std::fabs(x));
+  engine::PcmSound sound;
+  sound.sampleRate = kRate;
+  sound.channels = 1;
+  sound.samples.reserve(s.size());
+  for (float x : s) sound.samples.push_back(static_cast<std::int16_t>(std::lround(x / peak * 0.8f * 32767.0f)));
+  return sound;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::filesystem::path folder = argc > 1 ? argv[1] : "assets/sounds";
+  std::filesystem::create_directories(folder);
+  const std::pair<const char*, Samples (*)()> clips[] = {
+      {"meow", Meow},         {"hiss", Hiss},          {"hurt", Hurt},
+      {"coin", Coin},         {"eat", Eat},            {"drink", Drink},
+      {"sleep", Sleep},       {"car_horn", CarHorn},   {"goat_bleat", GoatBleat},
+      {"pigeon_flap", PigeonFlap}, {"firework", Firework}, {"button_click", ButtonClick},
+  };
+  for (const auto& [name, make] : clips) {
+    const auto bytes = engine::WavCodec::Encode(ToPcm(make()));
+    const std::filesystem::path path = folder / (std::string(name) + ".wav");
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+      return 1;
+    }
+    std::printf("%s: %zu bytes\n", path.c_str(), bytes.size());
+  }
+  return 0;
+}
