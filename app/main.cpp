@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,13 @@
 #include "engine/app/Application.h"
 #include "engine/di/Container.h"
 #include "engine/scene/SceneDataError.h"
+#include "engine/window/Window.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: towncat [--headless] [--seconds N] [--seed S] [--dt D] [--data-dir DIR] [--scene NAME]\n"
-    "               [--report FILE] [--assets DIR]";
+    "               [--report FILE] [--assets DIR] [--screenshot FILE.png] [--size WxH]";
 
 struct Arguments {
   engine::RunOptions run;
@@ -38,6 +40,14 @@ double ParseNumber(const std::string& flag, const std::string& text, double min,
     throw ArgumentError{flag + " expects a number from " + std::to_string(min) + " to " + std::to_string(max) +
                         ", got '" + text + "'"};
   return value;
+}
+
+// "1280x720"
+void ParseSize(const std::string& flag, const std::string& text, engine::RunOptions& run) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) throw ArgumentError{flag + " expects WIDTHxHEIGHT, got '" + text + "'"};
+  run.screenshotWidth = static_cast<int>(ParseNumber(flag + " width", text.substr(0, x), 16, 8192));
+  run.screenshotHeight = static_cast<int>(ParseNumber(flag + " height", text.substr(x + 1), 16, 8192));
 }
 
 Arguments Parse(int argc, char** argv) {
@@ -66,6 +76,10 @@ Arguments Parse(int argc, char** argv) {
       args.run.scene = value();
     } else if (flag == "--report") {
       args.reportPath = value();
+    } else if (flag == "--screenshot") {
+      args.run.screenshot = value();
+    } else if (flag == "--size") {
+      ParseSize(flag, value(), args.run);
     } else if (flag == "--help" || flag == "-h") {
       std::puts(kUsage);
       std::exit(0);
@@ -106,12 +120,6 @@ bool WriteReport(const std::string& path, const engine::RunStats& stats, const s
   return static_cast<bool>(out);
 }
 
-bool HasDisplay() {
-  const char* x = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x && *x) || (wayland && *wayland);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,23 +130,31 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "towncat: %s\n%s\n", e.message.c_str(), kUsage);
     return 2;
   }
-  if (!args.run.headless) {
-    std::fprintf(stderr, HasDisplay() ? "towncat: this build has no window yet; play it with: towncat --headless --seconds 60\n"
-                                      : "towncat: no display found; run without a window: towncat --headless --seconds 60\n");
+  if (!args.run.headless && !engine::Window::DisplayAvailable()) {
+    std::fprintf(stderr, "towncat: no display found; run without a window: towncat --headless --seconds 60\n");
     return 2;
   }
 
   RegisterGameTypes();
   engine::Application app(args.run);
   std::optional<UserData> record;
+  bool screenshotSaved = true;
   try {
     app.Start();
     app.RunFrames();
+    screenshotSaved = app.SaveScreenshot();
     app.Shutdown();
     if (auto* service = app.appContainer().TryResolve<UserDataService>()) record = service->UserData;
   } catch (const engine::SceneDataError& e) {
     std::fprintf(stderr, "towncat: bad scene data: %s\n", e.what());
     return 2;
+  } catch (const std::runtime_error& e) {
+    std::fprintf(stderr, "towncat: cannot show the game: %s\n", e.what());
+    return 1;
+  }
+  if (!screenshotSaved) {
+    std::fprintf(stderr, "towncat: cannot write the screenshot to %s\n", args.run.screenshot.c_str());
+    return 1;
   }
   if (!args.reportPath.empty() && !WriteReport(args.reportPath, app.stats(), record)) {
     std::fprintf(stderr, "towncat: cannot write the report to %s\n", args.reportPath.c_str());

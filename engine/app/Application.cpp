@@ -1,22 +1,28 @@
 #include "engine/app/Application.h"
 
+#include <algorithm>
 #include <chrono>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "engine/di/Installer.h"
 #include "engine/math/Random.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Project.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
+#include "engine/window/Display.h"
 
 namespace engine {
 namespace {
 Application* g_current = nullptr;
-}
+constexpr const char* kVolumeKey = "Volume";
+constexpr float kLongestFrame = 0.1f;
+}  // namespace
 
 Application::Application(RunOptions options) : options_(std::move(options)) { g_current = this; }
 
@@ -38,6 +44,7 @@ void Application::Start() {
   assets_ = std::make_unique<Assets>(options_.assetsDir.empty() ? Assets::DefaultRoot() : options_.assetsDir);
   const ProjectSettings project = ProjectSettings::Load(*assets_);
   world_ = std::make_unique<World>();
+  if (!options_.headless || !options_.screenshot.empty()) OpenDisplay();
   appContainer_ = std::make_unique<Container>();
   if (!project.contextTemplate.empty()) BuildAppContainer(project.contextTemplate);
   scenes_ = std::make_unique<SceneManager>(*world_, *assets_, *appContainer_, project.scenes);
@@ -55,17 +62,64 @@ void Application::BuildAppContainer(const std::string& contextTemplate) {
   world_->Wake({root});
 }
 
-void Application::Frame() {
+void Application::OpenDisplay() {
+  DisplayOptions display;
+  display.visible = !options_.headless;
+  display.width = options_.screenshotWidth;
+  display.height = options_.screenshotHeight;
+  PauseMenu::Actions menu;
+  menu.restartScene = [this] { scenes_->LoadScene(scenes_->activeSceneName()); };
+  menu.quit = [this] { Quit(); };
+  menu.setVolume = [](float volume) {
+    Settings::SetFloat(kVolumeKey, volume);
+    AudioDevice::Instance().SetMasterVolume(volume);
+  };
+  const float volume = Settings::GetFloat(kVolumeKey, 1.0f);
+  display_ = std::make_unique<Display>(*world_, display, std::move(menu), volume);
+  if (display.visible) {
+    AudioDevice::Instance().SetMasterVolume(volume);
+    AudioDevice::Instance().Open();
+  }
+}
+
+void Application::Frame() { StepFrame(options_.dt); }
+
+void Application::StepFrame(float dt) {
   const auto begin = std::chrono::steady_clock::now();
-  world_->Step(options_.dt);
+  world_->Step(dt);
   const auto end = std::chrono::steady_clock::now();
   stats_.frameMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
   ++stats_.frames;
   stats_.gameTime = world_->clock().time;
 }
 
+bool Application::TimeIsUp() const {
+  return options_.seconds > 0 && world_->clock().time + 1e-9 >= options_.seconds;
+}
+
 void Application::RunFrames() {
-  while (!quitRequested_ && (options_.seconds <= 0 || world_->clock().time + 1e-9 < options_.seconds)) Frame();
+  if (display_ && !options_.headless) return RunInWindow();
+  while (!quitRequested_ && !TimeIsUp()) Frame();
+}
+
+void Application::RunInWindow() {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  while (!quitRequested_ && !TimeIsUp() && display_->PumpEvents()) {
+    const auto now = Clock::now();
+    // Time spent in the pause menu is not game time; a stall (window dragged, machine
+    // asleep) counts as one long frame at most, so the game does not leap ahead.
+    const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
+    if (!display_->paused()) StepFrame(dt);
+    last = now;
+    display_->Render();
+    display_->Present();
+  }
+}
+
+bool Application::SaveScreenshot() {
+  if (options_.screenshot.empty()) return true;
+  return display_ && display_->SaveScreenshot(options_.screenshot, options_.screenshotWidth, options_.screenshotHeight);
 }
 
 void Application::Shutdown() {
@@ -75,6 +129,8 @@ void Application::Shutdown() {
   scenes_->UnloadActiveScene();
   world_->DestroyImmediateAll(false);
   appContainer_->Dispose();
+  if (display_ && !options_.headless) AudioDevice::Instance().Close();
+  display_.reset();
   Log::CloseFile();
 }
 

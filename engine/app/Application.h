@@ -13,11 +13,12 @@ namespace engine {
 
 class Assets;
 class Container;
+class Display;
 class SceneManager;
 class World;
 
 struct RunOptions {
-  bool headless = false;
+  bool headless = false;  // no window and no GL: frames of dt as fast as they go
   double seconds = 0;  // game time to run; 0 = until asked to quit
   std::uint32_t seed = 0;
   bool seeded = false;
@@ -25,6 +26,9 @@ struct RunOptions {
   std::string dataDir;
   std::string assetsDir;
   std::string scene;  // start scene; the first of the build list by default
+  std::string screenshot;  // a PNG of the last frame goes here (also headless, in a hidden window)
+  int screenshotWidth = 1280;
+  int screenshotHeight = 720;
 };
 
 struct RunStats {
@@ -39,12 +43,16 @@ class Application {
   explicit Application(RunOptions options);
   ~Application();
 
-  // Sets everything up and loads the start scene; throws SceneDataError on bad data.
+  // Sets everything up and loads the start scene; throws SceneDataError on bad data,
+  // std::runtime_error when the window cannot be opened.
   void Start();
-  // Runs frames until the time is up or Quit is called.
+  // Runs frames until the time is up or Quit is called (or the window is closed). With a
+  // window, frames follow the clock and the display; headless, each is dt long.
   void RunFrames();
-  // One frame of the loop.
+  // One headless frame of the loop.
   void Frame();
+  // Writes the screenshot asked for, if any; false if it could not be written.
+  bool SaveScreenshot();
   void Quit() { quitRequested_ = true; }
   // The normal end of a run. Called by the destructor if not before.
   void Shutdown();
@@ -57,12 +65,17 @@ class Application {
 
  private:
   void BuildAppContainer(const std::string& contextTemplate);
+  void OpenDisplay();
+  void RunInWindow();
+  void StepFrame(float dt);
+  bool TimeIsUp() const;
 
   RunOptions options_;
   std::unique_ptr<Assets> assets_;
   std::unique_ptr<World> world_;
   std::unique_ptr<Container> appContainer_;
   std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<Display> display_;  // with a window or for a screenshot; goes before the world
   RunStats stats_;
   bool started_ = false;
   bool shutDown_ = false;

@@ -1,0 +1,52 @@
+#pragma once
+// What the player sees: the window, the scene renderer, the 2D overlay with the pause
+// menu, and screenshots. The application owns one when it runs with a window or takes
+// a screenshot; headless runs have none and need no GL.
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/window/PauseMenu.h"
+
+namespace engine {
+
+class World;
+
+struct DisplayOptions {
+  bool visible = true;  // false: a hidden window, for screenshots
+  int width = 1280;
+  int height = 720;
+};
+
+class Display {
+ public:
+  Display(World& world, const DisplayOptions& options, PauseMenu::Actions menuActions, float volume);
+  ~Display();
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  // The window's events: F11, Escape and the pause menu are handled here, keys go on
+  // to the game's input while the menu is closed. False once the window was closed.
+  bool PumpEvents();
+  // The menu is open: the game waits.
+  bool paused() const { return menu_.isOpen(); }
+
+  // Draws the world as its last frame left it, and the menu over it, into the window.
+  void Render();
+  void Present();
+  // Renders the world at exactly width x height and writes a PNG; false (logged) on failure.
+  bool SaveScreenshot(const std::string& path, int width, int height);
+
+ private:
+  struct Gpu;
+  void DrawFrame(int width, int height);
+
+  World& world_;
+  PauseMenu menu_;
+  std::unique_ptr<class Window> window_;
+  std::unique_ptr<Gpu> gpu_;
+  glm::vec2 mouse_{-1.0f};
+};
+
+}  // namespace engine

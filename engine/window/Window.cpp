@@ -1,0 +1,126 @@
+#include "engine/window/Window.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Settings.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kWidthKey = "Window.Width";
+constexpr const char* kHeightKey = "Window.Height";
+constexpr const char* kFullscreenKey = "Window.Fullscreen";
+constexpr int kMinimumSize = 160;
+constexpr int kMaximumSize = 16384;
+
+[[noreturn]] void Fail(const std::string& what) {
+  const std::string message = what + ": " + SDL_GetError();
+  throw std::runtime_error(message);
+}
+
+}  // namespace
+
+bool Window::DisplayAvailable() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+void Window::PreferOffscreenWithoutDisplay() {
+  if (!DisplayAvailable()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+}
+
+Window::Window(const WindowOptions& options)
+    : options_(options), windowedWidth_(options.width), windowedHeight_(options.height) {
+  if (options_.remember) {
+    windowedWidth_ = std::clamp(Settings::GetInt(kWidthKey, windowedWidth_), kMinimumSize, kMaximumSize);
+    windowedHeight_ = std::clamp(Settings::GetInt(kHeightKey, windowedHeight_), kMinimumSize, kMaximumSize);
+    fullscreen_ = Settings::GetInt(kFullscreenKey, 0) != 0;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start SDL video");
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= options_.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+  if (fullscreen_ && options_.visible) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedWidth_,
+                             windowedHeight_, flags);
+  if (!window_) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Fail("cannot open a window");
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Fail("cannot get an OpenGL 3.3 context");
+  }
+  // Adaptive sync where there is one, else plain vsync; hidden windows draw as fast as they can.
+  if (!options_.visible)
+    SDL_GL_SetSwapInterval(0);
+  else if (SDL_GL_SetSwapInterval(-1) != 0)
+    SDL_GL_SetSwapInterval(1);
+  Log::Info(std::string("window: ") + SDL_GetCurrentVideoDriver() + " video, " + std::to_string(drawableWidth()) + "x" +
+            std::to_string(drawableHeight()));
+}
+
+Window::~Window() {
+  Remember();
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Remember() const {
+  if (!options_.remember) return;
+  Settings::SetInt(kWidthKey, windowedWidth_);
+  Settings::SetInt(kHeightKey, windowedHeight_);
+  Settings::SetInt(kFullscreenKey, fullscreen_ ? 1 : 0);
+}
+
+void Window::PollEvents(const std::function<void(const SDL_Event&)>& handler) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) closeRequested_ = true;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !fullscreen_) {
+      windowedWidth_ = event.window.data1;
+      windowedHeight_ = event.window.data2;
+    }
+    if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat)
+      SetFullscreen(!fullscreen_);
+    handler(event);
+  }
+}
+
+void Window::SetFullscreen(bool on) {
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning(std::string("window: cannot change fullscreen: ") + SDL_GetError());
+    return;
+  }
+  fullscreen_ = on;
+  Remember();
+}
+
+int Window::drawableWidth() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return std::max(w, 1);
+}
+
+int Window::drawableHeight() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return std::max(h, 1);
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace engine

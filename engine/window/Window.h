@@ -1,0 +1,55 @@
+#pragma once
+// The game's window with its GL 3.3 core context, through SDL. Resizable, synced to the
+// display, F11 toggles fullscreen; the size and fullscreen state are kept in the stored
+// settings between runs. A hidden window serves headless screenshots.
+#include <functional>
+#include <string>
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+  std::string title = "Town Cat";
+  int width = 1280;
+  int height = 720;
+  bool visible = true;
+  bool remember = true;  // start at the stored size and store it again on close
+};
+
+class Window {
+ public:
+  explicit Window(const WindowOptions& options);  // throws std::runtime_error
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Without a display, SDL's offscreen driver (Mesa EGL) still gives a GL context.
+  static void PreferOffscreenWithoutDisplay();
+  static bool DisplayAvailable();
+
+  // Takes care of closing, resizing and F11, then hands every event to handler.
+  void PollEvents(const std::function<void(const SDL_Event&)>& handler);
+  bool closeRequested() const { return closeRequested_; }
+
+  bool fullscreen() const { return fullscreen_; }
+  void SetFullscreen(bool on);
+  int drawableWidth() const;
+  int drawableHeight() const;
+  // Shows the frame drawn; waits for the display when vsync is on.
+  void Present();
+
+ private:
+  void Remember() const;
+
+  WindowOptions options_;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool fullscreen_ = false;
+  bool closeRequested_ = false;
+  int windowedWidth_;
+  int windowedHeight_;
+};
+
+}  // namespace engine
