@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include <nlohmann/json.hpp>
 
@@ -79,6 +80,7 @@ struct BadDataCase {
   const char* gameScene;
   std::vector<std::string> mentions;
 };
+void PrintTo(const BadDataCase& c, std::ostream* os) { *os << c.name; }
 
 class BadData : public testing::TestWithParam<BadDataCase> {};
 
