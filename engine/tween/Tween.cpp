@@ -38,7 +38,7 @@ std::shared_ptr<TweenState> MakeState(std::function<T()> getter, std::function<v
   state->track = std::make_unique<ValueTrack<T>>(std::move(getter), std::move(setter), to);
   state->duration = duration;
   if (target) {
-    state->hasTarget = true;
+    state->target = target;
     state->targetLife = target->LifeToken();
   }
   return state;
@@ -99,12 +99,13 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
 }
 
 void Tween::Kill(bool complete) {
-  auto state = state_.lock();
-  if (!state || state->finished) return;
-  if (complete)
-    state->Complete();
-  else
-    state->finished = true;
+  if (auto state = state_.lock()) state->Kill(complete);
+}
+
+int Tween::KillTweensOf(const Object& target, bool complete) {
+  World* world = World::Current();
+  TweenRunner* runner = world ? world->Find<TweenRunner>() : nullptr;
+  return runner ? runner->KillTweensOf(target, complete) : 0;
 }
 
 bool Tween::isActive() const {

@@ -8,6 +8,8 @@
 //       .SetLoops(-1, LoopType::Yoyo);
 //   Tween::ToColor([img] { return img->color; }, [img](Color c) { img->color = c; },
 //                  Color::red, 0.3f, img);
+//   Tween::Member(*img, &Image::color, Color::white, 0.5f);  // the same, for a public member
+//   Tween::KillTweensOf(button->transform());                // stops the pulse where it is
 //
 // Rules:
 // - Tweens advance once per frame in the Tweens phase on scaled game time. Time counts
@@ -21,17 +23,19 @@
 //   a finished tween would have (the target value for endless loops) and calls OnComplete.
 // - A tween given a target object stops silently, without touching the value, once that
 //   object is destroyed. Handles of finished or killed tweens are inert.
+// - KillTweensOf(target) kills (or completes) every running tween made with that target.
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/tween/Easing.h"
 
 namespace engine {
 
-class Object;
 class Transform;
 struct TweenState;
 
@@ -49,6 +53,12 @@ class Tween {
                        const Object* target = nullptr);
   // The local scale of a transform; dies with the transform.
   static Tween Scale(Transform& transform, glm::vec3 to, float duration);
+  // A float, vec3 or Color member of an object; dies with the object.
+  template <class C, class V>
+  static Tween Member(C& target, V C::*member, V to, float duration);
+
+  // How many were running.
+  static int KillTweensOf(const Object& target, bool complete = false);
 
   Tween& SetEase(Ease ease);
   Tween& SetDelay(float seconds);
@@ -65,5 +75,22 @@ class Tween {
 
   std::weak_ptr<TweenState> state_;
 };
+
+template <class C, class V>
+Tween Tween::Member(C& target, V C::*member, V to, float duration) {
+  static_assert(std::is_base_of_v<Object, C>, "the target must be an engine object");
+  // The runner checks the target is alive before either function runs.
+  const Ptr<C> ref(&target);
+  auto get = [ref, member] { return (*ref).*member; };
+  auto set = [ref, member](V v) { (*ref).*member = v; };
+  if constexpr (std::is_same_v<V, float>)
+    return ToFloat(get, set, to, duration, &target);
+  else if constexpr (std::is_same_v<V, glm::vec3>)
+    return ToVector3(get, set, to, duration, &target);
+  else if constexpr (std::is_same_v<V, Color>)
+    return ToColor(get, set, to, duration, &target);
+  else
+    static_assert(std::is_same_v<V, float>, "tweens move floats, vec3s and colours");
+}
 
 }  // namespace engine

@@ -18,6 +18,15 @@ int TweenRunner::activeCount() const {
   return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->finished; }));
 }
 
+int TweenRunner::KillTweensOf(const Object& target, bool complete) {
+  // A snapshot: completion callbacks may start or kill tweens.
+  std::vector<std::shared_ptr<TweenState>> matching;
+  for (const auto& t : tweens_)
+    if (t->target == &target && !t->finished && !t->TargetGone()) matching.push_back(t);
+  for (const auto& t : matching) t->Kill(complete);
+  return static_cast<int>(matching.size());
+}
+
 void TweenRunner::Advance() {
   const Clock& clock = world_.clock();
   // Completion callbacks may start tweens: those wait for the next frame.

@@ -16,6 +16,7 @@ class TweenRunner final : public Subsystem {
 
   void Add(std::shared_ptr<TweenState> tween);
   int activeCount() const;
+  int KillTweensOf(const Object& target, bool complete);
 
  private:
   void Advance();

@@ -42,4 +42,11 @@ void TweenState::Complete() {
   if (onComplete) onComplete();
 }
 
+void TweenState::Kill(bool complete) {
+  if (complete)
+    Complete();
+  else
+    finished = true;
+}
+
 }  // namespace engine

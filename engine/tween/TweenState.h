@@ -20,7 +20,7 @@ class TweenTrack {
 struct TweenState {
   std::unique_ptr<TweenTrack> track;
   std::weak_ptr<const void> targetLife;
-  bool hasTarget = false;
+  const Object* target = nullptr;  // compared only while targetLife holds
   float duration = 0;
   float delay = 0;
   Ease ease = Ease::OutQuad;
@@ -33,9 +33,10 @@ struct TweenState {
   bool started = false;
   bool finished = false;  // completed, killed or stopped with its target
 
-  bool TargetGone() const { return hasTarget && targetLife.expired(); }
+  bool TargetGone() const { return target && targetLife.expired(); }
   void Advance(float dt);
   void Complete();
+  void Kill(bool complete);
 };
 
 }  // namespace engine

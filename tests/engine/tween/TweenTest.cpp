@@ -130,6 +130,38 @@ TEST(Tween, KillLeavesTheValueOrCompletesIt) {
   EXPECT_NEAR(stopped.value, 5, 1e-4);
 }
 
+// The pulse of an interface button: killed on its element, then eased back.
+TEST(Tween, KillTweensOfStopsOnlyThatTargetsTweens) {
+  struct Tint final : Component {
+    Color color = Color::black;
+  };
+  World world;
+  GameObject* button = world.CreateObject("Button");
+  Tint* tint = button->AddComponent<Tint>();
+  GameObject* other = world.CreateObject("Other");
+  Tween pulse = Tween::Scale(button->transform(), glm::vec3(2.0f), 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+  Tween fade = Tween::Member(*tint, &Tint::color, Color::white, 1.0f).SetEase(Ease::Linear);
+  Tween unrelated = Tween::Scale(other->transform(), glm::vec3(3.0f), 1.0f);
+  StepFor(world, 0.75f);
+  ASSERT_NEAR(button->transform().localScale().y, 1.5f, 1e-4);
+
+  EXPECT_EQ(Tween::KillTweensOf(button->transform()), 1);
+  EXPECT_FALSE(pulse.isActive());
+  EXPECT_TRUE(fade.isActive()) << "the colour belongs to another target";
+  EXPECT_TRUE(unrelated.isActive());
+  Tween::Scale(button->transform(), glm::vec3(1.0f), 0.25f).SetEase(Ease::Linear);
+  StepFor(world, 0.125f);
+  EXPECT_NEAR(button->transform().localScale().y, 1.25f, 1e-4) << "eases back from where the pulse stopped";
+  EXPECT_NEAR(tint->color.g, 0.875f, 1e-4);
+
+  int completions = 0;
+  fade.OnComplete([&] { ++completions; });
+  EXPECT_EQ(Tween::KillTweensOf(*tint, true), 1);
+  EXPECT_EQ(tint->color, Color::white);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(Tween::KillTweensOf(*tint), 0);
+}
+
 TEST(Tween, DiesSilentlyWithItsTarget) {
   World world;
   GameObject* badge = world.CreateObject("Badge");
@@ -139,9 +171,7 @@ TEST(Tween, DiesSilentlyWithItsTarget) {
   Tint* tint = badge->AddComponent<Tint>();
   int completions = 0;
   Tween scale = Tween::Scale(badge->transform(), glm::vec3(3.0f), 1.0f).OnComplete([&] { ++completions; });
-  Tween colour = Tween::ToColor([tint] { return tint->color; }, [tint](Color c) { tint->color = c; }, Color::red,
-                                1.0f, tint)
-                     .OnComplete([&] { ++completions; });
+  Tween colour = Tween::Member(*tint, &Tint::color, Color::red, 1.0f).OnComplete([&] { ++completions; });
   StepFor(world, 0.25f);
   world.Destroy(badge);
   StepFor(world, 2.0f);
