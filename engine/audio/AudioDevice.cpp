@@ -29,9 +29,14 @@ AudioDevice& AudioDevice::Instance() {
 
 AudioDevice::~AudioDevice() { Close(); }
 
-bool AudioDevice::Open() {
+bool AudioDevice::Open(AudioOutput output) {
   if (isOpen()) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  // The hint is read when the audio subsystem starts; it outranks SDL_AUDIODRIVER from the
+  // environment, and is dropped afterwards so a later Speakers open gets the real device.
+  if (output == AudioOutput::Silent) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  const int started = SDL_InitSubSystem(SDL_INIT_AUDIO);
+  if (output == AudioOutput::Silent) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  if (started != 0) {
     Log::Warning(std::string("no sound: ") + SDL_GetError());
     return false;
   }
@@ -62,6 +67,11 @@ void AudioDevice::Close() {
   device_ = 0;
   mixer_.reset();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::string AudioDevice::driver() const {
+  const char* name = isOpen() ? SDL_GetCurrentAudioDriver() : nullptr;
+  return name ? name : "";
 }
 
 void AudioDevice::Callback(void* self, std::uint8_t* stream, int bytes) {

@@ -1,7 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -111,17 +110,20 @@ TEST(AudioMixer, MixesVoicesAtTheirVolumeUntilTheyEnd) {
   EXPECT_EQ(out[2 * 3], 0.0f);
 }
 
-TEST(AudioDevice, HandsOutVoicesOnlyWhileOpen) {
+TEST(AudioDevice, SilentOutputUsesTheDummyDriverAndHandsOutVoicesOnlyWhileOpen) {
   AudioDevice& device = AudioDevice::Instance();
   EXPECT_EQ(device.Play(Clip(0.1f), 1, 1, false), 0u);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  ASSERT_TRUE(device.Open());
+  EXPECT_EQ(device.driver(), "");
+  ASSERT_TRUE(device.Open(AudioOutput::Silent));
+  EXPECT_EQ(device.driver(), "dummy");
+  device.SetMasterVolume(1.5f);
+  EXPECT_EQ(device.masterVolume(), 1.0f);
   const auto voice = device.Play(Clip(0.1f), 1, 1, false);
   EXPECT_NE(voice, 0u);
   device.Stop(voice);
   device.Close();
-  unsetenv("SDL_AUDIODRIVER");
   EXPECT_FALSE(device.isOpen());
+  EXPECT_EQ(device.Play(Clip(0.1f), 1, 1, false), 0u);
 }
 
 }  // namespace
