@@ -12,6 +12,20 @@
 namespace engine {
 namespace {
 constexpr float kStandardGravity = -9.81f;
+
+// Keys spread evenly over 0..1, blended linearly; `none` without keys.
+template <class T>
+T OverLifetime(const std::vector<T>& keys, float t, T none) {
+  if (keys.empty()) return none;
+  if (keys.size() == 1) return keys[0];
+  const float at = Mathf::Clamp01(t) * static_cast<float>(keys.size() - 1);
+  const auto below = std::min(static_cast<std::size_t>(at), keys.size() - 2);
+  const float within = at - static_cast<float>(below);
+  return keys[below] + (keys[below + 1] - keys[below]) * within;
+}
+
+Color ToColor(const glm::vec4& v) { return {v.x, v.y, v.z, v.w}; }
+
 }  // namespace
 
 void ParticleSystem::Play() {
@@ -42,11 +56,7 @@ void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 void ParticleSystem::Simulate(float dt) {
   if (dt <= 0) return;
   const glm::vec3 gravity{0.0f, kStandardGravity * gravityModifier, 0.0f};
-  for (Particle& p : particles_) {
-    p.age += dt;
-    p.velocity += gravity * dt;
-    p.position += p.velocity * dt;
-  }
+  for (Particle& p : particles_) Age(p, dt, gravity);
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
   if (!playing_) return;
@@ -76,6 +86,15 @@ void ParticleSystem::Simulate(float dt) {
   }
 }
 
+void ParticleSystem::Age(Particle& p, float dt, const glm::vec3& gravity) const {
+  p.age += dt;
+  p.velocity += gravity * dt;
+  p.position += p.velocity * dt;
+  const float t = p.normalizedAge();
+  p.size = p.startSize * OverLifetime(sizeOverLifetime, t, 1.0f);
+  p.color = p.startColor * ToColor(OverLifetime(colorOverLifetime, t, glm::vec4(1.0f)));
+}
+
 glm::vec3 ParticleSystem::EmitDirection() const {
   // Uniform over the spherical cap of the cone around the local up axis.
   const float angle = Mathf::Clamp(coneAngle, 0.0f, 180.0f) * Mathf::Deg2Rad;
@@ -91,14 +110,14 @@ void ParticleSystem::Emit(int count) {
   count = std::min(count, limit - particleCount());
   if (count <= 0) return;
   const glm::vec3 origin = transform().position();
-  const Color color{startColor.x, startColor.y, startColor.z, startColor.w};
   for (int i = 0; i < count; ++i) {
     Particle p;
     p.position = origin;
     p.velocity = EmitDirection() * startSpeed;
     p.lifetime = startLifetime;
-    p.size = startSize;
-    p.color = color;
+    p.startSize = startSize;
+    p.startColor = ToColor(startColor);
+    Age(p, 0, glm::vec3(0.0f));  // sets its colour and size at birth
     particles_.push_back(p);
   }
 }

@@ -9,9 +9,14 @@
 // finish; Clear removes them. Play while playing does nothing. playOnAwake plays it
 // whenever it is enabled; disabling it stops and clears it. At most maxParticles
 // (capped at kParticleLimit) live at once; emission beyond that is dropped.
+//
+// Over its life a particle's colour is startColor times colorOverLifetime and its size
+// startSize times sizeOverLifetime: keys spread evenly from birth to death, blended
+// linearly between; an empty list leaves the start value.
 #include <vector>
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
@@ -23,8 +28,12 @@ struct Particle {
   glm::vec3 velocity{0.0f};
   float age = 0;
   float lifetime = 1;
-  float size = 1;
-  Color color = Color::white;
+  float size = 1;   // now
+  Color color = Color::white;  // now
+  float startSize = 1;
+  Color startColor = Color::white;
+
+  float normalizedAge() const { return lifetime > 0 ? age / lifetime : 1.0f; }
 };
 
 class ParticleSystem final : public Component {
@@ -38,7 +47,8 @@ class ParticleSystem final : public Component {
         "burstCount", &ParticleSystem::burstCount)("startLifetime", &ParticleSystem::startLifetime)(
         "startSpeed", &ParticleSystem::startSpeed)("startSize", &ParticleSystem::startSize)(
         "startColor", &ParticleSystem::startColor)("gravityModifier", &ParticleSystem::gravityModifier)(
-        "coneAngle", &ParticleSystem::coneAngle)("maxParticles", &ParticleSystem::maxParticles);
+        "coneAngle", &ParticleSystem::coneAngle)("maxParticles", &ParticleSystem::maxParticles)(
+        "colorOverLifetime", &ParticleSystem::colorOverLifetime)("sizeOverLifetime", &ParticleSystem::sizeOverLifetime);
   }
 
   float duration = 5;
@@ -53,6 +63,8 @@ class ParticleSystem final : public Component {
   float gravityModifier = 0;   // times the standard gravity
   float coneAngle = 25;        // degrees from the up axis
   int maxParticles = 1000;
+  std::vector<glm::vec4> colorOverLifetime;  // RGBA factors
+  std::vector<float> sizeOverLifetime;       // factors
 
   void Play();
   void Stop();
@@ -69,6 +81,7 @@ class ParticleSystem final : public Component {
   void StartCycle();
   void Emit(int count);
   glm::vec3 EmitDirection() const;
+  void Age(Particle& p, float dt, const glm::vec3& gravity) const;
   void Simulate(float dt);
 
   bool playing_ = false;

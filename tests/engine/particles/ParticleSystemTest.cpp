@@ -106,5 +106,40 @@ TEST_F(Particles, LeaveAlongTheObjectsUpAxisAndFallWithGravity) {
   EXPECT_NEAR(p.position.z, 3, 1e-3);
 }
 
+TEST_F(Particles, ColourAndSizeFollowTheirKeysOverEachLife) {
+  ParticleSystem* system = Emitter(1.0f, false);
+  system->startLifetime = 2;
+  system->startSize = 0.5f;
+  system->startColor = {1.0f, 1.0f, 1.0f, 0.5f};
+  system->colorOverLifetime = {glm::vec4(1.0f), {1.0f, 0.0f, 0.0f, 0.0f}};
+  system->sizeOverLifetime = {1.0f, 3.0f, 0.0f};
+  system->burstCount = 1;
+  system->Stop();
+  system->Play();
+  ASSERT_EQ(system->particleCount(), 1);
+  struct Case {
+    float age;
+    float size;
+    Color color;
+  };
+  const Case cases[] = {
+      {0.0f, 0.5f, {1.0f, 1.0f, 1.0f, 0.5f}},
+      {0.5f, 1.0f, {1.0f, 0.75f, 0.75f, 0.375f}},
+      {1.0f, 1.5f, {1.0f, 0.5f, 0.5f, 0.25f}},
+      {1.5f, 0.75f, {1.0f, 0.25f, 0.25f, 0.125f}},
+  };
+  float age = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.age);
+    StepFor(c.age - age);
+    age = c.age;
+    const Particle& p = system->particles().at(0);
+    EXPECT_NEAR(p.size, c.size, 1e-4);
+    EXPECT_NEAR(p.color.g, c.color.g, 1e-4);
+    EXPECT_NEAR(p.color.a, c.color.a, 1e-4);
+    EXPECT_EQ(p.color.r, c.color.r);
+  }
+}
+
 }  // namespace
 }  // namespace engine
