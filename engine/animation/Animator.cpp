@@ -140,11 +140,11 @@ void Animator::Evaluate(float deltaTime) {
   if (!entered_) {
     entered_ = true;
     stateTime_ = 0;
-    for (auto& hook : Hooks()) hook->OnStateEnter(*this);
+    for (auto& hook : Hooks()) hook->OnStateEnter(*this, State());
   } else {
     stateTime_ = std::max(0.0, stateTime_ + static_cast<double>(deltaTime) * speed * State().speed);
   }
-  for (auto& hook : Hooks()) hook->OnStateUpdate(*this);
+  for (auto& hook : Hooks()) hook->OnStateUpdate(*this, State());
   if (const AnimatorTransition* transition = PickTransition()) Take(*transition);
 }
 
@@ -181,10 +181,10 @@ void Animator::Take(const AnimatorTransition& transition) {
   for (const TransitionCondition& c : transition.conditions)
     if (bound_->parameters()[static_cast<std::size_t>(c.parameter)].type == ParameterType::Trigger)
       values_[static_cast<std::size_t>(c.parameter)].boolValue = false;
-  for (auto& hook : Hooks()) hook->OnStateExit(*this);
+  for (auto& hook : Hooks()) hook->OnStateExit(*this, State());
   state_ = transition.to;
   stateTime_ = 0;
-  for (auto& hook : Hooks()) hook->OnStateEnter(*this);
+  for (auto& hook : Hooks()) hook->OnStateEnter(*this, State());
 }
 
 }  // namespace engine

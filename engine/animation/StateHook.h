@@ -16,13 +16,16 @@
 namespace engine {
 
 class Animator;
+struct AnimatorState;
 
+// `state` is the state the hook is attached to (name, length, loop, speed); the animator
+// gives the object (animator.gameObject()) and the parameters.
 class StateHook {
  public:
   virtual ~StateHook() = default;
-  virtual void OnStateEnter(Animator&) {}
-  virtual void OnStateUpdate(Animator&) {}
-  virtual void OnStateExit(Animator&) {}
+  virtual void OnStateEnter(Animator& /*animator*/, const AnimatorState& /*state*/) {}
+  virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorState& /*state*/) {}
+  virtual void OnStateExit(Animator& /*animator*/, const AnimatorState& /*state*/) {}
 };
 
 // Hook types by name. Register them before any controller that names them is loaded.

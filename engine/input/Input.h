@@ -21,7 +21,7 @@ class Input {
   static float GetAxis(std::string_view name);
   static float GetAxisRaw(std::string_view name);
 
-  // For the window's event code: the key changed; applied at the next Input phase.
+  // A key went down or up (window events, tests); applied at the next Input phase.
   static void SetKeyState(KeyCode key, bool down);
 };
 

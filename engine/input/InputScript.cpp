@@ -5,7 +5,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <map>
 
 namespace engine {
 namespace {
@@ -13,86 +12,93 @@ namespace {
 // Scripts are written by hand or by tests; anything bigger is a mistake.
 constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 
-std::map<std::string, InputScript::VerbParser, std::less<>>& Verbs() {
-  static std::map<std::string, InputScript::VerbParser, std::less<>> verbs;
-  return verbs;
-}
+// Why a line is wrong; Parse adds the file and the line.
+struct LineError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
-std::vector<std::string> Words(std::string_view line) {
-  if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-  std::vector<std::string> words;
+bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// The words of a line without its comment; they view the line's text.
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
   std::size_t i = 0;
   while (i < line.size()) {
-    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    while (i < line.size() && IsSpace(line[i])) ++i;
     const std::size_t start = i;
-    while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-    if (i > start) words.emplace_back(line.substr(start, i - start));
+    while (i < line.size() && !IsSpace(line[i])) ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
   }
   return words;
 }
 
-bool ParseNumber(const std::string& word, double& out) {
+bool ParseNumber(std::string_view word, double& out) {
   const char* end = word.data() + word.size();
   const auto [ptr, ec] = std::from_chars(word.data(), end, out);
   return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
-// One line's words after the time; throws ScriptVerbError with the reason.
+// Reads one line's event after its time; throws LineError with the reason.
 class LineReader {
  public:
-  explicit LineReader(std::vector<std::string> words) : words_(std::move(words)) {}
+  LineReader(std::string_view line, std::vector<std::string_view> words) : line_(line), words_(std::move(words)) {}
 
   void Read(ScriptEvent& event) {
-    const std::string& verb = words_[1];
+    const std::string_view verb = words_[1];
     if (verb == "key") {
-      event.kind = Pick(2, "key", ScriptEvent::Kind::KeyDown, ScriptEvent::Kind::KeyUp, ScriptEvent::Kind::KeyTap);
-      const std::string& name = Word(3, "a key name");
+      event.kind = Pick(2, ScriptEvent::Kind::KeyDown, ScriptEvent::Kind::KeyUp, ScriptEvent::Kind::KeyTap);
+      const std::string_view name = Word(3, "a key name");
       const auto key = KeyFromName(name);
-      if (!key || *key == KeyCode::None) throw ScriptVerbError("unknown key '" + name + "'");
+      if (!key || *key == KeyCode::None) throw LineError("unknown key '" + std::string(name) + "'");
       event.key = *key;
       End(4);
     } else if (verb == "button") {
-      event.kind =
-          Pick(2, "button", ScriptEvent::Kind::ButtonDown, ScriptEvent::Kind::ButtonUp, ScriptEvent::Kind::ButtonTap);
+      event.kind = Pick(2, ScriptEvent::Kind::ButtonDown, ScriptEvent::Kind::ButtonUp, ScriptEvent::Kind::ButtonTap);
       event.name = Word(3, "a button name");
       End(4);
     } else if (verb == "axis") {
       event.kind = ScriptEvent::Kind::Axis;
       event.name = Word(2, "an axis name");
-      const std::string& text = Word(3, "a value");
+      const std::string_view text = Word(3, "a value");
       double value = 0;
       if (!ParseNumber(text, value) || std::abs(value) > 1e6)
-        throw ScriptVerbError("'" + text + "' is not an axis value");
+        throw LineError("'" + std::string(text) + "' is not an axis value");
       event.value = static_cast<float>(value);
       End(4);
-    } else if (auto it = Verbs().find(verb); it != Verbs().end()) {
-      event.kind = ScriptEvent::Kind::Custom;
-      event.custom = it->second(std::vector<std::string>(words_.begin() + 2, words_.end()));
+    } else if (verb == "tap") {
+      // Object names may hold spaces: the path is the rest of the line.
+      event.kind = ScriptEvent::Kind::ElementTap;
+      const std::string_view first = Word(2, "an object path");
+      std::string_view path = line_.substr(static_cast<std::size_t>(first.data() - line_.data()));
+      while (IsSpace(path.back())) path.remove_suffix(1);
+      event.name = path;
     } else {
-      throw ScriptVerbError("unknown event '" + verb + "'");
+      throw LineError("unknown event '" + std::string(verb) + "'");
     }
   }
 
  private:
-  const std::string& Word(std::size_t index, const char* what) const {
-    if (index >= words_.size()) throw ScriptVerbError("'" + words_[1] + "' needs " + what);
+  std::string_view Word(std::size_t index, const char* what) const {
+    if (index >= words_.size()) throw LineError("'" + std::string(words_[1]) + "' needs " + what);
     return words_[index];
   }
 
-  ScriptEvent::Kind Pick(std::size_t index, const std::string& verb, ScriptEvent::Kind down, ScriptEvent::Kind up,
-                         ScriptEvent::Kind tap) const {
-    const std::string& action = Word(index, "down, up or tap");
+  ScriptEvent::Kind Pick(std::size_t index, ScriptEvent::Kind down, ScriptEvent::Kind up, ScriptEvent::Kind tap) const {
+    const std::string_view action = Word(index, "down, up or tap");
     if (action == "down") return down;
     if (action == "up") return up;
     if (action == "tap") return tap;
-    throw ScriptVerbError("expected down, up or tap after '" + verb + "', got '" + action + "'");
+    throw LineError("expected down, up or tap after '" + std::string(words_[1]) + "', got '" + std::string(action) +
+                    "'");
   }
 
   void End(std::size_t count) const {
-    if (words_.size() > count) throw ScriptVerbError("unexpected '" + words_[count] + "' at the end of the line");
+    if (words_.size() > count)
+      throw LineError("unexpected '" + std::string(words_[count]) + "' at the end of the line");
   }
 
-  std::vector<std::string> words_;
+  std::string_view line_;
+  std::vector<std::string_view> words_;
 };
 
 }  // namespace
@@ -100,9 +106,7 @@ class LineReader {
 InputScriptError::InputScriptError(const std::string& file, int line, const std::string& reason)
     : std::runtime_error(file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + reason) {}
 
-void InputScript::RegisterVerb(const std::string& verb, VerbParser parser) { Verbs()[verb] = std::move(parser); }
-
-InputScript InputScript::Load(const std::string& path) {
+InputScript InputScript::LoadFile(const std::string& path) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (error) throw InputScriptError(path, 0, std::filesystem::exists(path) ? "cannot be read" : "file not found");
@@ -122,23 +126,25 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
   while (!text.empty()) {
     ++lineNumber;
     const std::size_t end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
+    std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
 
-    std::vector<std::string> words = Words(line);
+    std::vector<std::string_view> words = Words(line);
     if (words.empty()) continue;
     auto fail = [&](const std::string& reason) { throw InputScriptError(fileName, lineNumber, reason); };
-    if (words.size() < 2) fail("expected a time and an event, got '" + words[0] + "'");
+    const std::string timeWord(words[0]);
+    if (words.size() < 2) fail("expected a time and an event, got '" + timeWord + "'");
 
     ScriptEvent event;
     event.line = lineNumber;
-    if (!ParseNumber(words[0], event.time) || event.time < 0) fail("'" + words[0] + "' is not a time in seconds");
-    if (event.time < previousTime) fail("time " + words[0] + " is before the previous event's " + previousWord);
+    if (!ParseNumber(words[0], event.time) || event.time < 0) fail("'" + timeWord + "' is not a time in seconds");
+    if (event.time < previousTime) fail("time " + timeWord + " is before the previous event's " + previousWord);
     previousTime = event.time;
-    previousWord = words[0];
+    previousWord = timeWord;
     try {
-      LineReader(std::move(words)).Read(event);
-    } catch (const ScriptVerbError& e) {
+      LineReader(line, std::move(words)).Read(event);
+    } catch (const LineError& e) {
       fail(e.what());
     }
     script.events_.push_back(std::move(event));

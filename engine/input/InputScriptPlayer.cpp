@@ -10,7 +10,8 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
-void InputScriptPlayer::Fire(double now, World& world, KeyboardState& keyboard, VirtualControls& controls) {
+void InputScriptPlayer::Fire(double now, KeyboardState& keyboard, VirtualControls& controls,
+                             const ElementTapHandler& tapElement) {
   for (const ScriptEvent* tap : tapped_) {
     if (tap->kind == ScriptEvent::Kind::KeyTap)
       keyboard.Queue(tap->key, false);
@@ -20,11 +21,11 @@ void InputScriptPlayer::Fire(double now, World& world, KeyboardState& keyboard, 
   tapped_.clear();
   const auto& events = script_.events();
   while (next_ < events.size() && events[next_].time <= now + kTimeTolerance)
-    FireOne(events[next_++], world, keyboard, controls);
+    FireOne(events[next_++], keyboard, controls, tapElement);
 }
 
-void InputScriptPlayer::FireOne(const ScriptEvent& event, World& world, KeyboardState& keyboard,
-                                VirtualControls& controls) {
+void InputScriptPlayer::FireOne(const ScriptEvent& event, KeyboardState& keyboard, VirtualControls& controls,
+                                const ElementTapHandler& tapElement) {
   using Kind = ScriptEvent::Kind;
   switch (event.kind) {
     case Kind::KeyDown:
@@ -46,10 +47,10 @@ void InputScriptPlayer::FireOne(const ScriptEvent& event, World& world, Keyboard
     case Kind::Axis:
       if (!controls.SetAxisValue(event.name, event.value)) Warn(event, "axis");
       break;
-    case Kind::Custom: try { event.custom(world);
-      } catch (const ScriptVerbError& e) {
-        throw InputScriptError(script_.file(), event.line, e.what());
-      }
+    case Kind::ElementTap:
+      if (!tapElement) throw InputScriptError(script_.file(), event.line, "no interface takes taps on elements");
+      if (!tapElement(event.name))
+        throw InputScriptError(script_.file(), event.line, "no element '" + event.name + "' to tap");
       break;
   }
 }

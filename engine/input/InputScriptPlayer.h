@@ -1,6 +1,8 @@
 #pragma once
 // Plays an InputScript into the keyboard and the virtual controls, one frame at a time.
 #include <cstddef>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/input/InputScript.h"
@@ -9,7 +11,9 @@ namespace engine {
 
 class KeyboardState;
 class VirtualControls;
-class World;
+
+// Taps the interface element at an object path; false if there is none that can be tapped.
+using ElementTapHandler = std::function<bool(const std::string& path)>;
 
 class InputScriptPlayer {
  public:
@@ -17,12 +21,14 @@ class InputScriptPlayer {
 
   // Queues the releases of last frame's taps, then every event due by game time `now`.
   // A button or axis nobody registered is skipped with a warning, as a finger would miss it.
-  // Throws InputScriptError when an event of a registered verb is refused.
-  void Fire(double now, World& world, KeyboardState& keyboard, VirtualControls& controls);
+  // An element tap that no handler takes throws InputScriptError: the run cannot go on as
+  // the script means it to.
+  void Fire(double now, KeyboardState& keyboard, VirtualControls& controls, const ElementTapHandler& tapElement);
   bool finished() const { return next_ >= script_.events().size() && tapped_.empty(); }
 
  private:
-  void FireOne(const ScriptEvent& event, World& world, KeyboardState& keyboard, VirtualControls& controls);
+  void FireOne(const ScriptEvent& event, KeyboardState& keyboard, VirtualControls& controls,
+               const ElementTapHandler& tapElement);
   void Warn(const ScriptEvent& event, const char* what) const;
 
   InputScript script_;

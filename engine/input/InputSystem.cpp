@@ -11,7 +11,7 @@ InputSystem::~InputSystem() { world_.RemovePhaseHandler(phaseHandler_); }
 void InputSystem::PlayScript(InputScript script) { script_ = std::make_unique<InputScriptPlayer>(std::move(script)); }
 
 void InputSystem::OnInputPhase() {
-  if (script_) script_->Fire(world_.clock().time, world_, keyboard_, controls_);
+  if (script_) script_->Fire(world_.clock().time, keyboard_, controls_, tapElement_);
   keyboard_.Apply();
   controls_.Apply();
 }

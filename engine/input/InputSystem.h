@@ -25,9 +25,17 @@ class InputSystem final : public Subsystem {
   VirtualControls& controls() { return controls_; }
 
   // Plays the script from the next Input phase on (replacing any script playing); its
-  // times are game times of this world.
+  // times are game times of this world. A refused event throws InputScriptError out of
+  // the frame that fires it.
   void PlayScript(InputScript script);
   bool scriptFinished() const { return !script_ || script_->finished(); }
+
+  // The interface's way to take the script's "tap PATH" events (empty: none can be taken).
+  void SetElementTapHandler(ElementTapHandler handler) { tapElement_ = std::move(handler); }
+
+  // A window event, as a pointer to an SDL_Event; key presses and releases feed the
+  // keyboard (at the next Input phase). True if it was one of those, repeats included.
+  bool HandleSdlEvent(const void* sdlEvent);
 
  private:
   void OnInputPhase();
@@ -37,6 +45,7 @@ class InputSystem final : public Subsystem {
   KeyboardState keyboard_;
   VirtualControls controls_;
   std::unique_ptr<InputScriptPlayer> script_;
+  ElementTapHandler tapElement_;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/input/KeyCode.h"
 
 #include <iterator>
+#include <string>
+#include <utility>
 
 #include "engine/scene/Fields.h"
 
@@ -14,6 +16,10 @@ constexpr const char* kNames[] = {
 };
 static_assert(std::size(kNames) == kKeyCodeCount);
 
+// The game's texts call the arrow keys just "Up", "Down", ...
+constexpr std::pair<std::string_view, KeyCode> kAliases[] = {
+    {"Up", KeyCode::UpArrow}, {"Down", KeyCode::DownArrow}, {"Left", KeyCode::LeftArrow}, {"Right", KeyCode::RightArrow}};
+
 }  // namespace
 
 std::string_view KeyName(KeyCode key) {
@@ -24,11 +30,16 @@ std::string_view KeyName(KeyCode key) {
 std::optional<KeyCode> KeyFromName(std::string_view name) {
   for (int i = 0; i < kKeyCodeCount; ++i)
     if (name == kNames[i]) return static_cast<KeyCode>(i);
+  for (const auto& [alias, key] : kAliases)
+    if (name == alias) return key;
   return std::nullopt;
 }
 
 void FieldTraits<KeyCode, void>::Load(const Json& v, KeyCode& out, LoadContext& ctx) {
-  out = static_cast<KeyCode>(ctx.ReadEnum(v, kNames, kKeyCodeCount, "key"));
+  const std::string name = ctx.ReadString(v);
+  const auto key = KeyFromName(name);
+  if (!key) ctx.Fail("unknown key '" + name + "'");
+  out = *key;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The keys of the keyboard, named as scene files and input scripts write them
-// ("E", "UpArrow", "Space", "Digit1", "F5", ...).
+// ("E", "UpArrow", "Space", "Digit1", "F5", ...). The arrows may also be written "Up",
+// "Down", "Left" and "Right".
 #include <optional>
 #include <string_view>
 
@@ -36,7 +37,7 @@ enum class KeyCode : unsigned char {
 constexpr int kKeyCodeCount = static_cast<int>(KeyCode::Count);
 
 std::string_view KeyName(KeyCode key);
-std::optional<KeyCode> KeyFromName(std::string_view name);
+std::optional<KeyCode> KeyFromName(std::string_view name);  // case matters
 
 // Scene fields of type KeyCode are read by name. FieldTraits is declared here as
 // Fields.h declares it, so that this header stays light.

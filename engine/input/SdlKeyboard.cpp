@@ -2,7 +2,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 
 namespace engine {
 
@@ -70,9 +70,16 @@ KeyCode KeyFromSdlScancode(int scancode) {
 }
 
 bool FeedSdlKeyboardEvent(const SDL_Event& event) {
+  World* world = World::Current();
+  return world && world->Get<InputSystem>().HandleSdlEvent(&event);
+}
+
+// Here rather than in InputSystem.cpp so that SDL stays in this one file.
+bool InputSystem::HandleSdlEvent(const void* sdlEvent) {
+  const SDL_Event& event = *static_cast<const SDL_Event*>(sdlEvent);
   if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
   const KeyCode key = KeyFromSdlScancode(event.key.keysym.scancode);
-  if (key != KeyCode::None) Input::SetKeyState(key, event.type == SDL_KEYDOWN);
+  if (key != KeyCode::None) keyboard_.Queue(key, event.type == SDL_KEYDOWN);
   return true;
 }
 

@@ -14,17 +14,23 @@ namespace {
 std::vector<std::string>* g_log = nullptr;
 int g_hooksCreated = 0;
 
-// Logs "<object> enter|exit <state the animator reports>".
+// "<object> <what> <state the animator reports>", and the hook's own state if that differs.
+void Note(Animator& a, const AnimatorState& state, const char* what) {
+  std::string line = a.gameObject().name + " " + what + " " + a.currentStateName();
+  if (state.name != a.currentStateName()) line += " (hook of " + state.name + ")";
+  g_log->push_back(line);
+}
+
 struct Recorder : StateHook {
   Recorder() { ++g_hooksCreated; }
-  void OnStateEnter(Animator& a) override { g_log->push_back(a.gameObject().name + " enter " + a.currentStateName()); }
-  void OnStateExit(Animator& a) override { g_log->push_back(a.gameObject().name + " exit " + a.currentStateName()); }
+  void OnStateEnter(Animator& a, const AnimatorState& state) override { Note(a, state, "enter"); }
+  void OnStateExit(Animator& a, const AnimatorState& state) override { Note(a, state, "exit"); }
 };
 
 // A second hook on the same state, to show the file order of a state's hooks.
 struct Shout : StateHook {
   Shout() { ++g_hooksCreated; }
-  void OnStateEnter(Animator& a) override { g_log->push_back(a.gameObject().name + " shout " + a.currentStateName()); }
+  void OnStateEnter(Animator& a, const AnimatorState& state) override { Note(a, state, "shout"); }
 };
 
 constexpr const char* kController = R"({
@@ -177,6 +183,36 @@ TEST_F(AnimatorTest, ExitHooksOfTheOldStateRunBeforeEnterHooksOfTheNew) {
   for (int i = 0; i < 5; ++i) Step();
   EXPECT_EQ(log_, (std::vector<std::string>{"Cat exit Idle", "Cat enter Jump", "Cat shout Jump", "Cat exit Jump",
                                             "Cat enter Idle"}));
+}
+
+// Like a hook that saves a value on entry and puts it back on exit.
+struct Keeper : StateHook {
+  float saved = -1;
+  void OnStateEnter(Animator& a, const AnimatorState&) override { saved = a.GetFloat("Speed"); }
+  void OnStateExit(Animator& a, const AnimatorState&) override { a.SetFloat("Speed", saved); }
+};
+
+TEST_F(AnimatorTest, EachAnimatorKeepsItsHookInstanceFromEnterToExit) {
+  StateHookRegistry::Register<Keeper>("Keeper");
+  controller_ = AnimatorController::Parse(R"({
+    "parameters": [{"name": "Speed", "type": "float"}, {"name": "Jump", "type": "trigger"}],
+    "states": [{"name": "Idle", "length": 1}, {"name": "Jump", "length": 1, "hooks": ["Keeper"]}],
+    "transitions": [{"from": "Idle", "to": "Jump", "conditions": [{"parameter": "Jump"}]},
+                    {"from": "Jump", "to": "Idle", "exitTime": 1}]})",
+                                          "animation/Keep.json");
+  Animator& cat = Make("Cat");
+  Animator& dog = Make("Dog");
+  cat.SetFloat("Speed", 2);
+  dog.SetFloat("Speed", 5);
+  cat.SetTrigger("Jump");
+  dog.SetTrigger("Jump");
+  Step();
+  cat.SetFloat("Speed", 0);
+  dog.SetFloat("Speed", 0);
+  for (int i = 0; i < 4; ++i) Step();
+  ASSERT_TRUE(cat.IsInState("Idle"));
+  EXPECT_FLOAT_EQ(cat.GetFloat("Speed"), 2);
+  EXPECT_FLOAT_EQ(dog.GetFloat("Speed"), 5);
 }
 
 TEST_F(AnimatorTest, ParametersAreReadableAndBoolsDriveTransitions) {

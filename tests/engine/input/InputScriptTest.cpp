@@ -26,9 +26,11 @@ TEST(InputScriptParse, ReadsEveryFormWithItsLine) {
       "2 button down Jump\n"
       "2 button up Jump\n"
       "3 button tap Attack\n"
-      "4 axis HorizontalJoysitck -0.75\n",
+      "4 axis HorizontalJoysitck -0.75\n"
+      "5 key down Up\n"
+      "6 tap Canvas/Shop Panel/Buy  # by path\n",
       "walk.txt");
-  ASSERT_EQ(script.events().size(), 7u);
+  ASSERT_EQ(script.events().size(), 9u);
   struct Expected {
     int line;
     double time;
@@ -45,6 +47,8 @@ TEST(InputScriptParse, ReadsEveryFormWithItsLine) {
       {7, 2, Kind::ButtonUp, KeyCode::None, "Jump", 0},
       {8, 3, Kind::ButtonTap, KeyCode::None, "Attack", 0},
       {9, 4, Kind::Axis, KeyCode::None, "HorizontalJoysitck", -0.75f},
+      {10, 5, Kind::KeyDown, KeyCode::UpArrow, "", 0},
+      {11, 6, Kind::ElementTap, KeyCode::None, "Canvas/Shop Panel/Buy", 0},
   };
   for (std::size_t i = 0; i < script.events().size(); ++i) {
     const ScriptEvent& e = script.events()[i];
@@ -89,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"1.5 button tap", "'button' needs a button name"},
                     BadLine{"1.5 axis Horizontal", "'axis' needs a value"},
                     BadLine{"1.5 axis Horizontal left", "'left' is not an axis value"},
+                    BadLine{"1.5 tap  # nothing", "'tap' needs an object path"},
                     BadLine{"1.5 jump", "unknown event 'jump'"}));
 
 TEST(InputScriptLoad, ReadsAFileAndNamesAMissingOne) {
@@ -96,15 +101,15 @@ TEST(InputScriptLoad, ReadsAFileAndNamesAMissingOne) {
                     ("towncat-script-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()) + ".txt");
   std::ofstream(path) << "0.1 key tap E\n0.2 key tap\n";
   try {
-    InputScript::Load(path.string());
+    InputScript::LoadFile(path.string());
     ADD_FAILURE() << "accepted a key tap without a key";
   } catch (const InputScriptError& e) {
     EXPECT_EQ(std::string(e.what()), path.string() + ":2: 'key' needs a key name");
   }
   std::ofstream(path) << "0.1 key tap E\n";
-  EXPECT_EQ(InputScript::Load(path.string()).events().size(), 1u);
+  EXPECT_EQ(InputScript::LoadFile(path.string()).events().size(), 1u);
   std::filesystem::remove(path);
-  EXPECT_THROW(InputScript::Load(path.string()), InputScriptError);
+  EXPECT_THROW(InputScript::LoadFile(path.string()), InputScriptError);
 }
 
 // What the game sees in Update, frame by frame.
@@ -152,29 +157,44 @@ TEST(ScriptedInput, DrivesKeysButtonsAndAxesOverFrames) {
   EXPECT_TRUE(world.Get<InputSystem>().scriptFinished());
 }
 
-TEST(ScriptedInput, RegisteredVerbsCheckTheirWordsAndMayRefuseAtTheirFrame) {
-  std::vector<std::string> poked;
-  InputScript::RegisterVerb("poke", [&poked](const std::vector<std::string>& words) -> std::function<void(World&)> {
-    if (words.size() != 1) throw ScriptVerbError("'poke' needs one path");
-    const std::string path = words[0];
-    return [&poked, path](World&) {
-      if (path == "Hidden") throw ScriptVerbError("no visible element 'Hidden'");
-      poked.push_back(path);
-    };
-  });
-  EXPECT_THROW(InputScript::Parse("0 poke\n", "taps.txt"), InputScriptError);
+struct TapCase {
+  const char* what;
+  bool installHandler;
+  const char* error;  // "" if the run goes on
+};
 
+class ElementTaps : public testing::TestWithParam<TapCase> {};
+
+TEST_P(ElementTaps, GoToTheInterfaceAtTheirFrameOrStopTheRun) {
+  const TapCase& c = GetParam();
   World world;
-  world.Get<InputSystem>().PlayScript(InputScript::Parse("0 poke Canvas/Shop\n# then\n0.1 poke Hidden\n", "taps.txt"));
-  world.Step(0.05f);
-  EXPECT_EQ(poked, std::vector<std::string>{"Canvas/Shop"});
-  try {
-    world.Step(0.05f);
-    ADD_FAILURE() << "tap on a hidden element accepted";
-  } catch (const InputScriptError& e) {
-    EXPECT_EQ(std::string(e.what()), "taps.txt:3: no visible element 'Hidden'");
+  std::vector<std::string> tapped;
+  if (c.installHandler) {
+    world.Get<InputSystem>().SetElementTapHandler([&tapped](const std::string& path) {
+      tapped.push_back(path);
+      return path != "Canvas/Hidden";
+    });
   }
+  world.Get<InputSystem>().PlayScript(
+      InputScript::Parse("0.05 tap Canvas/Shop\n# then\n0.1 tap Canvas/Hidden\n", "taps.txt"));
+  world.Step(0.025f);
+  EXPECT_TRUE(tapped.empty()) << c.what;
+  std::string error;
+  try {
+    for (int i = 0; i < 3; ++i) world.Step(0.025f);
+  } catch (const InputScriptError& e) {
+    error = e.what();
+  }
+  EXPECT_EQ(error, c.error) << c.what;
+  const std::vector<std::string> expected =
+      c.installHandler ? std::vector<std::string>{"Canvas/Shop", "Canvas/Hidden"} : std::vector<std::string>{};
+  EXPECT_EQ(tapped, expected) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, ElementTaps,
+    testing::Values(TapCase{"no interface", false, "taps.txt:1: no interface takes taps on elements"},
+                    TapCase{"element refused", true, "taps.txt:3: no element 'Canvas/Hidden' to tap"}));
 
 }  // namespace
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/SdlKeyboard.h"
 #include "engine/scene/Assets.h"
@@ -69,6 +70,8 @@ TEST(KeyCodes, NamesAreUniqueAndRoundTrip) {
     EXPECT_EQ(KeyFromName(KeyName(key)), key) << KeyName(key);
   }
   EXPECT_EQ(KeyFromName("e"), std::nullopt);
+  EXPECT_EQ(KeyFromName("Up"), KeyCode::UpArrow);
+  EXPECT_EQ(KeyFromName("Right"), KeyCode::RightArrow);
 }
 
 struct Binding : Component {
@@ -86,17 +89,17 @@ TEST(KeyCodes, SceneFieldsReadKeysByName) {
   std::filesystem::create_directories(root);
   const std::string good = (root / "Good.json").string();
   const std::string bad = (root / "Bad.json").string();
-  std::ofstream(good) << R"({"objects": [{"name": "Door", "components": [{"type": "KeyBinding", "key": "UpArrow"}]}]})";
-  std::ofstream(bad) << R"({"objects": [{"name": "Door", "components": [{"type": "KeyBinding", "key": "Up"}]}]})";
+  std::ofstream(good) << R"({"objects": [{"name": "Door", "components": [{"type": "KeyBinding", "key": "Down"}]}]})";
+  std::ofstream(bad) << R"({"objects": [{"name": "Door", "components": [{"type": "KeyBinding", "key": "up"}]}]})";
 
   Assets assets(root.string());
   auto built = LoadSceneFile(assets, good);
-  EXPECT_EQ(built.roots.at(0)->GetComponent<Binding>()->key, KeyCode::UpArrow);
+  EXPECT_EQ(built.roots.at(0)->GetComponent<Binding>()->key, KeyCode::DownArrow);
   try {
     LoadSceneFile(assets, bad);
-    ADD_FAILURE() << "accepted key 'Up'";
+    ADD_FAILURE() << "accepted key 'up'";
   } catch (const SceneDataError& e) {
-    EXPECT_NE(std::string(e.what()).find("object 'Door': field 'KeyBinding.key': unknown key 'Up'"), std::string::npos)
+    EXPECT_NE(std::string(e.what()).find("object 'Door': field 'KeyBinding.key': unknown key 'up'"), std::string::npos)
         << e.what();
   }
   std::filesystem::remove_all(root);
@@ -132,10 +135,10 @@ TEST(SdlKeyboard, KeyEventsFeedTheKeyboard) {
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::E));
 
   event.type = SDL_KEYUP;
-  EXPECT_TRUE(FeedSdlKeyboardEvent(event));
+  EXPECT_TRUE(world.Get<InputSystem>().HandleSdlEvent(&event));
   SDL_Event motion{};
   motion.type = SDL_MOUSEMOTION;
-  EXPECT_FALSE(FeedSdlKeyboardEvent(motion));
+  EXPECT_FALSE(world.Get<InputSystem>().HandleSdlEvent(&motion));
   world.Step(1.0f / 60);
   EXPECT_TRUE(Input::GetKeyUp(KeyCode::E));
   EXPECT_FALSE(Input::GetKey(KeyCode::E));
