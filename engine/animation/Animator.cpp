@@ -144,7 +144,6 @@ void Animator::Evaluate(float deltaTime) {
   } else {
     stateTime_ = std::max(0.0, stateTime_ + static_cast<double>(deltaTime) * speed * State().speed);
   }
-  for (auto& hook : Hooks()) hook->OnStateUpdate(*this, State());
   if (const AnimatorTransition* transition = PickTransition()) Take(*transition);
 }
 

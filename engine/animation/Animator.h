@@ -7,8 +7,7 @@
 // enabled and its object active (see AnimationSystem):
 //  1. the first evaluation enters the default state at time 0 (enter hooks); later ones
 //     advance the state's time by deltaTime x speed x the state's speed;
-//  2. the current state's OnStateUpdate hooks;
-//  3. at most one transition: those from any state first, then the current state's, each
+//  2. at most one transition: those from any state first, then the current state's, each
 //     list in file order; the first whose conditions all hold and whose exit time has
 //     passed fires. It clears the triggers its conditions name, runs the old state's exit
 //     hooks, switches to the new state at time 0, and runs the new state's enter hooks.

@@ -6,8 +6,8 @@
 // Order on a transition: the old state's OnStateExit hooks (in file order, while the
 // animator still reports the old state), then the new state's OnStateEnter hooks (in
 // file order, the animator reporting the new state). The default state is entered, and
-// its enter hooks called, in the animator's first evaluation. OnStateUpdate runs in every
-// evaluation of the state, after its time has advanced and before transitions are checked.
+// its enter hooks called, in the animator's first evaluation. A hook may set parameters;
+// a transition they allow fires in the next evaluation, not in the one running the hook.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +24,6 @@ class StateHook {
  public:
   virtual ~StateHook() = default;
   virtual void OnStateEnter(Animator& /*animator*/, const AnimatorState& /*state*/) {}
-  virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorState& /*state*/) {}
   virtual void OnStateExit(Animator& /*animator*/, const AnimatorState& /*state*/) {}
 };
 
