@@ -1,15 +1,22 @@
 // Synthesises the game's short sound clips (oscillators, noise and envelopes) and writes
-// them as 16-bit mono WAV files at 22050 Hz. The output is deterministic, so running it
-// again reproduces the files in assets/sounds/.
+// them as 16-bit mono WAV files at 22050 Hz. The output is deterministic: the files in
+// assets/sounds/ are this tool's output, committed. To change a sound, edit it here and
+// regenerate them all from the source folder:
 //
-//   c++ -std=c++20 -O2 -I. tools/make_sounds.cpp engine/audio/WavCodec.cpp -o make_sounds
-//   ./make_sounds assets/sounds
+//   cmake --build build --target make_sounds
+//   build/tools/make_sounds assets/sounds           # writes the .wav files
+//   build/tools/make_sounds --check assets/sounds   # 0 when the files match this tool
+//
+// --check compares instead of writing (a sample may differ by a rounding step, as the
+// maths library may round differently elsewhere) and names every file that does not match.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <numbers>
 #include <random>
 #include <string>
@@ -103,6 +110,23 @@ Samples Hiss() {
     s[static_cast<std::size_t>(i)] = noise() * Envelope(t, length, 0.01f, 0.3f);
   }
   HighPass(s, 2500);
+  return s;
+}
+
+// A paw swipe: a burst of air whose brightness sweeps up and falls away.
+Samples Strike() {
+  const float length = 0.28f;
+  Noise noise(29);
+  Samples s(static_cast<std::size_t>(Frames(length)));
+  float low = 0;
+  for (int i = 0; i < Frames(length); ++i) {
+    const float t = TimeOf(i);
+    const float sweep = std::sin(std::numbers::pi_v<float> * std::min(t / 0.2f, 1.0f));
+    const float k = 1.0f - std::exp(-kTwoPi * (400.0f + 3600.0f * sweep) / kRate);
+    low += k * (noise() - low);
+    s[static_cast<std::size_t>(i)] = low * Envelope(t, length, 0.06f, 0.16f);
+  }
+  HighPass(s, 250);
   return s;
 }
 
@@ -264,27 +288,70 @@ engine::PcmSound ToPcm(const Samples& s) {
   return sound;
 }
 
+
+bool Write(const std::filesystem::path& path, const engine::PcmSound& sound) {
+  const auto bytes = engine::WavCodec::Encode(sound);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return false;
+  }
+  std::printf("%s: %zu bytes\n", path.c_str(), bytes.size());
+  return true;
+}
+
+// Rounding differences of the maths library may move a sample by one step; more is a change.
+constexpr int kSampleTolerance = 2;
+
+bool Matches(const std::filesystem::path& path, const engine::PcmSound& sound) {
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.eof() && !in) {
+    std::fprintf(stderr, "%s: cannot read\n", path.c_str());
+    return false;
+  }
+  try {
+    const engine::PcmSound old = engine::WavCodec::Decode(bytes, path.string());
+    bool same = old.sampleRate == sound.sampleRate && old.channels == sound.channels &&
+                old.samples.size() == sound.samples.size();
+    for (std::size_t i = 0; same && i < old.samples.size(); ++i)
+      same = std::abs(old.samples[i] - sound.samples[i]) <= kSampleTolerance;
+    if (!same) std::fprintf(stderr, "%s: differs from what this tool makes; regenerate it\n", path.c_str());
+    return same;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return false;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::filesystem::path folder = argc > 1 ? argv[1] : "assets/sounds";
-  std::filesystem::create_directories(folder);
-  const std::pair<const char*, Samples (*)()> clips[] = {
-      {"meow", Meow},         {"hiss", Hiss},          {"hurt", Hurt},
-      {"coin", Coin},         {"eat", Eat},            {"drink", Drink},
-      {"sleep", Sleep},       {"car_horn", CarHorn},   {"goat_bleat", GoatBleat},
-      {"pigeon_flap", PigeonFlap}, {"firework", Firework}, {"button_click", ButtonClick},
-  };
-  for (const auto& [name, make] : clips) {
-    const auto bytes = engine::WavCodec::Encode(ToPcm(make()));
-    const std::filesystem::path path = folder / (std::string(name) + ".wav");
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-      std::fprintf(stderr, "cannot write %s\n", path.c_str());
-      return 1;
-    }
-    std::printf("%s: %zu bytes\n", path.c_str(), bytes.size());
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const bool check = !args.empty() && args[0] == "--check";
+  if (check) args.erase(args.begin());
+  if (args.size() > 1) {
+    std::fprintf(stderr, "usage: make_sounds [--check] [FOLDER]   (default assets/sounds)\n");
+    return 2;
   }
-  return 0;
+  const std::filesystem::path folder = args.empty() ? "assets/sounds" : args[0];
+  std::error_code ec;
+  if (!check && !std::filesystem::create_directories(folder, ec) && ec) {
+    std::fprintf(stderr, "cannot make %s: %s\n", folder.c_str(), ec.message().c_str());
+    return 1;
+  }
+  const std::pair<const char*, Samples (*)()> clips[] = {
+      {"meow", Meow},         {"hiss", Hiss},          {"strike", Strike},      {"hurt", Hurt},
+      {"coin", Coin},         {"eat", Eat},            {"drink", Drink},        {"sleep", Sleep},
+      {"car_horn", CarHorn},  {"goat_bleat", GoatBleat}, {"pigeon_flap", PigeonFlap},
+      {"firework", Firework}, {"button_click", ButtonClick},
+  };
+  bool ok = true;
+  for (const auto& [name, make] : clips) {
+    const engine::PcmSound sound = ToPcm(make());
+    const std::filesystem::path path = folder / (std::string(name) + ".wav");
+    ok = (check ? Matches(path, sound) : Write(path, sound)) && ok;
+  }
+  return ok ? 0 : 1;
 }

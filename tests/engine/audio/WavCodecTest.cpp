@@ -104,7 +104,7 @@ TEST(AudioClip, LoadsFromAFileAndNamesBadOnes) {
 
 // The game's own sounds: all present, readable and short.
 TEST(AudioClip, GameSoundsAreShortMonoClips) {
-  const char* names[] = {"meow",  "hiss",     "hurt",        "coin",     "eat",          "drink",
+  const char* names[] = {"meow",  "hiss",     "strike",     "hurt",        "coin",     "eat",         "drink",
                          "sleep", "car_horn", "goat_bleat", "pigeon_flap", "firework", "button_click"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
