@@ -64,17 +64,27 @@ void HighPass(Samples& s, float cutoff) {
   for (std::size_t i = 0; i < s.size(); ++i) s[i] -= low[i];
 }
 
+// `length` seconds of samples, each from its time in seconds; called in time order, so
+// the function may carry state (a phase, a filter) from one sample to the next.
+Samples Render(float length, const std::function<float(float)>& at) {
+  Samples s(static_cast<std::size_t>(Frames(length)));
+  for (int i = 0; i < Frames(length); ++i) s[static_cast<std::size_t>(i)] = at(TimeOf(i));
+  return s;
+}
+
+// Multiplies each sample by a curve over its time.
+void Shape(Samples& s, const std::function<float(float)>& gain) {
+  for (int i = 0; i < static_cast<int>(s.size()); ++i) s[static_cast<std::size_t>(i)] *= gain(TimeOf(i));
+}
+
 // A pitched voice whose frequency and harmonic rolloff follow the given curves over time.
 Samples Voice(float length, const std::function<float(float)>& frequency, const std::function<float(float)>& rolloff,
               float attack, float release) {
-  Samples s(static_cast<std::size_t>(Frames(length)));
   float phase = 0;
-  for (int i = 0; i < Frames(length); ++i) {
-    const float t = TimeOf(i);
+  return Render(length, [&](float t) {
     phase += kTwoPi * frequency(t) / kRate;
-    s[static_cast<std::size_t>(i)] = Harmonics(phase, 12, rolloff(t)) * Envelope(t, length, attack, release);
-  }
-  return s;
+    return Harmonics(phase, 12, rolloff(t)) * Envelope(t, length, attack, release);
+  });
 }
 
 class Noise {
@@ -104,11 +114,7 @@ Samples Meow() {
 Samples Hiss() {
   const float length = 0.45f;
   Noise noise(7);
-  Samples s(static_cast<std::size_t>(Frames(length)));
-  for (int i = 0; i < Frames(length); ++i) {
-    const float t = TimeOf(i);
-    s[static_cast<std::size_t>(i)] = noise() * Envelope(t, length, 0.01f, 0.3f);
-  }
+  Samples s = Render(length, [&](float t) { return noise() * Envelope(t, length, 0.01f, 0.3f); });
   HighPass(s, 2500);
   return s;
 }
@@ -117,15 +123,13 @@ Samples Hiss() {
 Samples Strike() {
   const float length = 0.28f;
   Noise noise(29);
-  Samples s(static_cast<std::size_t>(Frames(length)));
   float low = 0;
-  for (int i = 0; i < Frames(length); ++i) {
-    const float t = TimeOf(i);
+  Samples s = Render(length, [&](float t) {
     const float sweep = std::sin(std::numbers::pi_v<float> * std::min(t / 0.2f, 1.0f));
     const float k = 1.0f - std::exp(-kTwoPi * (400.0f + 3600.0f * sweep) / kRate);
     low += k * (noise() - low);
-    s[static_cast<std::size_t>(i)] = low * Envelope(t, length, 0.06f, 0.16f);
-  }
+    return low * Envelope(t, length, 0.06f, 0.16f);
+  });
   HighPass(s, 250);
   return s;
 }
@@ -143,30 +147,23 @@ Samples Hurt() {
 
 Samples Coin() {
   const float length = 0.45f;
-  Samples s(static_cast<std::size_t>(Frames(length)));
-  for (int i = 0; i < Frames(length); ++i) {
-    const float t = TimeOf(i);
+  return Render(length, [&](float t) {
     const bool second = t >= 0.08f;
     const float f = second ? 1318.5f : 987.8f;
     const float since = second ? t - 0.08f : t;
-    s[static_cast<std::size_t>(i)] = std::sin(kTwoPi * f * t) * Decay(since, second ? 0.09f : 0.5f) *
-                                     Envelope(t, length, 0.002f, 0.05f);
-  }
-  return s;
+    return std::sin(kTwoPi * f * t) * Decay(since, second ? 0.09f : 0.5f) * Envelope(t, length, 0.002f, 0.05f);
+  });
 }
 
 // Short bursts of filtered noise at the given times, each `burst` seconds long.
 Samples Bursts(float length, const std::vector<float>& starts, float burst, unsigned seed) {
   Noise noise(seed);
-  Samples s(static_cast<std::size_t>(Frames(length)));
-  for (int i = 0; i < Frames(length); ++i) {
-    const float t = TimeOf(i);
+  return Render(length, [&](float t) {
     float level = 0;
     for (float start : starts)
       if (t >= start && t < start + burst) level = std::max(level, Decay(t - start, burst / 4));
-    s[static_cast<std::size_t>(i)] = noise() * level;
-  }
-  return s;
+    return noise() * level;
+  });
 }
 
 Samples Eat() {
@@ -177,48 +174,40 @@ Samples Eat() {
 }
 
 Samples Drink() {
-  const float length = 0.65f;
-  Samples s(static_cast<std::size_t>(Frames(length)));
   float phase = 0;
-  for (int i = 0; i < Frames(length); ++i) {
-    const float t = TimeOf(i);
+  return Render(0.65f, [&](float t) {
     const float within = std::fmod(t, 0.16f);
     const float lap = within < 0.07f ? std::sin(std::numbers::pi_v<float> * within / 0.07f) : 0.0f;
     phase += kTwoPi * (350.0f + 5000.0f * within) / kRate;  // each lap is a quick upward "blip"
-    s[static_cast<std::size_t>(i)] = std::sin(phase) * lap;
-  }
-  return s;
+    return std::sin(phase) * lap;
+  });
 }
 
 Samples Sleep() {
   const float length = 1.4f;
   Noise noise(5);
-  Samples breath(static_cast<std::size_t>(Frames(length)));
-  for (float& x : breath) x = noise();
+  Samples breath = Render(length, [&](float) { return noise(); });
   LowPass(breath, 600);
-  Samples s(breath.size());
-  for (int i = 0; i < Frames(length); ++i) {
-    const float t = TimeOf(i);
+  std::size_t i = 0;
+  Samples s = Render(length, [&](float t) {
     // A slow swell in, a softer one out.
     const float inhale = std::pow(std::sin(std::numbers::pi_v<float> * std::min(t / 0.9f, 1.0f)), 2.0f);
     const float exhale = t > 0.9f ? 0.4f * std::sin(std::numbers::pi_v<float> * (t - 0.9f) / 0.5f) : 0.0f;
     const float rumble = std::sin(kTwoPi * 85.0f * t) * (0.5f + 0.5f * std::sin(kTwoPi * 22.0f * t));
-    s[static_cast<std::size_t>(i)] = (breath[static_cast<std::size_t>(i)] * 2.0f + 0.6f * rumble) * inhale +
-                                     breath[static_cast<std::size_t>(i)] * exhale;
-  }
+    const float b = breath[i++];
+    return (b * 2.0f + 0.6f * rumble) * inhale + b * exhale;
+  });
   LowPass(s, 900);
   return s;
 }
 
 Samples CarHorn() {
   const float length = 0.6f;
-  Samples s(static_cast<std::size_t>(Frames(length)));
-  for (int i = 0; i < Frames(length); ++i) {
-    const float t = TimeOf(i);
+  Samples s = Render(length, [&](float t) {
     const float a = Harmonics(kTwoPi * 349.2f * t, 9, 0.9f);
     const float b = Harmonics(kTwoPi * 440.0f * t, 9, 0.9f);
-    s[static_cast<std::size_t>(i)] = (a + b) * Envelope(t, length, 0.02f, 0.06f);
-  }
+    return (a + b) * Envelope(t, length, 0.02f, 0.06f);
+  });
   LowPass(s, 2500);
   return s;
 }
@@ -229,8 +218,7 @@ Samples GoatBleat() {
   auto pitch = [](float t) { return 330.0f + 25.0f * std::sin(kTwoPi * 9.0f * t) - 40.0f * t; };
   auto rolloff = [](float) { return 0.9f; };
   Samples s = Voice(length, pitch, rolloff, 0.04f, 0.2f);
-  for (int i = 0; i < Frames(length); ++i)
-    s[static_cast<std::size_t>(i)] *= 0.55f + 0.45f * std::sin(kTwoPi * 9.0f * TimeOf(i));
+  Shape(s, [](float t) { return 0.55f + 0.45f * std::sin(kTwoPi * 9.0f * t); });
   LowPass(s, 2800);
   return s;
 }
@@ -240,15 +228,14 @@ Samples PigeonFlap() {
   for (float t = 0; t < 0.5f; t += 0.075f) flaps.push_back(t);
   Samples s = Bursts(0.6f, flaps, 0.06f, 13);
   LowPass(s, 1200);
-  for (int i = 0; i < static_cast<int>(s.size()); ++i) s[static_cast<std::size_t>(i)] *= Decay(TimeOf(i), 0.35f);
+  Shape(s, [](float t) { return Decay(t, 0.35f); });
   return s;
 }
 
 Samples Firework() {
   const float length = 1.4f;
   Noise noise(17);
-  Samples bang(static_cast<std::size_t>(Frames(length)));
-  for (int i = 0; i < Frames(length); ++i) bang[static_cast<std::size_t>(i)] = noise() * Decay(TimeOf(i), 0.08f);
+  Samples bang = Render(length, [&](float t) { return noise() * Decay(t, 0.08f); });
   LowPass(bang, 700);
   // Crackles: short clicks scattered over the tail.
   Samples crackle(bang.size(), 0.0f);
@@ -259,22 +246,14 @@ Samples Firework() {
     for (int k = 0; k < 60 && start + k < static_cast<int>(crackle.size()); ++k)
       crackle[static_cast<std::size_t>(start + k)] += noise() * Decay(TimeOf(k), 0.001f);
   }
-  Samples s(bang.size());
-  for (std::size_t i = 0; i < s.size(); ++i)
-    s[i] = 3.0f * bang[i] + 0.5f * crackle[i] * Decay(TimeOf(static_cast<int>(i)), 0.5f) *
-                                Envelope(TimeOf(static_cast<int>(i)), length, 0.001f, 0.2f);
-  return s;
+  Shape(crackle, [length](float t) { return 0.5f * Decay(t, 0.5f) * Envelope(t, length, 0.001f, 0.2f); });
+  for (std::size_t i = 0; i < bang.size(); ++i) bang[i] = 3.0f * bang[i] + crackle[i];
+  return bang;
 }
 
 Samples ButtonClick() {
-  const float length = 0.06f;
   Noise noise(23);
-  Samples s(static_cast<std::size_t>(Frames(length)));
-  for (int i = 0; i < Frames(length); ++i) {
-    const float t = TimeOf(i);
-    s[static_cast<std::size_t>(i)] = (std::sin(kTwoPi * 1800.0f * t) + 0.3f * noise()) * Decay(t, 0.006f);
-  }
-  return s;
+  return Render(0.06f, [&](float t) { return (std::sin(kTwoPi * 1800.0f * t) + 0.3f * noise()) * Decay(t, 0.006f); });
 }
 
 engine::PcmSound ToPcm(const Samples& s) {
