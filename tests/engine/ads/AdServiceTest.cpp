@@ -119,6 +119,16 @@ TEST_F(Ads, LoadsFailAsConfigured) {
   }
 }
 
+TEST_F(Ads, LoadsAndShowsRunOnRealTimeWhileTheGameIsPaused) {
+  world.clock().timeScale = 0;
+  std::shared_ptr<RewardedAd> ad = LoadRewarded();
+  ASSERT_TRUE(ad) << "loaded after half a second of real time";
+  ShowRewarded(*ad);
+  StepFor(2.0f);
+  world.Step(kDt);
+  EXPECT_EQ(log, (Log{"reward:1", "closed"}));
+}
+
 TEST_F(Ads, PartialFillIsReproducibleFromTheSeed) {
   Configure([](AdsConfig& c) { c.fillRate = 0.5f; });
   auto run = [this] {
