@@ -53,9 +53,9 @@ class Tween {
                        const Object* target = nullptr);
   // The local scale of a transform; dies with the transform.
   static Tween Scale(Transform& transform, glm::vec3 to, float duration);
-  // A float, vec3 or Color member of an object; dies with the object.
-  template <class C, class V>
-  static Tween Member(C& target, V C::*member, V to, float duration);
+  // A float, vec3 or Color member of an object (or of its base class); dies with the object.
+  template <class C, class Owner, class V>
+  static Tween Member(C& target, V Owner::*member, std::type_identity_t<V> to, float duration);
 
   // How many were running.
   static int KillTweensOf(const Object& target, bool complete = false);
@@ -76,9 +76,10 @@ class Tween {
   std::weak_ptr<TweenState> state_;
 };
 
-template <class C, class V>
-Tween Tween::Member(C& target, V C::*member, V to, float duration) {
+template <class C, class Owner, class V>
+Tween Tween::Member(C& target, V Owner::*member, std::type_identity_t<V> to, float duration) {
   static_assert(std::is_base_of_v<Object, C>, "the target must be an engine object");
+  static_assert(std::is_base_of_v<Owner, C>, "a member of another class");
   // The runner checks the target is alive before either function runs.
   const Ptr<C> ref(&target);
   auto get = [ref, member] { return (*ref).*member; };

@@ -132,9 +132,10 @@ TEST(Tween, KillLeavesTheValueOrCompletesIt) {
 
 // The pulse of an interface button: killed on its element, then eased back.
 TEST(Tween, KillTweensOfStopsOnlyThatTargetsTweens) {
-  struct Tint final : Component {
+  struct Graphic : Component {
     Color color = Color::black;
   };
+  struct Tint final : Graphic {};
   World world;
   GameObject* button = world.CreateObject("Button");
   Tint* tint = button->AddComponent<Tint>();
