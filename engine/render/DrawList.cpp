@@ -45,10 +45,20 @@ class GroundFinder {
 };
 
 void AddShadows(const RenderWorld& world, DrawList& list) {
+  auto& casters = list.shadowCasters;
+  casters.clear();
+  for (const MeshRenderer* r : world.renderers())
+    if (r->isActiveAndEnabled())
+      if (const GameObject* owner = r->shadowOwner()) casters.push_back({owner, r->worldBounds()});
+  if (casters.empty()) return;
+  // One disc per model: the renderers of one owner side by side, their boxes merged.
+  std::sort(casters.begin(), casters.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   const GroundFinder ground(world.renderers());
-  for (const MeshRenderer* r : world.renderers()) {
-    if (!r->castsBlobShadow() || !r->isActiveAndEnabled()) continue;
-    const Bounds& b = r->worldBounds();
+  for (std::size_t i = 0; i < casters.size();) {
+    Bounds b = casters[i].second;
+    std::size_t j = i + 1;
+    for (; j < casters.size() && casters[j].first == casters[i].first; ++j) b.Encapsulate(casters[j].second);
+    i = j;
     const glm::vec3 bottom(b.center.x, b.min().y, b.center.z);
     const float groundY = ground.HeightBelow(bottom).value_or(bottom.y);
     const float height = bottom.y - groundY;
@@ -66,8 +76,8 @@ void SetLighting(const RenderWorld& world, const RenderSettings& settings, DrawL
   } else {
     list.lightColor = glm::vec3(0.0f);
   }
-  list.ambientSky = Rgb(settings.ambientSkyColor);
-  list.ambientGround = Rgb(settings.ambientGroundColor);
+  list.ambientSky = Rgb(settings.ambientLight);
+  list.ambientGround = list.ambientSky * std::clamp(settings.ambientGroundShade, 0.0f, 1.0f);
   list.fogColor = Rgb(settings.fogColor);
   list.fogMode = settings.fog ? static_cast<int>(settings.fogMode) : -1;
   list.fogDensity = settings.fogDensity;

@@ -3,6 +3,7 @@
 // lighting, the visible renderers batched by mesh (one instanced draw each) and the
 // blob shadows. Building it needs no GL, so it is tested and measured headless.
 #include <array>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -11,6 +12,7 @@
 
 namespace engine {
 
+class GameObject;
 class RenderSettings;
 class RenderWorld;
 
@@ -45,6 +47,8 @@ struct DrawList {
 
   std::array<std::vector<MeshInstance>, static_cast<std::size_t>(PrimitiveType::Count)> batches;
   std::vector<ShadowDisc> shadows;
+  // Working storage of the shadow pass, kept to spare allocations.
+  std::vector<std::pair<const GameObject*, Bounds>> shadowCasters;
 
   std::size_t InstanceCount() const;
 };

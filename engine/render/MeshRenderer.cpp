@@ -12,12 +12,28 @@ MeshRenderer::~MeshRenderer() { Unregister(); }
 
 void MeshRenderer::Awake() { gameObject().world()->Get<RenderWorld>().Add(*this); }
 
-void MeshRenderer::Start() {
-  // By name, so that drawing does not depend on the physics module.
-  for (const auto& c : gameObject().components()) {
+namespace {
+// By name, so that drawing does not depend on the physics or navigation modules.
+bool Moves(const GameObject& object) {
+  for (const auto& c : object.components()) {
     const ComponentType* type = TypeRegistry::Instance().Find(std::type_index(typeid(*c)));
-    if (type && type->name == "Rigidbody") onBody_ = true;
+    if (type && (type->name == "Rigidbody" || type->name == "NavMeshAgent")) return true;
   }
+  return false;
+}
+}  // namespace
+
+void MeshRenderer::Start() {
+  for (Transform* t = &transform(); t; t = t->parent())
+    if (Moves(t->gameObject())) {
+      body_ = &t->gameObject();
+      return;
+    }
+}
+
+GameObject* MeshRenderer::shadowOwner() const {
+  if (body_) return body_.get();
+  return castShadow ? &gameObject() : nullptr;
 }
 
 void MeshRenderer::OnDestroy() { Unregister(); }

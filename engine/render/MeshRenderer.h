@@ -23,8 +23,9 @@ class MeshRenderer final : public Component {
 
   ~MeshRenderer() override;
 
-  // A soft dark disc on the ground below this renderer. Renderers on an object with a
-  // rigid body get one anyway.
+  // A soft dark disc on the ground below this renderer. Renderers on or under an object
+  // that moves (a rigid body or a navigation agent) get one anyway: one disc for the whole
+  // model below that object, sized to all its renderers.
   bool castShadow = false;
 
   PrimitiveType mesh() const { return mesh_; }
@@ -37,8 +38,10 @@ class MeshRenderer final : public Component {
   const Bounds& worldBounds() const;
   // Whether the main camera saw it in the last visibility pass.
   bool isVisible() const { return visible_; }
-  // What the blob shadow pass uses: the flag or a rigid body on the same object.
-  bool castsBlobShadow() const { return castShadow || onBody_; }
+  // The object whose model this renderer's blob shadow belongs to: the nearest moving
+  // object at or above it, else its own object when castShadow is set, else null.
+  // Settled when the renderer starts.
+  GameObject* shadowOwner() const;
 
   void Awake() override;
   void Start() override;
@@ -51,7 +54,7 @@ class MeshRenderer final : public Component {
   PrimitiveType mesh_ = PrimitiveType::Box;
   glm::vec4 color_{0.8f, 0.8f, 0.8f, 1.0f};
   bool visible_ = false;
-  bool onBody_ = false;
+  Ptr<GameObject> body_;  // the nearest moving object at or above this one
   RenderWorld* registry_ = nullptr;
   std::size_t registryIndex_ = 0;
   mutable Bounds bounds_;

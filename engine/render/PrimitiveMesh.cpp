@@ -134,11 +134,37 @@ MeshData Plane() {
   return b.Take();
 }
 
+// A convex cross-section in the YZ plane (as (z, y) points), extruded across X from -0.5 to 0.5.
+MeshData Prism(const std::vector<glm::vec2>& profile) {
+  MeshBuilder b;
+  const std::size_t n = profile.size();
+  for (float side : {-0.5f, 0.5f}) {
+    const glm::vec3 normal(side * 2.0f, 0.0f, 0.0f);
+    std::vector<std::uint16_t> cap;
+    for (const glm::vec2& p : profile) cap.push_back(b.Vertex({side, p.y, p.x}, normal));
+    for (std::size_t i = 1; i + 1 < n; ++i) b.Triangle(cap[0], cap[i], cap[i + 1]);
+  }
+  glm::vec2 middle(0.0f);
+  for (const glm::vec2& p : profile) middle += p / static_cast<float>(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const glm::vec2 p = profile[i], q = profile[(i + 1) % n];
+    glm::vec2 out(q.y - p.y, p.x - q.x);  // perpendicular to the edge, turned away from the middle
+    if (glm::dot(out, (p + q) * 0.5f - middle) < 0.0f) out = -out;
+    const glm::vec3 normal = glm::normalize(glm::vec3(0.0f, out.y, out.x));
+    b.Quad(b.Vertex({-0.5f, p.y, p.x}, normal), b.Vertex({0.5f, p.y, p.x}, normal), b.Vertex({0.5f, q.y, q.x}, normal),
+           b.Vertex({-0.5f, q.y, q.x}, normal));
+  }
+  return b.Take();
+}
+
+MeshData Wedge() { return Prism({{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}}); }
+MeshData Roof() { return Prism({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.0f, 0.5f}}); }
+
 }  // namespace
 
 const MeshData& PrimitiveMesh(PrimitiveType type) {
   static const std::array<MeshData, static_cast<std::size_t>(PrimitiveType::Count)> meshes = {
-      Box(), Sphere(), Capsule(), Cylinder(), Cone(), Plane()};
+      Box(), Sphere(), Capsule(), Cylinder(), Cone(), Plane(), Wedge(), Roof()};
   return meshes.at(static_cast<std::size_t>(type));
 }
 

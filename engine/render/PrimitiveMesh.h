@@ -4,6 +4,8 @@
 //   Capsule: height 2, diameter 1, along Y.   Cylinder: height 2, diameter 1, along Y.
 //   Cone: height 1, base diameter 1, apex up, about the origin.
 //   Plane: 10x10 on the XZ plane, facing up.
+//   Wedge: a ramp in the unit cube, 1 high at the back (-Z) and sloping down to the front edge.
+//   Roof: a gable in the unit cube, its ridge along X at the top, sloping down to front and back.
 // Triangles wind so that, with the usual cross product, (b - a) x (c - a) points out of the surface.
 #include <cstdint>
 #include <vector>
@@ -14,9 +16,9 @@
 
 namespace engine {
 
-enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Cone, Plane, Count };
+enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Cone, Plane, Wedge, Roof, Count };
 
-inline constexpr const char* kPrimitiveNames[] = {"Box", "Sphere", "Capsule", "Cylinder", "Cone", "Plane"};
+inline constexpr const char* kPrimitiveNames[] = {"Box", "Sphere", "Capsule", "Cylinder", "Cone", "Plane", "Wedge", "Roof"};
 
 struct MeshData {
   std::vector<glm::vec3> positions;

@@ -11,8 +11,8 @@ enum class FogMode { Linear, Exponential, ExponentialSquared };
 inline constexpr const char* kFogModeNames[] = {"Linear", "Exponential", "ExponentialSquared"};
 
 struct LightingDefaults {
-  static constexpr Color ambientSky{0.52f, 0.58f, 0.68f, 1.0f};
-  static constexpr Color ambientGround{0.30f, 0.27f, 0.24f, 1.0f};
+  static constexpr Color ambient{0.52f, 0.58f, 0.68f, 1.0f};
+  static constexpr float groundShade = 0.5f;
   static constexpr Color fog{0.72f, 0.80f, 0.88f, 1.0f};
   static constexpr float fogDensity = 0.01f;
   static constexpr float fogStart = 30.0f;
@@ -23,8 +23,10 @@ class RenderSettings final : public Subsystem {
  public:
   explicit RenderSettings(World&) {}
 
-  Color ambientSkyColor = LightingDefaults::ambientSky;        // ambient light from above
-  Color ambientGroundColor = LightingDefaults::ambientGround;  // and from below
+  Color ambientLight = LightingDefaults::ambient;  // what lights faces turned to the sky
+  // The share of it that reaches faces turned to the ground, 0..1: keeps undersides darker
+  // whatever colour the ambient light has.
+  float ambientGroundShade = LightingDefaults::groundShade;
   bool fog = true;
   Color fogColor = LightingDefaults::fog;
   FogMode fogMode = FogMode::Linear;

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ProceduralPose.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -30,6 +31,7 @@ void RegisterRenderTypes() {
   registry.Register<Light>("Light");
   registry.Register<MeshRenderer>("MeshRenderer");
   registry.Register<SceneLighting>("SceneLighting");
+  registry.Register<ProceduralPose>("ProceduralPose");
 }
 
 }  // namespace engine

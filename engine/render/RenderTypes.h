@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// Registers Camera, Light, MeshRenderer and SceneLighting by name for scene files.
+// Registers Camera, Light, MeshRenderer, SceneLighting and ProceduralPose by name for scene files.
 void RegisterRenderTypes();
 
 }  // namespace engine

@@ -6,8 +6,8 @@ namespace engine {
 
 void SceneLighting::OnEnable() {
   RenderSettings& settings = gameObject().world()->Get<RenderSettings>();
-  settings.ambientSkyColor = ToColor(ambientSkyColor);
-  settings.ambientGroundColor = ToColor(ambientGroundColor);
+  settings.ambientLight = ToColor(ambientLight);
+  settings.ambientGroundShade = ambientGroundShade;
   settings.fog = fog;
   settings.fogColor = ToColor(fogColor);
   settings.fogMode = fogMode;

@@ -12,14 +12,14 @@ class SceneLighting final : public Component {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f("ambientSkyColor", &SceneLighting::ambientSkyColor)("ambientGroundColor", &SceneLighting::ambientGroundColor)(
+    f("ambientLight", &SceneLighting::ambientLight)("ambientGroundShade", &SceneLighting::ambientGroundShade)(
         "fog", &SceneLighting::fog)("fogColor", &SceneLighting::fogColor)("fogMode", &SceneLighting::fogMode)(
         "fogDensity", &SceneLighting::fogDensity)("fogStartDistance", &SceneLighting::fogStartDistance)(
         "fogEndDistance", &SceneLighting::fogEndDistance);
   }
 
-  glm::vec4 ambientSkyColor = ToVector(LightingDefaults::ambientSky);
-  glm::vec4 ambientGroundColor = ToVector(LightingDefaults::ambientGround);
+  glm::vec4 ambientLight = ToVector(LightingDefaults::ambient);
+  float ambientGroundShade = LightingDefaults::groundShade;
   bool fog = true;
   glm::vec4 fogColor = ToVector(LightingDefaults::fog);
   FogMode fogMode = FogMode::Linear;

@@ -7,8 +7,8 @@ namespace {
 
 class EachPrimitive : public testing::TestWithParam<PrimitiveType> {};
 
-// The stated bounds are tight, every triangle faces outwards (all shapes are convex
-// about their centre, and the plane faces up), and normals are unit length.
+// The stated bounds are tight, every triangle faces outwards (all shapes are convex, so
+// away from the mean of their corners; the plane faces up), and normals are unit length.
 TEST_P(EachPrimitive, FillsItsBoundsAndFacesOutwards) {
   const PrimitiveType type = GetParam();
   const MeshData& mesh = PrimitiveMesh(type);
@@ -17,8 +17,9 @@ TEST_P(EachPrimitive, FillsItsBoundsAndFacesOutwards) {
   ASSERT_EQ(mesh.indices.size() % 3, 0u);
   ASSERT_EQ(mesh.positions.size(), mesh.normals.size());
 
-  glm::vec3 low(1e9f), high(-1e9f);
+  glm::vec3 low(1e9f), high(-1e9f), inside(0.0f);
   for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+    inside += mesh.positions[i] / static_cast<float>(mesh.positions.size());
     low = glm::min(low, mesh.positions[i]);
     high = glm::max(high, mesh.positions[i]);
     EXPECT_NEAR(glm::length(mesh.normals[i]), 1.0f, 1e-4f);
@@ -32,14 +33,15 @@ TEST_P(EachPrimitive, FillsItsBoundsAndFacesOutwards) {
     const glm::vec3& b = mesh.positions[mesh.indices[t + 1]];
     const glm::vec3& c = mesh.positions[mesh.indices[t + 2]];
     const glm::vec3 face = glm::cross(b - a, c - a);
-    const glm::vec3 out = type == PrimitiveType::Plane ? glm::vec3(0, 1, 0) : (a + b + c) / 3.0f - bounds.center;
+    const glm::vec3 out = type == PrimitiveType::Plane ? glm::vec3(0, 1, 0) : (a + b + c) / 3.0f - inside;
     ASSERT_GT(glm::dot(face, out), 0.0f) << kPrimitiveNames[static_cast<int>(type)] << " triangle " << t / 3;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EachPrimitive,
                          testing::Values(PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule,
-                                         PrimitiveType::Cylinder, PrimitiveType::Cone, PrimitiveType::Plane),
+                                         PrimitiveType::Cylinder, PrimitiveType::Cone, PrimitiveType::Plane,
+                                         PrimitiveType::Wedge, PrimitiveType::Roof),
                          [](const testing::TestParamInfo<PrimitiveType>& p) { return std::string(kPrimitiveNames[static_cast<int>(p.param)]); });
 
 }  // namespace
