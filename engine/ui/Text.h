@@ -1,0 +1,35 @@
+#pragma once
+// A rich-text label (see RichText.h for the markup) in DejaVu Sans, fontSize canvas
+// units tall per line, aligned inside the element's rectangle. "<sprite=N>" draws
+// picture N of sprites (by default just the coin).
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+inline constexpr const char* kTextAnchorNames[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                   "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                   "LowerLeft",  "LowerCenter",  "LowerRight"};
+
+class Text final : public Graphic {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    DeclareGraphicFields<Text>(f);
+    f("text", &Text::text)("fontSize", &Text::fontSize)("bold", &Text::bold)("alignment", &Text::alignment)(
+        "richText", &Text::richText)("sprites", &Text::sprites);
+  }
+
+  std::string text;
+  float fontSize = 36.0f;
+  bool bold = false;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool richText = true;  // false: tags are shown as typed
+  std::vector<Sprite> sprites{Sprite::Coin()};
+};
+
+}  // namespace engine

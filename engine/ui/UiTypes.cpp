@@ -1,0 +1,59 @@
+#include "engine/ui/UiTypes.h"
+
+#include <iterator>
+
+#include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TouchPad.h"
+#include "engine/ui/VirtualButton.h"
+
+namespace engine {
+
+// The enums' traits live here: this is the only place that declares their fields.
+template <class E, std::size_t N>
+void LoadEnum(const Json& v, E& out, LoadContext& ctx, const char* const (&names)[N], const char* what) {
+  out = static_cast<E>(ctx.ReadEnum(v, names, static_cast<int>(N), what));
+}
+template <>
+struct FieldTraits<ImageType> {
+  static void Load(const Json& v, ImageType& out, LoadContext& ctx) { LoadEnum(v, out, ctx, kImageTypeNames, "image type"); }
+};
+template <>
+struct FieldTraits<FillMethod> {
+  static void Load(const Json& v, FillMethod& out, LoadContext& ctx) {
+    LoadEnum(v, out, ctx, kFillMethodNames, "fill method");
+  }
+};
+template <>
+struct FieldTraits<FillOrigin> {
+  static void Load(const Json& v, FillOrigin& out, LoadContext& ctx) {
+    LoadEnum(v, out, ctx, kFillOriginNames, "fill origin");
+  }
+};
+template <>
+struct FieldTraits<TextAnchor> {
+  static void Load(const Json& v, TextAnchor& out, LoadContext& ctx) {
+    LoadEnum(v, out, ctx, kTextAnchorNames, "text alignment");
+  }
+};
+
+void RegisterUiTypes() {
+  auto& registry = TypeRegistry::Instance();
+  registry.Register<Canvas>("Canvas");
+  registry.Register<CanvasGroup>("CanvasGroup");
+  registry.Register<RectTransform>("RectTransform");
+  registry.Register<Image>("Image");
+  registry.Register<Text>("Text");
+  registry.Register<Button>("Button");
+  registry.Register<Joystick>("Joystick");
+  registry.Register<TouchPad>("TouchPad");
+  registry.Register<VirtualButton>("VirtualButton");
+}
+
+}  // namespace engine
