@@ -1,0 +1,191 @@
+#include "engine/navigation/NavMesh.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <string>
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <glm/geometric.hpp>
+
+#include "engine/navigation/NavMeshTileBuilder.h"
+#include "engine/navigation/StaticGeometry.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+// Search limits of one path query: enough to cross a town several times over.
+constexpr int kMaxSearchNodes = 8192;
+constexpr int kMaxPathPolygons = 4096;
+constexpr int kMaxCorners = 512;
+constexpr int kMaxVisitedPerMove = 16;
+// Detour polygon references have 22 bits for the tile and the polygon within it.
+constexpr int kTileAndPolygonBits = 22;
+
+const float* Floats(const glm::vec3& v) { return &v.x; }
+float* Floats(glm::vec3& v) { return &v.x; }
+
+}  // namespace
+
+struct NavMesh::Detour {
+  // Declared before the mesh, which points into them, so they outlive it.
+  std::vector<std::vector<unsigned char>> tiles;
+  std::unique_ptr<dtNavMesh, decltype(&dtFreeNavMesh)> mesh{dtAllocNavMesh(), &dtFreeNavMesh};
+  std::unique_ptr<dtNavMeshQuery, decltype(&dtFreeNavMeshQuery)> query{dtAllocNavMeshQuery(), &dtFreeNavMeshQuery};
+  dtQueryFilter filter;
+  std::vector<dtPolyRef> polygons = std::vector<dtPolyRef>(kMaxPathPolygons);
+  std::vector<glm::vec3> corners = std::vector<glm::vec3>(kMaxCorners);
+
+  struct Landing {
+    dtPolyRef polygon = 0;
+    glm::vec3 point{0.0f};
+    bool onMesh = false;  // found within the on-mesh tolerance, not by the wider search
+  };
+  // Nearest polygon: first close by, then in the wider off-mesh range (if given).
+  bool Land(const glm::vec3& p, const glm::vec3& nearExtents, const glm::vec3* farExtents, Landing& out) const {
+    if (dtStatusSucceed(query->findNearestPoly(Floats(p), Floats(nearExtents), &filter, &out.polygon, Floats(out.point))) &&
+        out.polygon) {
+      out.onMesh = true;
+      return true;
+    }
+    out.onMesh = false;
+    return farExtents &&
+           dtStatusSucceed(query->findNearestPoly(Floats(p), Floats(*farExtents), &filter, &out.polygon, Floats(out.point))) &&
+           out.polygon;
+  }
+};
+
+NavMesh::NavMesh(World& world) : world_(world) {}
+NavMesh::~NavMesh() = default;
+
+float NavMesh::onMeshTolerance() const {
+  // The walkable edge keeps the agent's radius (in whole cells) from walls, and the
+  // simplified outline may cut up to about a cell and a half further in.
+  return static_cast<float>(settings_.RadiusCells() + 2) * settings_.cellSize;
+}
+
+glm::vec3 NavMesh::offMeshSearchRange() const { return {10.0f, 20.0f, 10.0f}; }
+
+void NavMesh::Clear() {
+  detour_.reset();
+  ++version_;
+}
+
+bool NavMesh::Build(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings) {
+  Clear();
+  settings_ = settings;
+  const NavMeshTileBuilder builder(triangles, settings);
+  if (builder.empty()) return false;
+  std::vector<NavMeshTileBuilder::Tile> tiles = builder.BuildAll();
+  if (tiles.empty()) return false;
+
+  const int tileBits = std::bit_width(std::bit_ceil(static_cast<unsigned>(builder.tilesX() * builder.tilesZ()))) - 1;
+  const int polygonBits = kTileAndPolygonBits - tileBits;
+  if (polygonBits < 12) {
+    Log::Warning("navigation mesh: the scene is too large (" + std::to_string(builder.tilesX()) + " x " +
+                 std::to_string(builder.tilesZ()) + " tiles)");
+    return false;
+  }
+  dtNavMeshParams params{};
+  const glm::vec3 origin = builder.origin();
+  params.orig[0] = origin.x;
+  params.orig[1] = origin.y;
+  params.orig[2] = origin.z;
+  params.tileWidth = builder.tileWorldSize();
+  params.tileHeight = builder.tileWorldSize();
+  params.maxTiles = 1 << tileBits;
+  params.maxPolys = 1 << polygonBits;
+
+  auto detour = std::make_unique<Detour>();
+  if (!detour->mesh || !detour->query || dtStatusFailed(detour->mesh->init(&params))) return false;
+  for (NavMeshTileBuilder::Tile& tile : tiles) {
+    const auto* header = reinterpret_cast<const dtMeshHeader*>(tile.data.data());
+    if (header->polyCount > params.maxPolys) {
+      Log::Warning("navigation mesh: tile " + std::to_string(tile.x) + "," + std::to_string(tile.z) +
+                   " has too many polygons");
+      continue;
+    }
+    detour->tiles.push_back(std::move(tile.data));
+    std::vector<unsigned char>& data = detour->tiles.back();
+    if (dtStatusFailed(detour->mesh->addTile(data.data(), static_cast<int>(data.size()), 0, 0, nullptr)))
+      detour->tiles.pop_back();
+  }
+  if (detour->tiles.empty() || dtStatusFailed(detour->query->init(detour->mesh.get(), kMaxSearchNodes))) return false;
+  detour_ = std::move(detour);
+  return true;
+}
+
+bool NavMesh::BuildFromScene(const NavMeshBuildSettings& settings) {
+  return Build(CollectStaticGeometry(world_), settings);
+}
+
+bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path) const {
+  path.Clear();
+  if (!detour_) return false;
+  Detour& d = *detour_;
+  const float tolerance = onMeshTolerance();
+  const glm::vec3 nearExtents{tolerance, settings_.agentHeight, tolerance};
+  const glm::vec3 farExtents = offMeshSearchRange();
+  Detour::Landing start;
+  Detour::Landing end;
+  if (!d.Land(from, nearExtents, &farExtents, start) || !d.Land(to, nearExtents, &farExtents, end)) return false;
+
+  int polygonCount = 0;
+  const dtStatus found = d.query->findPath(start.polygon, end.polygon, Floats(start.point), Floats(end.point), &d.filter,
+                                           d.polygons.data(), &polygonCount, kMaxPathPolygons);
+  if (dtStatusFailed(found) || polygonCount == 0) return false;
+  const dtPolyRef last = d.polygons[static_cast<std::size_t>(polygonCount - 1)];
+  bool partial = !end.onMesh || last != end.polygon || dtStatusDetail(found, DT_PARTIAL_RESULT) ||
+                 dtStatusDetail(found, DT_BUFFER_TOO_SMALL);
+  // A partial search ends on the polygon nearest the target: aim at its point nearest the target.
+  glm::vec3 goal = end.point;
+  if (last != end.polygon) d.query->closestPointOnPoly(last, Floats(end.point), Floats(goal), nullptr);
+
+  int cornerCount = 0;
+  const dtStatus pulled =
+      d.query->findStraightPath(Floats(start.point), Floats(goal), d.polygons.data(), polygonCount,
+                                Floats(d.corners[0]), nullptr, nullptr, &cornerCount, kMaxCorners, 0);
+  if (dtStatusFailed(pulled) || cornerCount == 0) return false;
+  if (dtStatusDetail(pulled, DT_BUFFER_TOO_SMALL)) partial = true;
+  path.corners.assign(d.corners.begin(), d.corners.begin() + cornerCount);
+  path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+  return true;
+}
+
+bool NavMesh::SamplePosition(const glm::vec3& point, float maxDistance, NavMeshHit& hit) const {
+  hit = NavMeshHit{};
+  if (!detour_ || !(maxDistance >= 0.0f)) return false;
+  const glm::vec3 extents{maxDistance};
+  Detour::Landing landing;
+  if (!detour_->Land(point, extents, nullptr, landing)) return false;
+  const float distance = glm::distance(point, landing.point);
+  if (distance > maxDistance) return false;
+  hit = NavMeshHit{true, landing.point, distance};
+  return true;
+}
+
+bool NavMesh::MoveAlongSurface(const glm::vec3& from, const glm::vec3& to, glm::vec3& result) const {
+  result = from;
+  if (!detour_) return false;
+  Detour& d = *detour_;
+  const float tolerance = onMeshTolerance();
+  Detour::Landing start;
+  if (!d.Land(from, {tolerance, settings_.agentHeight, tolerance}, nullptr, start)) return false;
+  dtPolyRef visited[kMaxVisitedPerMove];
+  int visitedCount = 0;
+  if (dtStatusFailed(d.query->moveAlongSurface(start.polygon, Floats(start.point), Floats(to), &d.filter, Floats(result),
+                                               visited, &visitedCount, kMaxVisitedPerMove)) ||
+      visitedCount == 0) {
+    result = start.point;
+    return true;
+  }
+  // The move works in the ground plane; put the result back on the surface.
+  float height = result.y;
+  if (dtStatusSucceed(d.query->getPolyHeight(visited[visitedCount - 1], Floats(result), &height))) result.y = height;
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// The world's navigation mesh (world.Get<NavMesh>()): where a cat-sized agent can walk on
+// the scene's static geometry, and the path queries on it. Main thread only.
+//
+// It is rebuilt whenever a scene is built (RegisterNavigationTypes hooks the scene flow)
+// from every enabled, non-trigger, static collider on an active object; tests and tools
+// call Build with triangles of their own.
+//
+// Where points land on the mesh: a point is on the mesh when a walkable polygon lies
+// within onMeshTolerance() sideways and within the agent's height above or below it. So a
+// point on a roof lands on the roof (an island not joined to the streets: the path there
+// is partial) and never drops to the street below. A target further off (on a car, on a
+// crate too small to stand on) but within offMeshSearchRange() of the mesh gives a partial
+// path to the nearest polygon; a target beyond that, or a start beyond that, gives
+// PathInvalid. A start off the mesh is moved onto the nearest polygon first.
+#include <memory>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/World.h"
+#include "engine/navigation/NavMeshBuildSettings.h"
+#include "engine/navigation/NavMeshHit.h"
+#include "engine/navigation/NavMeshPath.h"
+
+namespace engine {
+
+class NavMesh final : public Subsystem {
+ public:
+  explicit NavMesh(World& world);
+  ~NavMesh() override;
+
+  // Replaces the mesh. Three vertices per triangle, either winding. False (and an empty
+  // mesh) when nothing is walkable.
+  bool Build(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings = {});
+  // Build from the static colliders of the world's active objects.
+  bool BuildFromScene(const NavMeshBuildSettings& settings = {});
+  void Clear();
+
+  bool isBuilt() const { return detour_ != nullptr; }
+  // Changes with every Build and Clear: agents holding a path notice and plan again.
+  int version() const { return version_; }
+  const NavMeshBuildSettings& settings() const { return settings_; }
+  float onMeshTolerance() const;
+  glm::vec3 offMeshSearchRange() const;
+
+  // True for a complete or partial path; see the header comment for what lands where.
+  bool CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path) const;
+  // The mesh point nearest to point, if one lies within maxDistance.
+  bool SamplePosition(const glm::vec3& point, float maxDistance, NavMeshHit& hit) const;
+  // Walks from the mesh point at `from` straight towards `to`, sliding along the mesh's
+  // edges, and returns where it stops, on the surface. False (result = from) when `from`
+  // is not on the mesh.
+  bool MoveAlongSurface(const glm::vec3& from, const glm::vec3& to, glm::vec3& result) const;
+
+ private:
+  struct Detour;  // the Detour mesh, query and scratch buffers
+
+  World& world_;
+  NavMeshBuildSettings settings_;
+  std::unique_ptr<Detour> detour_;
+  int version_ = 0;
+};
+
+}  // namespace engine

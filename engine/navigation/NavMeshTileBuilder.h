@@ -1,0 +1,51 @@
+#pragma once
+// Voxelises triangle soup into square tiles of Detour data, each tile built on its own
+// from the triangles that touch it, so the tiles of a town build side by side on all
+// cores. Private to the navigation module: NavMesh loads the tiles and answers queries.
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/navigation/NavMeshBuildSettings.h"
+
+namespace engine {
+
+class NavMeshTileBuilder {
+ public:
+  struct Tile {
+    int x = 0;
+    int z = 0;
+    std::vector<unsigned char> data;  // one Detour tile
+  };
+
+  // Three vertices per triangle, either winding; only the slope of a triangle decides
+  // whether its top is walkable.
+  NavMeshTileBuilder(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings);
+
+  // Every tile with a walkable surface, in row order (the same on every run). Tiles
+  // that fail to build are left out and logged.
+  std::vector<Tile> BuildAll() const;
+
+  bool empty() const { return tilesX_ == 0; }
+  int tilesX() const { return tilesX_; }
+  int tilesZ() const { return tilesZ_; }
+  glm::vec3 origin() const { return boundsMin_; }
+  float tileWorldSize() const;
+
+ private:
+  void SortTrianglesIntoTiles();
+  // Runs on a worker thread: reports a failure in `error` instead of logging it.
+  std::vector<unsigned char> BuildTile(int tileX, int tileZ, std::string& error) const;
+
+  const std::vector<glm::vec3>& triangles_;
+  NavMeshBuildSettings settings_;
+  std::vector<unsigned char> areas_;  // per triangle: walkable or not
+  glm::vec3 boundsMin_{0.0f};
+  glm::vec3 boundsMax_{0.0f};
+  int tilesX_ = 0;
+  int tilesZ_ = 0;
+  std::vector<std::vector<int>> trianglesOfTile_;  // row-major, z * tilesX + x
+};
+
+}  // namespace engine

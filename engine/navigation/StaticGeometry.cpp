@@ -1,0 +1,16 @@
+#include "engine/navigation/StaticGeometry.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+std::vector<glm::vec3> CollectStaticGeometry(const World& world) {
+  std::vector<glm::vec3> triangles;
+  for (const Collider* collider : world.FindObjectsOfType<Collider>())
+    if (collider->enabled() && !collider->isTrigger() && collider->IsStatic())
+      collider->AppendWorldTriangles(triangles);
+  return triangles;
+}
+
+}  // namespace engine

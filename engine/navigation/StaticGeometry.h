@@ -1,0 +1,17 @@
+#pragma once
+// What the navigation mesh is built from: the surfaces of the scene's static, solid
+// colliders (ground, pavements, ramps, buildings). Bodies that move (cars, crates with a
+// Rigidbody), triggers and switched-off colliders are left out.
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+class World;
+
+// World-space triangles, three vertices each, of every enabled, non-trigger, static
+// collider on an active object of the world.
+std::vector<glm::vec3> CollectStaticGeometry(const World& world);
+
+}  // namespace engine
