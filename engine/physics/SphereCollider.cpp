@@ -1,0 +1,40 @@
+#include "engine/physics/SphereCollider.h"
+
+#include <algorithm>
+
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+
+#include "engine/core/Transform.h"
+#include "engine/physics/detail/RoundShape.h"
+
+namespace engine {
+namespace {
+
+constexpr float kMinRadius = 1e-3f;
+
+float LargestAxis(const glm::vec3& scale) {
+  const glm::vec3 s = glm::abs(scale);
+  return std::max({s.x, s.y, s.z});
+}
+
+}  // namespace
+
+void SphereCollider::SetRadius(float radius) {
+  if (radius_ == radius) return;
+  radius_ = radius;
+  ShapeChanged();
+}
+
+float SphereCollider::worldRadius() const { return std::abs(radius_) * LargestAxis(transform().lossyScale()); }
+
+Bounds SphereCollider::bounds() const { return Bounds{WorldCenter(), glm::vec3(worldRadius())}; }
+
+void SphereCollider::AppendWorldTriangles(std::vector<glm::vec3>& out) const {
+  detail::AppendRoundShape(out, WorldCenter(), transform().rotation(), worldRadius(), 0, 1);
+}
+
+std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(const glm::vec3& scale) const {
+  return std::make_unique<btSphereShape>(std::max(std::abs(radius_) * LargestAxis(scale), kMinRadius));
+}
+
+}  // namespace engine

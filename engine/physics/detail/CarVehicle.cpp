@@ -1,0 +1,143 @@
+#include "engine/physics/detail/CarVehicle.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include <BulletDynamics/Dynamics/btDynamicsWorld.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
+
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/physics/detail/BulletConvert.h"
+#include "engine/physics/detail/PhysicsObject.h"
+
+namespace engine::detail {
+namespace {
+
+// Tyre grip: the largest push along or across the ground, as a share of the wheel's load.
+constexpr float kTyreGrip = 1.2f;
+// How much of the sideways grip tips the car; below 1 keeps cars from rolling over in turns.
+constexpr float kRollInfluence = 0.1f;
+// Bullet's spring and damper act per unit of the car's mass and are applied once per step:
+// beyond these (for a 0.02 s step) the wheels would bounce ever higher.
+constexpr float kMaxSpringPerStepSquared = 0.1f;
+constexpr float kMaxDamperPerStep = 0.1f;
+constexpr float kMinWheelRadius = 0.01f;
+
+// Finds the ground below a wheel: the nearest solid that is not the car itself.
+class WheelRaycaster final : public btVehicleRaycaster {
+ public:
+  WheelRaycaster(btDynamicsWorld& world, const btRigidBody& chassis) : world_(world), chassis_(chassis) {}
+
+  void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
+    struct GroundRay final : btCollisionWorld::ClosestRayResultCallback {
+      GroundRay(const btVector3& a, const btVector3& b, const btCollisionObject& self)
+          : ClosestRayResultCallback(a, b), self_(self) {}
+      bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const PhysicsObject* info = InfoOf(object);
+        return object != &self_ && info && !info->trigger;
+      }
+      const btCollisionObject& self_;
+    } ray(from, to, chassis_);
+    world_.rayTest(from, to, ray);
+    if (!ray.hasHit()) return nullptr;
+    result.m_hitPointInWorld = ray.m_hitPointWorld;
+    result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
+    result.m_distFraction = ray.m_closestHitFraction;
+    return const_cast<btCollisionObject*>(ray.m_collisionObject);
+  }
+
+ private:
+  btDynamicsWorld& world_;
+  const btRigidBody& chassis_;
+};
+
+}  // namespace
+
+CarVehicle::CarVehicle(btDynamicsWorld& world, btRigidBody& chassis, const std::vector<WheelCollider*>& wheels)
+    : world_(world), chassis_(chassis), raycaster_(std::make_unique<WheelRaycaster>(world, chassis)) {
+  const btRaycastVehicle::btVehicleTuning tuning;
+  vehicle_ = std::make_unique<btRaycastVehicle>(tuning, &chassis_, raycaster_.get());
+  vehicle_->setCoordinateSystem(0, 1, 2);  // right X, up Y, forward Z
+  // With the suspension pointing down and the axle along -X, Bullet's forward is +Z and a
+  // positive steering angle turns it towards +X.
+  const btVector3 down(0, -1, 0);
+  const btVector3 axle(-1, 0, 0);
+  for (WheelCollider* wheel : wheels) {
+    vehicle_->addWheel(btVector3(0, 0, 0), down, axle, wheel->suspensionDistance, wheel->radius, tuning, false);
+    wheel->vehicle_ = this;
+    wheel->wheelIndex_ = static_cast<int>(wheels_.size());
+    wheels_.emplace_back(wheel);
+  }
+  // A sleeping chassis would store up the springs' pushes and leap when woken.
+  chassis_.setActivationState(DISABLE_DEACTIVATION);
+  world_.addAction(vehicle_.get());
+  PrepareStep(step_);
+  for (int i = 0; i < vehicle_->getNumWheels(); ++i) vehicle_->updateWheelTransform(i, false);
+}
+
+CarVehicle::~CarVehicle() {
+  world_.removeAction(vehicle_.get());
+  for (const Ptr<WheelCollider>& wheel : wheels_)
+    if (wheel) {
+      wheel->vehicle_ = nullptr;
+      wheel->wheelIndex_ = -1;
+    }
+}
+
+void CarVehicle::PrepareStep(float step) {
+  step_ = step;
+  const float mass = chassis_.getInvMass() > 0 ? 1.0f / chassis_.getInvMass() : 1.0f;
+  const btTransform chassisToWorld = chassis_.getWorldTransform();
+  const btTransform worldToChassis = chassisToWorld.inverse();
+  for (int i = 0; i < vehicle_->getNumWheels(); ++i) {
+    const WheelCollider* wheel = wheels_[static_cast<std::size_t>(i)].get();
+    btWheelInfo& info = vehicle_->getWheelInfo(i);
+    if (!wheel) {  // destroyed; the car is rebuilt before its next step
+      info.m_engineForce = 0;
+      info.m_brake = 0;
+      continue;
+    }
+    const float radius = std::max(wheel->radius, kMinWheelRadius);
+    const float travel = std::max(wheel->suspensionDistance, 0.0f);
+    info.m_chassisConnectionPointCS = worldToChassis * ToBullet(wheel->transform().TransformPoint(wheel->center));
+    info.m_wheelsRadius = radius;
+    info.m_suspensionRestLength1 = travel;
+    info.m_maxSuspensionTravelCm = travel * 100.0f;
+    info.m_suspensionStiffness = std::min(wheel->suspensionSpring / mass, kMaxSpringPerStepSquared / (step * step));
+    const float damping = std::min(wheel->suspensionDamper / mass, kMaxDamperPerStep / step);
+    info.m_wheelsDampingCompression = damping;
+    info.m_wheelsDampingRelaxation = damping;
+    info.m_frictionSlip = kTyreGrip;
+    info.m_rollInfluence = kRollInfluence;
+    info.m_maxSuspensionForce = Mathf::Infinity;
+    info.m_steering = wheel->steerAngle * Mathf::Deg2Rad;
+    if (wheel->brakeTorque > 0) {
+      // Bullet's brake is the largest impulse that may stop the wheel in one step.
+      info.m_engineForce = 0;
+      info.m_brake = wheel->brakeTorque / radius * step;
+    } else {
+      info.m_engineForce = wheel->motorTorque / radius;
+      info.m_brake = 0;
+    }
+  }
+}
+
+void CarVehicle::WheelPose(int index, glm::vec3& position, glm::quat& rotation) const {
+  vehicle_->updateWheelTransform(index, false);
+  const btTransform& pose = vehicle_->getWheelInfo(index).m_worldTransform;
+  position = ToGlm(pose.getOrigin());
+  rotation = ToGlm(pose.getRotation());
+}
+
+float CarVehicle::WheelRpm(int index) const {
+  const float radiansPerSecond = vehicle_->getWheelInfo(index).m_deltaRotation / step_;
+  return radiansPerSecond * 60.0f / (2.0f * std::numbers::pi_v<float>);
+}
+
+bool CarVehicle::WheelGrounded(int index) const { return vehicle_->getWheelInfo(index).m_raycastInfo.m_isInContact; }
+
+}  // namespace engine::detail

@@ -1,0 +1,44 @@
+#pragma once
+// The raycast vehicle that carries a car's body on its WheelColliders.
+#include <memory>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Object.h"
+
+class btDynamicsWorld;
+class btRaycastVehicle;
+class btRigidBody;
+struct btVehicleRaycaster;
+
+namespace engine {
+class WheelCollider;
+}  // namespace engine
+
+namespace engine::detail {
+
+class CarVehicle {
+ public:
+  CarVehicle(btDynamicsWorld& world, btRigidBody& chassis, const std::vector<WheelCollider*>& wheels);
+  ~CarVehicle();
+  CarVehicle(const CarVehicle&) = delete;
+  CarVehicle& operator=(const CarVehicle&) = delete;
+
+  // Hands every wheel's current settings to the vehicle for a step of `step` seconds.
+  void PrepareStep(float step);
+  void WheelPose(int index, glm::vec3& position, glm::quat& rotation) const;
+  float WheelRpm(int index) const;
+  bool WheelGrounded(int index) const;
+
+ private:
+  btDynamicsWorld& world_;
+  btRigidBody& chassis_;
+  std::unique_ptr<btVehicleRaycaster> raycaster_;
+  std::unique_ptr<btRaycastVehicle> vehicle_;
+  std::vector<Ptr<WheelCollider>> wheels_;
+  float step_ = 0.02f;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,36 @@
+#pragma once
+// A Bullet object of its own for one collider: every static solid and every trigger (a
+// trigger on a body follows it, so that it never adds to the body's mass or contacts).
+#include <memory>
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/physics/detail/PhysicsObject.h"
+
+class btCollisionShape;
+
+namespace engine::detail {
+
+class ColliderObject {
+ public:
+  ColliderObject(Collider& collider, BodyKind kind, Rigidbody* owner, std::unique_ptr<btCollisionShape> shape);
+  ~ColliderObject();
+  ColliderObject(const ColliderObject&) = delete;
+  ColliderObject& operator=(const ColliderObject&) = delete;
+
+  btCollisionObject& object() { return object_; }
+  const PhysicsObject& info() const { return info_; }
+  void SetPose(const glm::vec3& position, const glm::quat& rotation);
+  // Only while the object is out of the Bullet world.
+  void SetShape(std::unique_ptr<btCollisionShape> shape);
+  void SetKind(BodyKind kind);
+
+ private:
+  PhysicsObject info_;
+  std::unique_ptr<btCollisionShape> shape_;
+  btCollisionObject object_;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,671 @@
+#include "engine/physics/detail/PhysicsScene.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/CollisionShapes/btConvexShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/physics/detail/BodyObject.h"
+#include "engine/physics/detail/BulletConvert.h"
+#include "engine/physics/detail/CarVehicle.h"
+#include "engine/physics/detail/ColliderObject.h"
+#include "engine/physics/detail/SurfaceSettings.h"
+
+namespace engine::detail {
+namespace {
+
+// A body moved by MovePosition stops this far short of a wall, so that the next move does
+// not start inside it.
+constexpr float kSkin = 0.005f;
+// Moves that only graze a surface (or leave it) are not stopped by it.
+constexpr float kGrazing = 1e-3f;
+constexpr int kSlideIterations = 3;
+
+btTransform ColliderPose(const Collider& collider) {
+  const Transform& t = collider.transform();
+  return ToBullet(t.TransformPoint(collider.center()), t.rotation());
+}
+
+template <class T>
+void EraseValue(std::vector<T>& list, const T& value) {
+  list.erase(std::remove(list.begin(), list.end(), value), list.end());
+}
+
+// The collider behind a ray or sweep hit on an object (compounds report the child index as
+// the triangle index).
+Collider* HitCollider(const PhysicsObject& info, const btCollisionWorld::LocalShapeInfo* shape) {
+  if (info.colliders.size() == 1) return info.colliders.front();
+  return shape ? info.ColliderAt(shape->m_triangleIndex) : nullptr;
+}
+
+bool Selected(const Collider* collider, LayerMask mask) {
+  return collider && mask.Contains(collider->gameObject().layer);
+}
+
+bool AnySelected(const PhysicsObject* info, LayerMask mask, bool hitTriggers) {
+  if (!info || (info->trigger && !hitTriggers)) return false;
+  return std::any_of(info->colliders.begin(), info->colliders.end(),
+                     [mask](const Collider* c) { return Selected(c, mask); });
+}
+
+// The nearest surface a body's shape meets when swept along `motion`, ignoring the body
+// itself, triggers and surfaces it moves along or away from.
+class MoveSweep final : public btCollisionWorld::ClosestConvexResultCallback {
+ public:
+  MoveSweep(const Rigidbody& self, const btVector3& motion)
+      : ClosestConvexResultCallback(btVector3(0, 0, 0), motion), self_(self), direction_(motion.normalized()) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const PhysicsObject* info = InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return info && !info->trigger && info->owner != &self_ && !info->colliders.empty();
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+    const btVector3 normal = normalInWorldSpace
+                                 ? result.m_hitNormalLocal
+                                 : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    if (normal.dot(direction_) >= -kGrazing) return m_closestHitFraction;
+    return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+  }
+
+ private:
+  const Rigidbody& self_;
+  btVector3 direction_;
+};
+
+}  // namespace
+
+ColliderRecord::ColliderRecord() = default;
+ColliderRecord::~ColliderRecord() = default;
+BodyRecord::BodyRecord() = default;
+BodyRecord::~BodyRecord() = default;
+
+PhysicsScene::PhysicsScene(float fixedStep) : fixedStep_(fixedStep) {
+  bullet_.world().setGravity(ToBullet(gravity_));
+}
+
+PhysicsScene::~PhysicsScene() {
+  for (auto& body : bodies_) {
+    TakeOutOfWorld(*body);
+    body->rigidbody->record_ = nullptr;
+  }
+  for (auto& record : colliders_) {
+    if (record->object) RemoveFromWorld(*record->object);
+    record->collider->record_ = nullptr;
+  }
+}
+
+void PhysicsScene::SetGravity(const glm::vec3& gravity) {
+  gravity_ = gravity;
+  bullet_.world().setGravity(ToBullet(gravity));
+  for (auto& body : bodies_)
+    if (body->object) body->object->ApplySettings(*body->rigidbody, gravity_, fixedStep_);
+}
+
+// --- membership -------------------------------------------------------------------------
+
+void PhysicsScene::AddCollider(Collider& collider) {
+  if (collider.record_) return;
+  auto record = std::make_unique<ColliderRecord>();
+  record->scene = this;
+  record->collider = &collider;
+  record->serial = nextSerial_++;
+  record->index = colliders_.size();
+  collider.record_ = record.get();
+  colliders_.push_back(std::move(record));
+  MarkPending(*collider.record_);
+}
+
+void PhysicsScene::RemoveCollider(Collider& collider) {
+  ColliderRecord* record = collider.record_;
+  if (!record) return;
+  Unplace(*record);
+  if (record->pending) EraseValue(pending_, record);
+  triggers_.Drop(record->serial);
+  contacts_.Drop(record->serial);
+  collider.record_ = nullptr;
+  const std::size_t index = record->index;
+  std::swap(colliders_[index], colliders_.back());
+  colliders_[index]->index = index;
+  colliders_.pop_back();
+}
+
+void PhysicsScene::ColliderChanged(Collider& collider) {
+  if (!collider.record_) return;
+  Unplace(*collider.record_);
+  MarkPending(*collider.record_);
+}
+
+void PhysicsScene::AddBody(Rigidbody& rigidbody) {
+  if (rigidbody.record_) return;
+  auto record = std::make_unique<BodyRecord>();
+  record->scene = this;
+  record->rigidbody = &rigidbody;
+  record->index = bodies_.size();
+  for (const Transform* t = rigidbody.transform().parent(); t; t = t->parent()) ++record->depth;
+  rigidbody.record_ = record.get();
+  bodies_.push_back(std::move(record));
+  bodyOrderStale_ = true;
+  // Its colliders were static or parts of an outer body until now.
+  std::vector<ColliderRecord*> records;
+  for (Collider* c : rigidbody.gameObject().GetComponentsInChildren<Collider>())
+    if (c->record_) records.push_back(c->record_);
+  ReplaceAll(std::move(records));
+}
+
+void PhysicsScene::RemoveBody(Rigidbody& rigidbody) {
+  BodyRecord* body = rigidbody.record_;
+  if (!body) return;
+  if (body->object) {
+    const btRigidBody& b = body->object->body();
+    rigidbody.velocity_ = ToGlm(b.getLinearVelocity());
+    rigidbody.angularVelocity_ = ToGlm(b.getAngularVelocity());
+  }
+  std::vector<ColliderRecord*> records = body->parts;
+  records.insert(records.end(), body->triggers.begin(), body->triggers.end());
+  TakeOutOfWorld(*body);
+  ReplaceAll(std::move(records));
+  rigidbody.record_ = nullptr;
+  const std::size_t index = body->index;
+  std::swap(bodies_[index], bodies_.back());
+  bodies_[index]->index = index;
+  bodies_.pop_back();
+  bodyOrderStale_ = true;
+}
+
+void PhysicsScene::ReplaceAll(std::vector<ColliderRecord*> records) {
+  for (ColliderRecord* record : records) {
+    Unplace(*record);
+    MarkPending(*record);
+  }
+}
+
+void PhysicsScene::RebuildBody(Rigidbody& rigidbody) {
+  if (rigidbody.record_) rigidbody.record_->dirty = true;
+}
+
+void PhysicsScene::ApplyBodySettings(Rigidbody& rigidbody) {
+  if (rigidbody.record_ && rigidbody.record_->object)
+    rigidbody.record_->object->ApplySettings(rigidbody, gravity_, fixedStep_);
+}
+
+void PhysicsScene::WheelsChanged(WheelCollider& wheel) {
+  if (Rigidbody* rigidbody = wheel.attachedRigidbody()) RebuildBody(*rigidbody);
+}
+
+void PhysicsScene::MarkPending(ColliderRecord& record) {
+  if (record.pending) return;
+  record.pending = true;
+  pending_.push_back(&record);
+}
+
+void PhysicsScene::Place(ColliderRecord& record) {
+  Collider& collider = *record.collider;
+  const Transform& t = collider.transform();
+  record.scale = t.lossyScale();
+  record.poseVersion = t.poseVersion();
+  Rigidbody* rigidbody = collider.attachedRigidbody();
+  if (rigidbody && !rigidbody->record_) return;  // its body is switched off
+  if (rigidbody && !collider.isTrigger()) {
+    record.body = rigidbody->record_;
+    record.body->parts.push_back(&record);
+    record.body->dirty = true;
+    record.placed = true;
+    return;
+  }
+  std::unique_ptr<btCollisionShape> shape = collider.CreateShape(record.scale);
+  if (!shape) return;
+  const BodyKind kind = rigidbody ? BodyKind::Kinematic : BodyKind::Static;
+  record.object = std::make_unique<ColliderObject>(collider, kind, rigidbody, std::move(shape));
+  record.object->object().setWorldTransform(ColliderPose(collider));
+  if (rigidbody) {
+    record.body = rigidbody->record_;
+    record.body->triggers.push_back(&record);
+    record.offset = ToBullet(rigidbody->transform().position(), rigidbody->transform().rotation()).inverse() *
+                    ColliderPose(collider);
+  }
+  AddToWorld(*record.object);
+  record.placed = true;
+}
+
+void PhysicsScene::Unplace(ColliderRecord& record) {
+  if (!record.placed) return;
+  if (BodyRecord* body = record.body) {
+    if (record.object) {
+      EraseValue(body->triggers, &record);
+    } else {
+      EraseValue(body->parts, &record);
+      body->dirty = true;
+    }
+  }
+  if (record.object) {
+    RemoveFromWorld(*record.object);
+    record.object.reset();
+  }
+  record.body = nullptr;
+  record.part = -1;
+  record.placed = false;
+}
+
+void PhysicsScene::AddToWorld(ColliderObject& object) {
+  bullet_.world().addCollisionObject(&object.object());
+  bullet_.WakeBodiesNear(object.object());
+}
+
+void PhysicsScene::RemoveFromWorld(ColliderObject& object) {
+  bullet_.WakeBodiesNear(object.object());
+  bullet_.world().removeCollisionObject(&object.object());
+}
+
+void PhysicsScene::TakeOutOfWorld(BodyRecord& body) {
+  body.vehicle.reset();
+  if (!body.object) return;
+  bullet_.WakeBodiesNear(body.object->body());
+  bullet_.world().removeRigidBody(&body.object->body());
+  body.object.reset();
+  for (ColliderRecord* part : body.parts) part->part = -1;
+}
+
+void PhysicsScene::Rebuild(BodyRecord& body) {
+  Rigidbody& rigidbody = *body.rigidbody;
+  glm::vec3 velocity = rigidbody.velocity_;
+  glm::vec3 angularVelocity = rigidbody.angularVelocity_;
+  if (body.object) {
+    velocity = ToGlm(body.object->body().getLinearVelocity());
+    angularVelocity = ToGlm(body.object->body().getAngularVelocity());
+  }
+  TakeOutOfWorld(body);
+
+  std::vector<BodyObject::Part> parts;
+  for (ColliderRecord* record : body.parts) parts.push_back({record->collider, record->collider->CreateShape(record->scale)});
+  body.object = std::make_unique<BodyObject>(rigidbody, std::move(parts));
+  const std::vector<Collider*>& placed = body.object->info().colliders;
+  for (ColliderRecord* record : body.parts) {
+    auto it = std::find(placed.begin(), placed.end(), record->collider);
+    record->part = it == placed.end() ? -1 : static_cast<int>(it - placed.begin());
+  }
+  body.object->ApplySettings(rigidbody, gravity_, fixedStep_);
+  btRigidBody& b = body.object->body();
+  bullet_.world().addRigidBody(&b);
+  if (!body.object->kinematic()) {
+    b.setLinearVelocity(ToBullet(velocity));
+    b.setAngularVelocity(ToBullet(angularVelocity));
+  }
+
+  std::vector<WheelCollider*> wheels;
+  for (WheelCollider* wheel : rigidbody.gameObject().GetComponentsInChildren<WheelCollider>())
+    if (wheel->enabled() && wheel->attachedRigidbody() == &rigidbody) wheels.push_back(wheel);
+  if (!wheels.empty()) body.vehicle = std::make_unique<CarVehicle>(bullet_.world(), b, wheels);
+  RecordPoses(body);
+  FollowBody(body);
+  body.dirty = false;
+}
+
+// --- stepping -----------------------------------------------------------------------------
+
+void PhysicsScene::Flush() {
+  // Placing may rebuild bodies, whose colliders may move: run until settled.
+  while (!pending_.empty()) {
+    std::vector<ColliderRecord*> pending;
+    pending.swap(pending_);
+    for (ColliderRecord* record : pending) {
+      record->pending = false;
+      Place(*record);
+    }
+  }
+  for (auto& body : bodies_)
+    if (body->dirty) Rebuild(*body);
+  SyncMovedTransforms();
+}
+
+bool PhysicsScene::TakeMove(ColliderRecord& record) {
+  const Transform& t = record.collider->transform();
+  if (t.poseVersion() == record.poseVersion) return false;
+  record.poseVersion = t.poseVersion();
+  if (t.lossyScale() != record.scale) {
+    Unplace(record);
+    MarkPending(record);
+    return false;
+  }
+  return true;
+}
+
+void PhysicsScene::SyncMovedTransforms() {
+  for (auto& body : bodies_) {
+    if (!body->object) continue;
+    const Transform& t = body->rigidbody->transform();
+    if (t.poseVersion() != body->poseVersion) {
+      body->poseVersion = t.poseVersion();
+      body->object->Teleport(t.position(), t.rotation());
+      bullet_.world().updateSingleAabb(&body->object->body());
+    }
+    const btTransform inverse = ToBullet(t.position(), t.rotation()).inverse();
+    for (ColliderRecord* part : std::vector<ColliderRecord*>(body->parts))
+      if (TakeMove(*part) && part->part >= 0) body->object->UpdatePartPose(part->part);
+    for (ColliderRecord* trigger : std::vector<ColliderRecord*>(body->triggers))
+      if (TakeMove(*trigger)) trigger->offset = inverse * ColliderPose(*trigger->collider);
+    FollowBody(*body);
+  }
+  for (auto& record : colliders_) {
+    if (!record->object || record->body || !TakeMove(*record)) continue;
+    btCollisionObject& object = record->object->object();
+    object.setWorldTransform(ColliderPose(*record->collider));
+    bullet_.world().updateSingleAabb(&object);
+    bullet_.WakeBodiesNear(object);
+  }
+  // Scale changes above were re-queued.
+  if (!pending_.empty()) Flush();
+}
+
+void PhysicsScene::FollowBody(BodyRecord& body) {
+  if (!body.object) return;
+  const btTransform& pose = body.object->body().getWorldTransform();
+  for (ColliderRecord* trigger : body.triggers) {
+    btCollisionObject& object = trigger->object->object();
+    object.setWorldTransform(pose * trigger->offset);
+    bullet_.world().updateSingleAabb(&object);
+  }
+}
+
+void PhysicsScene::Step(float fixedStep) {
+  fixedStep_ = fixedStep;
+  Flush();
+  ApplyInputs(fixedStep);
+  bullet_.world().stepSimulation(fixedStep, 0, fixedStep);
+  WriteBack();
+
+  std::vector<ColliderPair> triggerPairs;
+  std::vector<ColliderPair> contactPairs;
+  CollectPairs(triggerPairs, contactPairs);
+  const PairTracker::Changes triggers = triggers_.Update(std::move(triggerPairs));
+  const PairTracker::Changes contacts = contacts_.Update(std::move(contactPairs));
+  SendTriggerNotices(triggers.entered, &Component::OnTriggerEnter);
+  SendTriggerNotices(triggers.stayed, &Component::OnTriggerStay);
+  SendTriggerNotices(triggers.exited, &Component::OnTriggerExit);
+  SendCollisionNotices(contacts.entered);
+}
+
+void PhysicsScene::ApplyInputs(float fixedStep) {
+  for (auto& body : bodies_) {
+    if (!body->object) continue;
+    Rigidbody& rigidbody = *body->rigidbody;
+    btRigidBody& b = body->object->body();
+    const std::optional<glm::vec3> position = std::exchange(rigidbody.movePosition_, std::nullopt);
+    const std::optional<glm::quat> rotation = std::exchange(rigidbody.moveRotation_, std::nullopt);
+    const glm::vec3 force = std::exchange(rigidbody.force_, glm::vec3(0.0f));
+    const glm::vec3 velocityChange = std::exchange(rigidbody.velocityChange_, glm::vec3(0.0f));
+    if (body->object->kinematic()) {
+      // Bullet derives the kinematic body's velocity from this move, so it pushes what it meets.
+      if (position || rotation) {
+        btTransform target = b.getWorldTransform();
+        if (position) target.setOrigin(ToBullet(*position));
+        if (rotation) target.setRotation(ToBullet(glm::normalize(*rotation)));
+        b.setWorldTransform(target);
+        body->moved = true;
+      }
+    } else {
+      if (force != glm::vec3(0.0f)) b.applyCentralForce(ToBullet(force));
+      if (velocityChange != glm::vec3(0.0f))
+        b.setLinearVelocity(b.getLinearVelocity() + ToBullet(velocityChange) * b.getLinearFactor());
+      if (position || rotation) MoveDynamic(*body, position, rotation);
+      if (force != glm::vec3(0.0f) || velocityChange != glm::vec3(0.0f) || position || rotation) b.activate(true);
+    }
+    FollowBody(*body);
+    if (body->vehicle) body->vehicle->PrepareStep(fixedStep);
+    body->velocityBeforeStep = ToGlm(b.getLinearVelocity());
+  }
+}
+
+void PhysicsScene::MoveDynamic(BodyRecord& body, const std::optional<glm::vec3>& position,
+                               const std::optional<glm::quat>& rotation) {
+  btRigidBody& b = body.object->body();
+  btTransform pose = b.getWorldTransform();
+  if (rotation) pose.setRotation(ToBullet(glm::normalize(*rotation)));
+  btVector3 remaining = position ? ToBullet(*position) - pose.getOrigin() : btVector3(0, 0, 0);
+  const auto& compound = static_cast<const btCompoundShape&>(*b.getCollisionShape());
+  // Sweep the body's shape along the move; at a wall, slide along it with what is left.
+  for (int i = 0; i < kSlideIterations && remaining.length2() > 1e-12f; ++i) {
+    float nearest = 1.0f;
+    btVector3 normal(0, 0, 0);
+    for (int c = 0; c < compound.getNumChildShapes(); ++c) {
+      const btCollisionShape* shape = compound.getChildShape(c);
+      if (!shape->isConvex()) continue;
+      const btTransform from = pose * compound.getChildTransform(c);
+      btTransform to = from;
+      to.setOrigin(from.getOrigin() + remaining);
+      MoveSweep sweep(*body.rigidbody, remaining);
+      bullet_.world().convexSweepTest(static_cast<const btConvexShape*>(shape), from, to, sweep);
+      if (sweep.hasHit() && sweep.m_closestHitFraction < nearest) {
+        nearest = sweep.m_closestHitFraction;
+        normal = sweep.m_hitNormalWorld;
+      }
+    }
+    if (nearest >= 1.0f) {
+      pose.setOrigin(pose.getOrigin() + remaining);
+      break;
+    }
+    const float length = remaining.length();
+    const float travelled = std::max(0.0f, nearest - kSkin / length);
+    pose.setOrigin(pose.getOrigin() + remaining * travelled);
+    remaining *= 1.0f - travelled;
+    remaining -= normal * remaining.dot(normal);
+  }
+  b.setWorldTransform(pose);
+  b.setInterpolationWorldTransform(pose);
+}
+
+const std::vector<BodyRecord*>& PhysicsScene::BodiesParentsFirst() {
+  if (bodyOrderStale_) {
+    bodiesParentsFirst_.clear();
+    for (auto& body : bodies_) bodiesParentsFirst_.push_back(body.get());
+    std::stable_sort(bodiesParentsFirst_.begin(), bodiesParentsFirst_.end(),
+                     [](const BodyRecord* a, const BodyRecord* b) { return a->depth < b->depth; });
+    bodyOrderStale_ = false;
+  }
+  return bodiesParentsFirst_;
+}
+
+void PhysicsScene::WriteBack() {
+  for (BodyRecord* body : BodiesParentsFirst()) {
+    if (!body->object) continue;
+    const btRigidBody& b = body->object->body();
+    const bool moved = body->object->kinematic() ? std::exchange(body->moved, false) : b.isActive();
+    if (!moved) continue;
+    body->rigidbody->transform().SetPositionAndRotation(body->object->position(), body->object->rotation());
+    RecordPoses(*body);
+    FollowBody(*body);
+  }
+}
+
+void PhysicsScene::RecordPoses(BodyRecord& body) {
+  body.poseVersion = body.rigidbody->transform().poseVersion();
+  for (ColliderRecord* part : body.parts) part->poseVersion = part->collider->transform().poseVersion();
+  for (ColliderRecord* trigger : body.triggers) trigger->poseVersion = trigger->collider->transform().poseVersion();
+}
+
+// --- notices ------------------------------------------------------------------------------
+
+void PhysicsScene::CollectPairs(std::vector<ColliderPair>& triggers, std::vector<ColliderPair>& contacts) const {
+  btCollisionDispatcher& dispatcher = const_cast<BulletWorld&>(bullet_).dispatcher();
+  for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+    const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+    const PhysicsObject* info0 = InfoOf(manifold->getBody0());
+    const PhysicsObject* info1 = InfoOf(manifold->getBody1());
+    if (!info0 || !info1) continue;
+    const bool trigger = info0->trigger || info1->trigger;
+    for (int p = 0; p < manifold->getNumContacts(); ++p) {
+      const btManifoldPoint& point = manifold->getContactPoint(p);
+      if (point.getDistance() > kTouchDistance) continue;
+      Collider* c0 = info0->ColliderAt(point.m_index0);
+      Collider* c1 = info1->ColliderAt(point.m_index1);
+      if (!c0 || !c1 || !c0->record_ || !c1->record_) continue;
+      ColliderPair pair;
+      const bool inOrder = c0->record_->serial < c1->record_->serial;
+      Collider* a = inOrder ? c0 : c1;
+      Collider* b = inOrder ? c1 : c0;
+      pair.serialA = a->record_->serial;
+      pair.serialB = b->record_->serial;
+      pair.a = a;
+      pair.b = b;
+      if (!trigger) {
+        // Bullet's normal points from body 1 towards body 0.
+        const btVector3 normal = inOrder ? -point.m_normalWorldOnB : point.m_normalWorldOnB;
+        pair.point = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+        pair.normalOnB = ToGlm(normal);
+        pair.velocityA = a->record_->body ? a->record_->body->velocityBeforeStep : glm::vec3(0.0f);
+        pair.velocityB = b->record_->body ? b->record_->body->velocityBeforeStep : glm::vec3(0.0f);
+        contacts.push_back(pair);
+      } else {
+        triggers.push_back(pair);
+      }
+    }
+  }
+}
+
+bool PhysicsScene::IsCurrent(const Ptr<Collider>& collider, std::uint64_t serial) const {
+  const Collider* c = collider.get();
+  return c && c->record_ && c->record_->serial == serial && c->record_->placed;
+}
+
+bool PhysicsScene::IsCurrent(const ColliderPair& pair) const {
+  return IsCurrent(pair.a, pair.serialA) && IsCurrent(pair.b, pair.serialB);
+}
+
+std::vector<Ptr<Component>> PhysicsScene::ReceiversOf(const Collider& collider) const {
+  std::vector<Ptr<Component>> receivers;
+  const GameObject& own = collider.gameObject();
+  for (const auto& c : own.components()) receivers.emplace_back(c.get());
+  const Rigidbody* rigidbody = collider.record_ && collider.record_->body ? collider.record_->body->rigidbody : nullptr;
+  if (rigidbody && &rigidbody->gameObject() != &own)
+    for (const auto& c : rigidbody->gameObject().components()) receivers.emplace_back(c.get());
+  return receivers;
+}
+
+void PhysicsScene::SendTriggerNotices(const std::vector<ColliderPair>& pairs, void (Component::*notice)(Collider&)) {
+  for (const ColliderPair& pair : pairs) {
+    for (int side = 0; side < 2; ++side) {
+      if (!IsCurrent(pair)) break;
+      Collider& self = side == 0 ? *pair.a : *pair.b;
+      Collider& other = side == 0 ? *pair.b : *pair.a;
+      for (const Ptr<Component>& receiver : ReceiversOf(self)) {
+        if (!IsCurrent(pair)) break;
+        if (Component* c = receiver.get()) (c->*notice)(other);
+      }
+    }
+  }
+}
+
+void PhysicsScene::SendCollisionNotices(const std::vector<ColliderPair>& pairs) {
+  auto seenFrom = [](Collider& other, const glm::vec3& point, const glm::vec3& normal, const glm::vec3& relative) {
+    Collision collision;
+    collision.collider = &other;
+    collision.rigidbody = other.record_->body ? other.record_->body->rigidbody : nullptr;
+    collision.gameObject = collision.rigidbody ? &collision.rigidbody->gameObject() : &other.gameObject();
+    collision.point = point;
+    collision.normal = normal;
+    collision.relativeVelocity = relative;
+    return collision;
+  };
+  for (const ColliderPair& pair : pairs) {
+    for (int side = 0; side < 2; ++side) {
+      if (!IsCurrent(pair)) break;
+      Collider& self = side == 0 ? *pair.a : *pair.b;
+      const Collision collision =
+          side == 0 ? seenFrom(*pair.b, pair.point, pair.normalOnB, pair.velocityB - pair.velocityA)
+                    : seenFrom(*pair.a, pair.point, -pair.normalOnB, pair.velocityA - pair.velocityB);
+      for (const Ptr<Component>& receiver : ReceiversOf(self)) {
+        if (!IsCurrent(pair)) break;
+        if (Component* c = receiver.get()) c->OnCollisionEnter(collision);
+      }
+    }
+  }
+}
+
+// --- queries ------------------------------------------------------------------------------
+
+bool PhysicsScene::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask mask,
+                           bool hitTriggers, RaycastHit& hit) {
+  const float length = glm::length(direction);
+  if (!(length > 0) || !(maxDistance > 0)) return false;
+  Flush();
+  const float reach = std::min(maxDistance, Physics::kMaxQueryDistance);
+  const glm::vec3 unit = direction / length;
+  const btVector3 from = ToBullet(origin);
+  const btVector3 to = ToBullet(origin + unit * reach);
+
+  struct Ray final : btCollisionWorld::ClosestRayResultCallback {
+    Ray(const btVector3& a, const btVector3& b, LayerMask m, bool t) : ClosestRayResultCallback(a, b), mask(m), triggers(t) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return AnySelected(InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+      Collider* c = HitCollider(*InfoOf(result.m_collisionObject), result.m_localShapeInfo);
+      // A ray that starts inside a shape does not hit it from within.
+      if (!Selected(c, mask) || result.m_hitFraction <= 0) return m_closestHitFraction;
+      collider = c;
+      return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+    LayerMask mask;
+    bool triggers;
+    Collider* collider = nullptr;
+  } ray(from, to, mask, hitTriggers);
+  bullet_.world().rayTest(from, to, ray);
+  if (!ray.hasHit() || !ray.collider) return false;
+  hit.point = ToGlm(ray.m_hitPointWorld);
+  hit.normal = glm::normalize(ToGlm(ray.m_hitNormalWorld));
+  hit.distance = ray.m_closestHitFraction * reach;
+  hit.collider = ray.collider;
+  hit.rigidbody = ray.collider->record_ && ray.collider->record_->body ? ray.collider->record_->body->rigidbody : nullptr;
+  hit.transform = hit.rigidbody ? &hit.rigidbody->transform() : &ray.collider->transform();
+  return true;
+}
+
+std::vector<Collider*> PhysicsScene::OverlapSphere(const glm::vec3& center, float radius, LayerMask mask,
+                                                   bool hitTriggers) {
+  std::vector<Collider*> found;
+  if (!(radius >= 0)) return found;
+  Flush();
+  btSphereShape sphere(std::max(radius, 1e-4f));
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(ToBullet(center, glm::quat(1, 0, 0, 0)));
+
+  struct Overlap final : btCollisionWorld::ContactResultCallback {
+    Overlap(LayerMask m, bool t, std::vector<Collider*>& out) : mask(m), triggers(t), found(out) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return AnySelected(InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
+    }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int index0,
+                             const btCollisionObjectWrapper* second, int, int index1) override {
+      if (point.getDistance() > 0) return 0;
+      // The probe may be either side of the pair.
+      const bool probeFirst = first->getCollisionObject()->getUserPointer() == nullptr;
+      const btCollisionObjectWrapper* wrapper = probeFirst ? second : first;
+      const int childIndex = probeFirst ? index1 : index0;
+      Collider* c = InfoOf(wrapper->getCollisionObject())->ColliderAt(childIndex);
+      if (Selected(c, mask) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+      return 0;
+    }
+    LayerMask mask;
+    bool triggers;
+    std::vector<Collider*>& found;
+  } overlap(mask, hitTriggers, found);
+  bullet_.world().contactTest(&probe, overlap);
+  std::sort(found.begin(), found.end(),
+            [](const Collider* a, const Collider* b) { return a->record_->serial < b->record_->serial; });
+  return found;
+}
+
+}  // namespace engine::detail

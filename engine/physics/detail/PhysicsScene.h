@@ -1,0 +1,146 @@
+#pragma once
+// The physics of one world behind PhysicsWorld: which colliders and bodies are simulated and
+// how, the fixed step, the write-back to transforms, the trigger and collision notices and
+// the queries.
+//
+// Components register as they are switched on and off; what that changes in the Bullet
+// world (placing a collider on a body, rebuilding a body's compound shape) waits for Flush,
+// which every step and query runs first, so that a template's components settle in one go.
+// Flush also takes in transforms that code moved since the last step (Transform::poseVersion).
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <LinearMath/btTransform.h>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Layers.h"
+#include "engine/physics/detail/BulletWorld.h"
+#include "engine/physics/detail/PairTracker.h"
+
+namespace engine {
+class Collider;
+class Component;
+class Rigidbody;
+class WheelCollider;
+struct RaycastHit;
+}  // namespace engine
+
+namespace engine::detail {
+
+class BodyObject;
+class CarVehicle;
+class ColliderObject;
+class PhysicsScene;
+struct BodyRecord;
+
+struct ColliderRecord {
+  PhysicsScene* scene = nullptr;
+  Collider* collider = nullptr;
+  std::uint64_t serial = 0;  // a collider that leaves and comes back gets a new record
+  std::size_t index = 0;     // in PhysicsScene::colliders_
+  bool pending = false;      // to be placed (again) by the next Flush
+  bool placed = false;
+  BodyRecord* body = nullptr;              // the body it is part of or follows
+  std::unique_ptr<ColliderObject> object;  // static colliders and triggers
+  int part = -1;                           // solids on a body: index in its compound
+  btTransform offset = btTransform::getIdentity();  // triggers on a body: pose in the body's frame
+  unsigned long long poseVersion = 0;
+  glm::vec3 scale{1.0f};
+
+  ColliderRecord();
+  ~ColliderRecord();
+};
+
+struct BodyRecord {
+  PhysicsScene* scene = nullptr;
+  Rigidbody* rigidbody = nullptr;
+  std::size_t index = 0;  // in PhysicsScene::bodies_
+  int depth = 0;          // in the hierarchy: parents are written back first
+  bool dirty = true;      // to be rebuilt by the next Flush
+  bool moved = false;     // a kinematic body moved by code in this step
+  std::unique_ptr<BodyObject> object;
+  std::unique_ptr<CarVehicle> vehicle;
+  std::vector<ColliderRecord*> parts;  // solids, in the order they joined
+  std::vector<ColliderRecord*> triggers;
+  unsigned long long poseVersion = 0;
+  glm::vec3 velocityBeforeStep{0.0f};  // for collision notices
+
+  BodyRecord();
+  ~BodyRecord();
+};
+
+class PhysicsScene {
+ public:
+  explicit PhysicsScene(float fixedStep);
+  ~PhysicsScene();
+  PhysicsScene(const PhysicsScene&) = delete;
+  PhysicsScene& operator=(const PhysicsScene&) = delete;
+
+  void AddCollider(Collider& collider);
+  void RemoveCollider(Collider& collider);
+  // Its shape, trigger flag or centre changed; overlaps that still hold go on.
+  void ColliderChanged(Collider& collider);
+  void AddBody(Rigidbody& rigidbody);
+  void RemoveBody(Rigidbody& rigidbody);
+  // Its kinematic flag or its wheels changed: rebuilt by the next Flush.
+  void RebuildBody(Rigidbody& rigidbody);
+  // Mass, drag, gravity or constraints changed: applied at once.
+  void ApplyBodySettings(Rigidbody& rigidbody);
+  void WheelsChanged(WheelCollider& wheel);
+
+  void Flush();
+  void Step(float fixedStep);
+
+  bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask mask,
+               bool hitTriggers, RaycastHit& hit);
+  std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, LayerMask mask, bool hitTriggers);
+
+  glm::vec3 gravity() const { return gravity_; }
+  void SetGravity(const glm::vec3& gravity);
+  bool queriesHitTriggers = true;
+
+ private:
+  void MarkPending(ColliderRecord& record);
+  void Place(ColliderRecord& record);
+  void Unplace(ColliderRecord& record);
+  void AddToWorld(ColliderObject& object);
+  void RemoveFromWorld(ColliderObject& object);
+  void Rebuild(BodyRecord& body);
+  void TakeOutOfWorld(BodyRecord& body);
+  void ReplaceAll(std::vector<ColliderRecord*> records);
+  void SyncMovedTransforms();
+  // True when the collider's transform moved since it was last seen; re-places it instead
+  // when its scale changed.
+  bool TakeMove(ColliderRecord& record);
+  void ApplyInputs(float fixedStep);
+  void MoveDynamic(BodyRecord& body, const std::optional<glm::vec3>& position,
+                   const std::optional<glm::quat>& rotation);
+  void FollowBody(BodyRecord& body);
+  void WriteBack();
+  void RecordPoses(BodyRecord& body);
+  void CollectPairs(std::vector<ColliderPair>& triggers, std::vector<ColliderPair>& contacts) const;
+  void SendTriggerNotices(const std::vector<ColliderPair>& pairs, void (Component::*notice)(Collider&));
+  void SendCollisionNotices(const std::vector<ColliderPair>& pairs);
+  bool IsCurrent(const Ptr<Collider>& collider, std::uint64_t serial) const;
+  bool IsCurrent(const ColliderPair& pair) const;
+  // Every component of the collider's object and of its body's object, at this moment.
+  std::vector<Ptr<Component>> ReceiversOf(const Collider& collider) const;
+  const std::vector<BodyRecord*>& BodiesParentsFirst();
+
+  BulletWorld bullet_;
+  float fixedStep_;
+  glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+  std::uint64_t nextSerial_ = 1;
+  std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+  std::vector<std::unique_ptr<BodyRecord>> bodies_;
+  std::vector<ColliderRecord*> pending_;
+  std::vector<BodyRecord*> bodiesParentsFirst_;
+  bool bodyOrderStale_ = true;
+  PairTracker triggers_;
+  PairTracker contacts_;
+};
+
+}  // namespace engine::detail
