@@ -13,9 +13,10 @@ MeshRenderer::~MeshRenderer() { Unregister(); }
 void MeshRenderer::Awake() { gameObject().world()->Get<RenderWorld>().Add(*this); }
 
 namespace {
-// By name, so that drawing does not depend on the physics or navigation modules.
-bool Moves(const GameObject& object) {
+// Bodies and agents by name, so that drawing does not depend on the physics or navigation modules.
+bool IsShadowRoot(const GameObject& object) {
   for (const auto& c : object.components()) {
+    if (const auto* renderer = dynamic_cast<const MeshRenderer*>(c.get()); renderer && renderer->castShadow) return true;
     const ComponentType* type = TypeRegistry::Instance().Find(std::type_index(typeid(*c)));
     if (type && (type->name == "Rigidbody" || type->name == "NavMeshAgent")) return true;
   }
@@ -25,15 +26,10 @@ bool Moves(const GameObject& object) {
 
 void MeshRenderer::Start() {
   for (Transform* t = &transform(); t; t = t->parent())
-    if (Moves(t->gameObject())) {
-      body_ = &t->gameObject();
+    if (IsShadowRoot(t->gameObject())) {
+      shadowOwner_ = &t->gameObject();
       return;
     }
-}
-
-GameObject* MeshRenderer::shadowOwner() const {
-  if (body_) return body_.get();
-  return castShadow ? &gameObject() : nullptr;
 }
 
 void MeshRenderer::OnDestroy() { Unregister(); }

@@ -23,9 +23,10 @@ class MeshRenderer final : public Component {
 
   ~MeshRenderer() override;
 
-  // A soft dark disc on the ground below this renderer. Renderers on or under an object
-  // that moves (a rigid body or a navigation agent) get one anyway: one disc for the whole
-  // model below that object, sized to all its renderers.
+  // Blob shadows: a soft dark disc on the ground under a model. A model is everything at
+  // and below an object that has a rigid body, a navigation agent, or a renderer with
+  // castShadow set; its renderers share one disc, sized to all of them. Set castShadow on a
+  // car's body renderer, say, and the whole car casts one shadow.
   bool castShadow = false;
 
   PrimitiveType mesh() const { return mesh_; }
@@ -38,10 +39,9 @@ class MeshRenderer final : public Component {
   const Bounds& worldBounds() const;
   // Whether the main camera saw it in the last visibility pass.
   bool isVisible() const { return visible_; }
-  // The object whose model this renderer's blob shadow belongs to: the nearest moving
-  // object at or above it, else its own object when castShadow is set, else null.
+  // The root of the model whose shadow this renderer belongs to (see castShadow), or null.
   // Settled when the renderer starts.
-  GameObject* shadowOwner() const;
+  GameObject* shadowOwner() const { return shadowOwner_.get(); }
 
   void Awake() override;
   void Start() override;
@@ -54,7 +54,7 @@ class MeshRenderer final : public Component {
   PrimitiveType mesh_ = PrimitiveType::Box;
   glm::vec4 color_{0.8f, 0.8f, 0.8f, 1.0f};
   bool visible_ = false;
-  Ptr<GameObject> body_;  // the nearest moving object at or above this one
+  Ptr<GameObject> shadowOwner_;
   RenderWorld* registry_ = nullptr;
   std::size_t registryIndex_ = 0;
   mutable Bounds bounds_;
