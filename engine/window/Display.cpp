@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/SdlKeyboard.h"
 #include "engine/platform/Log.h"
 #include "engine/render/DrawList.h"
@@ -13,6 +14,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/window/SdlGamepads.h"
 #include "engine/window/Window.h"
 
 namespace engine {
@@ -31,6 +33,23 @@ std::optional<PauseMenu::Key> MenuKey(SDL_Scancode key) {
     default: return std::nullopt;
   }
 }
+
+PauseMenu::Key MenuKey(SdlGamepads::MenuButton button) {
+  switch (button) {
+    case SdlGamepads::MenuButton::Start: return PauseMenu::Key::Toggle;
+    case SdlGamepads::MenuButton::Up: return PauseMenu::Key::Up;
+    case SdlGamepads::MenuButton::Down: return PauseMenu::Key::Down;
+    case SdlGamepads::MenuButton::Left: return PauseMenu::Key::Left;
+    case SdlGamepads::MenuButton::Right: return PauseMenu::Key::Right;
+    case SdlGamepads::MenuButton::Confirm: break;
+  }
+  return PauseMenu::Key::Confirm;
+}
+
+constexpr const char* kLookX = "Mouse X";
+constexpr const char* kLookY = "Mouse Y";
+// Look-axis units per pixel dragged.
+constexpr float kDragScale = 0.1f;
 
 }  // namespace
 
@@ -53,6 +72,10 @@ Display::Display(World& world, const DisplayOptions& options, PauseMenu::Actions
   windowOptions.remember = options.visible;
   window_ = std::make_unique<Window>(windowOptions);
   gpu_ = std::make_unique<Gpu>();
+  VirtualControls& controls = world_.Get<InputSystem>().controls();
+  gamepads_ = std::make_unique<SdlGamepads>(controls);
+  controls.RegisterAxis(kLookX);
+  controls.RegisterAxis(kLookY);
   // Headless screenshots cull for the picture's shape from the first frame.
   if (options.visible)
     world_.Get<RenderWorld>().SetViewportSize(window_->drawableWidth(), window_->drawableHeight());
@@ -61,12 +84,20 @@ Display::Display(World& world, const DisplayOptions& options, PauseMenu::Actions
 }
 
 Display::~Display() {
+  VirtualControls& controls = world_.Get<InputSystem>().controls();
+  controls.UnregisterAxis(kLookX);
+  controls.UnregisterAxis(kLookY);
+  gamepads_.reset();
   gpu_.reset();  // GL objects go while their context is still there
   window_.reset();
 }
 
 bool Display::PumpEvents() {
   window_->PollEvents([this](const SDL_Event& event) {
+    if (const auto button = gamepads_->HandleEvent(event)) {
+      menu_.Press(MenuKey(*button));
+      return;
+    }
     switch (event.type) {
       case SDL_KEYDOWN:
         if (!event.key.repeat) {
@@ -79,6 +110,8 @@ bool Display::PumpEvents() {
         SDL_GetWindowSize(SDL_GetWindowFromID(event.motion.windowID), &windowWidth, &windowHeight);
         mouse_ = {static_cast<float>(event.motion.x) * window_->drawableWidth() / std::max(windowWidth, 1),
                   static_cast<float>(event.motion.y) * window_->drawableHeight() / std::max(windowHeight, 1)};
+        if ((event.motion.state & SDL_BUTTON_RMASK) && !menu_.isOpen())
+          drag_ += glm::vec2(static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel));
         break;
       }
       case SDL_MOUSEBUTTONDOWN:
@@ -89,8 +122,21 @@ bool Display::PumpEvents() {
     }
     FeedSdlKeyboardEvent(event);
   });
+  gamepads_->Feed(menu_.isOpen());
+  FeedPointerDrag();
   world_.Get<RenderWorld>().SetViewportSize(window_->drawableWidth(), window_->drawableHeight());
   return !window_->closeRequested();
+}
+
+void Display::FeedPointerDrag() {
+  const bool dragging = drag_ != glm::vec2(0.0f);
+  if (!dragging && !dragFed_) return;  // nothing to say, and nothing to take back
+  VirtualControls& controls = world_.Get<InputSystem>().controls();
+  // Screen y grows downwards; dragging up is a positive look.
+  controls.SetAxisValue(kLookX, drag_.x * kDragScale);
+  controls.SetAxisValue(kLookY, -drag_.y * kDragScale);
+  dragFed_ = dragging;
+  drag_ = glm::vec2(0.0f);
 }
 
 void Display::DrawFrame(int width, int height) {

@@ -27,7 +27,9 @@ class Display {
   Display& operator=(const Display&) = delete;
 
   // The window's events: F11, Escape and the pause menu are handled here, keys go on
-  // to the game's input while the menu is closed. False once the window was closed.
+  // to the game's input while the menu is closed, game controllers are read, and a drag
+  // with the right mouse button feeds the look axes "Mouse X" / "Mouse Y" (what the
+  // free-look camera reads). False once the window was closed.
   bool PumpEvents();
   // The menu is open: the game waits.
   bool paused() const { return menu_.isOpen(); }
@@ -42,11 +44,16 @@ class Display {
   struct Gpu;
   void DrawFrame(int width, int height);
 
+  void FeedPointerDrag();
+
   World& world_;
   PauseMenu menu_;
   std::unique_ptr<class Window> window_;
   std::unique_ptr<Gpu> gpu_;
+  std::unique_ptr<class SdlGamepads> gamepads_;
   glm::vec2 mouse_{-1.0f};
+  glm::vec2 drag_{0.0f};  // right-button drag this frame, in pixels
+  bool dragFed_ = false;
 };
 
 }  // namespace engine

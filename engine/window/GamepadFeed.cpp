@@ -1,0 +1,105 @@
+#include "engine/window/GamepadFeed.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/input/VirtualControls.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array<const char*, 6> kAxes = {"HorizontalJoysitck",       "VerticalJoystick",      "Horizontal",
+                                              "Vertical",                 "HorizontalJoysitckCamera", "VerticalJoysitckCamera"};
+constexpr std::array<const char*, static_cast<std::size_t>(PadButton::Count)> kButtons = {"Jump", "Attack", "Crouch",
+                                                                                         "Emote", "Camera"};
+
+// Radial dead zone, rescaled so that just past it reads as nearly 0, not 0.2.
+glm::vec2 WithDeadZone(glm::vec2 stick) {
+  const float length = std::hypot(stick.x, stick.y);
+  if (length <= GamepadFeed::kDeadZone) return glm::vec2(0.0f);
+  const float scaled = std::fmin((length - GamepadFeed::kDeadZone) / (1.0f - GamepadFeed::kDeadZone), 1.0f);
+  return stick * (scaled / length);
+}
+
+// The stick pushed furthest among the pads.
+glm::vec2 Strongest(glm::vec2 a, glm::vec2 b) { return glm::dot(b, b) > glm::dot(a, a) ? b : a; }
+
+}  // namespace
+
+GamepadFeed::~GamepadFeed() {
+  if (!pads_.empty()) Unregister();
+}
+
+void GamepadFeed::Register() {
+  for (const char* name : kAxes) controls_.RegisterAxis(name);
+  for (const char* name : kButtons) controls_.RegisterButton(name);
+}
+
+void GamepadFeed::Unregister() {
+  // Let go first, for names an on-screen control keeps registered.
+  for (std::size_t i = 0; i < kAxes.size(); ++i)
+    if (sentAxes_[i] != 0) controls_.SetAxisValue(kAxes[i], 0);
+  for (std::size_t i = 0; i < kButtons.size(); ++i)
+    if (sentButtons_[i]) controls_.ReleaseButton(kButtons[i]);
+  sentAxes_.fill(0);
+  sentButtons_.fill(false);
+  crouchOn_ = false;
+  for (const char* name : kAxes) controls_.UnregisterAxis(name);
+  for (const char* name : kButtons) controls_.UnregisterButton(name);
+}
+
+void GamepadFeed::Connect(int pad) {
+  if (pads_.contains(pad)) return;
+  if (pads_.empty()) Register();
+  pads_[pad] = Pad{};
+}
+
+void GamepadFeed::Disconnect(int pad) {
+  if (pads_.erase(pad) == 0) return;
+  if (pads_.empty()) Unregister();
+}
+
+void GamepadFeed::SetState(int pad, const PadState& state) {
+  auto it = pads_.find(pad);
+  if (it == pads_.end()) return;
+  Pad& p = it->second;
+  if (p.ignoreHeld) {
+    p.ignored = state.buttons;
+    p.ignoreHeld = false;
+  }
+  const bool crouchWasDown = p.state[PadButton::Crouch];
+  p.state = state;
+  for (std::size_t i = 0; i < p.ignored.size(); ++i) {
+    if (!state.buttons[i]) p.ignored[i] = false;
+    p.state.buttons[i] = state.buttons[i] && !p.ignored[i];
+  }
+  if (p.state[PadButton::Crouch] && !crouchWasDown) crouchOn_ = !crouchOn_;
+}
+
+void GamepadFeed::IgnoreHeldButtons() {
+  for (auto& [id, p] : pads_) p.ignoreHeld = true;
+}
+
+void GamepadFeed::Feed() {
+  if (pads_.empty()) return;
+  glm::vec2 left(0.0f), right(0.0f);
+  Buttons held{};
+  for (const auto& [id, pad] : pads_) {
+    left = Strongest(left, WithDeadZone(pad.state.leftStick));
+    right = Strongest(right, WithDeadZone(pad.state.rightStick));
+    for (std::size_t i = 0; i < held.size(); ++i) held[i] = held[i] || pad.state.buttons[i];
+  }
+  held[static_cast<std::size_t>(PadButton::Crouch)] = crouchOn_;
+
+  const std::array<float, 6> axes = {left.x, left.y, left.x, left.y, right.x * kCameraTurnPerFrame,
+                                     right.y * kCameraRisePerFrame};
+  for (std::size_t i = 0; i < axes.size(); ++i)
+    if (axes[i] != sentAxes_[i] && controls_.SetAxisValue(kAxes[i], axes[i])) sentAxes_[i] = axes[i];
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    if (held[i] == sentButtons_[i]) continue;
+    if (held[i] ? controls_.PressButton(kButtons[i]) : controls_.ReleaseButton(kButtons[i])) sentButtons_[i] = held[i];
+  }
+}
+
+}  // namespace engine
