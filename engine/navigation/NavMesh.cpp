@@ -1,8 +1,6 @@
 #include "engine/navigation/NavMesh.h"
 
-#include <algorithm>
 #include <bit>
-#include <cmath>
 #include <string>
 
 #include <DetourNavMesh.h>
@@ -102,16 +100,18 @@ bool NavMesh::Build(const std::vector<glm::vec3>& triangles, const NavMeshBuildS
   auto detour = std::make_unique<Detour>();
   if (!detour->mesh || !detour->query || dtStatusFailed(detour->mesh->init(&params))) return false;
   for (NavMeshTileBuilder::Tile& tile : tiles) {
+    const std::string where = "navigation mesh: tile " + std::to_string(tile.x) + "," + std::to_string(tile.z);
     const auto* header = reinterpret_cast<const dtMeshHeader*>(tile.data.data());
     if (header->polyCount > params.maxPolys) {
-      Log::Warning("navigation mesh: tile " + std::to_string(tile.x) + "," + std::to_string(tile.z) +
-                   " has too many polygons");
+      Log::Warning(where + " has too many polygons");
       continue;
     }
     detour->tiles.push_back(std::move(tile.data));
     std::vector<unsigned char>& data = detour->tiles.back();
-    if (dtStatusFailed(detour->mesh->addTile(data.data(), static_cast<int>(data.size()), 0, 0, nullptr)))
+    if (dtStatusFailed(detour->mesh->addTile(data.data(), static_cast<int>(data.size()), 0, 0, nullptr))) {
+      Log::Warning(where + " could not be added");
       detour->tiles.pop_back();
+    }
   }
   if (detour->tiles.empty() || dtStatusFailed(detour->query->init(detour->mesh.get(), kMaxSearchNodes))) return false;
   detour_ = std::move(detour);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -24,6 +25,8 @@ static_assert(sizeof(glm::vec3) == 3 * sizeof(float), "triangles are handed to R
 // Cells along a tile's side: big enough that few polygons are cut at tile seams, small
 // enough that a town splits into plenty of tiles for the worker threads.
 constexpr int kTileCells = 128;
+// A bound on the grid, far beyond any town, so bogus coordinates cannot blow it up.
+constexpr int kMaxTilesPerSide = 1024;
 
 // Every walkable polygon carries a flag: the default query filter skips polygons without one.
 constexpr unsigned short kWalkableFlag = 1;
@@ -84,20 +87,38 @@ rcConfig TileConfig(const NavMeshBuildSettings& s) {
 
 NavMeshTileBuilder::NavMeshTileBuilder(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings)
     : triangles_(triangles), settings_(settings) {
+  if (!(settings.cellSize > 0.0f && settings.cellHeight > 0.0f)) {
+    Log::Warning("navigation mesh: cell sizes must be positive");
+    return;
+  }
   const std::size_t triangleCount = triangles.size() / 3;
-  if (triangleCount == 0) return;
-
   // Walkable by the surface's tilt alone: collider meshes come in either winding.
+  // Triangles with a coordinate that is not finite are left out altogether.
   const float minUp = std::cos(settings.agentMaxSlope * Mathf::Deg2Rad);
   areas_.assign(triangleCount, RC_NULL_AREA);
+  std::vector<int> usable;
+  boundsMin_ = glm::vec3(std::numeric_limits<float>::max());
+  boundsMax_ = glm::vec3(std::numeric_limits<float>::lowest());
   for (std::size_t t = 0; t < triangleCount; ++t) {
     const glm::vec3& a = triangles[3 * t];
-    const glm::vec3 n = glm::cross(triangles[3 * t + 1] - a, triangles[3 * t + 2] - a);
+    const glm::vec3& b = triangles[3 * t + 1];
+    const glm::vec3& c = triangles[3 * t + 2];
+    if (!std::isfinite(a.x + a.y + a.z + b.x + b.y + b.z + c.x + c.y + c.z)) continue;
+    usable.push_back(static_cast<int>(t));
+    boundsMin_ = glm::min(boundsMin_, glm::min(a, glm::min(b, c)));
+    boundsMax_ = glm::max(boundsMax_, glm::max(a, glm::max(b, c)));
+    const glm::vec3 n = glm::cross(b - a, c - a);
     const float length = glm::length(n);
     if (length > 0.0f && std::fabs(n.y) >= minUp * length) areas_[t] = RC_WALKABLE_AREA;
   }
+  if (usable.empty()) return;
 
-  rcCalcBounds(&triangles[0].x, static_cast<int>(triangleCount * 3), &boundsMin_.x, &boundsMax_.x);
+  const glm::vec3 extent = boundsMax_ - boundsMin_;
+  if (std::max(extent.x, extent.z) > static_cast<float>(kMaxTilesPerSide) * tileWorldSize()) {
+    Log::Warning("navigation mesh: the scene spans " + std::to_string(std::max(extent.x, extent.z)) +
+                 " m, more than it can cover");
+    return;
+  }
   // Voxel tops round up, so put the layers on whole multiples of the cell height (plus a
   // hair): floors at such heights, as most of a town's are, then land on themselves
   // instead of a cell higher.
@@ -108,22 +129,22 @@ NavMeshTileBuilder::NavMeshTileBuilder(const std::vector<glm::vec3>& triangles, 
   rcCalcGridSize(&boundsMin_.x, &boundsMax_.x, settings.cellSize, &cellsX, &cellsZ);
   tilesX_ = std::max(1, (cellsX + kTileCells - 1) / kTileCells);
   tilesZ_ = std::max(1, (cellsZ + kTileCells - 1) / kTileCells);
-  SortTrianglesIntoTiles();
+  SortTrianglesIntoTiles(usable);
 }
 
 float NavMeshTileBuilder::tileWorldSize() const { return static_cast<float>(kTileCells) * settings_.cellSize; }
 
-void NavMeshTileBuilder::SortTrianglesIntoTiles() {
+void NavMeshTileBuilder::SortTrianglesIntoTiles(const std::vector<int>& triangleIds) {
   trianglesOfTile_.assign(static_cast<std::size_t>(tilesX_ * tilesZ_), {});
   const float tileSize = tileWorldSize();
   const float border = static_cast<float>(TileConfig(settings_).borderSize) * settings_.cellSize;
   auto tileIndex = [&](float world, float origin, int count) {
     return Mathf::Clamp(static_cast<int>(std::floor((world - origin) / tileSize)), 0, count - 1);
   };
-  for (std::size_t t = 0; t < areas_.size(); ++t) {
-    const glm::vec3& a = triangles_[3 * t];
-    const glm::vec3& b = triangles_[3 * t + 1];
-    const glm::vec3& c = triangles_[3 * t + 2];
+  for (int t : triangleIds) {
+    const glm::vec3& a = triangles_[static_cast<std::size_t>(3 * t)];
+    const glm::vec3& b = triangles_[static_cast<std::size_t>(3 * t + 1)];
+    const glm::vec3& c = triangles_[static_cast<std::size_t>(3 * t + 2)];
     const glm::vec3 lo = glm::min(a, glm::min(b, c)) - border;
     const glm::vec3 hi = glm::max(a, glm::max(b, c)) + border;
     const int x0 = tileIndex(lo.x, boundsMin_.x, tilesX_);
@@ -132,7 +153,7 @@ void NavMeshTileBuilder::SortTrianglesIntoTiles() {
     const int z1 = tileIndex(hi.z, boundsMin_.z, tilesZ_);
     for (int z = z0; z <= z1; ++z)
       for (int x = x0; x <= x1; ++x)
-        trianglesOfTile_[static_cast<std::size_t>(z * tilesX_ + x)].push_back(static_cast<int>(t));
+        trianglesOfTile_[static_cast<std::size_t>(z * tilesX_ + x)].push_back(t);
   }
 }
 

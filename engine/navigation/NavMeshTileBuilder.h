@@ -20,7 +20,7 @@ class NavMeshTileBuilder {
   };
 
   // Three vertices per triangle, either winding; only the slope of a triangle decides
-  // whether its top is walkable.
+  // whether its top is walkable. Empty when nothing usable is given or it spans too far.
   NavMeshTileBuilder(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings);
 
   // Every tile with a walkable surface, in row order (the same on every run). Tiles
@@ -34,7 +34,7 @@ class NavMeshTileBuilder {
   float tileWorldSize() const;
 
  private:
-  void SortTrianglesIntoTiles();
+  void SortTrianglesIntoTiles(const std::vector<int>& triangleIds);
   // Runs on a worker thread: reports a failure in `error` instead of logging it.
   std::vector<unsigned char> BuildTile(int tileX, int tileZ, std::string& error) const;
 

@@ -1,6 +1,7 @@
 #include "engine/navigation/NavMesh.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -133,16 +134,39 @@ TEST_P(NavMeshPathTest, MoveAlongSurfaceStopsAtTheWall) {
 INSTANTIATE_TEST_SUITE_P(EitherWinding, NavMeshPathTest, ::testing::Bool(),
                          [](const auto& paramInfo) { return paramInfo.param ? "Reversed" : "AsGiven"; });
 
-TEST(NavMeshTest, NothingWalkableMeansNoMesh) {
-  engine::World world;
-  engine::NavMesh& mesh = world.Get<engine::NavMesh>();
+TEST(NavMeshTest, NothingUsableMeansNoMesh) {
   std::vector<glm::vec3> wall;
   navtest::AppendBox(wall, {0, 0, 0}, {0.1f, 3, 5});  // too thin to stand on
-  EXPECT_FALSE(mesh.Build({}));
-  EXPECT_FALSE(mesh.Build(wall));
-  EXPECT_FALSE(mesh.isBuilt());
-  engine::NavMeshPath path;
-  EXPECT_FALSE(mesh.CalculatePath({0, 0, 0}, {1, 0, 0}, path));
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  std::vector<glm::vec3> floorOfNan;
+  navtest::AppendBox(floorOfNan, {0, -0.2f, 0}, {nan, 0, 10});
+  std::vector<glm::vec3> farApart;  // a floor with a speck a continent away
+  navtest::AppendBox(farApart, {0, -0.2f, 0}, {10, 0, 10});
+  navtest::AppendBox(farApart, {1e7f, 0, 0}, {1e7f + 1, 1, 1});
+  engine::NavMeshBuildSettings flatCells;
+  flatCells.cellHeight = 0;
+
+  const struct {
+    const char* name;
+    std::vector<glm::vec3> triangles;
+    engine::NavMeshBuildSettings settings;
+  } cases[] = {
+      {"nothing", {}, {}},
+      {"a thin wall", wall, {}},
+      {"coordinates not numbers", floorOfNan, {}},
+      {"too far apart", farApart, {}},
+      {"cells without height", Yard::Triangles(), flatCells},
+  };
+  engine::World world;
+  engine::NavMesh& mesh = world.Get<engine::NavMesh>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(mesh.Build(Yard::Triangles()));
+    EXPECT_FALSE(mesh.Build(c.triangles, c.settings));
+    EXPECT_FALSE(mesh.isBuilt());
+    engine::NavMeshPath path;
+    EXPECT_FALSE(mesh.CalculatePath({1, 0, 1}, {2, 0, 2}, path));
+  }
 }
 
 }  // namespace

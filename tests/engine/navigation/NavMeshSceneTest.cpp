@@ -1,0 +1,117 @@
+// The mesh a scene gets when it loads: what its colliders make walkable or block.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/di/Container.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavigationTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/SceneManager.h"
+
+namespace {
+
+using engine::NavMeshPathStatus;
+
+// A 30 x 30 m yard. Of the things standing in it only the house blocks the way: the crate
+// moves (it has a Rigidbody), the hedge is a trigger, the fence's collider is switched off
+// and the shed is inactive.
+constexpr const char* kYard = R"({"objects": [
+  {"name": "Ground", "transform": {"position": [0, -0.1, 0]},
+   "components": [{"type": "BoxCollider", "size": [30, 0.2, 30]}]},
+  {"name": "House", "transform": {"position": [6, 1.5, 0]},
+   "components": [{"type": "BoxCollider", "size": [4, 3, 4]}]},
+  {"name": "Crate", "transform": {"position": [-6, 0.5, 0]},
+   "components": [{"type": "Rigidbody"}, {"type": "BoxCollider", "size": [2, 1, 2]}]},
+  {"name": "Hedge", "transform": {"position": [0, 1, 6]},
+   "components": [{"type": "BoxCollider", "isTrigger": true, "size": [1, 2, 10]}]},
+  {"name": "Fence", "transform": {"position": [0, 1, -6]},
+   "components": [{"type": "BoxCollider", "enabled": false, "size": [1, 2, 10]}]},
+  {"name": "Shed", "active": false, "transform": {"position": [-6, 1, 8]},
+   "components": [{"type": "BoxCollider", "size": [6, 2, 1]}]},
+  {"name": "Dog", "transform": {"position": [-12, 0, -12]},
+   "components": [{"type": "NavMeshAgent", "speed": 2, "angularSpeed": 90, "acceleration": 4,
+                   "stoppingDistance": 0.5, "updatePosition": false, "updateRotation": false}]}]})";
+
+class NavMeshSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::RegisterPhysicsTypes();
+    engine::RegisterNavigationTypes();
+    root_ = std::filesystem::temp_directory_path() /
+            ("towncat-nav-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(root_ / "scenes");
+    std::ofstream(root_ / "scenes/Yard.scene.json") << kYard;
+    assets_ = std::make_unique<engine::Assets>(root_.string());
+    scenes_ = std::make_unique<engine::SceneManager>(world_, *assets_, container_, std::vector<std::string>{"Yard"});
+    scenes_->LoadSceneNow("Yard");
+  }
+  void TearDown() override {
+    scenes_.reset();
+    std::filesystem::remove_all(root_);
+  }
+
+  engine::World world_;
+  engine::Container container_;
+  std::filesystem::path root_;
+  std::unique_ptr<engine::Assets> assets_;
+  std::unique_ptr<engine::SceneManager> scenes_;
+};
+
+TEST_F(NavMeshSceneTest, OnlyStaticSolidCollidersShapeTheMesh) {
+  const engine::NavMesh& mesh = world_.Get<engine::NavMesh>();
+  ASSERT_TRUE(mesh.isBuilt());
+  struct Case {
+    const char* name;
+    glm::vec3 from;
+    glm::vec3 to;
+    NavMeshPathStatus status;
+    bool straight;  // start and end only
+  };
+  const Case cases[] = {
+      {"round the house", {6, 0, -5}, {6, 0, 5}, NavMeshPathStatus::PathComplete, false},
+      {"onto the roof", {6, 0, -5}, {6, 3, 0}, NavMeshPathStatus::PathPartial, false},
+      {"through the crate", {-6, 0, -5}, {-6, 0, 5}, NavMeshPathStatus::PathComplete, true},
+      {"through the hedge", {-3, 0, 6}, {3, 0, 6}, NavMeshPathStatus::PathComplete, true},
+      {"through the fence", {-3, 0, -6}, {3, 0, -6}, NavMeshPathStatus::PathComplete, true},
+      {"through the shed", {-6, 0, 5}, {-6, 0, 11}, NavMeshPathStatus::PathComplete, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::NavMeshPath path;
+    ASSERT_TRUE(mesh.CalculatePath(c.from, c.to, path));
+    EXPECT_EQ(path.status, c.status);
+    if (c.straight) EXPECT_EQ(path.corners.size(), 2u);
+    else EXPECT_GE(path.corners.size(), 3u);
+  }
+}
+
+TEST_F(NavMeshSceneTest, AgentGetsItsFieldsAndPlansFromWhereItStands) {
+  engine::GameObject* dog = world_.Find("Dog");
+  ASSERT_NE(dog, nullptr);
+  engine::NavMeshAgent* agent = dog->GetComponent<engine::NavMeshAgent>();
+  ASSERT_NE(agent, nullptr);
+  EXPECT_EQ(agent->speed, 2);
+  EXPECT_EQ(agent->angularSpeed, 90);
+  EXPECT_EQ(agent->acceleration, 4);
+  EXPECT_EQ(agent->stoppingDistance, 0.5f);
+  EXPECT_FALSE(agent->updatePosition);
+  EXPECT_FALSE(agent->updateRotation);
+
+  // The game has moved the body; the agent plans from there, and keeps no path of its own.
+  dog->transform().SetPosition({10, 0, 10});
+  engine::NavMeshPath path;
+  ASSERT_TRUE(agent->CalculatePath({10, 0, -10}, path));
+  EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+  EXPECT_LT(glm::distance(path.corners.front(), glm::vec3(10, 0, 10)), 0.05f);
+  EXPECT_FALSE(agent->hasPath());
+  ASSERT_TRUE(agent->CalculatePath({6, 3, 0}, path));
+  EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
+}
+
+}  // namespace
