@@ -1,0 +1,204 @@
+#include "engine/ui/UiPainter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/ads/AdService.h"
+#include "engine/render/Font.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLineSpacing = 1.2f;
+const PixelRect kWholeTexture{0, 0, 1, 1};
+
+// Screen rectangles are y up from the bottom; the batch is y down from the top.
+PixelRect ToBatch(const UiRect& r, float viewHeight) {
+  const glm::vec2 lo = glm::min(r.min, r.max), hi = glm::max(r.min, r.max);
+  return {lo.x, viewHeight - hi.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Color Tint(const glm::vec4& v) { return {v.x, v.y, v.z, v.w}; }
+
+// The three spans of a sliced edge: border, middle, border.
+std::array<float, 4> Slices(float start, float length, float border) {
+  const float b = std::min(border, length * 0.5f);
+  return {start, start + b, start + length - b, start + length};
+}
+
+
+}  // namespace
+
+UiPainter::UiPainter(const Upload& upload)
+    : regular_(Font::Load(Font::DefaultPath())),
+      bold_(Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")) {
+  sprites_ = upload(SpriteAtlas::kSize, SpriteAtlas::kSize, SpriteAtlas::BuildPixels());
+  if (regular_) regularTexture_ = upload(regular_->atlasWidth(), regular_->atlasHeight(), regular_->atlasPixels());
+  if (bold_) boldTexture_ = upload(bold_->atlasWidth(), bold_->atlasHeight(), bold_->atlasPixels());
+}
+
+UiPainter::~UiPainter() = default;
+
+void UiPainter::Paint(World& world, OverlayBatch& batch) const {
+  UiSystem& ui = world.Get<UiSystem>();
+  const float height = ui.screenSize().y;
+  for (const UiElement& e : ui.Layout()) {
+    if (!e.graphic || e.alpha <= 0) continue;
+    Color color = e.graphic->color();
+    if (const auto* button = e.object->GetComponent<Button>(); button && button->enabled())
+      color = color * Tint(button->tint());
+    color.a *= e.alpha;
+    const PixelRect rect = ToBatch(e.placement.screen(), height);
+    const float scale = std::abs(e.placement.scale.y);
+    if (const auto* image = dynamic_cast<const Image*>(e.graphic)) PaintImage(batch, *image, rect, scale, color);
+    if (const auto* text = dynamic_cast<const Text*>(e.graphic)) PaintText(batch, *text, rect, scale, color);
+  }
+  PaintAds(world, batch);
+}
+
+void UiPainter::PaintImage(OverlayBatch& batch, const Image& image, const PixelRect& rect, float scale,
+                           const Color& color) const {
+  const bool pictured = image.sprite.valid();
+  const OverlayTexture texture = pictured ? sprites_ : 0;
+  PixelRect uv = pictured ? SpriteAtlas::UvOf(image.sprite) : kWholeTexture;
+  PixelRect r = rect;
+  const float border = SpriteAtlas::BorderOf(image.sprite);
+
+  if (image.type == ImageType::Sliced && border > 0) {
+    const auto xs = Slices(r.x, r.width, border * scale), ys = Slices(r.y, r.height, border * scale);
+    const float texels = border / SpriteAtlas::kSize;
+    const auto us = Slices(uv.x, uv.width, texels), vs = Slices(uv.y, uv.height, texels);
+    for (int row = 0; row < 3; ++row)
+      for (int col = 0; col < 3; ++col) {
+        const PixelRect part{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+        if (part.width <= 0 || part.height <= 0) continue;
+        batch.Image(part, {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]}, color, texture);
+      }
+    return;
+  }
+  if (image.type == ImageType::Filled) {
+    const float f = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (f <= 0) return;
+    if (image.fillMethod == FillMethod::Horizontal) {
+      if (image.fillOrigin == FillOrigin::Right) {
+        r.x += r.width * (1 - f);
+        uv.x += uv.width * (1 - f);
+      }
+      r.width *= f;
+      uv.width *= f;
+    } else {
+      if (image.fillOrigin != FillOrigin::Top) {  // from the bottom, which is the far end in the batch
+        r.y += r.height * (1 - f);
+        uv.y += uv.height * (1 - f);
+      }
+      r.height *= f;
+      uv.height *= f;
+    }
+  }
+  batch.Image(r, uv, color, texture);
+}
+
+void UiPainter::PaintText(OverlayBatch& batch, const Text& text, const PixelRect& rect, float scale,
+                          const Color& color) const {
+  const float px = text.fontSize * scale;
+  if (px <= 0) return;
+  std::vector<TextRun> runs;
+  if (text.richText) {
+    runs = ParseRichText(text.text, color, text.bold);
+  } else {
+    runs.push_back({TextRun::Kind::Text, {}, 0, color, text.bold});
+    for (char c : text.text) {
+      if (c == '\n')
+        runs.push_back({TextRun::Kind::LineBreak, {}, 0, color, text.bold});
+      else if (runs.back().kind == TextRun::Kind::Text)
+        runs.back().text += c;
+      else
+        runs.push_back({TextRun::Kind::Text, std::string(1, c), 0, color, text.bold});
+    }
+  }
+  const auto fontOf = [&](const TextRun& run) { return run.bold && bold_ ? bold_.get() : regular_.get(); };
+  const auto lines = LayoutRichText(runs, px, [&](const TextRun& run) {
+    const Font* font = fontOf(run);
+    return font ? font->Measure(run.text, px) : 0.0f;
+  });
+
+  const int anchor = static_cast<int>(text.alignment);
+  const float lineHeight = px * kLineSpacing;
+  const float total = lineHeight * static_cast<float>(lines.size());
+  const float top = anchor / 3 == 0 ? rect.y : anchor / 3 == 1 ? rect.y + (rect.height - total) * 0.5f
+                                                               : rect.y + rect.height - total;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const TextLine& line = lines[i];
+    const float left = anchor % 3 == 0 ? rect.x : anchor % 3 == 1 ? rect.x + (rect.width - line.width) * 0.5f
+                                                                  : rect.x + rect.width - line.width;
+    const float y = top + lineHeight * static_cast<float>(i) + (lineHeight - px) * 0.5f;
+    for (const TextLine::Piece& piece : line.pieces) {
+      const TextRun& run = *piece.run;
+      if (run.kind == TextRun::Kind::Sprite) {
+        if (run.sprite >= static_cast<int>(text.sprites.size())) continue;
+        const Sprite sprite = text.sprites[static_cast<std::size_t>(run.sprite)];
+        if (sprite.valid())
+          batch.Image({left + piece.x, y, px, px}, SpriteAtlas::UvOf(sprite), {1, 1, 1, run.color.a}, sprites_);
+        continue;
+      }
+      if (const Font* font = fontOf(run))
+        font->Draw(batch, font == bold_.get() ? boldTexture_ : regularTexture_, {left + piece.x, y}, run.text, px,
+                   run.color);
+    }
+  }
+}
+
+void UiPainter::PaintLabel(OverlayBatch& batch, const std::string& words, const PixelRect& rect, float pixelHeight,
+                           const Color& color) const {
+  if (!regular_) return;
+  const float width = regular_->Measure(words, pixelHeight);
+  regular_->Draw(batch, regularTexture_,
+                 {rect.x + (rect.width - width) * 0.5f, rect.y + (rect.height - pixelHeight) * 0.5f}, words,
+                 pixelHeight, color);
+}
+
+std::string UiPainter::AdCountdownText(const AdShowState& ad) {
+  const int seconds = static_cast<int>(std::ceil(ad.remainingSeconds()));
+  if (ad.rewarded) return seconds > 0 ? "Reward in " + std::to_string(seconds) + " s" : "Reward earned";
+  return seconds > 0 ? "Ad ends in " + std::to_string(seconds) + " s" : "Ad finished";
+}
+
+void UiPainter::PaintAds(World& world, OverlayBatch& batch) const {
+  const auto* ads = world.Find<AdService>();
+  if (!ads) return;
+  const glm::vec2 screen = world.Get<UiSystem>().screenSize();
+  const float unit = std::min(screen.x, screen.y) / 20.0f;
+  for (std::size_t i = 0; i < ads->visibleBanners().size(); ++i) {
+    const PixelRect banner = ToBatch(UiSystem::BannerRect(screen), screen.y);
+    batch.Rect(banner, {0.96f, 0.96f, 0.93f, 1});
+    batch.Rect({banner.x, banner.y, banner.height, banner.height}, {0.98f, 0.62f, 0.15f, 1});
+    PaintLabel(batch, "Advertisement", {banner.x + banner.height, banner.y, banner.width - banner.height, banner.height},
+               banner.height * 0.4f, {0.2f, 0.2f, 0.25f, 1});
+  }
+  const AdShowState* ad = ads->showing();
+  if (!ad) return;
+  const PixelRect full{0, 0, screen.x, screen.y};
+  batch.Rect(full, {0.07f, 0.08f, 0.12f, 1});
+  PaintLabel(batch, ad->rewarded ? "Rewarded advertisement" : "Advertisement",
+             {0, screen.y * 0.3f, screen.x, unit * 2}, unit * 1.4f, Color::white);
+  PaintLabel(batch, AdCountdownText(*ad), {0, screen.y * 0.5f, screen.x, unit * 1.5f}, unit, {0.8f, 0.8f, 0.85f, 1});
+  // Progress along the bottom of the panel.
+  const float progress = ad->length > 0 ? std::clamp(ad->elapsed / ad->length, 0.0f, 1.0f) : 1.0f;
+  batch.Rect({0, screen.y - unit * 0.3f, screen.x * progress, unit * 0.3f}, {0.98f, 0.62f, 0.15f, 1});
+  if (ad->closable()) {
+    const PixelRect close = ToBatch(UiSystem::AdCloseRect(screen), screen.y);
+    batch.Image(close, SpriteAtlas::UvOf(*Sprite::Named("circle")), {1, 1, 1, 0.9f}, sprites_);
+    const PixelRect mark{close.x + close.width * 0.25f, close.y + close.height * 0.25f, close.width * 0.5f,
+                         close.height * 0.5f};
+    batch.Image(mark, SpriteAtlas::UvOf(*Sprite::Named("close")), {0.1f, 0.1f, 0.15f, 1}, sprites_);
+  }
+}
+
+}  // namespace engine

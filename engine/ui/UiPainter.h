@@ -1,0 +1,49 @@
+#pragma once
+// Draws a world's interface into an OverlayBatch: every shown canvas in order, then the
+// advertising stand-in's banner and its full-screen panel (countdown and close control)
+// over everything. CPU only; the textures are made once, through the given upload (the
+// window passes OverlayRenderer::CreateTexture).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/OverlayBatch.h"
+
+namespace engine {
+
+class Font;
+class World;
+struct AdShowState;
+struct Color;
+class Image;
+class Text;
+
+class UiPainter {
+ public:
+  using Upload = std::function<OverlayTexture(int width, int height, const std::vector<std::uint8_t>& rgba)>;
+
+  explicit UiPainter(const Upload& upload);
+  ~UiPainter();
+  UiPainter(const UiPainter&) = delete;
+  UiPainter& operator=(const UiPainter&) = delete;
+
+  // For a view of the size of the world's viewport.
+  void Paint(World& world, OverlayBatch& batch) const;
+
+  // The words on the advertisement's panel.
+  static std::string AdCountdownText(const AdShowState& ad);
+
+ private:
+  // Rectangles here are in the batch's pixels, from the top left of the view.
+  void PaintImage(OverlayBatch& batch, const Image& image, const PixelRect& rect, float scale, const Color& color) const;
+  void PaintText(OverlayBatch& batch, const Text& text, const PixelRect& rect, float scale, const Color& color) const;
+  void PaintLabel(OverlayBatch& batch, const std::string& words, const PixelRect& rect, float pixelHeight,
+                  const Color& color) const;
+  void PaintAds(World& world, OverlayBatch& batch) const;
+  std::unique_ptr<Font> regular_, bold_;
+  OverlayTexture sprites_ = 0, regularTexture_ = 0, boldTexture_ = 0;
+};
+
+}  // namespace engine
