@@ -90,11 +90,13 @@ void SetLighting(const RenderWorld& world, const RenderSettings& settings, DrawL
 std::size_t DrawList::InstanceCount() const {
   std::size_t n = 0;
   for (const auto& batch : batches) n += batch.size();
+  for (const auto& batch : transparent) n += batch.size();
   return n;
 }
 
 void BuildDrawList(const RenderWorld& world, const RenderSettings& settings, DrawList& list) {
   for (auto& batch : list.batches) batch.clear();
+  for (auto& batch : list.transparent) batch.clear();
   list.shadows.clear();
   const Camera* camera = world.mainCamera();
   list.hasCamera = camera != nullptr;
@@ -102,11 +104,13 @@ void BuildDrawList(const RenderWorld& world, const RenderSettings& settings, Dra
   list.view = camera->viewMatrix();
   list.projection = camera->projectionMatrix();
   list.cameraPosition = camera->transform().position();
-  list.clearColor = ToVector(camera->backgroundColor());
+  list.clearColor = settings.fog && settings.skyFromFog ? ToVector(settings.fogColor) : ToVector(camera->backgroundColor());
   SetLighting(world, settings, list);
 
-  for (const MeshRenderer* r : world.visibleRenderers())
-    list.batches[static_cast<std::size_t>(r->mesh())].push_back({r->transform().localToWorldMatrix(), r->colorVector()});
+  for (const MeshRenderer* r : world.visibleRenderers()) {
+    auto& batches = r->colorVector().w < 1.0f ? list.transparent : list.batches;
+    batches[static_cast<std::size_t>(r->mesh())].push_back({r->transform().localToWorldMatrix(), r->colorVector()});
+  }
   AddShadows(world, list);
 }
 

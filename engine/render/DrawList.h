@@ -33,7 +33,7 @@ struct DrawList {
   glm::mat4 view{1.0f};
   glm::mat4 projection{1.0f};
   glm::vec3 cameraPosition{0.0f};
-  glm::vec4 clearColor{0.0f, 0.0f, 0.0f, 1.0f};
+  glm::vec4 clearColor{0.0f, 0.0f, 0.0f, 1.0f};  // the sky
 
   glm::vec3 lightDirection{0.0f, -1.0f, 0.0f};  // the way the light travels
   glm::vec3 lightColor{0.0f};                  // colour times intensity; black without a light
@@ -45,7 +45,10 @@ struct DrawList {
   float fogStart = 0.0f;
   float fogEnd = 0.0f;
 
+  // Instances by mesh: opaque ones, and those whose colour's alpha is below 1, which are
+  // blended over everything else.
   std::array<std::vector<MeshInstance>, static_cast<std::size_t>(PrimitiveType::Count)> batches;
+  std::array<std::vector<MeshInstance>, static_cast<std::size_t>(PrimitiveType::Count)> transparent;
   std::vector<ShadowDisc> shadows;
   // Working storage of the shadow pass, kept to spare allocations.
   std::vector<std::pair<const GameObject*, Bounds>> shadowCasters;

@@ -33,6 +33,9 @@ class RenderSettings final : public Subsystem {
   float fogDensity = LightingDefaults::fogDensity;      // exponential modes
   float fogStartDistance = LightingDefaults::fogStart;  // linear mode
   float fogEndDistance = LightingDefaults::fogEnd;
+  // With fog on, the sky behind everything takes the fog colour (so whatever colours the
+  // fog, the day-night cycle say, colours the sky too); else the camera's background shows.
+  bool skyFromFog = true;
 
   // How much of a surface at this distance the fog hides, 0..1.
   float FogAmount(float distance) const;

@@ -14,6 +14,7 @@ void SceneLighting::OnEnable() {
   settings.fogDensity = fogDensity;
   settings.fogStartDistance = fogStartDistance;
   settings.fogEndDistance = fogEndDistance;
+  settings.skyFromFog = skyFromFog;
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ class SceneLighting final : public Component {
     f("ambientLight", &SceneLighting::ambientLight)("ambientGroundShade", &SceneLighting::ambientGroundShade)(
         "fog", &SceneLighting::fog)("fogColor", &SceneLighting::fogColor)("fogMode", &SceneLighting::fogMode)(
         "fogDensity", &SceneLighting::fogDensity)("fogStartDistance", &SceneLighting::fogStartDistance)(
-        "fogEndDistance", &SceneLighting::fogEndDistance);
+        "fogEndDistance", &SceneLighting::fogEndDistance)("skyFromFog", &SceneLighting::skyFromFog);
   }
 
   glm::vec4 ambientLight = ToVector(LightingDefaults::ambient);
@@ -26,6 +26,7 @@ class SceneLighting final : public Component {
   float fogDensity = LightingDefaults::fogDensity;
   float fogStartDistance = LightingDefaults::fogStart;
   float fogEndDistance = LightingDefaults::fogEnd;
+  bool skyFromFog = true;
 
   void OnEnable() override;
 };

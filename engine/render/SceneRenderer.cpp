@@ -1,5 +1,6 @@
 #include "engine/render/SceneRenderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -175,15 +176,18 @@ struct SceneRenderer::Impl {
     glUniform3f(program.Uniform("uFog"), list.fogDensity, list.fogStart, list.fogEnd);
   }
 
-  void DrawMeshes(const DrawList& list) {
+  void UseMeshProgram(const DrawList& list) {
     meshProgram.Use();
     SetFrameUniforms(meshProgram, list);
     glUniform3fv(meshProgram.Uniform("uLightDirection"), 1, glm::value_ptr(list.lightDirection));
     glUniform3fv(meshProgram.Uniform("uLightColor"), 1, glm::value_ptr(list.lightColor));
     glUniform3fv(meshProgram.Uniform("uSky"), 1, glm::value_ptr(list.ambientSky));
     glUniform3fv(meshProgram.Uniform("uGround"), 1, glm::value_ptr(list.ambientGround));
+  }
+
+  void DrawMeshes(const std::array<std::vector<MeshInstance>, static_cast<std::size_t>(PrimitiveType::Count)>& batches) {
     for (std::size_t i = 0; i < meshes.size(); ++i) {
-      const auto& batch = list.batches[i];
+      const auto& batch = batches[i];
       if (batch.empty()) continue;
       MeshBuffers& mesh = meshes[i];
       gl::Upload(GL_ARRAY_BUFFER, mesh.instances.get(), batch.data(), batch.size() * sizeof(MeshInstance),
@@ -229,8 +233,19 @@ void SceneRenderer::Draw(const DrawList& list, int width, int height) {
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
-  impl_->DrawMeshes(list);
+  impl_->UseMeshProgram(list);
+  impl_->DrawMeshes(list.batches);
   impl_->DrawShadows(list);
+  if (std::any_of(list.transparent.begin(), list.transparent.end(), [](const auto& b) { return !b.empty(); })) {
+    // See-through surfaces last, over the shadows, without hiding what lies behind them.
+    impl_->UseMeshProgram(list);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    impl_->DrawMeshes(list.transparent);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
   glBindVertexArray(0);
 }
 

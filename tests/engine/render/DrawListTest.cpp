@@ -1,0 +1,161 @@
+// What a frame would draw, gathered without GL: batches, lighting and blob shadows.
+#include "engine/render/DrawList.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Layers.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace engine {
+namespace {
+
+constexpr int kGroundLayer = 8;
+
+// Stands in for a navigation agent: shadows know moving objects by their type's name.
+struct Walker : Component {};
+
+struct DrawListFixture : testing::Test {
+  World world;
+  DrawList list;
+
+  static void SetUpTestSuite() {
+    Layers::SetName(kGroundLayer, "Ground");
+    if (!TypeRegistry::Instance().Find("NavMeshAgent")) TypeRegistry::Instance().Register<Walker>("NavMeshAgent");
+  }
+  void SetUp() override {
+    GameObject* camera = world.CreateObject("Camera");
+    camera->transform().SetPosition({0, 5, -10});
+    camera->AddComponent<Camera>();
+  }
+  GameObject* Mesh(const char* name, PrimitiveType mesh, glm::vec3 at, glm::vec3 size = glm::vec3(1),
+                   GameObject* parent = nullptr) {
+    GameObject* o = world.CreateObject(name, parent ? &parent->transform() : nullptr);
+    o->transform().SetLocalPosition(at);
+    o->transform().SetLocalScale(size);
+    o->AddComponent<MeshRenderer>()->SetMesh(mesh);
+    return o;
+  }
+  GameObject* Ground(float top) {
+    GameObject* g = Mesh("Ground", PrimitiveType::Box, {0, top - 0.5f, 10}, {40, 1, 40});
+    g->layer = kGroundLayer;
+    return g;
+  }
+  void Build() {
+    world.Step(1.0f / 60);
+    BuildDrawList(world.Get<RenderWorld>(), world.Get<RenderSettings>(), list);
+  }
+  std::size_t Count(PrimitiveType mesh, bool transparent = false) const {
+    return (transparent ? list.transparent : list.batches)[static_cast<std::size_t>(mesh)].size();
+  }
+};
+
+TEST_F(DrawListFixture, VisibleRenderersAreBatchedByMeshAndOpacity) {
+  GameObject* box = Mesh("Box", PrimitiveType::Box, {1, 0, 5}, {2, 1, 1});
+  Mesh("Box", PrimitiveType::Box, {-1, 0, 5});
+  Mesh("Behind", PrimitiveType::Box, {0, 0, -30});
+  Mesh("Roof", PrimitiveType::Roof, {0, 2, 5});
+  Mesh("Glass", PrimitiveType::Box, {0, 1, 5})->GetComponent<MeshRenderer>()->SetColor({0.5f, 0.7f, 1, 0.4f});
+  box->GetComponent<MeshRenderer>()->SetColor({1, 0, 0, 1});
+  Build();
+
+  EXPECT_EQ(Count(PrimitiveType::Box), 2u) << "the box behind the camera is culled";
+  EXPECT_EQ(Count(PrimitiveType::Roof), 1u);
+  EXPECT_EQ(Count(PrimitiveType::Box, true), 1u) << "see-through colours draw apart";
+  EXPECT_EQ(list.InstanceCount(), 4u);
+  const MeshInstance& first = list.batches[static_cast<std::size_t>(PrimitiveType::Box)][0];
+  const bool isRed = first.color == glm::vec4(1, 0, 0, 1);
+  const MeshInstance& red = isRed ? first : list.batches[static_cast<std::size_t>(PrimitiveType::Box)][1];
+  EXPECT_EQ(red.color, glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(red.model, box->transform().localToWorldMatrix());
+}
+
+TEST_F(DrawListFixture, LightingComesFromTheSunAndTheWorldSettings) {
+  Build();
+  EXPECT_EQ(list.lightColor, glm::vec3(0)) << "no light, no sunshine";
+
+  GameObject* sun = world.CreateObject("Sun");
+  sun->transform().SetEulerAngles({90, 0, 0});  // pointing straight down
+  Light* light = sun->AddComponent<Light>();
+  light->SetColor({1, 0.5f, 0.25f, 1});
+  light->intensity = 2;
+  RenderSettings& settings = world.Get<RenderSettings>();
+  settings.ambientLight = {0.4f, 0.4f, 0.6f, 1};
+  settings.ambientGroundShade = 0.5f;
+  settings.fogColor = {0.1f, 0.1f, 0.2f, 1};
+  settings.fogMode = FogMode::Exponential;
+  Build();
+  EXPECT_NEAR(list.lightDirection.y, -1, 1e-5f);
+  EXPECT_EQ(list.lightColor, glm::vec3(2, 1, 0.5f));
+  EXPECT_EQ(list.ambientSky, glm::vec3(0.4f, 0.4f, 0.6f));
+  EXPECT_EQ(list.ambientGround, glm::vec3(0.2f, 0.2f, 0.3f));
+  EXPECT_EQ(list.fogMode, static_cast<int>(FogMode::Exponential));
+  EXPECT_EQ(list.clearColor, glm::vec4(0.1f, 0.1f, 0.2f, 1)) << "the sky takes the fog colour";
+
+  settings.fog = false;
+  Build();
+  EXPECT_EQ(list.fogMode, -1);
+  EXPECT_EQ(list.clearColor, ToVector(Camera::main()->backgroundColor()));
+}
+
+struct ShadowCase {
+  const char* name;
+  float lift;            // of the model's lowest point above the ground
+  bool disableWheels;
+  int discs;
+  float opacity;
+};
+
+class Shadows : public DrawListFixture, public testing::WithParamInterface<ShadowCase> {};
+
+// A car: a body with castShadow and four wheels below it; a loose crate nearby casts none.
+TEST_P(Shadows, OneDiscPerModelFadingWithHeight) {
+  const ShadowCase& c = GetParam();
+  Ground(1.0f);
+  Mesh("Crate", PrimitiveType::Box, {5, 1.5f, 10});
+  GameObject* car = Mesh("Car", PrimitiveType::Box, {0, 1.0f + 0.4f + 0.3f + c.lift, 10}, {2, 0.6f, 4});
+  car->GetComponent<MeshRenderer>()->castShadow = true;
+  for (float x : {-0.5f, 0.5f})
+    for (float z : {-0.4f, 0.4f}) {
+      GameObject* wheel = Mesh("Wheel", PrimitiveType::Box, {x, -0.5f - 0.2f / 0.6f, z}, {0.1f, 0.4f / 0.6f, 0.1f}, car);
+      wheel->GetComponent<MeshRenderer>()->SetEnabled(!c.disableWheels);
+    }
+  Build();
+  ASSERT_EQ(list.shadows.size(), static_cast<std::size_t>(c.discs)) << c.name;
+  if (c.discs == 0) return;
+  const ShadowDisc& disc = list.shadows[0];
+  EXPECT_NEAR(disc.center.x, 0, 1e-4f);
+  EXPECT_NEAR(disc.center.z, 10, 1e-4f);
+  EXPECT_NEAR(disc.center.y, 1.0f, 0.05f) << "on the ground, not under the body";
+  EXPECT_GE(disc.radius, 2.0f) << "wide enough for the car's length";
+  EXPECT_NEAR(disc.opacity, c.opacity, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Shadows,
+                         testing::Values(ShadowCase{"OnTheGround", 0, false, 1, 0.5f},
+                                         ShadowCase{"TwoUnitsUp", 2, false, 1, 0.25f},
+                                         ShadowCase{"TooHighToCastOne", 4.5f, false, 0, 0},
+                                         ShadowCase{"WheelsOffTheBodyIsHigher", 0, true, 1, 0.5f * (1 - 0.4f / 4)}),
+                         [](const testing::TestParamInfo<ShadowCase>& p) { return std::string(p.param.name); });
+
+TEST_F(DrawListFixture, AMovingObjectGathersTheRenderersBelowIt) {
+  Ground(0);
+  GameObject* walker = world.CreateObject("Walker");
+  walker->transform().SetPosition({0, 0, 8});
+  walker->AddComponent<Walker>();
+  Mesh("Body", PrimitiveType::Capsule, {0, 1, 0}, glm::vec3(0.5f), walker);
+  Mesh("Head", PrimitiveType::Sphere, {0, 1.8f, 0}, glm::vec3(0.4f), walker);
+  Mesh("Post", PrimitiveType::Cylinder, {3, 1, 8});
+  Build();
+  ASSERT_EQ(list.shadows.size(), 1u);
+  EXPECT_NEAR(list.shadows[0].center.z, 8, 1e-4f);
+  EXPECT_NEAR(list.shadows[0].opacity, 0.5f * (1 - 0.5f / 4), 1e-3f) << "the capsule's foot is half a unit up";
+}
+
+}  // namespace
+}  // namespace engine
