@@ -521,7 +521,7 @@ void PhysicsScene::CollectPairs(std::vector<ColliderPair>& triggers, std::vector
       pair.b = b;
       if (!trigger) {
         // Bullet's normal points from body 1 towards body 0.
-        const btVector3 normal = inOrder ? -point.m_normalWorldOnB : point.m_normalWorldOnB;
+        const btVector3 normal = inOrder ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
         pair.point = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
         pair.normalOnB = ToGlm(normal);
         pair.velocityA = a->record_->body ? a->record_->body->velocityBeforeStep : glm::vec3(0.0f);
