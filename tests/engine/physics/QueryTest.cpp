@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsTestScene.h"
+
+namespace physicstest {
+namespace {
+
+using engine::LayerMask;
+using engine::Layers;
+using engine::Physics;
+using engine::QueryTriggerInteraction;
+
+constexpr int kWallLayer = 8;
+
+// Along +Z at height 1: a trigger zone (z 1.5..2.5), a pane on "Ignore Raycast" (z 2.9..3.1)
+// and a wall on layer 8 (z 5..6), over the ground.
+class QueryTest : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    Ground();
+    Box("Zone", {0, 1, 2}, {1, 1, 1}, true);
+    Box("Pane", {0, 1, 3}, {2, 2, 0.2f})->gameObject().layer = Layers::kIgnoreRaycast;
+    Box("Wall", {0, 1, 5.5f}, {4, 4, 1})->gameObject().layer = kWallLayer;
+  }
+};
+
+struct RayCase {
+  const char* name;
+  glm::vec3 origin;
+  glm::vec3 direction;
+  float maxDistance;
+  LayerMask mask;
+  QueryTriggerInteraction triggers;
+  bool queriesHitTriggers;  // the global setting
+  const char* expectedHit;  // null: nothing
+  float expectedDistance;
+};
+
+constexpr float kFar = engine::Mathf::Infinity;
+constexpr glm::vec3 kAhead{0, 0, 1};
+constexpr LayerMask kDefaultRays = Layers::DefaultRaycastLayers();
+constexpr LayerMask kEverything = LayerMask::Everything();
+
+const RayCase kRayCases[] = {
+    {"DefaultMaskSkipsIgnoreRaycastAndTriggersWhenIgnored", {0, 1, 0}, kAhead, kFar, kDefaultRays,
+     QueryTriggerInteraction::Ignore, true, "Wall", 5},
+    {"TriggersHitWhenAskedFor", {0, 1, 0}, kAhead, kFar, kDefaultRays, QueryTriggerInteraction::Collide, false, "Zone",
+     1.5f},
+    {"GlobalSettingDecidesByDefaultHit", {0, 1, 0}, kAhead, kFar, kDefaultRays, QueryTriggerInteraction::UseGlobal, true,
+     "Zone", 1.5f},
+    {"GlobalSettingDecidesByDefaultMiss", {0, 1, 0}, kAhead, kFar, kDefaultRays, QueryTriggerInteraction::UseGlobal,
+     false, "Wall", 5},
+    {"EverythingIncludesIgnoreRaycast", {0, 1, 0}, kAhead, kFar, kEverything, QueryTriggerInteraction::Ignore, true,
+     "Pane", 2.9f},
+    {"MaskOfOtherLayersMisses", {0, 1, 0}, kAhead, kFar, LayerMask::Of(Layers::kDefault), QueryTriggerInteraction::Ignore,
+     true, nullptr, 0},
+    {"ShortRayStopsBeforeTheWall", {0, 1, 0}, kAhead, 4.9f, kDefaultRays, QueryTriggerInteraction::Ignore, true, nullptr,
+     0},
+    {"LongDirectionIsNormalised", {0, 1, 0}, {0, 0, 10}, 5.5f, kDefaultRays, QueryTriggerInteraction::Ignore, true,
+     "Wall", 5},
+    {"StartingInsideAColliderDoesNotHitIt", {0, 1, 2}, kAhead, kFar, kDefaultRays, QueryTriggerInteraction::Collide,
+     true, "Wall", 3},
+    {"StraightDownFindsTheGround", {0, 1, 0}, {0, -1, 0}, kFar, kDefaultRays, QueryTriggerInteraction::Ignore, true,
+     "Ground", 1},
+    {"ZeroDirectionHitsNothing", {0, 1, 0}, {0, 0, 0}, kFar, kEverything, QueryTriggerInteraction::Collide, true, nullptr,
+     0},
+};
+
+class RayQuery : public QueryTest, public ::testing::WithParamInterface<RayCase> {};
+
+TEST_P(RayQuery, HitsTheNearestSelectedCollider) {
+  const RayCase& c = GetParam();
+  Physics::SetQueriesHitTriggers(c.queriesHitTriggers);
+  engine::RaycastHit hit;
+  const bool found = Physics::Raycast(c.origin, c.direction, hit, c.maxDistance, c.mask, c.triggers);
+  ASSERT_EQ(found, c.expectedHit != nullptr) << (found ? hit.collider->gameObject().name : "no hit");
+  EXPECT_EQ(Physics::Raycast(c.origin, c.direction, c.maxDistance, c.mask, c.triggers), found);
+  if (!found) return;
+  EXPECT_EQ(hit.collider->gameObject().name, c.expectedHit);
+  EXPECT_NEAR(hit.distance, c.expectedDistance, 1e-3f);
+  const glm::vec3 unit = glm::normalize(c.direction);
+  EXPECT_NEAR(glm::distance(hit.point, c.origin + unit * c.expectedDistance), 0, 1e-3f);
+  EXPECT_NEAR(glm::dot(hit.normal, unit), -1, 1e-3f) << "faces the ray";
+  EXPECT_EQ(hit.rigidbody, nullptr);
+  EXPECT_EQ(hit.transform, &hit.collider->transform());
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, RayQuery, ::testing::ValuesIn(kRayCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(QueryTest, RayHitOnABodyNamesTheBody) {
+  engine::Rigidbody* cat = CatBody({0, 0, 1});
+  engine::RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0.5f, 0}, kAhead, hit, kFar, kDefaultRays, QueryTriggerInteraction::Ignore));
+  EXPECT_EQ(hit.rigidbody, cat);
+  EXPECT_EQ(hit.transform, &cat->transform());
+  EXPECT_NEAR(hit.distance, 0.8f, 1e-3f) << "the capsule's front at radius 0.2";
+}
+
+struct OverlapCase {
+  const char* name;
+  glm::vec3 center;
+  float radius;
+  LayerMask mask;
+  QueryTriggerInteraction triggers;
+  std::vector<std::string> expected;  // in the order the colliders were switched on
+};
+
+const OverlapCase kOverlapCases[] = {
+    {"EverythingTouchingInOrder", {0, 1, 3}, 1.2f, kEverything, QueryTriggerInteraction::Collide,
+     {"Ground", "Zone", "Pane"}},
+    {"LayerMaskFilters", {0, 1, 3}, 1.2f, ~LayerMask::Of(Layers::kIgnoreRaycast), QueryTriggerInteraction::Collide,
+     {"Ground", "Zone"}},
+    {"TriggersLeftOut", {0, 1, 3}, 1.2f, kEverything, QueryTriggerInteraction::Ignore, {"Ground", "Pane"}},
+    {"SmallSphereInsideTheWall", {0, 1, 5.5f}, 0.1f, kEverything, QueryTriggerInteraction::Collide, {"Wall"}},
+    {"EmptySpace", {0, 1, 10}, 0.5f, kEverything, QueryTriggerInteraction::Collide, {}},
+};
+
+class OverlapQuery : public QueryTest, public ::testing::WithParamInterface<OverlapCase> {};
+
+TEST_P(OverlapQuery, FindsEachSelectedColliderOnce) {
+  const OverlapCase& c = GetParam();
+  std::vector<std::string> names;
+  for (const engine::Collider* collider : Physics::OverlapSphere(c.center, c.radius, c.mask, c.triggers))
+    names.push_back(collider->gameObject().name);
+  EXPECT_EQ(names, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, OverlapQuery, ::testing::ValuesIn(kOverlapCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(QueryTest, QueriesSeeCollidersMovedOrSwitchedOffByCode) {
+  engine::BoxCollider* wall = world.Find("Wall")->GetComponent<engine::BoxCollider>();
+  wall->transform().SetPosition({0, 1, 8.5f});
+  engine::RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 1, 0}, kAhead, hit, kFar, kDefaultRays, QueryTriggerInteraction::Ignore));
+  EXPECT_NEAR(hit.distance, 8, 1e-3f);
+  wall->SetEnabled(false);
+  EXPECT_FALSE(Physics::Raycast({0, 1, 0}, kAhead, kFar, kDefaultRays, QueryTriggerInteraction::Ignore));
+}
+
+}  // namespace
+}  // namespace physicstest
