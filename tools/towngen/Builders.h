@@ -1,0 +1,28 @@
+#pragma once
+// The steps BuildTown runs, in order; each adds its part of the town.
+#include "Town.h"
+
+namespace towngen {
+
+void AddPropTemplates(Town& town);
+void AddEnvironment(Town& town);
+void AddStreets(Town& town);      // ground, roads, pavements, kerbs, crossings
+void AddRoutes(Town& town);       // car lanes and pavement routes
+void AddBlocks(Town& town);       // houses, shops, yards, the park, the market, the pet shop
+void AddOutskirts(Town& town);    // goat pen, town wall, parked cars
+void AddAnchors(Town& town);      // where the game's components sit
+
+// The solid footprint of each prop template (its parts' solid box, base at the origin).
+struct PropTemplate {
+  std::string name;
+  glm::vec3 size;
+};
+const std::vector<PropTemplate>& PropTemplates();
+// An instance of a prop template at a quarter-turn yaw, its solid box recorded.
+SceneNode& PlaceProp(Town& town, SceneNode& parent, const std::string& name, const std::string& templateName,
+                     const glm::vec3& position, float yaw = 0.0f);
+
+// Block (column, row) in 0..2: its ground rectangle inside the pavements.
+Box3 BlockArea(int column, int row);
+
+}  // namespace towngen

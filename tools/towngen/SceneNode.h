@@ -1,0 +1,52 @@
+#pragma once
+// The objects the generator emits, kept as plain data until they are written out as the
+// scene file. Numbers are rounded to millimetres so that the output is stable.
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <nlohmann/json.hpp>
+
+namespace towngen {
+
+using Json = nlohmann::ordered_json;
+
+struct SceneNode {
+  std::string name;
+  std::string templateName;  // an instance of assets/templates/<templateName>.json
+  std::string layer;
+  std::string tag;
+  glm::vec3 position{0.0f};
+  glm::vec3 rotation{0.0f};  // euler degrees
+  glm::vec3 scale{1.0f};
+  std::vector<Json> components;
+  std::vector<SceneNode> children;
+
+  SceneNode& Add(SceneNode child);
+};
+
+// A file's worth of objects: {"objects": [...]}.
+Json ObjectsFile(const std::vector<SceneNode>& roots);
+Json ToJson(const SceneNode& node);
+
+// Component records.
+Json MeshRenderer(const std::string& mesh, const glm::vec4& color, bool castShadow = false);
+Json BoxCollider(bool isTrigger = false, const glm::vec3& size = glm::vec3(1.0f));
+Json Number3(const glm::vec3& v);
+Json Number4(const glm::vec4& v);
+double Round(double v);
+// "Stem_07": numbered names sort in the order they were made.
+std::string Numbered(const std::string& stem, int n);
+
+// A named empty object: where later components attach.
+SceneNode Anchor(std::string name, const glm::vec3& position, float yaw = 0.0f);
+// An anchor with a box-shaped trigger volume of the given size, its base at position.
+SceneNode Zone(std::string name, const glm::vec3& position, const glm::vec3& size);
+// A visible part: a primitive scaled to size, optionally solid.
+SceneNode Part(std::string name, const std::string& mesh, const glm::vec3& center, const glm::vec3& size,
+               const glm::vec4& color, bool solid);
+// A template instance.
+SceneNode Instance(std::string name, const std::string& templateName, const glm::vec3& position, float yaw = 0.0f);
+
+}  // namespace towngen

@@ -1,0 +1,95 @@
+#pragma once
+// The town as the generator builds it: the scene objects, plus what the checks need to know
+// about them (solid boxes, anchor points, route graphs).
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include <glm/glm.hpp>
+
+#include "SceneNode.h"
+
+namespace towngen {
+
+// Street grid: street centre lines at these x (north-south streets) and z (east-west).
+inline constexpr float kStreetLines[] = {-75.0f, -25.0f, 25.0f, 75.0f};
+inline constexpr float kTownHalfSize = 100.0f;
+inline constexpr float kRoadHalfWidth = 3.5f;    // two lanes of 3.5
+inline constexpr float kLaneOffset = 1.75f;      // lane centre from the street centre
+inline constexpr float kPavementOuter = 8.0f;    // pavement ends (block begins) this far out
+inline constexpr float kParkingOffset = 4.55f;   // parked cars stand in bays this far out
+inline constexpr float kWalkwayOffset = 6.8f;    // pedestrians and coins keep this far out
+
+struct Box3 {
+  glm::vec3 min{0.0f};
+  glm::vec3 max{0.0f};
+
+  static Box3 FromCenter(const glm::vec3& center, const glm::vec3& size) {
+    return {center - size * 0.5f, center + size * 0.5f};
+  }
+  bool Contains(const glm::vec3& p, float margin = 0.0f) const;
+  bool Overlaps(const Box3& other, float margin = 0.0f) const;
+  bool CoversXZ(const glm::vec3& p) const;
+};
+
+enum class SolidKind { Building, Prop, Car, Fence };
+
+struct Solid {
+  std::string name;
+  Box3 box;
+  SolidKind kind;
+};
+
+struct AnchorPoint {
+  std::string name;
+  glm::vec3 position;
+};
+
+// Waypoints with links: car lanes are directed (next nodes), pavements undirected.
+struct RouteGraph {
+  struct Node {
+    std::string name;
+    glm::vec3 position{0.0f};
+    std::vector<int> links;
+    bool spawn = false;
+  };
+  std::vector<Node> nodes;
+
+  int AddNode(std::string name, const glm::vec3& position, bool spawn);
+  void Link(int from, int to);
+  void LinkBothWays(int a, int b);
+};
+
+// Rectangles on the ground that nothing solid may stand on (roads, the pen's gate...).
+struct KeepClear {
+  std::string name;
+  Box3 box;
+};
+
+struct Town {
+  std::vector<SceneNode> roots;
+  std::vector<Solid> solids;
+  std::vector<AnchorPoint> anchors;
+  std::vector<KeepClear> keepClear;
+  RouteGraph carLanes;
+  RouteGraph pavements;
+  std::map<std::string, SceneNode> templates;  // name -> root object
+  // Places the builders note for the anchors (beside each dumpster, on each stall...).
+  std::map<std::string, std::vector<glm::vec3>> spots;
+
+  // A root object that groups others; created on first use.
+  SceneNode& Group(const std::string& name);
+  // Adds a solid part under parent and records its box (axis-aligned, not rotated).
+  SceneNode& AddSolid(SceneNode& parent, SceneNode part, SolidKind kind);
+  // Records a solid box that a template instance or a compound part occupies.
+  void RecordSolid(std::string name, const Box3& box, SolidKind kind);
+  // Adds an anchor under parent and records its point for the checks.
+  SceneNode& AddAnchor(SceneNode& parent, SceneNode anchor);
+};
+
+// The whole town; deterministic for a given seed.
+Town BuildTown(unsigned seed);
+
+}  // namespace towngen

@@ -1,0 +1,86 @@
+// Generates the town of the scene "Game" and its prop templates into the asset folder.
+//   towngen [--assets DIR]            write assets/scenes/Game.scene.json and templates/Town/
+//   towngen --verify [--assets DIR]   compare with what is there; exit 1 if anything differs
+// The town is checked before anything is written; a failed check writes nothing.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "Checks.h"
+#include "SceneFile.h"
+#include "Town.h"
+
+namespace {
+
+constexpr unsigned kSeed = 20261222;
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool WriteFile(const std::filesystem::path& path, const std::string& text) {
+  std::filesystem::create_directories(path.parent_path());
+  const auto temporary = path.string() + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush()) return false;
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, path, error);
+  return !error;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::filesystem::path assets = TOWNCAT_ASSETS_DIR;
+  bool verify = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--verify") == 0) {
+      verify = true;
+    } else if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc) {
+      assets = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: towngen [--verify] [--assets DIR]\n");
+      return 2;
+    }
+  }
+
+  const towngen::Town town = towngen::BuildTown(kSeed);
+  const auto problems = towngen::CheckTown(town);
+  for (const auto& problem : problems) std::fprintf(stderr, "towngen: %s\n", problem.c_str());
+  if (!problems.empty()) {
+    std::fprintf(stderr, "towngen: %zu problem(s); nothing written\n", problems.size());
+    return 1;
+  }
+
+  std::map<std::filesystem::path, std::string> files;
+  files[assets / "scenes" / "Game.scene.json"] = towngen::SceneText(town.roots);
+  for (const auto& [name, root] : town.templates) files[assets / "templates" / (name + ".json")] = towngen::TemplateText(root);
+
+  int differing = 0;
+  for (const auto& [path, text] : files) {
+    if (verify) {
+      if (ReadFile(path) != text) {
+        std::fprintf(stderr, "towngen: %s is not what the generator makes; run towngen\n", path.c_str());
+        ++differing;
+      }
+    } else if (!WriteFile(path, text)) {
+      std::fprintf(stderr, "towngen: cannot write %s\n", path.c_str());
+      return 1;
+    }
+  }
+  if (differing) return 1;
+  std::printf("towngen: %zu objects, %zu solids, %zu anchors, %zu car nodes, %zu pavement nodes%s\n",
+              town.roots.size(), town.solids.size(), town.anchors.size(), town.carLanes.nodes.size(),
+              town.pavements.nodes.size(), verify ? ": files are current" : "");
+  return 0;
+}
