@@ -1,0 +1,147 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Transform.h"
+#include "engine/math/Quat.h"
+#include "engine/physics/PhysicsTestScene.h"
+
+namespace physicstest {
+namespace {
+
+using engine::ForceMode;
+
+// Walks the body by MovePosition each fixed step, as the cat's controller does.
+class Walker final : public engine::Component {
+ public:
+  glm::vec3 velocity{0.0f};
+  void FixedUpdate() override {
+    auto* body = GetComponent<engine::Rigidbody>();
+    body->MovePosition(body->position() + velocity * engine::Time::fixedDeltaTime());
+  }
+};
+
+TEST_F(PhysicsTest, MovePositionReachesThePoseInTheStepAndStopsAtAWall) {
+  Ground();
+  Box("Wall", {0, 1, 3.5f}, {4, 2, 1});  // front face at z = 3
+  engine::Rigidbody* cat = CatBody({0, 0, 0});
+  auto* walker = cat->gameObject().AddComponent<Walker>();
+  Steps(10);  // settle on the ground
+  const float restHeight = cat->position().y;
+  EXPECT_NEAR(restHeight, 0, 0.02f);
+
+  walker->velocity = {0, 0, 2};
+  Steps(25);
+  EXPECT_NEAR(cat->position().z, 1.0f, 1e-3f) << "free walking covers exactly what was asked";
+  EXPECT_NEAR(cat->position().y, restHeight, 0.01f);
+
+  Steps(100);  // asks for 4 more metres
+  EXPECT_NEAR(cat->position().z, 3.0f - 0.2f, 0.02f) << "stopped with the capsule against the wall";
+  EXPECT_NEAR(cat->position().y, restHeight, 0.02f) << "still on the ground, not climbing the wall";
+  EXPECT_EQ(cat->transform().position(), cat->position()) << "the transform follows the body";
+
+  walker->velocity = {2, 0, 2};  // into the wall at 45 degrees: slides along it
+  const float x = cat->position().x;
+  Steps(25);
+  EXPECT_NEAR(cat->position().x - x, 1.0f, 0.05f);
+  EXPECT_LT(cat->position().z, 2.81f);
+}
+
+TEST_F(PhysicsTest, MoveRotationTurnsTheBodyInTheStep) {
+  Ground();
+  engine::Rigidbody* cat = CatBody({0, 0, 0});
+  Steps(5);
+  const glm::quat turned = engine::Quat::Euler(0, 90, 0);
+  cat->MoveRotation(turned);
+  Steps(1);
+  EXPECT_NEAR(std::abs(glm::dot(cat->rotation(), turned)), 1, 1e-4f);
+  EXPECT_NEAR(glm::dot(cat->transform().forward(), glm::vec3(1, 0, 0)), 1, 1e-4f);
+}
+
+TEST_F(PhysicsTest, JumpImpulseLiftsTheCatAbout1point8AndItLands) {
+  Ground();
+  engine::Rigidbody* cat = CatBody({0, 0, 0}, 0.5f);
+  Steps(10);
+  const float restHeight = cat->position().y;
+  cat->AddForce({0, 3, 0}, ForceMode::Impulse);
+  float highest = restHeight;
+  for (int i = 0; i < 100; ++i) {
+    world.Step(kStep);
+    highest = std::max(highest, cat->position().y);
+  }
+  EXPECT_NEAR(highest - restHeight, 1.8f, 0.1f) << "6 m/s straight up";
+  EXPECT_NEAR(cat->position().y, restHeight, 0.02f) << "back on the ground after 2 s";
+  EXPECT_NEAR(cat->velocity().y, 0, 0.1f);
+}
+
+struct ForceCase {
+  const char* name;
+  ForceMode mode;
+  glm::vec3 push;
+  float mass;
+  float expectedSpeedAfterOneStep;
+};
+
+const ForceCase kForceCases[] = {
+    {"ImpulseDividesByMass", ForceMode::Impulse, {4, 0, 0}, 2, 2},
+    {"VelocityChangeIgnoresMass", ForceMode::VelocityChange, {4, 0, 0}, 2, 4},
+    {"ForceActsOverTheStep", ForceMode::Force, {100, 0, 0}, 2, 100 / 2.0f * kStep},
+    {"AccelerationActsOverTheStepWhateverTheMass", ForceMode::Acceleration, {100, 0, 0}, 2, 100 * kStep},
+};
+
+class ForceModes : public PhysicsTest, public ::testing::WithParamInterface<ForceCase> {};
+
+TEST_P(ForceModes, ChangeTheVelocityAsDocumented) {
+  const ForceCase& c = GetParam();
+  engine::GameObject* ball = Object("Ball", {0, 5, 0});
+  ball->AddComponent<engine::SphereCollider>();
+  auto* body = ball->AddComponent<engine::Rigidbody>();
+  body->SetMass(c.mass);
+  body->SetUseGravity(false);
+  body->AddForce(c.push, c.mode);
+  Steps(1);
+  EXPECT_NEAR(body->velocity().x, c.expectedSpeedAfterOneStep, 1e-4f);
+  Steps(1);
+  EXPECT_NEAR(body->velocity().x, c.expectedSpeedAfterOneStep, 1e-4f) << "applied once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, ForceModes, ::testing::ValuesIn(kForceCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(PhysicsTest, KinematicBodyIsMovedOnlyByCodeAndPushesDynamicOnes) {
+  Ground();
+  engine::GameObject* pusher = Object("Pusher", {0, 0.5f, -2});
+  pusher->AddComponent<engine::BoxCollider>();
+  auto* kinematic = pusher->AddComponent<engine::Rigidbody>();
+  kinematic->SetIsKinematic(true);
+  engine::GameObject* crate = Object("Crate", {0, 0.5f, 0});
+  crate->AddComponent<engine::BoxCollider>()->SetSize({0.8f, 0.8f, 0.8f});
+  crate->AddComponent<engine::Rigidbody>();
+  Steps(20);
+  EXPECT_EQ(pusher->transform().position(), glm::vec3(0, 0.5f, -2)) << "gravity does not move it";
+  for (int i = 0; i < 100; ++i) {
+    kinematic->MovePosition(kinematic->position() + glm::vec3(0, 0, 2 * kStep));
+    world.Step(kStep);
+  }
+  EXPECT_NEAR(pusher->transform().position().z, 2, 1e-3f);
+  EXPECT_GT(crate->transform().position().z, 2.8f) << "pushed ahead of the kinematic box";
+}
+
+TEST_F(PhysicsTest, SwitchedOffBodyKeepsItsVelocityForLater) {
+  engine::GameObject* ball = Object("Ball", {0, 5, 0});
+  ball->AddComponent<engine::SphereCollider>();
+  auto* body = ball->AddComponent<engine::Rigidbody>();
+  body->SetUseGravity(false);
+  body->SetVelocity({1, 0, 0});
+  Steps(50);
+  EXPECT_NEAR(ball->transform().position().x, 1, 1e-3f);
+  body->SetEnabled(false);
+  Steps(50);
+  EXPECT_NEAR(ball->transform().position().x, 1, 1e-3f) << "out of the simulation";
+  body->SetEnabled(true);
+  Steps(50);
+  EXPECT_NEAR(ball->transform().position().x, 2, 1e-3f);
+}
+
+}  // namespace
+}  // namespace physicstest
