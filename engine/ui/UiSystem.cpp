@@ -240,7 +240,10 @@ bool UiSystem::TapElement(const std::string& path) {
   const UiRect onScreen{glm::max(shown.min, glm::vec2(0.0f)), glm::min(shown.max, screenSize())};
   if (onScreen.size().x <= 0 || onScreen.size().y <= 0) return false;
   const glm::vec2 point = onScreen.center();
-  if (!IsSelfOrBelow(HitTest(point), found)) return false;
+  // The finger must land on the element, on something inside it, or on what holds it
+  // (a label that lets fingers through to its button); anything else covers it.
+  GameObject* hit = HitTest(point);
+  if (!IsSelfOrBelow(hit, found) && !IsSelfOrBelow(found, hit)) return false;
   const std::int64_t id = nextScriptedPointer_--;
   PointerDown(id, point);
   scriptedReleases_.push_back({id, point});

@@ -65,7 +65,8 @@ class UiSystem final : public Subsystem {
 
   // A tap, as a finger would make it, at the centre of the element at an object path
   // ("Canvas/Shop/Buy"): pressed now, released at the end of this frame. False, and no
-  // tap, if there is no such object, it is not shown, or something else covers its centre.
+  // tap, if there is no such object, it is not shown, or something that neither holds it nor
+  // lies inside it covers its centre.
   bool TapElement(const std::string& path);
 
   // Where a world point appears: pixels from the bottom left, z the distance in front of the camera.
