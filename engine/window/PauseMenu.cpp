@@ -13,44 +13,127 @@ constexpr float kRowHeight = 64.0f;
 constexpr float kRowGap = 14.0f;
 constexpr float kPanelWidth = 420.0f;
 constexpr float kTitleHeight = 90.0f;
-constexpr int kRows = 4;  // resume, restart, volume, quit
+constexpr float kMargin = 20.0f;
+constexpr float kButtonText = 30.0f;
 
-// Rows the keyboard moves between; the volume row's Confirm does nothing.
-constexpr std::array<PauseMenu::Command, kRows> kRowCommands = {
-    PauseMenu::Command::Resume, PauseMenu::Command::Restart, PauseMenu::Command::VolumeUp, PauseMenu::Command::Quit};
+// Main page rows the keyboard moves between; the volume row's Confirm does nothing.
+constexpr std::array<PauseMenu::Command, 5> kRowCommands = {PauseMenu::Command::Resume, PauseMenu::Command::Restart,
+                                                            PauseMenu::Command::VolumeUp, PauseMenu::Command::Controls,
+                                                            PauseMenu::Command::Quit};
+constexpr int kRows = static_cast<int>(kRowCommands.size());
+constexpr int kVolumeRow = 2;
 
-// Smaller views shrink the menu so that it always fits.
-float ScaleFor(int viewWidth, int viewHeight) {
-  const float needed = kTitleHeight + kRows * (kRowHeight + kRowGap) + 40.0f;
-  return std::clamp(std::min(viewHeight / needed, viewWidth / (kPanelWidth + 40.0f)), 0.3f, 1.5f);
+// The controls page: a column per device.
+constexpr float kColumnWidth = 400.0f;
+constexpr float kColumnGap = 30.0f;
+constexpr float kLineHeight = 34.0f;
+constexpr float kLineText = 22.0f;
+constexpr float kHeaderText = 28.0f;
+
+// Smaller views shrink the page so that it always fits; a large one grows it a little.
+float ScaleToFit(float neededWidth, float neededHeight, int viewWidth, int viewHeight) {
+  return std::min({static_cast<float>(viewHeight) / neededHeight, static_cast<float>(viewWidth) / neededWidth, 1.5f});
 }
 
 }  // namespace
+
+const std::vector<PauseMenu::DeviceControls>& PauseMenu::DeviceControlList() {
+  static const std::vector<DeviceControls> list = {
+      {"Keyboard and mouse",
+       {{"W / S, Up / Down", "walk forward, back"},
+        {"A / D, Left / Right", "turn"},
+        {"E", "eat, drink, sleep"},
+        {"R T Y U I O", "emotes"},
+        {"click Jump, Attack", "jump, attack"},
+        {"click Crouch, Emote", "crouch on/off, next emote"},
+        {"click Camera", "lock or free the camera"},
+        {"right-drag", "look around (camera free)"},
+        {"F11 / Esc", "fullscreen / this menu"}}},
+      {"Touch",
+       {{"left stick", "walk and turn"},
+        {"right side drag", "look around"},
+        {"Jump, Attack", "jump, attack, eat, drink"},
+        {"Crouch, Emote", "crouch on/off, next emote"},
+        {"Camera", "lock or free the camera"}}},
+      {"Controller",
+       {{"left stick", "walk and turn"},
+        {"right stick", "look around"},
+        {"A, X", "jump, attack (eat, drink)"},
+        {"B, Y", "crouch on/off, next emote"},
+        {"right shoulder", "lock or free the camera"},
+        {"Start", "this menu (D-pad, A)"}}},
+  };
+  return list;
+}
 
 PauseMenu::PauseMenu(Actions actions, float volume) : actions_(std::move(actions)), volume_(std::clamp(volume, 0.0f, 1.0f)) {}
 
 void PauseMenu::Open() {
   open_ = true;
+  page_ = Page::Main;
   selected_ = 0;
 }
 
 std::vector<PauseMenu::Item> PauseMenu::Layout(int viewWidth, int viewHeight) const {
-  const float s = ScaleFor(viewWidth, viewHeight);
-  const float width = kPanelWidth * s, row = kRowHeight * s, gap = kRowGap * s;
+  return page_ == Page::Main ? MainLayout(viewWidth, viewHeight) : ControlsLayout(viewWidth, viewHeight);
+}
+
+std::vector<PauseMenu::Item> PauseMenu::MainLayout(int viewWidth, int viewHeight) const {
+  const float s = ScaleToFit(kPanelWidth + 2 * kMargin, kTitleHeight + kRows * (kRowHeight + kRowGap) + 2 * kMargin,
+                             viewWidth, viewHeight);
+  const float width = kPanelWidth * s, row = kRowHeight * s, gap = kRowGap * s, text = kButtonText * s;
   const float x = (static_cast<float>(viewWidth) - width) * 0.5f;
-  const float top = (static_cast<float>(viewHeight) - (kTitleHeight * s + kRows * (row + gap))) * 0.5f + kTitleHeight * s;
+  const float titleTop = (static_cast<float>(viewHeight) - (kTitleHeight * s + kRows * (row + gap) - gap)) * 0.5f;
+  const float top = titleTop + kTitleHeight * s;
   auto rowRect = [&](int i) { return PixelRect{x, top + static_cast<float>(i) * (row + gap), width, row}; };
 
-  const PixelRect volume = rowRect(2);
+  const PixelRect volume = rowRect(kVolumeRow);
   const std::string percent = std::to_string(static_cast<int>(std::lround(volume_ * 100.0f))) + "%";
   return {
-      {rowRect(0), "Resume", Command::Resume},
-      {rowRect(1), "Restart scene", Command::Restart},
-      {{volume.x, volume.y, row, row}, "-", Command::VolumeDown},
-      {{volume.x + row + gap, volume.y, width - 2 * (row + gap), row}, "Volume " + percent, Command::None},
-      {{volume.x + width - row, volume.y, row, row}, "+", Command::VolumeUp},
-      {rowRect(3), "Quit", Command::Quit},
+      {{x, titleTop, width, kTitleHeight * s}, "Paused", Command::None, 56.0f * s},
+      {rowRect(0), "Resume", Command::Resume, text, 0},
+      {rowRect(1), "Restart scene", Command::Restart, text, 1},
+      {{volume.x, volume.y, row, row}, "-", Command::VolumeDown, text},
+      {{volume.x + row + gap, volume.y, width - 2 * (row + gap), row}, "Volume " + percent, Command::None, text,
+       kVolumeRow},
+      {{volume.x + width - row, volume.y, row, row}, "+", Command::VolumeUp, text},
+      {rowRect(3), "Controls", Command::Controls, text, 3},
+      {rowRect(4), "Quit", Command::Quit, text, 4},
   };
+}
+
+std::vector<PauseMenu::Item> PauseMenu::ControlsLayout(int viewWidth, int viewHeight) const {
+  const auto& devices = DeviceControlList();
+  std::size_t longest = 0;
+  for (const DeviceControls& d : devices) longest = std::max(longest, d.lines.size());
+  const float columns = static_cast<float>(devices.size());
+  const float neededWidth = columns * kColumnWidth + (columns - 1) * kColumnGap + 2 * kMargin;
+  const float neededHeight =
+      kTitleHeight + kLineHeight * 1.5f + static_cast<float>(longest) * kLineHeight * 2 + kRowGap + kRowHeight + 2 * kMargin;
+  const float s = ScaleToFit(neededWidth, neededHeight, viewWidth, viewHeight);
+  const float column = kColumnWidth * s, line = kLineHeight * s;
+  const float left = (static_cast<float>(viewWidth) - (neededWidth - 2 * kMargin) * s) * 0.5f;
+  const float top = (static_cast<float>(viewHeight) - (neededHeight - 2 * kMargin) * s) * 0.5f;
+
+  std::vector<Item> items;
+  items.push_back({{left, top, (neededWidth - 2 * kMargin) * s, kTitleHeight * s}, "Controls", Command::None, 56.0f * s});
+  const float linesTop = top + kTitleHeight * s;
+  for (std::size_t c = 0; c < devices.size(); ++c) {
+    const float x = left + static_cast<float>(c) * (column + kColumnGap * s);
+    items.push_back({{x, linesTop, column, line * 1.5f}, devices[c].device, Command::None, kHeaderText * s});
+    float y = linesTop + line * 1.5f;
+    // Each control takes two lines: what to press, then what it does.
+    for (const ControlLine& l : devices[c].lines) {
+      items.push_back({{x, y, column, line}, l.input, Command::None, kLineText * s});
+      items.push_back({{x, y + line, column, line}, l.action, Command::None, kLineText * s * 0.85f});
+      y += 2 * line;
+    }
+  }
+  const float backTop = linesTop + line * 1.5f + static_cast<float>(longest) * line * 2 + kRowGap * s;
+  const float backWidth = kPanelWidth * s * 0.6f;
+  items.push_back({{(static_cast<float>(viewWidth) - backWidth) * 0.5f, backTop, backWidth, kRowHeight * s}, "Back",
+                   Command::Back, kButtonText * s, 0});
+  return items;
 }
 
 bool PauseMenu::Click(glm::vec2 point, int viewWidth, int viewHeight) {
@@ -65,17 +148,26 @@ bool PauseMenu::Click(glm::vec2 point, int viewWidth, int viewHeight) {
 
 bool PauseMenu::Press(Key key) {
   if (key == Key::Toggle) {
-    open_ ? Close() : Open();
+    if (!open_)
+      Open();
+    else if (page_ == Page::Controls)
+      page_ = Page::Main;
+    else
+      Close();
     return true;
   }
   if (!open_) return false;
+  if (page_ == Page::Controls) {
+    if (key == Key::Confirm) Run(Command::Back);
+    return true;
+  }
   switch (key) {
     case Key::Up: selected_ = (selected_ + kRows - 1) % kRows; break;
     case Key::Down: selected_ = (selected_ + 1) % kRows; break;
     case Key::Left: Run(Command::VolumeDown); break;
     case Key::Right: Run(Command::VolumeUp); break;
     case Key::Confirm:
-      if (selected_ != 2) Run(kRowCommands[static_cast<std::size_t>(selected_)]);
+      if (selected_ != kVolumeRow) Run(kRowCommands[static_cast<std::size_t>(selected_)]);
       break;
     case Key::Toggle: break;
   }
@@ -96,6 +188,8 @@ void PauseMenu::Run(Command command) {
       if (actions_.setVolume) actions_.setVolume(volume_);
       break;
     }
+    case Command::Controls: page_ = Page::Controls; break;
+    case Command::Back: page_ = Page::Main; break;
     case Command::Quit:
       if (actions_.quit) actions_.quit();
       break;
@@ -106,29 +200,33 @@ void PauseMenu::Run(Command command) {
 void PauseMenu::Draw(OverlayBatch& batch, const Font* font, OverlayTexture fontTexture, int viewWidth, int viewHeight,
                      glm::vec2 mouse) const {
   if (!open_) return;
-  const float s = ScaleFor(viewWidth, viewHeight);
   batch.Rect({0, 0, static_cast<float>(viewWidth), static_cast<float>(viewHeight)}, {0.02f, 0.03f, 0.06f, 0.55f});
   const std::vector<Item> items = Layout(viewWidth, viewHeight);
-  const int selectedItem = selected_ == 2 ? 3 : selected_ == 3 ? 5 : selected_;
-  auto label = [&](const PixelRect& r, const std::string& text, float height, const Color& color) {
+  const bool onControls = page_ == Page::Controls;
+  const int framedRow = onControls ? 0 : selected_;
+  auto label = [&](const PixelRect& r, const std::string& text, float height, const Color& color, bool centred) {
     if (!font) return;
     const float w = font->Measure(text, height);
-    font->Draw(batch, fontTexture, {r.x + (r.width - w) * 0.5f, r.y + (r.height - height) * 0.5f}, text, height, color);
+    const float x = centred ? r.x + (r.width - w) * 0.5f : r.x;
+    font->Draw(batch, fontTexture, {x, r.y + (r.height - height) * 0.5f}, text, height, color);
   };
-  const PixelRect first = items.front().rect;
-  label({first.x, first.y - kTitleHeight * s, first.width, kTitleHeight * s}, "Paused", 56.0f * s, Color::white);
   for (std::size_t i = 0; i < items.size(); ++i) {
     const Item& item = items[i];
+    const bool title = i == 0;
     const bool isLabel = item.command == Command::None;
     const bool lit = !isLabel && item.rect.Contains(mouse);
-    const bool chosen = static_cast<int>(i) == selectedItem;
-    const Color face = isLabel ? Color{0.16f, 0.19f, 0.26f, 0.92f}
-                       : lit   ? Color{0.98f, 0.70f, 0.30f, 0.97f}
-                               : Color{0.22f, 0.27f, 0.38f, 0.95f};
-    if (chosen) batch.Rect({item.rect.x - 3 * s, item.rect.y - 3 * s, item.rect.width + 6 * s, item.rect.height + 6 * s},
-                           {1.0f, 0.85f, 0.45f, 0.9f});
-    batch.Rect(item.rect, face);
-    label(item.rect, item.label, 30.0f * s, lit ? Color{0.10f, 0.08f, 0.06f, 1.0f} : Color::white);
+    if (item.row >= 0 && item.row == framedRow) {
+      const float f = 3.0f * item.textHeight / kButtonText;
+      batch.Rect({item.rect.x - f, item.rect.y - f, item.rect.width + 2 * f, item.rect.height + 2 * f},
+                 {1.0f, 0.85f, 0.45f, 0.9f});
+    }
+    // Buttons and the volume row sit on panels; titles and the controls' lines are bare text.
+    if (!isLabel)
+      batch.Rect(item.rect, lit ? Color{0.98f, 0.70f, 0.30f, 0.97f} : Color{0.22f, 0.27f, 0.38f, 0.95f});
+    else if (!title && !onControls)
+      batch.Rect(item.rect, {0.16f, 0.19f, 0.26f, 0.92f});
+    label(item.rect, item.label, item.textHeight, lit ? Color{0.10f, 0.08f, 0.06f, 1.0f} : Color::white,
+          !isLabel || title || !onControls);
   }
 }
 

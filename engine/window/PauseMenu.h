@@ -1,7 +1,8 @@
 #pragma once
-// The menu Escape opens over the game: resume, restart the scene, volume, quit.
-// It knows nothing of the window: the display feeds it clicks and keys, and it lays
-// itself out and draws into an OverlayBatch for a view of the size given.
+// The menu Escape (or a pad's Start) opens over the game: resume, restart the scene,
+// volume, the controls of each device, quit. It knows nothing of the window: the display
+// feeds it clicks and keys, and it lays itself out and draws into an OverlayBatch for a
+// view of the size given (pixels, origin top left).
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,21 +22,37 @@ class PauseMenu {
     std::function<void()> quit;
     std::function<void(float)> setVolume;  // 0..1
   };
-  enum class Command { None, Resume, Restart, VolumeDown, VolumeUp, Quit };  // None: a label
+  // None: a label. Controls opens the page listing each device's controls, Back leaves it.
+  enum class Command { None, Resume, Restart, VolumeDown, VolumeUp, Controls, Back, Quit };
+  // Toggle: opens and closes the menu (on the controls page: back to the menu).
   enum class Key { Toggle, Up, Down, Left, Right, Confirm };
+  enum class Page { Main, Controls };
   struct Item {
     PixelRect rect;
     std::string label;
     Command command;
+    float textHeight;
+    int row = -1;  // the keyboard's row it belongs to, if any
   };
+  struct ControlLine {
+    const char* input;
+    const char* action;
+  };
+  struct DeviceControls {
+    const char* device;
+    std::vector<ControlLine> lines;
+  };
+  static const std::vector<DeviceControls>& DeviceControlList();
 
   PauseMenu(Actions actions, float volume);
 
   bool isOpen() const { return open_; }
+  Page page() const { return page_; }
   void Open();
   void Close() { open_ = false; }
   float volume() const { return volume_; }
 
+  // What the current page shows, in drawing order.
   std::vector<Item> Layout(int viewWidth, int viewHeight) const;
   // A click at this point of the view; true if the menu took it (it takes all while open).
   bool Click(glm::vec2 point, int viewWidth, int viewHeight);
@@ -50,10 +67,14 @@ class PauseMenu {
  private:
   static constexpr float kVolumeStep = 0.1f;
 
+  std::vector<Item> MainLayout(int viewWidth, int viewHeight) const;
+  std::vector<Item> ControlsLayout(int viewWidth, int viewHeight) const;
+
   Actions actions_;
   float volume_;
   bool open_ = false;
-  int selected_ = 0;  // index into the layout's rows, for the keyboard
+  Page page_ = Page::Main;
+  int selected_ = 0;  // row of the main page the keyboard is on
 };
 
 }  // namespace engine

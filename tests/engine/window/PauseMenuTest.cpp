@@ -1,0 +1,151 @@
+// The pause menu without a window: keys, clicks, what it calls, and a layout that fits.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/window/PauseMenu.h"
+
+namespace engine {
+namespace {
+
+using Key = PauseMenu::Key;
+using Command = PauseMenu::Command;
+
+struct Calls {
+  int restarts = 0;
+  int quits = 0;
+  std::vector<float> volumes;
+};
+
+PauseMenu MakeMenu(Calls& calls, float volume = 0.5f) {
+  return PauseMenu({[&calls] { ++calls.restarts; }, [&calls] { ++calls.quits; },
+                    [&calls](float v) { calls.volumes.push_back(v); }},
+                   volume);
+}
+
+struct KeysCase {
+  const char* name;
+  std::vector<Key> keys;
+  bool open;
+  PauseMenu::Page page;
+  int restarts, quits;
+  float volume;
+};
+
+class MenuKeys : public testing::TestWithParam<KeysCase> {};
+
+TEST_P(MenuKeys, LeadToTheStateAndCalls) {
+  Calls calls;
+  PauseMenu menu = MakeMenu(calls);
+  for (Key k : GetParam().keys) menu.Press(k);
+  EXPECT_EQ(menu.isOpen(), GetParam().open);
+  EXPECT_EQ(menu.page(), GetParam().page);
+  EXPECT_EQ(calls.restarts, GetParam().restarts);
+  EXPECT_EQ(calls.quits, GetParam().quits);
+  EXPECT_FLOAT_EQ(menu.volume(), GetParam().volume);
+}
+
+constexpr auto Main = PauseMenu::Page::Main;
+constexpr auto Controls = PauseMenu::Page::Controls;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MenuKeys,
+    testing::Values(
+        KeysCase{"ClosedMenuIgnoresAllButToggle", {Key::Confirm, Key::Right, Key::Down}, false, Main, 0, 0, 0.5f},
+        KeysCase{"ToggleTwiceCloses", {Key::Toggle, Key::Toggle}, false, Main, 0, 0, 0.5f},
+        KeysCase{"ConfirmResumes", {Key::Toggle, Key::Confirm}, false, Main, 0, 0, 0.5f},
+        KeysCase{"RestartClosesAndRestarts", {Key::Toggle, Key::Down, Key::Confirm}, false, Main, 1, 0, 0.5f},
+        KeysCase{"UpWrapsToQuit", {Key::Toggle, Key::Up, Key::Confirm}, true, Main, 0, 1, 0.5f},
+        KeysCase{"ConfirmOnVolumeDoesNothing", {Key::Toggle, Key::Down, Key::Down, Key::Confirm}, true, Main, 0, 0, 0.5f},
+        KeysCase{"VolumeStepsAndStopsAtTheTop",
+                 {Key::Toggle, Key::Right, Key::Right, Key::Right, Key::Right, Key::Right, Key::Right}, true, Main, 0, 0,
+                 1.0f},
+        KeysCase{"VolumeDown", {Key::Toggle, Key::Left, Key::Left}, true, Main, 0, 0, 0.3f},
+        KeysCase{"ControlsPage", {Key::Toggle, Key::Down, Key::Down, Key::Down, Key::Confirm}, true, Controls, 0, 0, 0.5f},
+        KeysCase{"ToggleLeavesTheControlsPageFirst",
+                 {Key::Toggle, Key::Up, Key::Up, Key::Confirm, Key::Toggle}, true, Main, 0, 0, 0.5f},
+        KeysCase{"ReopeningStartsOnTheMainPage",
+                 {Key::Toggle, Key::Up, Key::Up, Key::Confirm, Key::Toggle, Key::Toggle, Key::Toggle}, true, Main, 0, 0,
+                 0.5f}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(PauseMenu, VolumeChangesAreReported) {
+  Calls calls;
+  PauseMenu menu = MakeMenu(calls, 0.95f);
+  menu.Open();
+  menu.Run(Command::VolumeUp);
+  menu.Run(Command::VolumeDown);
+  EXPECT_EQ(calls.volumes, (std::vector<float>{1.0f, 0.9f}));
+}
+
+const PauseMenu::Item& Find(const std::vector<PauseMenu::Item>& items, Command command) {
+  auto it = std::find_if(items.begin(), items.end(), [command](const auto& i) { return i.command == command; });
+  if (it == items.end()) throw std::runtime_error("no such item");
+  return *it;
+}
+
+TEST(PauseMenu, ClicksRunTheItemUnderThePointerAndNothingElse) {
+  Calls calls;
+  PauseMenu menu = MakeMenu(calls);
+  EXPECT_FALSE(menu.Click({640, 360}, 1280, 720)) << "a closed menu takes no clicks";
+  menu.Open();
+  EXPECT_TRUE(menu.Click({2, 2}, 1280, 720)) << "an open menu takes every click";
+  EXPECT_TRUE(menu.isOpen());
+  menu.Click(Find(menu.Layout(1280, 720), Command::Controls).rect.center(), 1280, 720);
+  EXPECT_EQ(menu.page(), Controls);
+  menu.Click(Find(menu.Layout(1280, 720), Command::Back).rect.center(), 1280, 720);
+  EXPECT_EQ(menu.page(), Main);
+  menu.Click(Find(menu.Layout(1280, 720), Command::Quit).rect.center(), 1280, 720);
+  EXPECT_EQ(calls.quits, 1);
+}
+
+// Rectangles that share an edge do not overlap, whatever the float noise.
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+  constexpr float e = 0.01f;
+  return a.x + e < b.x + b.width && b.x + e < a.x + a.width && a.y + e < b.y + b.height && b.y + e < a.y + a.height;
+}
+
+class MenuLayout : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(MenuLayout, BothPagesFitTheViewWithoutOverlaps) {
+  const auto [width, height] = GetParam();
+  Calls calls;
+  PauseMenu menu = MakeMenu(calls);
+  menu.Open();
+  for (Command page : {Command::Back, Command::Controls}) {
+    menu.Run(page);
+    const auto items = menu.Layout(width, height);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const PixelRect& r = items[i].rect;
+      EXPECT_GE(r.x, 0) << items[i].label;
+      EXPECT_GE(r.y, 0) << items[i].label;
+      EXPECT_LE(r.x + r.width, static_cast<float>(width) + 0.01f) << items[i].label;
+      EXPECT_LE(r.y + r.height, static_cast<float>(height) + 0.01f) << items[i].label;
+      EXPECT_LE(items[i].textHeight, r.height + 0.01f) << items[i].label;
+      for (std::size_t j = i + 1; j < items.size(); ++j)
+        EXPECT_FALSE(Overlap(r, items[j].rect)) << items[i].label << " / " << items[j].label;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MenuLayout,
+                         testing::Values(std::pair{1280, 720}, std::pair{800, 600}, std::pair{320, 240},
+                                         std::pair{3840, 2160}, std::pair{600, 1000}));
+
+TEST(PauseMenu, EachDeviceSaysHowToDoEveryOnScreenAction) {
+  const auto& devices = PauseMenu::DeviceControlList();
+  std::vector<std::string> names;
+  for (const auto& device : devices) {
+    names.push_back(device.device);
+    std::string text;
+    for (const auto& line : device.lines) text += std::string(line.input) + " " + line.action + " ";
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* action : {"walk", "turn", "jump", "attack", "crouch", "emote", "camera", "look"})
+      EXPECT_NE(text.find(action), std::string::npos) << device.device << " says nothing of " << action;
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Keyboard and mouse", "Touch", "Controller"}));
+}
+
+}  // namespace
+}  // namespace engine
