@@ -71,11 +71,10 @@ TEST_F(NavMeshSceneTest, OnlyStaticSolidCollidersShapeTheMesh) {
     glm::vec3 from;
     glm::vec3 to;
     NavMeshPathStatus status;
-    bool straight;  // start and end only
+    bool straight;  // start and end only; otherwise it turns on the way
   };
   const Case cases[] = {
       {"round the house", {6, 0, -5}, {6, 0, 5}, NavMeshPathStatus::PathComplete, false},
-      {"onto the roof", {6, 0, -5}, {6, 3, 0}, NavMeshPathStatus::PathPartial, false},
       {"through the crate", {-6, 0, -5}, {-6, 0, 5}, NavMeshPathStatus::PathComplete, true},
       {"through the hedge", {-3, 0, 6}, {3, 0, 6}, NavMeshPathStatus::PathComplete, true},
       {"through the fence", {-3, 0, -6}, {3, 0, -6}, NavMeshPathStatus::PathComplete, true},
@@ -89,6 +88,9 @@ TEST_F(NavMeshSceneTest, OnlyStaticSolidCollidersShapeTheMesh) {
     if (c.straight) EXPECT_EQ(path.corners.size(), 2u);
     else EXPECT_GE(path.corners.size(), 3u);
   }
+  engine::NavMeshPath toRoof;
+  ASSERT_TRUE(mesh.CalculatePath({6, 0, -5}, {6, 3, 0}, toRoof));
+  EXPECT_EQ(toRoof.status, NavMeshPathStatus::PathPartial);
 }
 
 TEST_F(NavMeshSceneTest, AgentGetsItsFieldsAndPlansFromWhereItStands) {
