@@ -102,9 +102,8 @@ struct Town {
   }
 };
 
-// One frame of the renderer's own CPU work, with the traffic moving.
-void BM_TownFrame(benchmark::State& state) {
-  Town town;
+// Frames of the renderer's own CPU work, with the traffic moving.
+void RunFrames(benchmark::State& state, Town& town) {
   engine::RenderWorld& render = town.world.Get<engine::RenderWorld>();
   const engine::RenderSettings& settings = town.world.Get<engine::RenderSettings>();
   engine::DrawList list;
@@ -119,26 +118,22 @@ void BM_TownFrame(benchmark::State& state) {
   state.counters["drawn"] = static_cast<double>(list.InstanceCount());
   state.counters["shadows"] = static_cast<double>(list.shadows.size());
 }
+
+// From the street, as the game's camera sees the town.
+void BM_TownFrame(benchmark::State& state) {
+  Town town;
+  RunFrames(state, town);
+}
 BENCHMARK(BM_TownFrame)->Unit(benchmark::kMicrosecond);
 
-// The same frame seen from above the town, with almost everything in view.
+// From above the town, with almost everything in view.
 void BM_TownFrameAllInView(benchmark::State& state) {
   Town town;
   GameObject* camera = town.world.FindWithTag("MainCamera");
   camera->transform().SetPosition({0, 150, -40});
   camera->transform().SetEulerAngles({75, 0, 0});
   camera->GetComponent<engine::Camera>()->farClipPlane = 400;
-  engine::RenderWorld& render = town.world.Get<engine::RenderWorld>();
-  const engine::RenderSettings& settings = town.world.Get<engine::RenderSettings>();
-  engine::DrawList list;
-  float t = 0;
-  for (auto _ : state) {
-    town.Move(t += 1.0f / 60);
-    render.UpdateVisibility();
-    engine::BuildDrawList(render, settings, list);
-    benchmark::DoNotOptimize(list.shadows.data());
-  }
-  state.counters["drawn"] = static_cast<double>(list.InstanceCount());
+  RunFrames(state, town);
 }
 BENCHMARK(BM_TownFrameAllInView)->Unit(benchmark::kMicrosecond);
 

@@ -1,12 +1,8 @@
 #include "engine/render/PoseLibrary.h"
 
-#include <filesystem>
-#include <fstream>
-#include <initializer_list>
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/Fields.h"
-#include "engine/scene/SceneDataError.h"
+#include "engine/render/DataReader.h"
 
 namespace engine {
 namespace {
@@ -19,21 +15,14 @@ constexpr std::size_t kMaxSpeedParameters = 4;
 
 }  // namespace
 
-class PoseReader final : public LoadContext {
+class PoseReader final : public DataReader {
  public:
-  explicit PoseReader(std::string file) : file_(std::move(file)) {}
+  using DataReader::DataReader;
 
   std::shared_ptr<const PoseLibrary> Read(std::string_view text) {
-    Json root;
-    try {
-      root = Json::parse(text, nullptr, true, true);
-    } catch (const Json::parse_error& e) {
-      Fail(std::string("syntax error: ") + e.what());
-    }
-    if (!root.is_object()) Fail("a pose file must be a JSON object");
-    Allow(root, {"blendTime", "poses"});
+    const Json root = ParseObject(text, "pose file", {"blendTime", "poses"});
     auto library = std::make_shared<PoseLibrary>();
-    library->file_ = file_;
+    library->file_ = file();
     if (root.contains("blendTime")) library->blendTime_ = NonNegative(root, "blendTime");
     if (!root.contains("poses")) Fail("a pose file needs poses");
     field_ = "poses";
@@ -45,31 +34,7 @@ class PoseReader final : public LoadContext {
     return library;
   }
 
-  std::string Location() const override {
-    std::string text = file_;
-    if (!pose_.empty()) text += ": pose " + pose_;
-    if (!part_.empty()) text += ": part '" + part_ + "'";
-    if (!field_.empty()) text += ": field '" + field_ + "'";
-    return text;
-  }
-
-  // Pose files hold no references, templates or nested assets.
-  void ReadObjectRef(const Json&, std::function<void(GameObject*)>) override { Fail("references are not allowed here"); }
-  const Template* ReadTemplate(const Json&) override { Fail("templates are not allowed here"); }
-  std::string ReadAssetPath(const Json&) override { Fail("assets are not allowed here"); }
-  Assets& assets() override { Fail("assets are not allowed here"); }
-
  private:
-  void Allow(const Json& j, std::initializer_list<std::string_view> keys) {
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      bool known = false;
-      for (std::string_view key : keys) known = known || it.key() == key;
-      if (known) continue;
-      field_ = it.key();
-      Fail("unknown key");
-    }
-  }
-
   float NonNegative(const Json& j, const char* key) {
     field_ = key;
     const float value = ReadFloat(j.at(key));
@@ -79,7 +44,7 @@ class PoseReader final : public LoadContext {
   }
 
   Pose ReadPose(const Json& j, std::size_t number) {
-    pose_ = "#" + std::to_string(number);
+    where_ = "pose #" + std::to_string(number);
     if (!j.is_object()) Fail("each pose must be a JSON object");
     Allow(j, {"state", "parameter", "period", "loop", "speedParameters", "parts"});
     Pose pose;
@@ -92,7 +57,7 @@ class PoseReader final : public LoadContext {
       field_.clear();
     }
     if (pose.state.empty() == pose.parameter.empty()) Fail("a pose needs either a state or a parameter");
-    pose_ += " ('" + (pose.state.empty() ? pose.parameter : pose.state) + "')";
+    where_ += " ('" + (pose.state.empty() ? pose.parameter : pose.state) + "')";
     if (j.contains("period")) {
       field_ = "period";
       pose.period = ReadFloat(j.at("period"));
@@ -117,13 +82,16 @@ class PoseReader final : public LoadContext {
     const Json& parts = j.at("parts");
     if (parts.size() > kMaxParts) Fail("more than " + std::to_string(kMaxParts) + " parts");
     field_.clear();
-    for (auto it = parts.begin(); it != parts.end(); ++it) pose.channels.push_back(ReadChannel(it.key(), it.value()));
-    pose_.clear();
+    const std::string poseName = where_;
+    for (auto it = parts.begin(); it != parts.end(); ++it) {
+      where_ = poseName + ": part '" + it.key() + "'";
+      pose.channels.push_back(ReadChannel(it.key(), it.value()));
+    }
+    where_.clear();
     return pose;
   }
 
   PoseChannel ReadChannel(const std::string& part, const Json& j) {
-    part_ = part;
     if (part.empty()) Fail("a part needs a name");
     if (!j.is_object()) Fail("each part must be a JSON object");
     Allow(j, {"position", "positionSwing", "rotation", "rotationSwing", "cycles", "phase"});
@@ -144,26 +112,12 @@ class PoseReader final : public LoadContext {
       *out = ReadFloat(j.at(key));
     }
     field_.clear();
-    part_.clear();
     return channel;
   }
-
-  std::string file_;
-  std::string pose_;
-  std::string part_;
-  std::string field_;
 };
 
 std::shared_ptr<const PoseLibrary> PoseLibrary::LoadAsset(const std::string& fullPath) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(fullPath, error);
-  if (error) throw SceneDataError(fullPath + ": cannot be read (" + error.message() + ")");
-  if (size > kMaxFileBytes) throw SceneDataError(fullPath + ": a pose file may not exceed 1 MiB");
-  std::string text(static_cast<std::size_t>(size), '\0');
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
-    throw SceneDataError(fullPath + ": cannot be read");
-  return Parse(text, fullPath);
+  return Parse(ReadDataFile(fullPath, kMaxFileBytes), fullPath);
 }
 
 std::shared_ptr<const PoseLibrary> PoseLibrary::Parse(std::string_view json, const std::string& fileName) {

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelMaterial.h"
 #include "engine/render/ProceduralPose.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/scene/TypeRegistry.h"
@@ -32,6 +33,7 @@ void RegisterRenderTypes() {
   registry.Register<MeshRenderer>("MeshRenderer");
   registry.Register<SceneLighting>("SceneLighting");
   registry.Register<ProceduralPose>("ProceduralPose");
+  registry.Register<ModelMaterial>("ModelMaterial");
 }
 
 }  // namespace engine

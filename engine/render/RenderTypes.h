@@ -2,7 +2,8 @@
 
 namespace engine {
 
-// Registers Camera, Light, MeshRenderer, SceneLighting and ProceduralPose by name for scene files.
+// Registers Camera, Light, MeshRenderer, SceneLighting, ProceduralPose and ModelMaterial by
+// name for scene files.
 void RegisterRenderTypes();
 
 }  // namespace engine

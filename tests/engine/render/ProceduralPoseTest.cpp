@@ -10,7 +10,7 @@
 
 #include "engine/core/World.h"
 #include "engine/math/Quat.h"
-#include "engine/scene/SceneDataError.h"
+#include "DataErrorMatcher.h"
 
 namespace engine {
 namespace {
@@ -239,12 +239,7 @@ struct BadPose {
 class BadPoseFile : public testing::TestWithParam<BadPose> {};
 
 TEST_P(BadPoseFile, IsRefusedNamingTheSpot) {
-  try {
-    PoseLibrary::Parse(GetParam().json, "cat.pose.json");
-    FAIL() << "accepted " << GetParam().json;
-  } catch (const SceneDataError& e) {
-    EXPECT_EQ(std::string(e.what()), GetParam().message);
-  }
+  ExpectRefused([](const std::string& json) { PoseLibrary::Parse(json, "cat.pose.json"); }, GetParam().json, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,41 @@
+#pragma once
+// Shared by the renderer's small JSON assets (pose files, materials): reading the file
+// with a size limit, and a LoadContext whose errors read
+// "<file>: <where>: field '<field>': <message>". Such files hold plain values only.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Fields.h"
+
+namespace engine {
+
+// The whole file; SceneDataError if it is missing, unreadable or over maxBytes.
+std::string ReadDataFile(const std::string& fullPath, std::uintmax_t maxBytes);
+
+class DataReader : public LoadContext {
+ public:
+  explicit DataReader(std::string file) : file_(std::move(file)) {}
+
+  std::string Location() const override;
+  void ReadObjectRef(const Json&, std::function<void(GameObject*)>) override;
+  const Template* ReadTemplate(const Json&) override;
+  std::string ReadAssetPath(const Json&) override;
+  Assets& assets() override;
+
+ protected:
+  // The parsed document, which must be a JSON object holding only the allowed keys.
+  Json ParseObject(std::string_view text, const char* what, std::initializer_list<std::string_view> keys);
+  // Fails on the first key not in the list, naming it.
+  void Allow(const Json& object, std::initializer_list<std::string_view> keys);
+
+  const std::string& file() const { return file_; }
+  std::string where_;  // the entry being read, for errors
+  std::string field_;  // the field being read, for errors
+
+ private:
+  std::string file_;
+};
+
+}  // namespace engine
