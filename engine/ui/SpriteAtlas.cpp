@@ -174,7 +174,7 @@ const std::vector<Picture>& Pictures() {
          const float angle = std::atan2(p.x, p.y);
          const float sector = 2.0f * 3.14159265f / 5.0f;
          const float t = std::abs(std::remainder(angle, sector)) / (sector * 0.5f);
-         return White(Cover(glm::length(p) - (0.42f + 0.53f * (1.0f - t))));
+         return White(Cover(glm::length(p) - (0.4f + 0.55f * (1.0f - t) * (1.0f - t))));
        }},
   };
   return pictures;

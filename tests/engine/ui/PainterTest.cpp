@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/ads/AdService.h"
+#include "engine/ads/RewardedAd.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiPainter.h"
+
+namespace {
+
+using engine::OverlayBatch;
+using engine::PixelRect;
+using uitest::UiWorld;
+
+constexpr engine::OverlayTexture kSprites = 1;
+
+// Textures get ids 1, 2, 3... in the order they are made: the pictures first.
+engine::UiPainter MakePainter() {
+  engine::OverlayTexture next = 1;
+  return engine::UiPainter([&next](int, int, const std::vector<std::uint8_t>&) { return next++; });
+}
+
+PixelRect Quad(const OverlayBatch& batch, std::size_t index, bool uv = false) {
+  const auto& topLeft = batch.vertices().at(index * 6);
+  const auto& bottomRight = batch.vertices().at(index * 6 + 5);
+  const glm::vec2 a = uv ? topLeft.uv : topLeft.position, b = uv ? bottomRight.uv : bottomRight.position;
+  return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+void ExpectRect(const PixelRect& actual, const PixelRect& expected, const std::string& label) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-3f) << label;
+  EXPECT_NEAR(actual.y, expected.y, 1e-3f) << label;
+  EXPECT_NEAR(actual.width, expected.width, 1e-3f) << label;
+  EXPECT_NEAR(actual.height, expected.height, 1e-3f) << label;
+}
+
+TEST(UiPainter, FilledImagesShowTheirFractionFromTheirOrigin) {
+  using engine::FillMethod;
+  using engine::FillOrigin;
+  struct Case {
+    FillMethod method;
+    FillOrigin origin;
+    PixelRect expected;  // in the batch: y down from the top of the 1080 pixel view
+  };
+  // The bar spans canvas (100, 100)-(500, 140), which is batch y 940..980.
+  const Case cases[] = {
+      {FillMethod::Horizontal, FillOrigin::Left, {100, 940, 100, 40}},
+      {FillMethod::Horizontal, FillOrigin::Right, {400, 940, 100, 40}},
+      {FillMethod::Vertical, FillOrigin::Bottom, {100, 970, 400, 10}},
+      {FillMethod::Vertical, FillOrigin::Top, {100, 940, 400, 10}},
+  };
+  const engine::UiPainter painter = MakePainter();
+  for (const Case& c : cases) {
+    UiWorld ui;
+    auto* bar = ui.Panel("Bar", nullptr, {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 40}})->GetComponent<engine::Image>();
+    bar->type = engine::ImageType::Filled;
+    bar->fillMethod = c.method;
+    bar->fillOrigin = c.origin;
+    bar->fillAmount = 0.25f;
+    bar->sprite = *engine::Sprite::Named("bar");
+    OverlayBatch batch;
+    painter.Paint(ui.world, batch);
+    const std::string label = engine::kFillOriginNames[static_cast<int>(c.origin)];
+    ASSERT_EQ(batch.vertices().size(), 6u) << label;
+    ExpectRect(Quad(batch, 0), c.expected, label);
+    // The picture is cut the same way as the rectangle.
+    const PixelRect whole = engine::SpriteAtlas::UvOf(bar->sprite), cut = Quad(batch, 0, true);
+    EXPECT_NEAR(cut.width * cut.height, whole.width * whole.height * 0.25f, 1e-6f) << label;
+  }
+}
+
+TEST(UiPainter, SlicedImagesKeepTheirBorders) {
+  UiWorld ui({1280, 720});  // canvas scale 2/3: a 20 unit border is 13.3 pixels
+  auto* panel = ui.Panel("Panel", nullptr, UiWorld::At({960, 540}, {600, 300}))->GetComponent<engine::Image>();
+  panel->sprite = *engine::Sprite::Named("panel");
+  panel->type = engine::ImageType::Sliced;
+  OverlayBatch batch;
+  MakePainter().Paint(ui.world, batch);
+  ASSERT_EQ(batch.vertices().size(), 9u * 6);
+  const float border = engine::SpriteAtlas::BorderOf(panel->sprite) * 2 / 3;
+  ExpectRect(Quad(batch, 0), {440, 260, border, border}, "top left corner");
+  ExpectRect(Quad(batch, 4), {440 + border, 260 + border, 400 - 2 * border, 200 - 2 * border}, "middle");
+  ExpectRect(Quad(batch, 8), {840 - border, 460 - border, border, border}, "bottom right corner");
+}
+
+TEST(UiPainter, InlinePictureIsAsTallAsTheText) {
+  UiWorld ui;
+  auto* label = ui.Element("Money", nullptr, UiWorld::At({960, 540}, {400, 100}))->AddComponent<engine::Text>();
+  label->text = "<sprite=0><sprite=3>";  // the second one is not in the label's list
+  label->fontSize = 50;
+  label->alignment = engine::TextAnchor::UpperLeft;
+  OverlayBatch batch;
+  MakePainter().Paint(ui.world, batch);
+  ASSERT_EQ(batch.draws().size(), 1u);
+  EXPECT_EQ(batch.draws()[0].texture, kSprites);
+  ASSERT_EQ(batch.vertices().size(), 6u);
+  // The line box is 60 tall (line spacing 1.2), the picture centred in it.
+  ExpectRect(Quad(batch, 0), {760, 490 + 5, 50, 50}, "coin");
+  ExpectRect(Quad(batch, 0, true), engine::SpriteAtlas::UvOf(engine::Sprite::Coin()), "coin picture");
+}
+
+TEST(UiPainter, TransparentGroupsAndHiddenObjectsDrawNothing) {
+  UiWorld ui;
+  auto* faded = ui.Element("Faded", nullptr, {});
+  faded->AddComponent<engine::CanvasGroup>()->alpha = 0;
+  ui.Panel("InFaded", faded, {});
+  ui.Panel("Hidden", nullptr, {})->SetActive(false);
+  auto* half = ui.Element("Half", nullptr, {});
+  half->AddComponent<engine::CanvasGroup>()->alpha = 0.5f;
+  ui.Panel("InHalf", half, {})->GetComponent<engine::Image>()->SetColor({1, 0, 0, 0.5f});
+  OverlayBatch batch;
+  MakePainter().Paint(ui.world, batch);
+  ASSERT_EQ(batch.vertices().size(), 6u);
+  EXPECT_EQ(batch.vertices()[0].color, glm::vec4(1, 0, 0, 0.25f));
+}
+
+TEST(UiPainter, AdvertisementCoversTheScreenAndClosesFromItsControl) {
+  UiWorld ui;
+  ui.Panel("Button", nullptr, UiWorld::At({960, 540}, {1920, 1080}));
+  auto& ads = ui.world.Get<engine::AdService>();
+  engine::AdsConfig config;
+  config.loadDelay = 0;
+  config.autoClose = false;
+  ads.SetConfig(config);
+  std::shared_ptr<engine::RewardedAd> ad;
+  ads.LoadRewarded("unit", [&](std::shared_ptr<engine::RewardedAd> loaded, auto) { ad = loaded; });
+  ui.Step(2);
+  ASSERT_TRUE(ad);
+  bool rewarded = false;
+  ad->Show([&](const engine::AdReward&) { rewarded = true; });
+  ui.Step(2);
+  ASSERT_NE(ads.showing(), nullptr);
+
+  OverlayBatch batch;
+  MakePainter().Paint(ui.world, batch);
+  ASSERT_GE(batch.vertices().size(), 12u);
+  ExpectRect(Quad(batch, 1), {0, 0, 1920, 1080}, "the panel, over the interface");
+  EXPECT_EQ(engine::UiPainter::AdCountdownText(*ads.showing()).rfind("Reward in ", 0), 0u);
+
+  EXPECT_FALSE(ui.ui().TapElement("Canvas/Button")) << "the interface is covered";
+  const glm::vec2 close = engine::UiSystem::AdCloseRect(ui.ui().screenSize()).center();
+  ui.ui().PointerDown(1, {960, 540});
+  ui.ui().PointerUp(1, close);
+  EXPECT_NE(ads.showing(), nullptr) << "only a press and release on the close control closes";
+  ui.ui().PointerDown(1, close);
+  ui.ui().PointerUp(1, close);
+  EXPECT_EQ(ads.showing(), nullptr);
+  ui.Step(2);
+  EXPECT_FALSE(rewarded) << "closed before its end";
+}
+
+TEST(SpriteAtlas, EveryPictureHasPixelsInItsOwnCell) {
+  const auto pixels = engine::SpriteAtlas::BuildPixels();
+  ASSERT_EQ(pixels.size(), std::size_t(engine::SpriteAtlas::kSize) * engine::SpriteAtlas::kSize * 4);
+  const auto alpha = [&](int x, int y) { return pixels[(std::size_t(y) * engine::SpriteAtlas::kSize + std::size_t(x)) * 4 + 3]; };
+  for (int i = 0; i < engine::SpriteAtlas::Count(); ++i) {
+    const std::string name(engine::SpriteAtlas::NameOf(i));
+    ASSERT_EQ(engine::SpriteAtlas::IndexOf(name), i) << name << ": names are unique";
+    const PixelRect uv = engine::SpriteAtlas::UvOf(*engine::Sprite::Named(name));
+    const int x0 = int(uv.x * engine::SpriteAtlas::kSize), y0 = int(uv.y * engine::SpriteAtlas::kSize);
+    int covered = 0;
+    for (int y = 0; y < engine::SpriteAtlas::kCell; ++y)
+      for (int x = 0; x < engine::SpriteAtlas::kCell; ++x) covered += alpha(x0 + x, y0 + y) > 128;
+    EXPECT_GT(covered, engine::SpriteAtlas::kCell * engine::SpriteAtlas::kCell / 20) << name;
+    if (name != "white") {
+      EXPECT_LT(alpha(x0, y0), 128) << name << ": corners are clear";
+    }
+  }
+  EXPECT_FALSE(engine::Sprite::Named("dragon"));
+}
+
+}  // namespace
