@@ -1,0 +1,101 @@
+// towncat --screenshot under a virtual X server with software GL: the PNG has the size
+// asked for and shows a picture, not one flat colour.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <unistd.h>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow=local"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+#include "support/Process.h"
+
+namespace {
+
+using testsupport::RunProcess;
+using testsupport::TempFolder;
+
+std::string FindOnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::istringstream dirs(path ? path : "");
+  for (std::string dir; std::getline(dirs, dir, ':');) {
+    const std::filesystem::path candidate = std::filesystem::path(dir) / program;
+    if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) return candidate.string();
+  }
+  return {};
+}
+
+// The game's assets with a small lit scene in place of the game scene, so the picture
+// does not hang on the state of the town.
+constexpr const char* kScene = R"({"objects": [
+  {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 3, -8], "rotation": [15, 0, 0]},
+   "components": [{"type": "Camera"}]},
+  {"name": "Sun", "transform": {"rotation": [50, -30, 0]}, "components": [{"type": "Light"}]},
+  {"name": "Ground", "transform": {"scale": [40, 1, 40]},
+   "components": [{"type": "MeshRenderer", "mesh": "Plane", "color": [0.3, 0.6, 0.3, 1]}]},
+  {"name": "Box", "transform": {"position": [0, 1, 0]},
+   "components": [{"type": "MeshRenderer", "mesh": "Box", "color": [0.9, 0.3, 0.2, 1]}]}]})";
+
+struct ShotCase {
+  const char* name;
+  std::vector<std::string> extraArgs;
+  int width, height;
+};
+
+class Screenshot : public testing::TestWithParam<ShotCase> {};
+
+TEST_P(Screenshot, HasTheSizeAskedForAndShowsThePicture) {
+  const std::string xvfb = FindOnPath("xvfb-run");
+  if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb); no virtual display to draw on";
+
+  TempFolder assets, data;
+  std::filesystem::copy(TOWNCAT_ASSETS_DIR, assets.path(), std::filesystem::copy_options::recursive);
+  std::ofstream(assets / "scenes/Game.scene.json") << kScene;
+  const std::string png = data / "shot.png";
+  std::vector<std::string> args = {"-a", TOWNCAT_EXE, "--headless", "--seconds", "0.2", "--data-dir", data.path(),
+                                   "--assets", assets.path(), "--screenshot", png};
+  args.insert(args.end(), GetParam().extraArgs.begin(), GetParam().extraArgs.end());
+  const auto run = RunProcess(xvfb, args);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* pixels = stbi_load(png.c_str(), &width, &height, &channels, 4);
+  ASSERT_NE(pixels, nullptr) << "not a PNG: " << png;
+  EXPECT_EQ(width, GetParam().width);
+  EXPECT_EQ(height, GetParam().height);
+  std::set<std::uint32_t> colours;
+  for (int i = 0; i < width * height && colours.size() < 3; ++i) {
+    const stbi_uc* p = pixels + 4 * i;
+    colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
+  }
+  stbi_image_free(pixels);
+  EXPECT_GE(colours.size(), 3u) << "the picture is one flat colour, or nearly";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Screenshot,
+                         testing::Values(ShotCase{"Default", {}, 1280, 720},
+                                         ShotCase{"SizeFlag", {"--size", "640x360"}, 640, 360}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Screenshot, AnUnwritablePathFailsWithAMessage) {
+  const std::string xvfb = FindOnPath("xvfb-run");
+  if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
+  TempFolder data;
+  const auto run = RunProcess(xvfb, {"-a", TOWNCAT_EXE, "--headless", "--seconds", "0.1", "--data-dir", data.path(),
+                                     "--screenshot", data / "no/such/folder/shot.png"});
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("cannot write the screenshot"), std::string::npos) << run.output;
+}
+
+}  // namespace
