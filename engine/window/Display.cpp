@@ -72,10 +72,14 @@ Display::Display(World& world, const DisplayOptions& options, PauseMenu::Actions
   windowOptions.remember = options.visible;
   window_ = std::make_unique<Window>(windowOptions);
   gpu_ = std::make_unique<Gpu>();
-  VirtualControls& controls = world_.Get<InputSystem>().controls();
-  gamepads_ = std::make_unique<SdlGamepads>(controls);
-  controls.RegisterAxis(kLookX);
-  controls.RegisterAxis(kLookY);
+  // Only a window the player sees takes input: a hidden one (headless screenshots) must
+  // not let a pad plugged into the machine change a reproducible run.
+  if (options.visible) {
+    VirtualControls& controls = world_.Get<InputSystem>().controls();
+    gamepads_ = std::make_unique<SdlGamepads>(controls);
+    controls.RegisterAxis(kLookX);
+    controls.RegisterAxis(kLookY);
+  }
   // Headless screenshots cull for the picture's shape from the first frame.
   if (options.visible)
     world_.Get<RenderWorld>().SetViewportSize(window_->drawableWidth(), window_->drawableHeight());
@@ -84,17 +88,19 @@ Display::Display(World& world, const DisplayOptions& options, PauseMenu::Actions
 }
 
 Display::~Display() {
-  VirtualControls& controls = world_.Get<InputSystem>().controls();
-  controls.UnregisterAxis(kLookX);
-  controls.UnregisterAxis(kLookY);
-  gamepads_.reset();
+  if (gamepads_) {
+    VirtualControls& controls = world_.Get<InputSystem>().controls();
+    controls.UnregisterAxis(kLookX);
+    controls.UnregisterAxis(kLookY);
+    gamepads_.reset();
+  }
   gpu_.reset();  // GL objects go while their context is still there
   window_.reset();
 }
 
 bool Display::PumpEvents() {
   window_->PollEvents([this](const SDL_Event& event) {
-    if (const auto button = gamepads_->HandleEvent(event)) {
+    if (const auto button = gamepads_ ? gamepads_->HandleEvent(event) : std::nullopt) {
       menu_.Press(MenuKey(*button));
       return;
     }
@@ -103,7 +109,7 @@ bool Display::PumpEvents() {
         if (!event.key.repeat) {
           if (const auto key = MenuKey(event.key.keysym.scancode); key && menu_.Press(*key)) return;
         }
-        if (menu_.isOpen()) return;
+        if (menu_.isOpen()) return;  // releases still go through, or keys held when it opened would stick
         break;
       case SDL_MOUSEMOTION: {
         int windowWidth = 1, windowHeight = 1;
@@ -122,8 +128,10 @@ bool Display::PumpEvents() {
     }
     FeedSdlKeyboardEvent(event);
   });
-  gamepads_->Feed(menu_.isOpen());
-  FeedPointerDrag();
+  if (gamepads_) {
+    gamepads_->Feed(menu_.isOpen());
+    FeedPointerDrag();
+  }
   world_.Get<RenderWorld>().SetViewportSize(window_->drawableWidth(), window_->drawableHeight());
   return !window_->closeRequested();
 }
