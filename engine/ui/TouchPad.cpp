@@ -1,6 +1,8 @@
 #include "engine/ui/TouchPad.h"
 
+#include "engine/core/World.h"
 #include "engine/input/TouchInput.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -9,9 +11,12 @@ void TouchPad::OnEnable() {
   registeredV_ = verticalAxis;
   TouchInput::RegisterAxis(registeredH_);
   TouchInput::RegisterAxis(registeredV_);
+  if (World* world = gameObject().world()) world->Get<UiSystem>().AddPad(*this);
 }
 
 void TouchPad::OnDisable() {
+  if (World* world = gameObject().world())
+    if (auto* ui = world->Find<UiSystem>()) ui->RemovePad(*this);
   dragging_ = false;
   motion_ = {0, 0};
   TouchInput::SetAxisValue(registeredH_, 0);

@@ -30,11 +30,12 @@ class TouchPad final : public Component, public PointerHandler {
   void OnPointerDrag(const PointerEvent& e) override;
   void OnPointerUp(const PointerEvent& e) override;
 
-  // The interface calls this at the end of every frame: the motion fed so far has been
-  // read at this frame's start, so the next frame starts from rest.
+ private:
+  friend class UiSystem;
+  // At the end of every frame: the motion fed so far was read at this frame's start, so
+  // the next frame starts from rest.
   void EndFrame();
 
- private:
   std::string registeredH_, registeredV_;
   bool dragging_ = false;
   std::int64_t pointer_ = 0;

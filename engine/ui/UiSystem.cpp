@@ -115,6 +115,8 @@ void UiSystem::AddCanvas(Canvas& canvas) {
 
 void UiSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
+void UiSystem::RemovePad(TouchPad& pad) { std::erase(pads_, &pad); }
+
 std::vector<UiElement> UiSystem::Layout() const {
   std::vector<UiElement> elements;
   const glm::vec2 screen = screenSize();
@@ -254,8 +256,7 @@ void UiSystem::EndFrame() {
   const std::vector<ScriptedRelease> releases = std::move(scriptedReleases_);
   scriptedReleases_.clear();
   for (const ScriptedRelease& r : releases) PointerUp(r.id, r.point);
-  for (const Canvas* canvas : canvases_)
-    for (TouchPad* pad : canvas->gameObject().GetComponentsInChildren<TouchPad>()) pad->EndFrame();
+  for (TouchPad* pad : std::vector<TouchPad*>(pads_)) pad->EndFrame();
 }
 
 glm::vec3 UiSystem::WorldToScreenPoint(const Camera& camera, const glm::vec3& worldPoint) const {

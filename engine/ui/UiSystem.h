@@ -29,6 +29,7 @@ namespace engine {
 class Camera;
 class Canvas;
 class Graphic;
+class TouchPad;
 
 // One shown element after layout, in drawing order (later on top).
 struct UiElement {
@@ -80,8 +81,11 @@ class UiSystem final : public Subsystem {
 
  private:
   friend class Canvas;
+  friend class TouchPad;
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(Canvas& canvas);
+  void AddPad(TouchPad& pad) { pads_.push_back(&pad); }
+  void RemovePad(TouchPad& pad);
   void EndFrame();
   bool AdShowing() const;
 
@@ -97,6 +101,7 @@ class UiSystem final : public Subsystem {
   World& world_;
   int phaseHandler_ = 0;
   std::vector<Canvas*> canvases_;  // enabled, in the order they were enabled
+  std::vector<TouchPad*> pads_;    // enabled
   std::map<std::int64_t, Capture> captures_;
   struct ScriptedRelease {
     std::int64_t id;
