@@ -8,7 +8,7 @@ void AddEnvironment(Town& town) {
 
   SceneNode lighting = Anchor("Lighting", glm::vec3(0.0f));
   lighting.components.push_back(Json{{"type", "SceneLighting"},
-                                     {"ambientLight", Number4({0.56f, 0.58f, 0.64f, 1.0f})},
+                                     {"ambientLight", Number4({0.46f, 0.48f, 0.54f, 1.0f})},
                                      {"fogColor", Number4({0.78f, 0.85f, 0.92f, 1.0f})},
                                      {"fogMode", "Linear"},
                                      {"fogStartDistance", 60.0},
@@ -18,7 +18,7 @@ void AddEnvironment(Town& town) {
   // Afternoon sun: high in the south-west, warm.
   SceneNode sun = Anchor("Sun", {0.0f, 50.0f, 0.0f});
   sun.rotation = {48.0f, 35.0f, 0.0f};
-  sun.components.push_back(Json{{"type", "Light"}, {"color", Number4({1.0f, 0.94f, 0.82f, 1.0f})}, {"intensity", 1.1}});
+  sun.components.push_back(Json{{"type", "Light"}, {"color", Number4({1.0f, 0.94f, 0.82f, 1.0f})}, {"intensity", 0.95}});
   environment.Add(std::move(sun));
 
   // Looks over the park from the spawn corner until a camera rig takes over.

@@ -4,14 +4,14 @@
 
 namespace towngen::palette {
 
-inline constexpr glm::vec4 kGrass{0.42f, 0.62f, 0.30f, 1.0f};
-inline constexpr glm::vec4 kParkGrass{0.38f, 0.66f, 0.32f, 1.0f};
+inline constexpr glm::vec4 kGrass{0.40f, 0.55f, 0.30f, 1.0f};
+inline constexpr glm::vec4 kParkGrass{0.35f, 0.55f, 0.27f, 1.0f};
 inline constexpr glm::vec4 kAsphalt{0.23f, 0.24f, 0.26f, 1.0f};
 inline constexpr glm::vec4 kLaneMark{0.93f, 0.92f, 0.85f, 1.0f};
-inline constexpr glm::vec4 kPavement{0.72f, 0.70f, 0.66f, 1.0f};
-inline constexpr glm::vec4 kKerb{0.58f, 0.57f, 0.55f, 1.0f};
+inline constexpr glm::vec4 kPavement{0.60f, 0.59f, 0.56f, 1.0f};
+inline constexpr glm::vec4 kKerb{0.50f, 0.49f, 0.47f, 1.0f};
 inline constexpr glm::vec4 kYard{0.55f, 0.50f, 0.44f, 1.0f};
-inline constexpr glm::vec4 kGravel{0.80f, 0.74f, 0.60f, 1.0f};
+inline constexpr glm::vec4 kGravel{0.70f, 0.64f, 0.52f, 1.0f};
 inline constexpr glm::vec4 kWater{0.30f, 0.55f, 0.80f, 1.0f};
 inline constexpr glm::vec4 kStone{0.68f, 0.66f, 0.63f, 1.0f};
 inline constexpr glm::vec4 kWood{0.55f, 0.38f, 0.22f, 1.0f};
