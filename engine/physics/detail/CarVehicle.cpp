@@ -21,8 +21,9 @@ constexpr float kTyreGrip = 1.2f;
 // How much of the sideways grip tips the car; below 1 keeps cars from rolling over in turns.
 constexpr float kRollInfluence = 0.1f;
 // Bullet's spring and damper act per unit of the car's mass and are applied once per step:
-// beyond these (for a 0.02 s step) the wheels would bounce ever higher.
-constexpr float kMaxSpringPerStepSquared = 0.1f;
+// beyond these (for a 0.02 s step) light cars would rock on their wheels and bounce ever
+// higher. Cars of a tonne or more stay below them with the default spring and damper.
+constexpr float kMaxSpringPerStepSquared = 0.025f;
 constexpr float kMaxDamperPerStep = 0.1f;
 constexpr float kMinWheelRadius = 0.01f;
 
@@ -74,13 +75,11 @@ CarVehicle::CarVehicle(btDynamicsWorld& world, btRigidBody& chassis, const std::
   }
   // A sleeping chassis would store up the springs' pushes and leap when woken.
   chassis_.setActivationState(DISABLE_DEACTIVATION);
-  world_.addAction(vehicle_.get());
-  PrepareStep(step_);
+  ApplySettings(step_);
   for (int i = 0; i < vehicle_->getNumWheels(); ++i) vehicle_->updateWheelTransform(i, false);
 }
 
 CarVehicle::~CarVehicle() {
-  world_.removeAction(vehicle_.get());
   for (const Ptr<WheelCollider>& wheel : wheels_)
     if (wheel) {
       wheel->vehicle_ = nullptr;
@@ -88,7 +87,14 @@ CarVehicle::~CarVehicle() {
     }
 }
 
-void CarVehicle::PrepareStep(float step) {
+void CarVehicle::Update(float step) {
+  ApplySettings(step);
+  // Before the step rather than as Bullet's after-step action: the springs' push then meets
+  // this step's gravity, so a car at rest reads a speed of zero.
+  vehicle_->updateVehicle(step);
+}
+
+void CarVehicle::ApplySettings(float step) {
   step_ = step;
   const float mass = chassis_.getInvMass() > 0 ? 1.0f / chassis_.getInvMass() : 1.0f;
   const btTransform chassisToWorld = chassis_.getWorldTransform();

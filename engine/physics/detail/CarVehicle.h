@@ -26,13 +26,16 @@ class CarVehicle {
   CarVehicle(const CarVehicle&) = delete;
   CarVehicle& operator=(const CarVehicle&) = delete;
 
-  // Hands every wheel's current settings to the vehicle for a step of `step` seconds.
-  void PrepareStep(float step);
+  // Hands every wheel's current settings to the vehicle and applies the springs, tyres,
+  // motors and brakes for a step of `step` seconds; runs before the world's step.
+  void Update(float step);
   void WheelPose(int index, glm::vec3& position, glm::quat& rotation) const;
   float WheelRpm(int index) const;
   bool WheelGrounded(int index) const;
 
  private:
+  void ApplySettings(float step);
+
   btDynamicsWorld& world_;
   btRigidBody& chassis_;
   std::unique_ptr<btVehicleRaycaster> raycaster_;

@@ -423,7 +423,7 @@ void PhysicsScene::ApplyInputs(float fixedStep) {
       if (force != glm::vec3(0.0f) || velocityChange != glm::vec3(0.0f) || position || rotation) b.activate(true);
     }
     FollowBody(*body);
-    if (body->vehicle) body->vehicle->PrepareStep(fixedStep);
+    if (body->vehicle) body->vehicle->Update(fixedStep);
     body->velocityBeforeStep = ToGlm(b.getLinearVelocity());
   }
 }

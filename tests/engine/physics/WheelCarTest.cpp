@@ -1,0 +1,114 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quat.h"
+#include "engine/physics/PhysicsTestScene.h"
+#include "engine/physics/WheelCollider.h"
+
+namespace physicstest {
+namespace {
+
+using engine::WheelCollider;
+
+// Degrees about up from +Z, positive towards +X (to the right).
+float Heading(const engine::Transform& t) {
+  const glm::vec3 f = t.forward();
+  return std::atan2(f.x, f.z) * engine::Mathf::Rad2Deg;
+}
+
+// A 1000 kg car on four wheels, its front wheels first, heading 30 degrees right of +Z.
+class WheelCarTest : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    Ground(200);
+    car = Object("Car", {0, 0.4f, 0});
+    car->transform().SetRotation(engine::Quat::Euler(0, 30, 0));
+    auto* shell = car->AddComponent<engine::BoxCollider>();
+    shell->SetSize({1.6f, 0.5f, 3.4f});
+    shell->SetCenter({0, 0.6f, 0});
+    body = car->AddComponent<engine::Rigidbody>();
+    body->SetMass(1000);
+    for (glm::vec3 at : {glm::vec3(-0.75f, 0.4f, 1.2f), glm::vec3(0.75f, 0.4f, 1.2f), glm::vec3(-0.75f, 0.4f, -1.2f),
+                         glm::vec3(0.75f, 0.4f, -1.2f)}) {
+      engine::GameObject* w = Object("Wheel", {}, car);
+      w->transform().SetLocalPosition(at);
+      auto* wheel = w->AddComponent<WheelCollider>();
+      wheel->radius = 0.35f;
+      wheel->suspensionDistance = 0.2f;
+      wheels.push_back(wheel);
+    }
+    Steps(50);  // settle on the springs
+  }
+  void Drive(float motor, float brake, float steer, int steps) {
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+      wheels[i]->motorTorque = motor;
+      wheels[i]->brakeTorque = brake;
+      wheels[i]->steerAngle = i < 2 ? steer : 0;
+    }
+    Steps(steps);
+  }
+  // Along the ground; the springs keep a little bounce.
+  float Speed() const {
+    const glm::vec3 v = body->velocity();
+    return glm::length(glm::vec2(v.x, v.z));
+  }
+
+  engine::GameObject* car = nullptr;
+  engine::Rigidbody* body = nullptr;
+  std::vector<WheelCollider*> wheels;
+};
+
+TEST_F(WheelCarTest, RestsOnItsWheels) {
+  for (WheelCollider* wheel : wheels) {
+    EXPECT_TRUE(wheel->isGrounded());
+    glm::vec3 position;
+    glm::quat rotation;
+    wheel->GetWorldPose(position, rotation);
+    EXPECT_NEAR(position.y, wheel->radius, 0.02f) << "the tyre touches the ground";
+    const glm::vec3 hardPoint = wheel->transform().position();
+    EXPECT_LT(position.y, hardPoint.y) << "hangs below its hard point";
+    EXPECT_GT(position.y, hardPoint.y - wheel->suspensionDistance - 1e-3f);
+  }
+  EXPECT_LT(Speed(), 0.05f);
+  EXPECT_NEAR(Heading(car->transform()), 30, 0.5f);
+}
+
+TEST_F(WheelCarTest, MotorTorqueDrivesAlongTheHeading) {
+  const glm::vec3 start = car->transform().position();
+  Drive(50, 0, 0, 150);
+  const glm::vec3 moved = car->transform().position() - start;
+  EXPECT_GT(glm::length(moved), 2) << "571 N on 1000 kg for 3 s";
+  EXPECT_NEAR(std::atan2(moved.x, moved.z) * engine::Mathf::Rad2Deg, 30, 2);
+  EXPECT_NEAR(Heading(car->transform()), 30, 2) << "straight on";
+  EXPECT_GT(wheels[0]->rpm(), 0) << "rolling forward";
+}
+
+TEST_F(WheelCarTest, PositiveSteerAngleTurnsRight) {
+  Drive(50, 0, 20, 150);
+  EXPECT_GT(Heading(car->transform()), 40);
+  glm::vec3 position;
+  glm::quat front;
+  glm::quat rear;
+  wheels[0]->GetWorldPose(position, front);
+  wheels[2]->GetWorldPose(position, rear);
+  const float frontHeading = std::atan2((front * glm::vec3(0, 0, 1)).x, (front * glm::vec3(0, 0, 1)).z);
+  const float rearHeading = std::atan2((rear * glm::vec3(0, 0, 1)).x, (rear * glm::vec3(0, 0, 1)).z);
+  EXPECT_NEAR((frontHeading - rearHeading) * engine::Mathf::Rad2Deg, 20, 0.5f) << "the front wheel is turned";
+}
+
+TEST_F(WheelCarTest, FullBrakeStopsTheCar) {
+  Drive(50, 0, 0, 150);
+  ASSERT_GT(Speed(), 1);
+  Drive(0, 99999, 0, 150);
+  EXPECT_LT(Speed(), 0.05f);
+  const glm::vec3 stopped = car->transform().position();
+  Steps(50);
+  const glm::vec3 drift = car->transform().position() - stopped;
+  EXPECT_LT(glm::length(glm::vec2(drift.x, drift.z)), 0.01f) << "held by the brakes";
+}
+
+}  // namespace
+}  // namespace physicstest
