@@ -4,6 +4,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTestScene.h"
 
 namespace physicstest {
@@ -141,6 +143,20 @@ TEST_F(PhysicsTest, SwitchedOffBodyKeepsItsVelocityForLater) {
   body->SetEnabled(true);
   Steps(50);
   EXPECT_NEAR(ball->transform().position().x, 2, 1e-3f);
+}
+
+TEST_F(PhysicsTest, MeshGroundCarriesBodiesAndAnswersRays) {
+  engine::GameObject* ground = Object("Ground", {0, 0, 0});
+  // A 10 x 10 square at y = 0 from two triangles, wound upwards.
+  ground->AddComponent<engine::MeshCollider>()->SetMesh({{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}},
+                                                        {0, 1, 2, 0, 2, 3});
+  engine::Rigidbody* cat = CatBody({1, 1, 1});
+  Steps(100);
+  EXPECT_NEAR(cat->position().y, 0, 0.02f);
+  engine::RaycastHit hit;
+  ASSERT_TRUE(engine::Physics::Raycast({-2, 3, 2}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.collider, ground->GetComponent<engine::MeshCollider>());
+  EXPECT_NEAR(hit.distance, 3, 1e-3f);
 }
 
 }  // namespace
