@@ -1,34 +1,32 @@
 #pragma once
-// A touch area that turns a finger's motion into two axes of the touch facility (the
-// camera pad): each frame the axes give the distance dragged since the last frame, in
-// canvas units times sensitivity, and fall back to 0 in a frame without motion.
-#include <cstdint>
-#include <string>
-
+// A touch area that turns a finger's motion into the two axes (the camera pad): each
+// frame the axes give the distance dragged since the last frame, in canvas units times
+// sensitivity, and fall back to 0 in a frame without motion.
 #include <glm/vec2.hpp>
 
-#include "engine/core/Component.h"
-#include "engine/ui/PointerHandler.h"
+#include "engine/ui/AxisControl.h"
 
 namespace engine {
 
-class TouchPad final : public Component, public PointerHandler {
+class TouchPad final : public AxisControl {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f("horizontalAxis", &TouchPad::horizontalAxis)("verticalAxis", &TouchPad::verticalAxis)(
-        "sensitivity", &TouchPad::sensitivity);
+    DeclareAxisFields<TouchPad>(f);
+    f("sensitivity", &TouchPad::sensitivity);
   }
 
-  std::string horizontalAxis = "HorizontalJoysitckCamera";
-  std::string verticalAxis = "VerticalJoysitckCamera";
+  TouchPad() : AxisControl("HorizontalJoysitckCamera", "VerticalJoysitckCamera") {}
+
   float sensitivity = 0.05f;
 
   void OnEnable() override;
   void OnDisable() override;
-  void OnPointerDown(const PointerEvent& e) override;
-  void OnPointerDrag(const PointerEvent& e) override;
-  void OnPointerUp(const PointerEvent& e) override;
+
+ protected:
+  void Grab(const PointerEvent&) override {}
+  void Move(const PointerEvent& e) override;
+  void Release() override {}
 
  private:
   friend class UiSystem;
@@ -36,9 +34,6 @@ class TouchPad final : public Component, public PointerHandler {
   // the next frame starts from rest.
   void EndFrame();
 
-  std::string registeredH_, registeredV_;
-  bool dragging_ = false;
-  std::int64_t pointer_ = 0;
   glm::vec2 motion_{0.0f};
   bool fed_ = false;
 };
