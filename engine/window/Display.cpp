@@ -14,6 +14,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/UiPainter.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/window/SdlGamepads.h"
 #include "engine/window/Window.h"
 
@@ -58,6 +60,9 @@ struct Display::Gpu {
   OverlayRenderer overlay;
   std::unique_ptr<Font> font = Font::Load(Font::DefaultPath());
   OverlayTexture fontTexture = font ? overlay.CreateTexture(font->atlasWidth(), font->atlasHeight(), font->atlasPixels()) : 0;
+  UiPainter ui{[this](int width, int height, const std::vector<std::uint8_t>& rgba) {
+    return overlay.CreateTexture(width, height, rgba);
+  }};
   DrawList list;
   OverlayBatch batch;
 };
@@ -111,21 +116,20 @@ bool Display::PumpEvents() {
         }
         if (menu_.isOpen()) return;  // releases still go through, or keys held when it opened would stick
         break;
-      case SDL_MOUSEMOTION: {
-        int windowWidth = 1, windowHeight = 1;
-        SDL_GetWindowSize(SDL_GetWindowFromID(event.motion.windowID), &windowWidth, &windowHeight);
-        mouse_ = {static_cast<float>(event.motion.x) * window_->drawableWidth() / std::max(windowWidth, 1),
-                  static_cast<float>(event.motion.y) * window_->drawableHeight() / std::max(windowHeight, 1)};
+      case SDL_MOUSEMOTION:
+        mouse_ = ToPixels(event.motion.x, event.motion.y);
         if ((event.motion.state & SDL_BUTTON_RMASK) && !menu_.isOpen())
           drag_ += glm::vec2(static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel));
         break;
-      }
       case SDL_MOUSEBUTTONDOWN:
+        mouse_ = ToPixels(event.button.x, event.button.y);
         if (event.button.button == SDL_BUTTON_LEFT && menu_.Click(mouse_, window_->drawableWidth(), window_->drawableHeight()))
           return;
         break;
+      case SDL_MOUSEBUTTONUP: mouse_ = ToPixels(event.button.x, event.button.y); break;
       default: break;
     }
+    if (gamepads_) FeedPointer(event);
     FeedSdlKeyboardEvent(event);
   });
   if (gamepads_) {
@@ -134,6 +138,53 @@ bool Display::PumpEvents() {
   }
   world_.Get<RenderWorld>().SetViewportSize(window_->drawableWidth(), window_->drawableHeight());
   return !window_->closeRequested();
+}
+
+glm::vec2 Display::ToPixels(int x, int y) const {
+  // Window coordinates differ from the drawable's pixels on high-density screens.
+  int windowWidth = 1, windowHeight = 1;
+  window_->GetSize(windowWidth, windowHeight);
+  return {static_cast<float>(x) * static_cast<float>(window_->drawableWidth()) / static_cast<float>(std::max(windowWidth, 1)),
+          static_cast<float>(y) * static_cast<float>(window_->drawableHeight()) / static_cast<float>(std::max(windowHeight, 1))};
+}
+
+void Display::FeedPointer(const SDL_Event& event) {
+  UiSystem& ui = world_.Get<UiSystem>();
+  const float width = static_cast<float>(window_->drawableWidth());
+  const float height = static_cast<float>(window_->drawableHeight());
+  // The interface counts from the bottom left; the menu (and mouse_) from the top left.
+  const glm::vec2 mouse(mouse_.x, height - mouse_.y);
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      // Fingers come as finger events; SDL's mouse copies of them would press twice.
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+        ui.PointerDown(UiSystem::kMousePointer, mouse);
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID && !menu_.isOpen()) ui.PointerMove(UiSystem::kMousePointer, mouse);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      // Releases reach the interface even with the menu open, so no stick stays pushed.
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+        ui.PointerUp(UiSystem::kMousePointer, mouse);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const glm::vec2 point(event.tfinger.x * width, (1.0f - event.tfinger.y) * height);
+      const auto finger = static_cast<std::int64_t>(event.tfinger.fingerId);
+      if (event.type == SDL_FINGERUP)
+        ui.PointerUp(finger, point);
+      else if (menu_.isOpen())
+        break;
+      else if (event.type == SDL_FINGERDOWN)
+        ui.PointerDown(finger, point);
+      else
+        ui.PointerMove(finger, point);
+      break;
+    }
+    default: break;
+  }
 }
 
 void Display::FeedPointerDrag() {
@@ -153,6 +204,7 @@ void Display::DrawFrame(int width, int height) {
   BuildDrawList(renderWorld, world_.Get<RenderSettings>(), gpu_->list);
   gpu_->scene.Draw(gpu_->list, width, height);
   gpu_->batch.Clear();
+  gpu_->ui.Paint(world_, gpu_->batch);
   menu_.Draw(gpu_->batch, gpu_->font.get(), gpu_->fontTexture, width, height, mouse_);
   gpu_->overlay.Draw(gpu_->batch, width, height);
 }

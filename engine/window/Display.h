@@ -9,6 +9,8 @@
 
 #include "engine/window/PauseMenu.h"
 
+union SDL_Event;
+
 namespace engine {
 
 class World;
@@ -27,7 +29,8 @@ class Display {
   Display& operator=(const Display&) = delete;
 
   // The window's events: F11, Escape and the pause menu are handled here, keys go on
-  // to the game's input while the menu is closed, game controllers are read, and a drag
+  // to the game's input and the mouse and fingers to the interface while the menu is
+  // closed, game controllers are read, and a drag
   // with the right mouse button feeds the look axes "Mouse X" / "Mouse Y" (what the
   // free-look camera reads). False once the window was closed.
   bool PumpEvents();
@@ -44,6 +47,10 @@ class Display {
   struct Gpu;
   void DrawFrame(int width, int height);
 
+  // Mouse and fingers to the interface's on-screen controls (SDL_Event is SDL's).
+  void FeedPointer(const SDL_Event& event);
+  // A point in window coordinates, in the drawable's pixels from the top left.
+  glm::vec2 ToPixels(int x, int y) const;
   void FeedPointerDrag();
 
   World& world_;

@@ -109,6 +109,8 @@ void Window::SetFullscreen(bool on) {
   Remember();
 }
 
+void Window::GetSize(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
+
 int Window::drawableWidth() const {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);

@@ -35,6 +35,8 @@ class Window {
 
   bool fullscreen() const { return fullscreen_; }
   void SetFullscreen(bool on);
+  // The size in window coordinates (what mouse events use), and in pixels.
+  void GetSize(int& width, int& height) const;
   int drawableWidth() const;
   int drawableHeight() const;
   // Shows the frame drawn; waits for the display when vsync is on.
