@@ -20,6 +20,8 @@ constexpr int kMaxSearchNodes = 8192;
 constexpr int kMaxPathPolygons = 4096;
 constexpr int kMaxCorners = 512;
 constexpr int kMaxVisitedPerMove = 16;
+// How far off the mesh a point may lie and still be taken to its nearest polygon.
+constexpr glm::vec3 kOffMeshSearchRange{10.0f, 20.0f, 10.0f};
 // Detour polygon references have 22 bits for the tile and the polygon within it.
 constexpr int kTileAndPolygonBits = 22;
 
@@ -44,15 +46,12 @@ struct NavMesh::Detour {
   };
   // Nearest polygon: first close by, then in the wider off-mesh range (if given).
   bool Land(const glm::vec3& p, const glm::vec3& nearExtents, const glm::vec3* farExtents, Landing& out) const {
-    if (dtStatusSucceed(query->findNearestPoly(Floats(p), Floats(nearExtents), &filter, &out.polygon, Floats(out.point))) &&
-        out.polygon) {
-      out.onMesh = true;
-      return true;
-    }
-    out.onMesh = false;
-    return farExtents &&
-           dtStatusSucceed(query->findNearestPoly(Floats(p), Floats(*farExtents), &filter, &out.polygon, Floats(out.point))) &&
-           out.polygon;
+    out.onMesh = Nearest(p, nearExtents, out);
+    return out.onMesh || (farExtents && Nearest(p, *farExtents, out));
+  }
+  bool Nearest(const glm::vec3& p, const glm::vec3& extents, Landing& out) const {
+    const dtStatus found = query->findNearestPoly(Floats(p), Floats(extents), &filter, &out.polygon, Floats(out.point));
+    return dtStatusSucceed(found) && out.polygon != 0;
   }
 };
 
@@ -64,8 +63,6 @@ float NavMesh::onMeshTolerance() const {
   // simplified outline may cut up to about a cell and a half further in.
   return static_cast<float>(settings_.RadiusCells() + 2) * settings_.cellSize;
 }
-
-glm::vec3 NavMesh::offMeshSearchRange() const { return {10.0f, 20.0f, 10.0f}; }
 
 void NavMesh::Clear() {
   detour_.reset();
@@ -128,14 +125,14 @@ bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshP
   Detour& d = *detour_;
   const float tolerance = onMeshTolerance();
   const glm::vec3 nearExtents{tolerance, settings_.agentHeight, tolerance};
-  const glm::vec3 farExtents = offMeshSearchRange();
   Detour::Landing start;
   Detour::Landing end;
-  if (!d.Land(from, nearExtents, &farExtents, start) || !d.Land(to, nearExtents, &farExtents, end)) return false;
+  if (!d.Land(from, nearExtents, &kOffMeshSearchRange, start) || !d.Land(to, nearExtents, &kOffMeshSearchRange, end))
+    return false;
 
   int polygonCount = 0;
-  const dtStatus found = d.query->findPath(start.polygon, end.polygon, Floats(start.point), Floats(end.point), &d.filter,
-                                           d.polygons.data(), &polygonCount, kMaxPathPolygons);
+  const dtStatus found = d.query->findPath(start.polygon, end.polygon, Floats(start.point), Floats(end.point),
+                                           &d.filter, d.polygons.data(), &polygonCount, kMaxPathPolygons);
   if (dtStatusFailed(found) || polygonCount == 0) return false;
   const dtPolyRef last = d.polygons[static_cast<std::size_t>(polygonCount - 1)];
   bool partial = !end.onMesh || last != end.polygon || dtStatusDetail(found, DT_PARTIAL_RESULT) ||
@@ -176,9 +173,9 @@ bool NavMesh::MoveAlongSurface(const glm::vec3& from, const glm::vec3& to, glm::
   if (!d.Land(from, {tolerance, settings_.agentHeight, tolerance}, nullptr, start)) return false;
   dtPolyRef visited[kMaxVisitedPerMove];
   int visitedCount = 0;
-  if (dtStatusFailed(d.query->moveAlongSurface(start.polygon, Floats(start.point), Floats(to), &d.filter, Floats(result),
-                                               visited, &visitedCount, kMaxVisitedPerMove)) ||
-      visitedCount == 0) {
+  const dtStatus moved = d.query->moveAlongSurface(start.polygon, Floats(start.point), Floats(to), &d.filter,
+                                                   Floats(result), visited, &visitedCount, kMaxVisitedPerMove);
+  if (dtStatusFailed(moved) || visitedCount == 0) {
     result = start.point;
     return true;
   }

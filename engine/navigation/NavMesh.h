@@ -10,9 +10,9 @@
 // within onMeshTolerance() sideways and within the agent's height above or below it. So a
 // point on a roof lands on the roof (an island not joined to the streets: the path there
 // is partial) and never drops to the street below. A target further off (on a car, on a
-// crate too small to stand on) but within offMeshSearchRange() of the mesh gives a partial
-// path to the nearest polygon; a target beyond that, or a start beyond that, gives
-// PathInvalid. A start off the mesh is moved onto the nearest polygon first.
+// crate too small to stand on) but within 10 m sideways and 20 m up or down of the mesh
+// gives a partial path to the nearest polygon; a target beyond that, or a start beyond
+// that, gives PathInvalid. A start off the mesh is moved onto the nearest polygon first.
 #include <memory>
 #include <vector>
 
@@ -40,9 +40,7 @@ class NavMesh final : public Subsystem {
   bool isBuilt() const { return detour_ != nullptr; }
   // Changes with every Build and Clear: agents holding a path notice and plan again.
   int version() const { return version_; }
-  const NavMeshBuildSettings& settings() const { return settings_; }
   float onMeshTolerance() const;
-  glm::vec3 offMeshSearchRange() const;
 
   // True for a complete or partial path; see the header comment for what lands where.
   bool CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path) const;

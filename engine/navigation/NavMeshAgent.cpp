@@ -92,7 +92,8 @@ bool NavMeshAgent::SyncWithTransform() {
   if (glm::distance(position, appliedPosition_) <= kSamePoint) return false;
   NavMesh* navMesh = mesh();
   NavMeshHit hit;
-  nextPosition_ = navMesh && navMesh->SamplePosition(position, navMesh->onMeshTolerance(), hit) ? hit.position : position;
+  const bool onMesh = navMesh && navMesh->SamplePosition(position, navMesh->onMeshTolerance(), hit);
+  nextPosition_ = onMesh ? hit.position : position;
   appliedPosition_ = position;
   return true;
 }

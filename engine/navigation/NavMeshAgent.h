@@ -1,12 +1,12 @@
 #pragma once
 // Walks its object along paths on the world's navigation mesh (world.Get<NavMesh>()).
 //
-// SetDestination plans at once, so pathPending is always false. Every frame, in its
-// Update, the agent advances its simulated position (nextPosition) through the path's
-// corners: it changes speed at `acceleration` (braking so that it halts
-// stoppingDistance short of the end), follows the corners exactly, and stays on the
-// mesh surface, so it never cuts through walls. A partial path ends at the reachable
-// point nearest the destination, and the agent stops there.
+// SetDestination plans at once. Every frame, in its Update, the agent advances its
+// simulated position (nextPosition) through the path's corners: it changes speed at
+// `acceleration` (braking so that it halts stoppingDistance short of the end), follows
+// the corners exactly, and stays on the mesh surface, so it never cuts through walls.
+// A partial path ends at the reachable point nearest the destination, and the agent
+// stops there.
 //
 // Then it moves its object to nextPosition unless updatePosition is off, and turns the
 // object towards its velocity at angularSpeed unless updateRotation is off. With
@@ -62,7 +62,6 @@ class NavMeshAgent final : public Component {
   // The point last asked for, not where the path ends.
   glm::vec3 destination() const { return destination_; }
   bool hasPath() const { return !path_.corners.empty(); }
-  bool pathPending() const { return false; }
   NavMeshPathStatus pathStatus() const { return path_.status; }
   const NavMeshPath& path() const { return path_; }
   // Along the rest of the path; 0 without one.

@@ -68,7 +68,6 @@ TEST_F(NavMeshAgentTest, WalksRoundTheWallAndArrives) {
   NavMeshAgent* agent = Spawn({0, 0, -4});
   ASSERT_TRUE(agent->SetDestination({0, 0, 4}));
   EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
-  EXPECT_FALSE(agent->pathPending());
   bool wentRound = false;
   WalkToRest(*agent, 20, [&](int) { wentRound |= std::fabs(agent->transform().position().x) > 5; });
   EXPECT_TRUE(wentRound);
