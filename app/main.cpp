@@ -1,6 +1,4 @@
 // towncat: the game. In a window by default; --headless runs it without one.
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -12,9 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "GameTypes.h"
+#include "RunReport.h"
 #include "Scripts/Services/UserDataService.h"
 #include "engine/app/Application.h"
 #include "engine/di/Container.h"
+#include "engine/input/InputScript.h"
 #include "engine/scene/SceneDataError.h"
 #include "engine/window/Window.h"
 
@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: towncat [--headless] [--seconds N] [--seed S] [--dt D] [--data-dir DIR] [--scene NAME]\n"
-    "               [--report FILE] [--assets DIR] [--screenshot FILE.png] [--size WxH]";
+    "               [--report FILE] [--assets DIR] [--input FILE] [--screenshot FILE.png] [--size WxH]";
 
 struct Arguments {
   engine::RunOptions run;
@@ -72,6 +72,8 @@ Arguments Parse(int argc, char** argv) {
       args.run.dataDir = value();
     } else if (flag == "--assets") {
       args.run.assetsDir = value();
+    } else if (flag == "--input") {
+      args.run.inputScript = value();
     } else if (flag == "--scene") {
       args.run.scene = value();
     } else if (flag == "--report") {
@@ -90,31 +92,7 @@ Arguments Parse(int argc, char** argv) {
   return args;
 }
 
-double Percentile(std::vector<double> values, double p) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const auto rank = static_cast<std::size_t>(std::ceil(p * static_cast<double>(values.size())));
-  return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-}
-
-nlohmann::json RecordJson(const UserData& record) {
-  return {{"CurrentFoodAmount", record.CurrentFoodAmount}, {"CurrentWaterAmount", record.CurrentWaterAmount},
-          {"CurrentSleepAmount", record.CurrentSleepAmount}, {"UnlockedSkins", record.UnlockedSkins},
-          {"CurrentSkin", record.CurrentSkin},             {"MoneyAmount", record.MoneyAmount},
-          {"CurrentQuest", record.CurrentQuest},           {"Tutorial", record.Tutorial}};
-}
-
-bool WriteReport(const std::string& path, const engine::RunStats& stats, const std::optional<UserData>& record) {
-  nlohmann::json report = {
-      {"scene", stats.scene},
-      {"frames", stats.frames},
-      {"gameTime", stats.gameTime},
-      {"frameMs",
-       {{"p50", Percentile(stats.frameMs, 0.50)},
-        {"p99", Percentile(stats.frameMs, 0.99)},
-        {"max", stats.frameMs.empty() ? 0.0 : *std::max_element(stats.frameMs.begin(), stats.frameMs.end())}}},
-  };
-  if (record) report["record"] = RecordJson(*record);
+bool WriteReport(const std::string& path, const nlohmann::json& report) {
   std::ofstream out(path);
   out << report.dump(2) << "\n";
   return static_cast<bool>(out);
@@ -138,15 +116,20 @@ int main(int argc, char** argv) {
   RegisterGameTypes();
   engine::Application app(args.run);
   std::optional<UserData> record;
+  nlohmann::json live;
   bool screenshotSaved = true;
   try {
     app.Start();
     app.RunFrames();
+    live = LiveSections(app.world());
     screenshotSaved = app.SaveScreenshot();
     app.Shutdown();
     if (auto* service = app.appContainer().TryResolve<UserDataService>()) record = service->UserData;
   } catch (const engine::SceneDataError& e) {
     std::fprintf(stderr, "towncat: bad scene data: %s\n", e.what());
+    return 2;
+  } catch (const engine::InputScriptError& e) {
+    std::fprintf(stderr, "towncat: bad input script: %s\n", e.what());
     return 2;
   } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "towncat: cannot show the game: %s\n", e.what());
@@ -156,7 +139,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "towncat: cannot write the screenshot to %s\n", args.run.screenshot.c_str());
     return 1;
   }
-  if (!args.reportPath.empty() && !WriteReport(args.reportPath, app.stats(), record)) {
+  if (!args.reportPath.empty() && !WriteReport(args.reportPath, RunReport(app.stats(), live, record))) {
     std::fprintf(stderr, "towncat: cannot write the report to %s\n", args.reportPath.c_str());
     return 1;
   }

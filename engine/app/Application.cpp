@@ -7,6 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "engine/di/Installer.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
@@ -44,6 +46,8 @@ void Application::Start() {
   assets_ = std::make_unique<Assets>(options_.assetsDir.empty() ? Assets::DefaultRoot() : options_.assetsDir);
   const ProjectSettings project = ProjectSettings::Load(*assets_);
   world_ = std::make_unique<World>();
+  // Read before anything is built, so that a bad script stops the run at once.
+  if (!options_.inputScript.empty()) world_->Get<InputSystem>().PlayScript(InputScript::LoadFile(options_.inputScript));
   if (!options_.headless || !options_.screenshot.empty()) OpenDisplay();
   appContainer_ = std::make_unique<Container>();
   if (!project.contextTemplate.empty()) BuildAppContainer(project.contextTemplate);

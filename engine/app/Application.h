@@ -26,6 +26,7 @@ struct RunOptions {
   std::string dataDir;
   std::string assetsDir;
   std::string scene;  // start scene; the first of the build list by default
+  std::string inputScript;  // scripted input played from the start (one event a line)
   std::string screenshot;  // a PNG of the last frame goes here (also headless, in a hidden window)
   int screenshotWidth = 1280;
   int screenshotHeight = 720;

@@ -1,0 +1,18 @@
+#pragma once
+// What `towncat --report FILE` writes at the end of a run: the run's figures, what was live
+// in the game when the run ended (taken before the scene is torn down), and the saved record.
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "Scripts/Services/UserData.h"
+#include "engine/app/Application.h"
+
+namespace engine {
+class World;
+}
+
+// The game's state at the end of the run, while its objects still exist.
+nlohmann::json LiveSections(engine::World& world);
+
+nlohmann::json RunReport(const engine::RunStats& stats, const nlohmann::json& live, const std::optional<UserData>& record);
