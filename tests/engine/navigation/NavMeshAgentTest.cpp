@@ -1,5 +1,6 @@
 #include "engine/navigation/NavMeshAgent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -116,6 +117,26 @@ TEST_F(NavMeshAgentTest, AnAgentThatOnlyPlansLeavesItsObjectAlone) {
   agent->SetNextPosition({0, 0, -4});
   EXPECT_LT(glm::distance(agent->nextPosition(), glm::vec3(0, 0, -4)), 0.01f);
   EXPECT_LT(glm::distance(agent->path().corners.front(), glm::vec3(0, 0, -4)), 0.01f);
+}
+
+TEST_F(NavMeshAgentTest, BodyThatFollowsAPlanningAgentGetsRoundTheWall) {
+  // The game moves the body itself, towards the agent's steering target, and tells the
+  // agent where the body is before each plan.
+  NavMeshAgent* agent = Spawn({0, 0, -4});
+  agent->updatePosition = false;
+  engine::Transform& body = agent->transform();
+  const glm::vec3 goal{0, 0, 4};
+  for (int frame = 0; frame < 20 * 60 && glm::distance(body.position(), goal) > 0.1f; ++frame) {
+    agent->SetNextPosition(body.position());
+    ASSERT_TRUE(agent->SetDestination(goal));
+    const glm::vec3 toTarget = agent->steeringTarget() - body.position();
+    const glm::vec3 before = body.position();
+    const float step = std::min(glm::length(toTarget), 2.0f * kFrame);
+    if (step > 0) body.SetPosition(before + glm::normalize(toTarget) * step);
+    ASSERT_FALSE(CrossesWall(before, body.position())) << "frame " << frame;
+    world.Step(kFrame);
+  }
+  EXPECT_LT(glm::distance(body.position(), goal), 0.1f);
 }
 
 TEST_F(NavMeshAgentTest, TurnsTowardsItsWayAtItsAngularSpeed) {
