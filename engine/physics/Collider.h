@@ -3,10 +3,13 @@
 //
 // A collider with no Rigidbody on its object or an ancestor is static (ground, buildings).
 // Colliders under a Rigidbody move with it; several of them form one compound body. A trigger
-// does not push: overlaps with it are reported to every component of both objects (and of
-// their Rigidbodies' objects) as OnTriggerEnter once, OnTriggerStay every fixed step and
-// OnTriggerExit once. A collider that is switched off, deactivated or destroyed leaves its
-// overlaps without notices. The object's layer decides which queries see it.
+// does not push: after each fixed step its overlaps with colliders that are not static, and
+// with any trigger on a body, are reported to every component (switched on or off) of both
+// objects and of their Rigidbodies' objects, as OnTriggerEnter once, OnTriggerStay every
+// fixed step and OnTriggerExit once. Solids that start touching send OnCollisionEnter to
+// both sides likewise. A collider that is switched off, deactivated or destroyed leaves its
+// overlaps without notices; switched on again it enters anew. Notices of one pair go first
+// to the side that was switched on first. The object's layer decides which queries see it.
 #include <memory>
 #include <vector>
 

@@ -11,11 +11,10 @@
 #include "engine/physics/detail/BodyObject.h"
 #include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/detail/PhysicsScene.h"
+#include "engine/physics/detail/SurfaceSettings.h"
 
 namespace engine {
 namespace {
-
-constexpr float kMinimumMass = 1e-6f;
 
 btRigidBody* Simulated(detail::BodyRecord* record) {
   return record && record->object ? &record->object->body() : nullptr;
@@ -108,7 +107,7 @@ void Rigidbody::SetRotation(const glm::quat& rotation) {
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
   if (isKinematic_) return;
-  const float mass = std::max(mass_, kMinimumMass);
+  const float mass = std::max(mass_, detail::kMinimumMass);
   switch (mode) {
     case ForceMode::Force:
       force_ += force;
@@ -127,15 +126,6 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
 
 void Rigidbody::MovePosition(const glm::vec3& position) { movePosition_ = position; }
 void Rigidbody::MoveRotation(const glm::quat& rotation) { moveRotation_ = rotation; }
-
-bool Rigidbody::IsSleeping() const {
-  const btRigidBody* body = Simulated(record_);
-  return body && !body->isActive();
-}
-
-void Rigidbody::WakeUp() {
-  if (btRigidBody* body = Simulated(record_)) body->activate(true);
-}
 
 void Rigidbody::OnEnable() {
   if (World* world = gameObject().world()) world->Get<PhysicsWorld>().scene().AddBody(*this);

@@ -63,16 +63,14 @@ class Rigidbody final : public Component {
   void SetPosition(const glm::vec3& position);  // teleports
   void SetRotation(const glm::quat& rotation);  // teleports
 
-  // Ignored by kinematic bodies.
+  // Applied in the next fixed step; ignored by kinematic bodies.
   void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
-  // Reaches the pose by the end of the next fixed step, stopped by walls on the way and
-  // still falling or resting as before: a dynamic body gets the velocity for it for that
-  // one step; a kinematic body is swept there.
+  // Reaches the pose in the next fixed step. A dynamic body's shape is swept there and
+  // stops at a wall on the way (sliding along it with the rest of the move); its own
+  // velocity is kept, so it still falls, rests on the ground and is pushed as before. A
+  // kinematic body is moved there and pushes dynamic bodies in its way.
   void MovePosition(const glm::vec3& position);
   void MoveRotation(const glm::quat& rotation);
-
-  bool IsSleeping() const;
-  void WakeUp();
 
   void OnEnable() override;
   void OnDisable() override;

@@ -15,7 +15,6 @@
 namespace engine::detail {
 namespace {
 
-constexpr float kMinimumMass = 1e-6f;
 // Slower than this for the sleep delay and a body falls asleep.
 constexpr float kSleepLinearSpeed = 0.05f;
 constexpr float kSleepAngularSpeed = 0.05f;

@@ -29,11 +29,4 @@ void PairTracker::Drop(std::uint64_t serial) {
   std::erase_if(pairs_, [serial](const ColliderPair& p) { return p.serialA == serial || p.serialB == serial; });
 }
 
-bool PairTracker::Contains(std::uint64_t serialA, std::uint64_t serialB) const {
-  ColliderPair key;
-  key.serialA = serialA;
-  key.serialB = serialB;
-  return std::binary_search(pairs_.begin(), pairs_.end(), key);
-}
-
 }  // namespace engine::detail

@@ -45,7 +45,6 @@ class PairTracker {
   Changes Update(std::vector<ColliderPair> current);
   // The collider left the simulation: its pairs are forgotten without changes.
   void Drop(std::uint64_t serial);
-  bool Contains(std::uint64_t serialA, std::uint64_t serialB) const;
 
  private:
   std::vector<ColliderPair> pairs_;  // sorted, unique
