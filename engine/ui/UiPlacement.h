@@ -1,9 +1,10 @@
 #pragma once
 // Where an interface element sits. Two spaces:
-// - canvas units: the element's own layout space (the canvas is referenceResolution-ish
-//   in size, 1920x1080 at the reference screen), origin at the bottom left, y up;
-// - screen space: pixels of the drawing area, origin at the bottom left, y up (as the
-//   viewport, and as the UI draw list is drawn).
+// - canvas units: the element's own layout space (the canvas is about its reference
+//   resolution in size, exactly 1920x1080 on a 1920x1080 screen), origin at the bottom
+//   left, y up;
+// - screen space: pixels of the drawing area, origin at the bottom left, y up, as the
+//   viewport (UiPainter turns it upside down for the overlay batch).
 // A placement maps the first to the second by a scale and an offset (canvas scaling and
 // the transforms' local scales; rotations are not used by the interface).
 #include <glm/vec2.hpp>
