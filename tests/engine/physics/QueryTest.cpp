@@ -98,6 +98,26 @@ TEST_F(QueryTest, RayHitOnABodyNamesTheBody) {
   EXPECT_NEAR(hit.distance, 0.8f, 1e-3f) << "the capsule's front at radius 0.2";
 }
 
+// A floating body of two boxes, one on the root and one on a child: hits and overlaps name
+// the part that was met.
+TEST_F(QueryTest, QueriesNameThePartOfACompoundBody) {
+  engine::GameObject* cart = Object("Cart", {10, 1, 0});
+  cart->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
+  engine::GameObject* trailer = Object("Trailer", {10, 1, 3}, cart);
+  auto* trailerBox = trailer->AddComponent<engine::BoxCollider>();
+  trailerBox->SetSize({1, 1, 1});
+  auto* body = cart->AddComponent<engine::Rigidbody>();
+  body->SetUseGravity(false);
+  engine::RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({10, 1, -5}, kAhead, hit));
+  EXPECT_EQ(hit.collider, cart->GetComponent<engine::BoxCollider>());
+  ASSERT_TRUE(Physics::Raycast({10, 1, 8}, -kAhead, hit));
+  EXPECT_EQ(hit.collider, trailerBox);
+  EXPECT_EQ(hit.rigidbody, body);
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+  EXPECT_EQ(Physics::OverlapSphere({10, 1, 4}, 0.6f), (std::vector<engine::Collider*>{trailerBox}));
+}
+
 struct OverlapCase {
   const char* name;
   glm::vec3 center;

@@ -24,15 +24,20 @@ struct NoticeCase {
   const char* name;
   glm::vec3 catStart;
   bool catShapeOnChild;  // the body's collider sits on a child object named "Shell"
+  bool zoneRides;        // the zone is carried by a kinematic body
   std::vector<std::function<void(Scene&)>> beforeSteps;  // one per fixed step; null: nothing
   Log expected;
 };
 
 void MoveCatOut(Scene& s) { s.cat->GetComponent<engine::Rigidbody>()->SetPosition({10, 0, 0}); }
+std::function<void(Scene&)> MoveZoneTo(glm::vec3 to) {
+  return [to](Scene& s) { s.zone->GetComponent<engine::Rigidbody>()->MovePosition(to); };
+}
 
 const NoticeCase kNoticeCases[] = {
     {"EnterOnceStayEachStepExitOnce",
      {0, 0, 0},
+     false,
      false,
      {nullptr, nullptr, MoveCatOut, nullptr},
      {"Zone.Enter(Cat)", "CatA.Enter(Zone)", "CatB.Enter(Zone)", "Zone.Stay(Cat)", "CatA.Stay(Zone)", "CatB.Stay(Zone)",
@@ -40,11 +45,13 @@ const NoticeCase kNoticeCases[] = {
     {"BodySwitchedOffInsideLeavesSilentlyAndEntersAnewWhenBackOn",
      {0, 0, 0},
      false,
+     false,
      {nullptr, [](Scene& s) { s.catShape->SetEnabled(false); }, nullptr, [](Scene& s) { s.catShape->SetEnabled(true); }},
      {"Zone.Enter(Cat)", "CatA.Enter(Zone)", "CatB.Enter(Zone)", "Zone.Enter(Cat)", "CatA.Enter(Zone)",
       "CatB.Enter(Zone)"}},
     {"ZoneSwitchedOffInsideLeavesSilentlyAndEntersAnewWhenBackOn",
      {0, 0, 0},
+     false,
      false,
      {nullptr, [](Scene& s) { s.zone->SetActive(false); }, [](Scene& s) { s.zone->SetActive(true); }},
      // The side switched on earlier hears first.
@@ -53,12 +60,14 @@ const NoticeCase kNoticeCases[] = {
     {"DestroyedInsideLeavesSilently",
      {0, 0, 0},
      false,
+     false,
      {nullptr, [](Scene& s) { s.world->Destroy(s.cat); }, nullptr},
      // Destruction happens at the end of the frame, after that frame's step.
      {"Zone.Enter(Cat)", "CatA.Enter(Zone)", "CatB.Enter(Zone)", "Zone.Stay(Cat)", "CatA.Stay(Zone)",
       "CatB.Stay(Zone)"}},
     {"ZoneGrownAtRunTimeReachesTheBodyAndKeepsItAsItShrinks",
      {1.6f, 0, 0},
+     false,
      false,
      {nullptr, [](Scene& s) { s.zoneShape->SetRadius(2); }, [](Scene& s) { s.zoneShape->SetRadius(1.5f); },
       [](Scene& s) { s.zoneShape->SetRadius(1); }},
@@ -67,8 +76,16 @@ const NoticeCase kNoticeCases[] = {
     {"ColliderOnAChildReachesTheChildAndTheBodyObject",
      {0, 0, 0},
      true,
+     false,
      {nullptr},
      {"Zone.Enter(Shell)", "Shell.Enter(Zone)", "CatA.Enter(Zone)", "CatB.Enter(Zone)"}},
+    {"ZoneOnAMovingBodyPassesOverTheBody",
+     {3, 0, 0},
+     false,
+     true,
+     {nullptr, MoveZoneTo({3, 0, 0}), nullptr, MoveZoneTo({0, 0, 0}), nullptr},
+     {"Zone.Enter(Cat)", "CatA.Enter(Zone)", "CatB.Enter(Zone)", "Zone.Stay(Cat)", "CatA.Stay(Zone)", "CatB.Stay(Zone)",
+      "Zone.Exit(Cat)", "CatA.Exit(Zone)", "CatB.Exit(Zone)"}},
 };
 
 class TriggerNotices : public PhysicsTest, public ::testing::WithParamInterface<NoticeCase> {};
@@ -83,6 +100,7 @@ TEST_P(TriggerNotices, FollowTheOverlapRules) {
   s.zoneShape->SetRadius(1);
   s.zoneShape->SetIsTrigger(true);
   s.zone->AddComponent<NoticeLog>(log, "Zone");
+  if (c.zoneRides) s.zone->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
 
   s.cat = Object("Cat", c.catStart);
   GameObject* shapeOwner = c.catShapeOnChild ? Object("Shell", c.catStart, s.cat) : s.cat;
