@@ -26,6 +26,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Object.h"
+#include "engine/scene/SceneDataError.h"
 
 namespace engine {
 
@@ -255,7 +256,12 @@ void FieldTraits<std::shared_ptr<const T>>::Load(const Json& v, std::shared_ptr<
     out = nullptr;
     return;
   }
-  out = ctx.assets().template Load<T>(ctx.ReadAssetPath(v));
+  const std::string path = ctx.ReadAssetPath(v);
+  try {
+    out = ctx.assets().template Load<T>(path);
+  } catch (const SceneDataError& e) {
+    ctx.Fail(e.what());  // the asset's own message, behind the scene file, object and field
+  }
 }
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
 
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
@@ -14,7 +17,19 @@
 
 namespace {
 
+// An asset whose files must start with "note:".
+struct Note {
+  std::string text;
+  static std::shared_ptr<const Note> LoadAsset(const std::string& path) {
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (text.rfind("note:", 0) != 0) throw engine::SceneDataError(path + ": not a note");
+    return std::make_shared<const Note>(Note{text});
+  }
+};
+
 struct Tuning : engine::Component {
+  std::shared_ptr<const Note> note;
   float speed = 1.5f;
   int count = 3;
   bool flag = false;
@@ -33,7 +48,7 @@ struct Tuning : engine::Component {
     f("speed", &Tuning::speed)("count", &Tuning::count)("flag", &Tuning::flag)("label", &Tuning::label);
     f("offset", &Tuning::offset)("mask", &Tuning::mask)("other", &Tuning::other);
     f("otherTransform", &Tuning::otherTransform)("peer", &Tuning::peer)("list", &Tuning::list);
-    f("numbers", &Tuning::numbers)("spawn", &Tuning::spawn);
+    f("numbers", &Tuning::numbers)("spawn", &Tuning::spawn)("note", &Tuning::note);
   }
 };
 
@@ -50,6 +65,8 @@ class SceneFiles : public testing::Test {
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "scenes");
     std::filesystem::create_directories(root_ / "templates");
+    std::filesystem::create_directories(root_ / "notes");
+    Write("notes/bad.txt", "scribbles");
     Write("templates/Crate.json", R"({"name": "Crate", "components": [{"type": "Tuning", "speed": 9,
         "other": {"ref": "Crate/Lid"}}], "children": [{"name": "Lid", "components": [{"type": "Marker"}]}]})");
   }
@@ -172,6 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {"object 'G'", "template 'Ghost'"}},
         BadCase{"UnknownLayer", R"({"objects": [{"name": "A", "layer": "Sky"}]})", {"field 'layer'", "Sky"}},
         BadCase{"UnknownObjectKey", R"({"objects": [{"name": "A", "colour": 1}]})", {"field 'colour'"}},
+        BadCase{"BadAsset", R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
+            "note": {"asset": "notes/bad.txt"}}]}]})", {"object 'A'", "field 'Tuning.note'", "bad.txt: not a note"}},
         BadCase{"AssetOutsideFolder", R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
             "spawn": {"template": "../../etc/passwd"}}]}]})", {"template"}}),
     [](const auto& p) { return std::string(p.param.name); });
