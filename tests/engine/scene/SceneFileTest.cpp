@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/core/World.h"
@@ -150,6 +151,7 @@ struct BadCase {
   const char* file;  // scene text; nullptr = no file at all
   std::vector<std::string> mentions;
 };
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class BadSceneFiles : public SceneFiles, public testing::WithParamInterface<BadCase> {};
 
