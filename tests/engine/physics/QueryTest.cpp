@@ -96,6 +96,9 @@ TEST_F(QueryTest, RayHitOnABodyNamesTheBody) {
   EXPECT_EQ(hit.rigidbody, cat);
   EXPECT_EQ(hit.transform, &cat->transform());
   EXPECT_NEAR(hit.distance, 0.8f, 1e-3f) << "the capsule's front at radius 0.2";
+  // The cat's own ground check starts inside its capsule.
+  ASSERT_TRUE(Physics::Raycast({0, 0.25f, 1}, {0, -1, 0}, hit, 0.5f));
+  EXPECT_EQ(hit.collider->gameObject().name, "Ground");
 }
 
 // A floating body of two boxes, one on the root and one on a child: hits and overlaps name
