@@ -3,6 +3,7 @@
 #include <typeindex>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/ModelVisibility.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -25,11 +26,9 @@ bool IsShadowRoot(const GameObject& object) {
 }  // namespace
 
 void MeshRenderer::Start() {
-  for (Transform* t = &transform(); t; t = t->parent())
-    if (IsShadowRoot(t->gameObject())) {
-      shadowOwner_ = &t->gameObject();
-      return;
-    }
+  for (Transform* t = &transform(); t && !shadowOwner_; t = t->parent())
+    if (IsShadowRoot(t->gameObject())) shadowOwner_ = &t->gameObject();
+  model_ = gameObject().GetComponentInParent<ModelVisibility>();
 }
 
 void MeshRenderer::OnDestroy() { Unregister(); }

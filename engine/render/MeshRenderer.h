@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class ModelVisibility;
 class RenderWorld;
 
 class MeshRenderer final : public Component {
@@ -55,6 +56,7 @@ class MeshRenderer final : public Component {
   glm::vec4 color_{0.8f, 0.8f, 0.8f, 1.0f};
   bool visible_ = false;
   Ptr<GameObject> shadowOwner_;
+  Ptr<ModelVisibility> model_;  // the model it is seen as part of, if any
   RenderWorld* registry_ = nullptr;
   std::size_t registryIndex_ = 0;
   mutable Bounds bounds_;

@@ -6,6 +6,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelMaterial.h"
+#include "engine/render/ModelVisibility.h"
 #include "engine/render/ProceduralPose.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/scene/TypeRegistry.h"
@@ -34,6 +35,7 @@ void RegisterRenderTypes() {
   registry.Register<SceneLighting>("SceneLighting");
   registry.Register<ProceduralPose>("ProceduralPose");
   registry.Register<ModelMaterial>("ModelMaterial");
+  registry.Register<ModelVisibility>("ModelVisibility");
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-// Registers Camera, Light, MeshRenderer, SceneLighting, ProceduralPose and ModelMaterial by
-// name for scene files.
+// Registers Camera, Light, MeshRenderer, SceneLighting, ProceduralPose, ModelMaterial and
+// ModelVisibility by name for scene files.
 void RegisterRenderTypes();
 
 }  // namespace engine

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelVisibility.h"
 
 namespace engine {
 
@@ -18,6 +20,7 @@ RenderWorld::RenderWorld(World& world) : world_(world) {
 RenderWorld::~RenderWorld() {
   world_.RemovePhaseHandler(phaseHandler_);
   for (MeshRenderer* r : renderers_) r->registry_ = nullptr;
+  for (ModelVisibility* m : models_) m->registry_ = nullptr;
 }
 
 Camera* RenderWorld::mainCamera() const {
@@ -51,6 +54,11 @@ void RenderWorld::Remove(MeshRenderer& renderer) {
 void RenderWorld::Remove(Camera& camera) { std::erase(cameras_, &camera); }
 void RenderWorld::Remove(Light& light) { std::erase(lights_, &light); }
 
+void RenderWorld::Remove(ModelVisibility& model) {
+  std::erase(models_, &model);
+  model.visible_ = false;
+}
+
 void RenderWorld::UpdateVisibility() {
   const Camera* camera = mainCamera();
   std::optional<Frustum> frustum;
@@ -62,10 +70,21 @@ void RenderWorld::UpdateVisibility() {
   for (MeshRenderer* r : renderers_) {
     const bool seen = frustum && r->isActiveAndEnabled() && camera->cullingMask.Contains(r->gameObject().layer) &&
                       frustum->Intersects(r->worldBounds());
-    if (seen) visible_.push_back(r);
+    ModelVisibility* model = r->model_.get();
+    if (model && !model->registry_) model = nullptr;  // switched off
+    if (seen) {
+      visible_.push_back(r);
+      if (model) model->seen_ = true;
+    }
     if (seen == r->visible_) continue;
     r->visible_ = seen;
-    (seen ? cameIntoView : leftView).emplace_back(&r->gameObject());
+    if (!model || &model->gameObject() != &r->gameObject()) (seen ? cameIntoView : leftView).emplace_back(&r->gameObject());
+  }
+  for (ModelVisibility* model : models_) {
+    const bool seen = std::exchange(model->seen_, false);
+    if (seen == model->visible_) continue;
+    model->visible_ = seen;
+    (seen ? cameIntoView : leftView).emplace_back(&model->gameObject());
   }
   // Notices go out after the pass: a handler may create, move or destroy renderers.
   auto notify = [](const std::vector<Ptr<GameObject>>& objects, void (Component::*notice)()) {

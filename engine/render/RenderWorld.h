@@ -6,7 +6,8 @@
 // Each frame, in the Visibility phase (with or without a window), every mesh renderer
 // is tested against the main camera's view volume. When a renderer's state changes,
 // every component of its object gets OnBecameVisible or OnBecameInvisible; renderers
-// start out invisible, and a disabled or inactive renderer counts as invisible.
+// start out invisible, and a disabled or inactive renderer counts as invisible. Models
+// marked with ModelVisibility hear as one (see there).
 #include <vector>
 
 #include "engine/core/World.h"
@@ -16,6 +17,7 @@ namespace engine {
 class Camera;
 class Light;
 class MeshRenderer;
+class ModelVisibility;
 
 class RenderWorld final : public Subsystem {
  public:
@@ -44,12 +46,15 @@ class RenderWorld final : public Subsystem {
   friend class MeshRenderer;
   friend class Camera;
   friend class Light;
+  friend class ModelVisibility;
   void Add(MeshRenderer& renderer);
   void Remove(MeshRenderer& renderer);
   void Add(Camera& camera) { cameras_.push_back(&camera); }
   void Remove(Camera& camera);
   void Add(Light& light) { lights_.push_back(&light); }
   void Remove(Light& light);
+  void Add(ModelVisibility& model) { models_.push_back(&model); }
+  void Remove(ModelVisibility& model);
 
   World& world_;
   int phaseHandler_ = 0;
@@ -59,6 +64,7 @@ class RenderWorld final : public Subsystem {
   std::vector<Camera*> cameras_;  // enabled ones, in the order they were enabled
   std::vector<Light*> lights_;
   std::vector<MeshRenderer*> visible_;
+  std::vector<ModelVisibility*> models_;  // enabled ones
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelVisibility.h"
 #include "engine/render/RenderWorld.h"
 
 namespace engine {
@@ -126,6 +127,28 @@ TEST_F(VisibilityFixture, TheViewShapeFollowsTheViewport) {
   EXPECT_EQ(Step(), Log{});
   world.Get<RenderWorld>().SetViewportSize(3000, 1000);
   EXPECT_EQ(Step(), Log{"Box visible"});
+}
+
+TEST_F(VisibilityFixture, AMarkedModelHearsAsOne) {
+  Camera("Camera", {0, 0, 0}, 0);
+  // A car: the root draws the body and hears as the model; a wheel far out to the right.
+  GameObject* car = Box("Car", {-20, 0, 10});
+  car->AddComponent<ModelVisibility>();
+  GameObject* wheel = Box("Wheel", {0, 0, 0});
+  wheel->transform().SetParent(&car->transform(), false);
+  wheel->transform().SetLocalPosition({20, 0, 0});
+  EXPECT_EQ(Step(), (Log{"Wheel visible", "Car visible"})) << "in view by its wheel alone";
+  EXPECT_FALSE(car->GetComponent<MeshRenderer>()->isVisible());
+  EXPECT_TRUE(car->GetComponent<ModelVisibility>()->isVisible());
+
+  car->transform().SetPosition({-8, 0, 10});
+  EXPECT_EQ(Step(), Log{"Wheel invisible"}) << "the body in view keeps the model in view";
+  car->transform().SetPosition({0, 0, -20});
+  EXPECT_EQ(Step(), Log{"Car invisible"});
+
+  car->GetComponent<ModelVisibility>()->SetEnabled(false);
+  car->transform().SetPosition({0, 0, 10});
+  EXPECT_EQ(Step(), Log{"Car visible"}) << "unmarked, the body speaks for itself again";
 }
 
 }  // namespace
