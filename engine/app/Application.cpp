@@ -49,6 +49,8 @@ void Application::Start() {
   // Read before anything is built, so that a bad script stops the run at once.
   if (!options_.inputScript.empty()) world_->Get<InputSystem>().PlayScript(InputScript::LoadFile(options_.inputScript));
   if (!options_.headless || !options_.screenshot.empty()) OpenDisplay();
+  // Headless, sound is still mixed (through SDL's dummy driver) so that it runs as in a window.
+  if (options_.headless) AudioDevice::Instance().Open(AudioOutput::Silent);
   appContainer_ = std::make_unique<Container>();
   if (!project.contextTemplate.empty()) BuildAppContainer(project.contextTemplate);
   scenes_ = std::make_unique<SceneManager>(*world_, *assets_, *appContainer_, project.scenes);
@@ -133,7 +135,7 @@ void Application::Shutdown() {
   scenes_->UnloadActiveScene();
   world_->DestroyImmediateAll(false);
   appContainer_->Dispose();
-  if (display_ && !options_.headless) AudioDevice::Instance().Close();
+  AudioDevice::Instance().Close();
   display_.reset();
   Log::CloseFile();
 }
