@@ -1,6 +1,7 @@
 #include "GameTypes.h"
 
 #include "Scripts/Bootstrap.h"
+#include "Scripts/Cat/CatTypes.h"
 #include "Scripts/Installers/ServicesInstaller.h"
 #include "Scripts/LoadScene.h"
 #include "Scripts/Utility/ReloadScene.h"
@@ -14,4 +15,5 @@ void RegisterGameTypes() {
   registry.Register<LoadScene>("LoadScene");
   registry.Register<ReloadScene>("ReloadScene");
   registry.Register<ServicesInstaller>("ServicesInstaller");
+  RegisterCatTypes();
 }

@@ -1,0 +1,194 @@
+#include "Scripts/Cat/CatController.h"
+
+#include <limits>
+
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Random.h"
+#include "engine/math/Vector.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+
+using engine::Mathf;
+using engine::Vec;
+
+namespace {
+// How far above the feet the ground rays start, and how far below that the ground may be.
+constexpr float kRayLift = 0.25f;
+constexpr float kAirCheckLength = 0.5f;
+constexpr float kAlignRate = 5;
+}  // namespace
+
+void CatController::Start() {
+  rb = GetComponent<engine::Rigidbody>();
+  animator = GetComponent<engine::Animator>();
+  currentHealth = maxHealth;
+}
+
+void CatController::ApplyInput(float x, float y, bool isCrouching, bool isJumping, bool isAttacking) {
+  xInput = x;
+  yInput = y;
+  crouching = isCrouching;
+  jumping = isJumping;
+  attacking = isAttacking;
+}
+
+void CatController::AddForceToJump() { rb->AddForce(transform().up() * jumpForce, engine::ForceMode::Impulse); }
+
+bool CatController::IsVisible() const { return visibility && glm::length(rb->velocity()) > 1; }
+
+void CatController::Update() {
+  if (!isAlive) return;
+  Move();
+  Jump();
+  Attack();
+}
+
+void CatController::FixedUpdate() {
+  const engine::Transform& t = transform();
+  rb->MovePosition(rb->position() + t.forward() * currentSpeed * engine::Time::fixedDeltaTime());
+  rb->MoveRotation(t.rotation());
+}
+
+void CatController::Move() {
+  if (isInAttack) return;
+  const float s = crouching ? crouchSpeed : defaultSpeed;
+  if (yInput > 0) {
+    currentSpeed = Mathf::Clamp(yInput * s, -1.0f, yInput * defaultSpeed);
+  } else if (yInput < 0) {
+    // Added once per frame on purpose: backward input brakes within a frame or two.
+    currentSpeed = Mathf::Clamp(currentSpeed + yInput * s, -1.0f, defaultSpeed);
+  } else {
+    currentSpeed = 0;
+    if (voiceSource && !voiceSource->isPlaying() && engine::Random::Range(0, 30) == 29) voiceSource->Play();
+  }
+  transform().Rotate({0, rotateSpeed * xInput * engine::Time::deltaTime(), 0}, engine::Space::Self);
+  if (IsInAir()) {
+    visibility = true;
+    return;
+  }
+  animator->SetBool("Crouching", crouching);
+  animator->SetFloat("WalkX", xInput);
+  animator->SetFloat("WalkY", yInput);
+  visibility = !crouching;
+  RotateOnCollision();
+}
+
+glm::vec3 CatController::AirCheckOrigin() const { return transform().position() + Vec::Up * kRayLift; }
+
+bool CatController::IsInAir() {
+  if (disableAirCheck) return false;
+  const bool grounded = engine::Physics::Raycast(AirCheckOrigin(), Vec::Down, kAirCheckLength, groundMask,
+                                                 engine::QueryTriggerInteraction::Ignore);
+  animator->SetBool("IsInAir", !grounded);
+  return !grounded;
+}
+
+void CatController::RotateOnCollision() {
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(AirCheckOrigin(), Vec::Down, hit, std::numeric_limits<float>::max(), groundMask))
+    return;
+  engine::Transform& t = transform();
+  const glm::quat goal = engine::Quat::FromToRotation(t.up(), hit.normal) * t.rotation();
+  t.SetRotation(engine::Quat::Lerp(t.rotation(), goal, engine::Time::deltaTime() * kAlignRate));
+}
+
+void CatController::Jump() {
+  if (jumping && !IsInAir()) {
+    animator->SetTrigger("Jump");
+    jumping = false;
+  }
+}
+
+void CatController::Attack() {
+  if (IsInAir()) return;
+  if (crouching) {
+    if (DamagableTarget* found = CheckForSpecialAttack()) {
+      target = found;
+      if (attacking) {
+        PerformSpecialAttack(*found);
+        attacking = false;
+        return;
+      }
+    }
+  }
+  if (!attacking) return;
+  if (target && Vec::Distance(transform().position(), target->transform().position()) <= normalAttackDistance)
+    animator->SetTrigger("Attack");
+  attacking = false;
+}
+
+DamagableTarget* CatController::CheckForSpecialAttack() {
+  engine::RaycastHit hit;
+  if (engine::Physics::Raycast(raycastPoint->position(), transform().forward(), hit, specialAttackDistance)) {
+    if (auto* found = hit.collider->gameObject().GetComponent<DamagableTarget>()) {
+      Target::OnPlayerEnter.Raise();
+      return found;
+    }
+  }
+  Target::OnPlayerExit.Raise();
+  return nullptr;
+}
+
+void CatController::PerformSpecialAttack(DamagableTarget& leapTarget) {
+  transform().SetForward(Vec::Normalized(leapTarget.transform().position() - transform().position()));
+  jumping = true;
+  Jump();
+  StartCoroutine(FlyTowardsTarget(&leapTarget.transform()));
+}
+
+engine::Task CatController::FlyTowardsTarget(engine::Ptr<engine::Transform> leapTarget) {
+  // The impulse comes from the jump state's hook; the leap starts once the cat is off the ground.
+  while (!IsInAir()) co_await engine::NextFrame();
+  disableAirCheck = true;
+  const float height = transform().position().y;
+  // A target gone mid-leap ends the leap at once, without a strike.
+  while (leapTarget) {
+    const glm::vec3 goal = leapTarget->position();
+    glm::vec3 position = transform().position();
+    if (Vec::Distance(position, goal) <= normalAttackDistance) {
+      animator->SetTrigger("Attack");
+      break;
+    }
+    const float t = Mathf::Clamp01(specialAttackSpeed * engine::Time::deltaTime());
+    position = {Mathf::LerpUnclamped(position.x, goal.x, t), height, Mathf::LerpUnclamped(position.z, goal.z, t)};
+    transform().SetPosition(position);
+    transform().SetForward(Vec::Normalized(goal - position));
+    co_await engine::NextFrame();
+  }
+  disableAirCheck = false;
+}
+
+void CatController::ChangeAttackState(bool state) {
+  isInAttack = state;
+  if (state || !target) return;
+  if (attackSource && !attackSource->isPlaying()) attackSource->Play();
+  // The strike lands only if the target is still within reach when the animation ends.
+  if (Vec::Distance(transform().position(), target->transform().position()) <= normalAttackDistance)
+    target->RecieveDamage(static_cast<int>(attackDamage));
+}
+
+void CatController::RecieveDamage(float damage) {
+  if (!isAlive) return;
+  currentHealth -= damage;
+  if (damagedSource && !damagedSource->isPlaying()) damagedSource->Play();
+  if (currentHealth <= 0) Die();
+  currentHealth = Mathf::Clamp(currentHealth, 0.0f, maxHealth);
+  onCatHealthChanged.Raise(currentHealth, maxHealth);
+}
+
+void CatController::Die() {
+  isAlive = false;
+  animator->SetTrigger("Die");
+}
+
+void CatController::Revive() {
+  animator->SetTrigger("Revive");
+  isAlive = true;
+  currentHealth = maxHealth;
+}
+
+void CatController::Eat() { animator->SetTrigger("Eat"); }
+void CatController::Drink() { animator->SetTrigger("Drink"); }
+void CatController::Sleep() { animator->SetTrigger("Sleep"); }

@@ -1,0 +1,91 @@
+#pragma once
+// The character controller of a cat (the player's and the rival's). A driver writes five
+// inputs each frame through ApplyInput; from them the controller sets the forward speed,
+// turns the cat, keeps it aligned with the ground, starts jumps and attacks and feeds the
+// animator. The physics step carries the body forward at currentSpeed.
+#include "Scripts/DamagableTarget.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+
+class CatController : public engine::Component {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    f("raycastPoint", &CatController::raycastPoint)("attackSource", &CatController::attackSource)(
+        "voiceSource", &CatController::voiceSource)("damagedSource", &CatController::damagedSource)(
+        "specialAttackSpeed", &CatController::specialAttackSpeed)(
+        "specialAttackDistance", &CatController::specialAttackDistance)(
+        "normalAttackDistance", &CatController::normalAttackDistance)("maxHealth", &CatController::maxHealth)(
+        "attackDamage", &CatController::attackDamage)("defaultSpeed", &CatController::defaultSpeed)(
+        "crouchSpeed", &CatController::crouchSpeed)("rotateSpeed", &CatController::rotateSpeed)(
+        "jumpForce", &CatController::jumpForce)("groundMask", &CatController::groundMask)(
+        "target", &CatController::target);
+  }
+
+  engine::Event<> onCatDie;
+  engine::Event<float, float> onCatHealthChanged;
+
+  engine::Ptr<engine::Transform> raycastPoint;
+  engine::Ptr<engine::AudioSource> attackSource;
+  engine::Ptr<engine::AudioSource> voiceSource;
+  engine::Ptr<engine::AudioSource> damagedSource;
+  float specialAttackSpeed = 1;
+  float specialAttackDistance = 3;
+  float normalAttackDistance = 1;
+  float maxHealth = 65;
+  float attackDamage = 7;
+  float defaultSpeed = 4;
+  float crouchSpeed = 2;
+  float rotateSpeed = 90;
+  float jumpForce = 3;
+  engine::LayerMask groundMask = engine::LayerMask::Everything();
+  engine::Ptr<engine::Animator> animator;
+  engine::Ptr<engine::Rigidbody> rb;
+  float currentHealth = 0;
+  float xInput = 0;
+  float yInput = 0;
+  bool crouching = false;
+  bool jumping = false;
+  bool attacking = false;
+  bool isInAttack = false;
+  float currentSpeed = 0;
+  bool visibility = true;
+  bool isAlive = true;
+  bool disableAirCheck = false;
+  engine::Ptr<DamagableTarget> target;
+
+  void ApplyInput(float x, float y, bool isCrouching, bool isJumping, bool isAttacking);
+  void AddForceToJump();
+  void StopMoving() { currentSpeed = 0; }
+  bool IsVisible() const;
+  bool IsInAir();
+
+  void ChangeAttackState(bool state);
+  void RecieveDamage(float damage);
+  void Die();
+  void Revive();
+  void Eat();
+  void Drink();
+  void Sleep();
+  void SetCurrentTarget(DamagableTarget* newTarget) { target = newTarget; }
+  bool IsAlive() const { return isAlive; }
+
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+
+ private:
+  void Move();
+  void Jump();
+  void Attack();
+  void RotateOnCollision();
+  DamagableTarget* CheckForSpecialAttack();
+  void PerformSpecialAttack(DamagableTarget& leapTarget);
+  engine::Task FlyTowardsTarget(engine::Ptr<engine::Transform> leapTarget);
+  glm::vec3 AirCheckOrigin() const;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Reads the keyboard and the on-screen controls every frame and hands the sums to the
+// cat's controller. Switched off (by animation hooks, by the walk to food) the controller
+// keeps the last inputs it was given.
+#include "Scripts/Cat/CatController.h"
+#include "Scripts/Cat/CatEmotes.h"
+#include "engine/core/Component.h"
+
+class CatUserInput : public engine::Component {
+ public:
+  engine::Ptr<CatController> controller;
+  engine::Ptr<CatEmotes> emotes;
+
+  void Start() override;
+  void Update() override;
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Takes the cat out of the player's hands while its state plays.
+#include "engine/animation/StateHook.h"
+
+class DisableUserInput final : public engine::StateHook {
+ public:
+  void OnStateEnter(engine::Animator& animator, const engine::AnimatorState& state) override;
+};

@@ -1,0 +1,3 @@
+#include "Scripts/DamagableTarget.h"
+
+void DamagableTarget::RecieveDamage(int /*damage*/) {}

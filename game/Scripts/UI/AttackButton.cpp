@@ -1,0 +1,47 @@
+#include "Scripts/UI/AttackButton.h"
+
+#include "Scripts/Target.h"
+#include "engine/tween/Tween.h"
+
+namespace {
+constexpr float kColorTime = 0.5f;
+constexpr float kScaleBackTime = 1.0f;
+
+engine::Color ToColor(const glm::vec4& v) { return {v.x, v.y, v.z, v.w}; }
+
+engine::Tween ColorTween(engine::Image& img, engine::Color to) {
+  const engine::Ptr<engine::Image> ref(&img);
+  return engine::Tween::ToColor([ref] { return ref->color(); }, [ref](engine::Color c) { ref->SetColor(c); }, to,
+                                kColorTime, &img);
+}
+}  // namespace
+
+void AttackButton::OnEnable() {
+  Target::OnPlayerEnter.Add(this, &AttackButton::OnPlayerEnter);
+  Target::OnPlayerExit.Add(this, &AttackButton::OnPlayerExit);
+}
+
+void AttackButton::OnDisable() {
+  Target::OnPlayerEnter.Remove(this, &AttackButton::OnPlayerEnter);
+  Target::OnPlayerExit.Remove(this, &AttackButton::OnPlayerExit);
+}
+
+void AttackButton::Start() { _img->SetColor(ToColor(_defaultColor)); }
+
+void AttackButton::OnPlayerEnter() {
+  if (_isPlaying) return;  // raised again every physics step in the volume
+  _isPlaying = true;
+  engine::Tween::Scale(_img->transform(), glm::vec3(_scaleFactor), _scaleTime)
+      .SetEase(engine::Ease::InOutSine)
+      .SetLoops(-1, engine::LoopType::Yoyo);
+  ColorTween(*_img, engine::Color::white);
+}
+
+void AttackButton::OnPlayerExit() {
+  _isPlaying = false;
+  // Stop the pulse where it is (and a colour fade still under way), then ease back.
+  engine::Tween::KillTweensOf(_img->transform());
+  engine::Tween::KillTweensOf(*_img);
+  ColorTween(*_img, ToColor(_defaultColor));
+  engine::Tween::Scale(_img->transform(), glm::vec3(1.0f), kScaleBackTime);
+}

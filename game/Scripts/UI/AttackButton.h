@@ -1,0 +1,30 @@
+#pragma once
+// The attack button pulses while the player stands at anything it can interact with,
+// since the same button starts eating, drinking and sleeping.
+#include <glm/vec4.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Image.h"
+
+class AttackButton : public engine::Component {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    f("_scaleFactor", &AttackButton::_scaleFactor)("_scaleTime", &AttackButton::_scaleTime)(
+        "_defaultColor", &AttackButton::_defaultColor)("_img", &AttackButton::_img);
+  }
+
+  float _scaleFactor = 0.5f;
+  float _scaleTime = 0.75f;
+  glm::vec4 _defaultColor{1.0f};
+  engine::Ptr<engine::Image> _img;
+  bool _isPlaying = false;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+
+ private:
+  void OnPlayerEnter();
+  void OnPlayerExit();
+};

@@ -1,0 +1,33 @@
+#pragma once
+// Turns the crouch control into a toggle: each tap flips crouching, and every physics
+// step the state is written into the touch facility's virtual button (named by `button`,
+// "Crouch" for the player input).
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TapHandler.h"
+
+class CrouchButton : public engine::Component, public engine::TapHandler {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    f("button", &CrouchButton::button)("_onState", &CrouchButton::_onState)("_offState", &CrouchButton::_offState)(
+        "_img", &CrouchButton::_img);
+  }
+
+  std::string button;  // the virtual button's name
+  engine::Sprite _onState;
+  engine::Sprite _offState;
+  engine::Ptr<engine::Image> _img;
+  bool _state = false;
+
+  void OnTap() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void FixedUpdate() override;
+
+ private:
+  std::string registered_;  // as registered, even if `button` changes meanwhile
+};
