@@ -39,6 +39,25 @@ void BM_PathAcrossTown(benchmark::State& state) {
 }
 BENCHMARK(BM_PathAcrossTown)->Unit(benchmark::kMicrosecond);
 
+// The cat on the far roof: no way up, so the search goes through the whole town before
+// settling for the nearest street point (what a chasing creature asks every frame).
+void BM_PathOntoARoof(benchmark::State& state) {
+  const navtest::Town town;
+  engine::World world;
+  engine::NavMesh& mesh = world.Get<engine::NavMesh>();
+  if (!mesh.Build(town.triangles)) {
+    state.SkipWithError("nothing walkable");
+    return;
+  }
+  engine::NavMeshPath path;
+  for (auto _ : state) {
+    mesh.CalculatePath(kFarCorner, town.roofCentres.back(), path);
+    benchmark::DoNotOptimize(path.corners.data());
+  }
+  if (path.status != engine::NavMeshPathStatus::PathPartial) state.SkipWithError("the roof is reachable");
+}
+BENCHMARK(BM_PathOntoARoof)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

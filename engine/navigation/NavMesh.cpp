@@ -53,6 +53,85 @@ struct NavMesh::Detour {
     const dtStatus found = query->findNearestPoly(Floats(p), Floats(extents), &filter, &out.polygon, Floats(out.point));
     return dtStatusSucceed(found) && out.polygon != 0;
   }
+
+  // Islands: sets of polygons joined by walkable edges (the streets, each roof). Indexed
+  // by Detour's tile index, then the polygon's index in its tile.
+  std::vector<std::vector<int>> islands;
+
+  int IslandOf(dtPolyRef ref) const {
+    unsigned int salt = 0;
+    unsigned int tile = 0;
+    unsigned int polygon = 0;
+    mesh->decodePolyId(ref, salt, tile, polygon);
+    return islands[tile][polygon];
+  }
+
+  void LabelIslands() {
+    const dtNavMesh& m = *mesh;
+    islands.assign(static_cast<std::size_t>(m.getMaxTiles()), {});
+    for (int i = 0; i < m.getMaxTiles(); ++i)
+      if (const dtMeshTile* tile = m.getTile(i); tile->header)
+        islands[static_cast<std::size_t>(i)].assign(static_cast<std::size_t>(tile->header->polyCount), -1);
+    int count = 0;
+    std::vector<dtPolyRef> open;
+    for (int i = 0; i < m.getMaxTiles(); ++i) {
+      const dtMeshTile* tile = m.getTile(i);
+      for (std::size_t p = 0; p < islands[static_cast<std::size_t>(i)].size(); ++p) {
+        if (islands[static_cast<std::size_t>(i)][p] >= 0) continue;
+        const int island = count++;
+        islands[static_cast<std::size_t>(i)][p] = island;
+        open.push_back(m.getPolyRefBase(tile) | static_cast<dtPolyRef>(p));
+        while (!open.empty()) {
+          const dtMeshTile* at = nullptr;
+          const dtPoly* polygon = nullptr;
+          m.getTileAndPolyByRefUnsafe(open.back(), &at, &polygon);
+          open.pop_back();
+          for (unsigned int l = polygon->firstLink; l != DT_NULL_LINK; l = at->links[l].next) {
+            const dtPolyRef next = at->links[l].ref;
+            unsigned int salt = 0;
+            unsigned int nextTile = 0;
+            unsigned int nextPolygon = 0;
+            m.decodePolyId(next, salt, nextTile, nextPolygon);
+            int& label = islands[nextTile][nextPolygon];
+            if (label < 0) {
+              label = island;
+              open.push_back(next);
+            }
+          }
+        }
+      }
+    }
+  }
+
+  // The point of `island` nearest to p seen from above, within the off-mesh search range.
+  bool NearestOnIsland(const glm::vec3& p, int island, Landing& out) const {
+    constexpr int kCandidates = 256;
+    dtPolyRef candidates[kCandidates];
+    // Grow the box until the best point lies within it: nothing outside can be nearer.
+    for (float reach = 2.0f; reach <= 2.0f * kOffMeshSearchRange.x; reach *= 2.0f) {
+      const glm::vec3 halfExtents{reach, kOffMeshSearchRange.y, reach};
+      int count = 0;
+      const dtStatus found =
+          query->queryPolygons(Floats(p), Floats(halfExtents), &filter, candidates, &count, kCandidates);
+      if (dtStatusFailed(found) || dtStatusDetail(found, DT_BUFFER_TOO_SMALL)) return false;
+      float best = reach * reach;  // squared, in the ground plane
+      bool any = false;
+      for (int i = 0; i < count; ++i) {
+        if (IslandOf(candidates[i]) != island) continue;
+        glm::vec3 closest;
+        if (dtStatusFailed(query->closestPointOnPoly(candidates[i], Floats(p), Floats(closest), nullptr))) continue;
+        const glm::vec2 apart{closest.x - p.x, closest.z - p.z};
+        const float distance = glm::dot(apart, apart);
+        if (distance <= best) {
+          best = distance;
+          any = true;
+          out = Landing{candidates[i], closest, false};
+        }
+      }
+      if (any) return true;
+    }
+    return false;
+  }
 };
 
 NavMesh::NavMesh(World& world) : world_(world) {}
@@ -111,6 +190,7 @@ bool NavMesh::Build(const std::vector<glm::vec3>& triangles, const NavMeshBuildS
     }
   }
   if (detour->tiles.empty() || dtStatusFailed(detour->query->init(detour->mesh.get(), kMaxSearchNodes))) return false;
+  detour->LabelIslands();
   detour_ = std::move(detour);
   return true;
 }
@@ -130,13 +210,22 @@ bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshP
   if (!d.Land(from, nearExtents, &kOffMeshSearchRange, start) || !d.Land(to, nearExtents, &kOffMeshSearchRange, end))
     return false;
 
+  bool partial = !end.onMesh;
+  // A target on another island (a roof) is out of reach: head for the nearest point of the
+  // start's island instead of letting the search comb the whole island for it (which it
+  // still does when no such point is close by).
+  if (const int island = d.IslandOf(start.polygon); island != d.IslandOf(end.polygon)) {
+    partial = true;
+    d.NearestOnIsland(to, island, end);
+  }
+
   int polygonCount = 0;
   const dtStatus found = d.query->findPath(start.polygon, end.polygon, Floats(start.point), Floats(end.point),
                                            &d.filter, d.polygons.data(), &polygonCount, kMaxPathPolygons);
   if (dtStatusFailed(found) || polygonCount == 0) return false;
   const dtPolyRef last = d.polygons[static_cast<std::size_t>(polygonCount - 1)];
-  bool partial = !end.onMesh || last != end.polygon || dtStatusDetail(found, DT_PARTIAL_RESULT) ||
-                 dtStatusDetail(found, DT_BUFFER_TOO_SMALL);
+  partial = partial || last != end.polygon || dtStatusDetail(found, DT_PARTIAL_RESULT) ||
+            dtStatusDetail(found, DT_BUFFER_TOO_SMALL);
   // A partial search ends on the polygon nearest the target: aim at its point nearest the target.
   glm::vec3 goal = end.point;
   if (last != end.polygon) d.query->closestPointOnPoly(last, Floats(end.point), Floats(goal), nullptr);

@@ -88,9 +88,14 @@ TEST_F(NavMeshSceneTest, OnlyStaticSolidCollidersShapeTheMesh) {
     if (c.straight) EXPECT_EQ(path.corners.size(), 2u);
     else EXPECT_GE(path.corners.size(), 3u);
   }
+  // Out of reach: the path ends at the foot of the house below the target, the house's
+  // half width and the agent's clearance away.
   engine::NavMeshPath toRoof;
   ASSERT_TRUE(mesh.CalculatePath({6, 0, -5}, {6, 3, 0}, toRoof));
   EXPECT_EQ(toRoof.status, NavMeshPathStatus::PathPartial);
+  const glm::vec3 end = toRoof.corners.back();
+  EXPECT_NEAR(end.y, 0, 0.05f);
+  EXPECT_NEAR(glm::length(glm::vec2(end.x - 6, end.z)), 2.3f, 0.2f);
 }
 
 TEST_F(NavMeshSceneTest, AgentGetsItsFieldsAndPlansFromWhereItStands) {

@@ -57,9 +57,8 @@ inline std::vector<glm::vec3> Reversed(std::vector<glm::vec3> triangles) {
 // building of random size and height, 4 m streets between them, and parked cars.
 // Street crossings lie at x, z = -100 + 20 k (k = 0..10).
 struct Town {
-  static constexpr float kRoofHeightMin = 4.0f;
   std::vector<glm::vec3> triangles;
-  std::vector<glm::vec3> roofCentres;  // top middle of each building
+  std::vector<glm::vec3> roofCentres;  // top middle of each building, in block order
 
   explicit Town(std::uint32_t seed = 12345) {
     engine::Random::InitState(seed);
@@ -68,7 +67,7 @@ struct Town {
       for (int j = 0; j < 10; ++j) {
         const glm::vec3 corner{-98.0f + 20.0f * static_cast<float>(i), 0.0f, -98.0f + 20.0f * static_cast<float>(j)};
         AppendBox(triangles, corner, corner + glm::vec3(16, 0.15f, 16));
-        const glm::vec3 size{engine::Random::Range(8.0f, 14.0f), engine::Random::Range(kRoofHeightMin, 20.0f),
+        const glm::vec3 size{engine::Random::Range(8.0f, 14.0f), engine::Random::Range(4.0f, 20.0f),
                              engine::Random::Range(8.0f, 14.0f)};
         const glm::vec3 at = corner + glm::vec3(1.0f, 0.15f, 1.0f);
         AppendBox(triangles, at, at + size);
