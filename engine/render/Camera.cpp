@@ -31,18 +31,10 @@ glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& point) const {
   return WorldToViewport(viewMatrix(), projectionMatrix(), point);
 }
 
-void Camera::OnEnable() {
-  registry_ = &gameObject().world()->Get<RenderWorld>();
-  registry_->Add(*this);
-}
+void Camera::OnEnable() { entry_.Enter(*this); }
 
-Camera::~Camera() { Unregister(); }
+Camera::~Camera() { entry_.Leave(*this); }
 
-void Camera::OnDisable() { Unregister(); }
-
-void Camera::Unregister() {
-  if (registry_) registry_->Remove(*this);
-  registry_ = nullptr;
-}
+void Camera::OnDisable() { entry_.Leave(*this); }
 
 }  // namespace engine

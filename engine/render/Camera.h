@@ -5,12 +5,11 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/core/Layers.h"
 #include "engine/render/ColorVector.h"
 
 namespace engine {
-
-class RenderWorld;
 
 class Camera final : public Component {
  public:
@@ -44,8 +43,7 @@ class Camera final : public Component {
 
  private:
   glm::vec4 backgroundColor_{0.55f, 0.72f, 0.90f, 1.0f};
-  void Unregister();
-  RenderWorld* registry_ = nullptr;  // set while enabled
+  RenderWorldEntry<Camera> entry_;
 };
 
 }  // namespace engine

@@ -7,18 +7,10 @@ namespace engine {
 
 glm::vec3 Light::direction() const { return transform().forward(); }
 
-void Light::OnEnable() {
-  registry_ = &gameObject().world()->Get<RenderWorld>();
-  registry_->Add(*this);
-}
+void Light::OnEnable() { entry_.Enter(*this); }
 
-Light::~Light() { Unregister(); }
+Light::~Light() { entry_.Leave(*this); }
 
-void Light::OnDisable() { Unregister(); }
-
-void Light::Unregister() {
-  if (registry_) registry_->Remove(*this);
-  registry_ = nullptr;
-}
+void Light::OnDisable() { entry_.Leave(*this); }
 
 }  // namespace engine

@@ -4,11 +4,10 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/ColorVector.h"
 
 namespace engine {
-
-class RenderWorld;
 
 class Light final : public Component {
  public:
@@ -30,8 +29,7 @@ class Light final : public Component {
 
  private:
   glm::vec4 color_{1.0f, 0.96f, 0.88f, 1.0f};
-  void Unregister();
-  RenderWorld* registry_ = nullptr;  // set while enabled
+  RenderWorldEntry<Light> entry_;
 };
 
 }  // namespace engine

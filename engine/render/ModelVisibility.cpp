@@ -5,18 +5,10 @@
 
 namespace engine {
 
-void ModelVisibility::OnEnable() {
-  registry_ = &gameObject().world()->Get<RenderWorld>();
-  registry_->Add(*this);
-}
+void ModelVisibility::OnEnable() { entry_.Enter(*this); }
 
-ModelVisibility::~ModelVisibility() { Unregister(); }
+ModelVisibility::~ModelVisibility() { entry_.Leave(*this); }
 
-void ModelVisibility::OnDisable() { Unregister(); }
-
-void ModelVisibility::Unregister() {
-  if (registry_) registry_->Remove(*this);
-  registry_ = nullptr;
-}
+void ModelVisibility::OnDisable() { entry_.Leave(*this); }
 
 }  // namespace engine

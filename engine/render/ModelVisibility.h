@@ -7,10 +7,9 @@
 // own; renderers further down still do to their own objects. A renderer belongs to the
 // nearest such object at or above it when it starts.
 #include "engine/core/Component.h"
+#include "engine/render/RenderWorld.h"
 
 namespace engine {
-
-class RenderWorld;
 
 class ModelVisibility final : public Component {
  public:
@@ -23,9 +22,7 @@ class ModelVisibility final : public Component {
 
  private:
   friend class RenderWorld;
-  void Unregister();
-
-  RenderWorld* registry_ = nullptr;  // set while enabled
+  RenderWorldEntry<ModelVisibility> entry_;
   bool visible_ = false;
   bool seen_ = false;  // during a pass
 };

@@ -20,7 +20,7 @@ RenderWorld::RenderWorld(World& world) : world_(world) {
 RenderWorld::~RenderWorld() {
   world_.RemovePhaseHandler(phaseHandler_);
   for (MeshRenderer* r : renderers_) r->registry_ = nullptr;
-  for (ModelVisibility* m : models_) m->registry_ = nullptr;
+  for (ModelVisibility* m : models_) m->entry_.world_ = nullptr;
 }
 
 Camera* RenderWorld::mainCamera() const {
@@ -71,7 +71,7 @@ void RenderWorld::UpdateVisibility() {
     const bool seen = frustum && r->isActiveAndEnabled() && camera->cullingMask.Contains(r->gameObject().layer) &&
                       frustum->Intersects(r->worldBounds());
     ModelVisibility* model = r->model_.get();
-    if (model && !model->registry_) model = nullptr;  // switched off
+    if (model && !model->entry_.entered()) model = nullptr;  // switched off
     if (seen) {
       visible_.push_back(r);
       if (model) model->seen_ = true;

@@ -47,6 +47,8 @@ class RenderWorld final : public Subsystem {
   friend class Camera;
   friend class Light;
   friend class ModelVisibility;
+  template <class T>
+  friend class RenderWorldEntry;
   void Add(MeshRenderer& renderer);
   void Remove(MeshRenderer& renderer);
   void Add(Camera& camera) { cameras_.push_back(&camera); }
@@ -65,6 +67,26 @@ class RenderWorld final : public Subsystem {
   std::vector<Light*> lights_;
   std::vector<MeshRenderer*> visible_;
   std::vector<ModelVisibility*> models_;  // enabled ones
+};
+
+// A camera's, light's or marked model's place on its world's list while it is enabled:
+// Enter in OnEnable, Leave in OnDisable and in the destructor.
+template <class T>
+class RenderWorldEntry {
+ public:
+  void Enter(T& member) {
+    world_ = &member.gameObject().world()->template Get<RenderWorld>();
+    world_->Add(member);
+  }
+  void Leave(T& member) {
+    if (world_) world_->Remove(member);
+    world_ = nullptr;
+  }
+  bool entered() const { return world_ != nullptr; }
+
+ private:
+  friend class RenderWorld;
+  RenderWorld* world_ = nullptr;
 };
 
 }  // namespace engine
