@@ -6,20 +6,25 @@
 namespace engine::gl {
 namespace {
 
+// Throws with the object's log unless its status holds; deletes it first.
+template <class GetIv, class GetLog, class Delete>
+void Check(GLuint id, GLenum status, GetIv getIv, GetLog getLog, Delete remove, const char* what) {
+  GLint ok = 0;
+  getIv(id, status, &ok);
+  if (ok) return;
+  GLint length = 0;
+  getIv(id, GL_INFO_LOG_LENGTH, &length);
+  std::vector<char> log(static_cast<std::size_t>(std::max(length, 1)));
+  getLog(id, length, nullptr, log.data());
+  remove(id);
+  throw std::runtime_error(std::string(what) + log.data());
+}
+
 GLuint Compile(GLenum stage, const char* source) {
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(static_cast<std::size_t>(std::max(length, 1)));
-    glGetShaderInfoLog(shader, length, nullptr, log.data());
-    glDeleteShader(shader);
-    throw std::runtime_error(std::string("shader does not compile: ") + log.data());
-  }
+  Check(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader, "shader does not compile: ");
   return shader;
 }
 
@@ -40,16 +45,7 @@ Program::Program(const char* vertexSource, const char* fragmentSource) {
   glLinkProgram(id_);
   glDeleteShader(vs);
   glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(id_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    GLint length = 0;
-    glGetProgramiv(id_, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(static_cast<std::size_t>(std::max(length, 1)));
-    glGetProgramInfoLog(id_, length, nullptr, log.data());
-    glDeleteProgram(id_);
-    throw std::runtime_error(std::string("shaders do not link: ") + log.data());
-  }
+  Check(id_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram, "shaders do not link: ");
 }
 
 Program::~Program() { glDeleteProgram(id_); }
