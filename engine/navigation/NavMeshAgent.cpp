@@ -174,8 +174,10 @@ void NavMeshAgent::ApplyToTransform(float deltaTime) {
     appliedPosition_ = t.position();
   }
   const glm::vec3 heading{velocity_.x, 0.0f, velocity_.z};
-  if (updateRotation && glm::length(heading) > kSamePoint)
-    t.SetRotation(Quat::RotateTowards(t.rotation(), Quat::LookRotation(heading), angularSpeed * deltaTime));
+  if (updateRotation && glm::length(heading) > kSamePoint) {
+    const float turn = std::max(angularSpeed, 0.0f) * deltaTime;
+    t.SetRotation(Quat::RotateTowards(t.rotation(), Quat::LookRotation(heading), turn));
+  }
 }
 
 }  // namespace engine
