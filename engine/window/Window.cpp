@@ -23,6 +23,14 @@ constexpr int kMaximumSize = 16384;
   throw std::runtime_error(message);
 }
 
+// SDL video and the GL driver stay up from the first window to the end of the process:
+// Mesa keeps global state that unloading its driver would strand, and later windows (the
+// screenshot's, the next test's) reuse the loaded driver. A failure here shows up, with
+// its reason, when the window itself is made.
+void KeepGlDriverLoaded() {
+  [[maybe_unused]] static const bool kept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
 }  // namespace
 
 bool Window::DisplayAvailable() {
@@ -42,6 +50,7 @@ Window::Window(const WindowOptions& options)
     windowedHeight_ = std::clamp(Settings::GetInt(kHeightKey, windowedHeight_), kMinimumSize, kMaximumSize);
     fullscreen_ = Settings::GetInt(kFullscreenKey, 0) != 0;
   }
+  KeepGlDriverLoaded();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start SDL video");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -123,6 +132,10 @@ int Window::drawableHeight() const {
   return std::max(h, 1);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present() {
+  SDL_GL_SwapWindow(window_);
+  // A minimised window is not synced to the display: without a pause the loop would spin.
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_Delay(16);
+}
 
 }  // namespace engine

@@ -20,7 +20,7 @@ struct SdlPads : testing::Test {
   }
   void TearDown() override {
     pads.reset();
-    SDL_Quit();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
   }
   // What the window does each frame: hand the events over, then read the pads.
   std::vector<SdlGamepads::MenuButton> Frame() {
