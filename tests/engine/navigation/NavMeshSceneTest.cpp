@@ -1,7 +1,9 @@
 // The mesh a scene gets when it loads: what its colliders make walkable or block.
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -43,8 +45,9 @@ class NavMeshSceneTest : public ::testing::Test {
   void SetUp() override {
     engine::RegisterPhysicsTypes();
     engine::RegisterNavigationTypes();
+    // One folder per test: test runners may run the cases side by side.
     root_ = std::filesystem::temp_directory_path() /
-            ("towncat-nav-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+            (std::string("towncat-nav-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(root_ / "scenes");
     std::ofstream(root_ / "scenes/Yard.scene.json") << kYard;
     assets_ = std::make_unique<engine::Assets>(root_.string());
