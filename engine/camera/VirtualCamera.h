@@ -7,6 +7,9 @@
 // A virtual camera never ends up inside the ground or a building: it is pulled in along
 // the ray from what it looks at towards where it wants to be, stopping cameraRadius short
 // of the first collider on obstacleLayers (triggers are ignored).
+//
+// A virtual camera moves its own object to its pose each frame; keep it on an object of
+// its own, not on the main camera's, which gets the blended pose.
 #include "engine/camera/CameraPose.h"
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
