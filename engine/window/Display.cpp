@@ -4,7 +4,6 @@
 
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/SdlKeyboard.h"
 #include "engine/platform/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
@@ -130,7 +129,7 @@ bool Display::PumpEvents() {
       default: break;
     }
     if (gamepads_) FeedPointer(event);
-    FeedSdlKeyboardEvent(event);
+    world_.Get<InputSystem>().HandleSdlEvent(&event);
   });
   if (gamepads_) {
     gamepads_->Feed(menu_.isOpen());
