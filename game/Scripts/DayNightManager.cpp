@@ -1,0 +1,33 @@
+#include "Scripts/DayNightManager.h"
+
+#include <cmath>
+
+#include "Scripts/LightingPreset.h"
+#include "engine/core/World.h"
+#include "engine/math/Quat.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/SceneDataError.h"
+
+void DayNightManager::Awake() {
+  current = this;
+  if (!Preset)
+    throw engine::SceneDataError("object '" + gameObject().Path() +
+                                 "': DayNightManager field 'Preset': a LightingPreset is required");
+}
+
+void DayNightManager::Update() {
+  // fmod keeps the sign of the sum, so the clock stays in 0..24 even after a frame longer than a day.
+  TimeOfDay = std::fmod(TimeOfDay + gameObject().world()->clock().deltaTime * speed, 24.0f);
+  UpdateLighting(TimeOfDay / 24.0f);
+}
+
+void DayNightManager::UpdateLighting(float timePercent) {
+  engine::RenderSettings& lighting = gameObject().world()->Get<engine::RenderSettings>();
+  lighting.ambientLight = Preset->AmbientColor.Evaluate(timePercent);
+  lighting.fogColor = Preset->FogColor.Evaluate(timePercent);
+  if (engine::Light* sun = DirectionalLight.get()) {
+    sun->SetColor(Preset->DirectionalColor.Evaluate(timePercent));
+    // Pitch -90 at midnight (from below the ground), 0 at sunrise, 90 at noon, 180 at sunset.
+    sun->transform().SetLocalRotation(engine::Quat::Euler(timePercent * 360.0f - 90.0f, 170.0f, 0.0f));
+  }
+}

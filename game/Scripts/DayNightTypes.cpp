@@ -1,0 +1,11 @@
+#include "Scripts/DayNightTypes.h"
+
+#include "Scripts/DayNightManager.h"
+#include "Scripts/LightingPreset.h"
+#include "engine/scene/TypeRegistry.h"
+
+void RegisterDayNightTypes() {
+  auto& registry = engine::TypeRegistry::Instance();
+  registry.Register<DayNightManager>("DayNightManager");
+  registry.Register<LightingPreset>("LightingPreset");
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the day-night components (DayNightManager, LightingPreset) by name.
+void RegisterDayNightTypes();

@@ -1,0 +1,11 @@
+#include "Scripts/EconomyTypes.h"
+
+#include "Scripts/GameManager.h"
+#include "Scripts/Interactables/Coin.h"
+#include "engine/scene/TypeRegistry.h"
+
+void RegisterEconomyTypes() {
+  auto& registry = engine::TypeRegistry::Instance();
+  registry.Register<GameManager>("GameManager");
+  registry.Register<Coin>("Coin");
+}

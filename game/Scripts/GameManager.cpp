@@ -1,0 +1,51 @@
+#include "Scripts/GameManager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "Scripts/Services/UserDataService.h"
+#include "engine/di/Container.h"
+
+namespace {
+
+// Money is a 32-bit count in the save file; a sum past its range stays at the edge
+// instead of wrapping round to a debt.
+std::int32_t ToMoney(long long sum) {
+  return static_cast<std::int32_t>(std::clamp<long long>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                         std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+void GameManager::InjectDependencies(engine::Container& container) { Construct(container.Resolve<UserDataService>()); }
+
+void GameManager::Awake() { current = this; }
+
+void GameManager::Start() {
+  moneyAmount = _userData->UserData.MoneyAmount;
+  onMoneyAmountChanged.Raise(moneyAmount);
+}
+
+void GameManager::OnDisable() {
+  _userData->UserData.MoneyAmount = moneyAmount;
+  _userData->SaveProgress();
+}
+
+void GameManager::OnQuestReward(std::int32_t reward) { currentReward = reward; }
+
+void GameManager::RewardForQuest() {
+  moneyAmount = ToMoney(static_cast<long long>(moneyAmount) + currentReward);
+  _userData->UserData.MoneyAmount = moneyAmount;
+  onMoneyAmountChanged.Raise(moneyAmount);
+}
+
+void GameManager::IncreaseMoneyAmount(std::int32_t amount) {
+  moneyAmount = ToMoney(static_cast<long long>(moneyAmount) + amount);
+  onMoneyAmountChanged.Raise(moneyAmount);
+}
+
+void GameManager::DecreaseMoneyAmount(std::int32_t amount) {
+  moneyAmount = std::max(0, ToMoney(static_cast<long long>(moneyAmount) - amount));
+  _userData->UserData.MoneyAmount = moneyAmount;
+  onMoneyAmountChanged.Raise(moneyAmount);
+}
