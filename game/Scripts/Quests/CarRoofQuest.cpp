@@ -1,0 +1,50 @@
+#include "Scripts/Quests/CarRoofQuest.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/math/Random.h"
+#include "engine/platform/Log.h"
+
+namespace {
+bool Holds(const std::vector<engine::Ptr<DestinationArea>>& areas, const DestinationArea* area) {
+  return std::any_of(areas.begin(), areas.end(), [area](const auto& a) { return a.get() == area; });
+}
+}  // namespace
+
+bool CarRoofQuest::CanPickEnough() const {
+  // Draws reach every entry but the last; duplicates in the list count once.
+  std::vector<engine::Ptr<DestinationArea>> distinct;
+  for (std::size_t i = 0; i + 1 < destinationPoints.size(); ++i)
+    if (!Holds(distinct, destinationPoints[i].get())) distinct.push_back(destinationPoints[i]);
+  return static_cast<int>(distinct.size()) >= kRoofsToVisit;
+}
+
+void CarRoofQuest::SetupQuest() {
+  selectedDestinationPoints.clear();
+  if (!CanPickEnough()) {
+    engine::Log::Error("CarRoofQuest on '" + gameObject().Path() + "' cannot pick " +
+                       std::to_string(kRoofsToVisit) + " different roof areas from its " +
+                       std::to_string(destinationPoints.size()) + " destinationPoints (it needs " +
+                       std::to_string(kRoofsToVisit + 1) + "); not set up");
+    return;
+  }
+  const int count = static_cast<int>(destinationPoints.size());
+  while (static_cast<int>(selectedDestinationPoints.size()) < kRoofsToVisit) {
+    const auto& drawn = destinationPoints[static_cast<std::size_t>(engine::Random::Range(0, count - 1))];
+    if (!Holds(selectedDestinationPoints, drawn.get())) selectedDestinationPoints.push_back(drawn);
+  }
+  setUp = true;
+  for (const auto& area : selectedDestinationPoints) area->reached = false;
+}
+
+void CarRoofQuest::CheckForCompletition() {
+  std::erase_if(selectedDestinationPoints, [](const auto& area) { return area->reached; });
+  onEnterQuestZone.Raise("Jump on top of cars - " + std::to_string(selectedDestinationPoints.size()));
+  if (selectedDestinationPoints.empty()) RunCompletionSequence();
+}
+
+void CarRoofQuest::DesetupQuest() {
+  selectedDestinationPoints.clear();
+  setUp = false;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Jump onto three car roofs picked at random from the candidate areas: completes in the
+// quest zone once every picked area has been entered since set-up. The last candidate is
+// never picked, so at least four are needed.
+#include <vector>
+
+#include "Scripts/Quests/DestinationArea.h"
+#include "Scripts/Quests/QuestTrigger.h"
+
+class CarRoofQuest : public QuestTrigger {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    QuestTrigger::DeclareFields(f);
+    f("destinationPoints", &CarRoofQuest::destinationPoints);
+  }
+
+  static constexpr int kRoofsToVisit = 3;
+
+  std::vector<engine::Ptr<DestinationArea>> destinationPoints;
+  // Picked at the last set-up and not yet counted as reached; no area twice.
+  std::vector<engine::Ptr<DestinationArea>> selectedDestinationPoints;
+
+  // Refuses (stays idle, logs why) when too few distinct areas could ever be picked.
+  void SetupQuest() override;
+  void DesetupQuest() override;
+
+ private:
+  void CheckForCompletition() override;
+  bool CanPickEnough() const;
+};

@@ -1,0 +1,23 @@
+#include "Scripts/Quests/NeedQuest.h"
+
+#include "engine/platform/Settings.h"
+
+void NeedQuest::Start() {
+  // Read once: a quest completed in this run stays offered until the game starts again.
+  if (engine::Settings::GetInt(gameObject().name, 0) == 1) canSetup = false;
+}
+
+void NeedQuest::OnEnable() { needMet_.Add(this, &NeedQuest::CheckForFoodConsuming); }
+
+void NeedQuest::OnDisable() { needMet_.Remove(this, &NeedQuest::CheckForFoodConsuming); }
+
+void NeedQuest::CheckForFoodConsuming() {
+  if (setUp) isCompleted = true;
+}
+
+void NeedQuest::CheckForCompletition() {
+  onEnterQuestZone.Raise(progressText_);
+  if (!isCompleted) return;
+  engine::Settings::SetInt(gameObject().name, 1);
+  RunCompletionSequence();
+}

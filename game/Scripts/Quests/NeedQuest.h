@@ -1,0 +1,30 @@
+#pragma once
+// What EatQuest, DrinkQuest and SleepQuest share: the need is met when the needs model
+// reports it while the quest is set up (anywhere in town), and the quest completes on the
+// player's next visit to its zone. A completed need quest is recorded in the stored
+// settings under its object's name; from the next start on the sequence steps over it.
+#include "Scripts/Quests/QuestTrigger.h"
+#include "engine/core/Event.h"
+
+class NeedQuest : public QuestTrigger {
+ public:
+  bool isCompleted = false;  // never cleared while the game runs
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void CheckForFoodConsuming();
+
+  void SetupQuest() override { setUp = true; }
+  void DesetupQuest() override { setUp = false; }
+
+ protected:
+  NeedQuest(engine::Event<>& needMet, const char* progressText) : needMet_(needMet), progressText_(progressText) {}
+
+ private:
+  void CheckForCompletition() override;
+
+  engine::Event<>& needMet_;
+  const char* progressText_;
+};

@@ -1,0 +1,15 @@
+#include "Scripts/Quests/QuestTypes.h"
+
+#include "Scripts/Quests/CarRoofQuest.h"
+#include "Scripts/Quests/DestinationArea.h"
+#include "Scripts/Quests/DestinationQuest.h"
+#include "Scripts/Quests/StealFoodQuest.h"
+#include "engine/scene/TypeRegistry.h"
+
+void RegisterQuestTypes() {
+  auto& registry = engine::TypeRegistry::Instance();
+  registry.Register<DestinationArea>("DestinationArea");
+  registry.Register<DestinationQuest>("DestinationQuest");
+  registry.Register<CarRoofQuest>("CarRoofQuest");
+  registry.Register<StealFoodQuest>("StealFoodQuest");
+}

@@ -1,0 +1,5 @@
+#include "Scripts/Quests/StealFoodQuest.h"
+
+void StealFoodQuest::CheckForCompletition() {
+  if (foodPoint->childCount() == 0) RunCompletionSequence();
+}
