@@ -15,6 +15,12 @@ void AddEnvironment(Town& town) {
                                      {"fogEndDistance", 260.0}});
   environment.Add(std::move(lighting));
 
+  // The town is large: a slightly coarser voxel halves the mesh's build time, and every
+  // passage is wider than two voxels.
+  SceneNode navigation = Anchor("Navigation", glm::vec3(0.0f));
+  navigation.components.push_back(Json{{"type", "NavMeshSettings"}, {"cellSize", 0.2}});
+  environment.Add(std::move(navigation));
+
   // Afternoon sun: high in the south-west, warm.
   SceneNode sun = Anchor("Sun", {0.0f, 50.0f, 0.0f});
   sun.rotation = {48.0f, 35.0f, 0.0f};

@@ -125,3 +125,18 @@ TEST_F(NavMeshSceneTest, AgentGetsItsFieldsAndPlansFromWhereItStands) {
 }
 
 }  // namespace
+
+TEST_F(NavMeshSceneTest, ASceneCanSetHowItsMeshIsBuilt) {
+  std::string yard = kYard;
+  yard.replace(yard.find("{\"name\": \"Ground\""), 0,
+               R"({"name": "Navigation", "components": [{"type": "NavMeshSettings", "agentRadius": 1.0, "cellSize": 0.25}]},
+  )");
+  std::ofstream(root_ / "scenes/Yard.scene.json") << yard;
+  scenes_->LoadSceneNow("Yard");
+  const engine::NavMesh& mesh = world_.Get<engine::NavMesh>();
+  // A wider agent keeps further from the house: the partial path ends its radius away.
+  engine::NavMeshPath toRoof;
+  ASSERT_TRUE(mesh.CalculatePath({6, 0, -5}, {6, 3, 0}, toRoof));
+  const glm::vec3 end = toRoof.corners.back();
+  EXPECT_NEAR(glm::length(glm::vec2(end.x - 6, end.z)), 3.0f, 0.3f);
+}
