@@ -2,6 +2,7 @@
 
 #include "Scripts/Bootstrap.h"
 #include "Scripts/Cat/CatTypes.h"
+#include "Scripts/Cat/NeedsTypes.h"
 #include "Scripts/Installers/ServicesInstaller.h"
 #include "Scripts/LoadScene.h"
 #include "Scripts/Utility/ReloadScene.h"
@@ -16,4 +17,5 @@ void RegisterGameTypes() {
   registry.Register<ReloadScene>("ReloadScene");
   registry.Register<ServicesInstaller>("ServicesInstaller");
   RegisterCatTypes();
+  RegisterNeedsTypes();
 }

@@ -1,0 +1,198 @@
+#include "Scripts/Cat/NeedsController.h"
+
+#include "Scripts/GameManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/TouchInput.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Vector.h"
+
+#if __has_include("Scripts/UI/UIManager.h")
+#include "Scripts/UI/UIManager.h"
+#define TOWNCAT_HAS_UIMANAGER 1
+#endif
+
+using engine::Input;
+using engine::KeyCode;
+using engine::TouchInput;
+
+struct NeedsController::Need {
+  float NeedsController::*level;
+  float NeedsController::*maximum;
+  float NeedsController::*step;
+  float NeedsController::*interval;
+  engine::Event<float, float>* changed;
+  const char* deathReason;
+  engine::Coroutine NeedsController::*decay;
+  engine::Task (NeedsController::*start)();
+};
+
+const NeedsController::Need NeedsController::kFood{
+    &NeedsController::currentFoodAmount,    &NeedsController::maxFoodAmount,   &NeedsController::foodDecreaseAmount,
+    &NeedsController::foodDecreaseInterval, &NeedsController::onFoodAmountChanged, kHungerDeath,
+    &NeedsController::foodDecay,            &NeedsController::DecreaseFood};
+const NeedsController::Need NeedsController::kWater{
+    &NeedsController::currentWaterAmount,    &NeedsController::maxWaterAmount,   &NeedsController::waterDecreaseAmount,
+    &NeedsController::waterDecreaseInterval, &NeedsController::onWaterAmountChanged, kThirstDeath,
+    &NeedsController::waterDecay,            &NeedsController::DecreaseWater};
+const NeedsController::Need NeedsController::kSleep{
+    &NeedsController::currentSleepAmount,    &NeedsController::maxSleepAmount,   &NeedsController::sleepDecreaseAmount,
+    &NeedsController::sleepDecreaseInterval, &NeedsController::onSleepAmountChanged, kSleepDeath,
+    &NeedsController::sleepDecay,            &NeedsController::DecreaseSleep};
+
+void NeedsController::Start() {
+  controller = GetComponent<CatController>();
+  userInput = GetComponent<CatUserInput>();
+  for (const Need* need : {&kFood, &kWater, &kSleep}) this->*need->decay = StartCoroutine((this->*need->start)());
+}
+
+float& NeedsController::Level(const Need& need) { return this->*need.level; }
+
+engine::Task NeedsController::Decrease(const Need& need) {
+  float t = 0;
+  while (true) {
+    // At most one step per frame; what the timer holds beyond the interval is dropped.
+    if (t >= this->*need.interval) {
+      Level(need) = engine::Mathf::Clamp(Level(need) - this->*need.step, 0.0f, this->*need.maximum);
+      need.changed->Raise(Level(need), this->*need.maximum);
+      if (Level(need) == 0) {  // read again: a listener may have raised it
+        lastDeathReason = need.deathReason;
+#ifdef TOWNCAT_HAS_UIMANAGER
+        UIManager::OnCatDieReason.Raise(lastDeathReason);
+#endif
+        controller->Die();
+        co_return;
+      }
+      t = 0;
+    }
+    t += engine::Time::deltaTime();
+    co_await engine::NextFrame();
+  }
+}
+
+void NeedsController::RestartEndedDecay() {
+  if (!controller || !controller->IsAlive()) return;
+  for (const Need* need : {&kFood, &kWater, &kSleep})
+    if (!(this->*need->decay).IsRunning()) this->*need->decay = StartCoroutine((this->*need->start)());
+}
+
+void NeedsController::Increase(const Need& need, float amount) {
+  Level(need) = engine::Mathf::Clamp(Level(need) + amount, 0.0f, this->*need.maximum);
+  need.changed->Raise(Level(need), this->*need.maximum);
+}
+
+void NeedsController::IncreaseFood(float amount) { Increase(kFood, amount); }
+void NeedsController::IncreaseWater(float amount) { Increase(kWater, amount); }
+void NeedsController::IncreaseSleep(float amount) { Increase(kSleep, amount); }
+
+void NeedsController::Update() {
+  RestartEndedDecay();
+  if (Input::GetKeyUp(KeyCode::E) || TouchInput::GetButtonUp("Attack")) {
+    // Each does nothing while a walk runs, so the first to start one wins.
+    ConsumeFood();
+    ConsumeWater();
+    Sleep();
+  }
+}
+
+void NeedsController::ConsumeFood() {
+  if ((!currentFood && !currentFoodBowl) || IsWalking()) return;
+  onCatInteract.Raise();
+  // Both set: two walks run side by side and feedTask keeps the bowl's.
+  if (currentFood) StartWalk(currentFood->transform(), &CatController::Eat);
+  if (currentFoodBowl) StartWalk(currentFoodBowl->transform(), &CatController::Eat);
+}
+
+void NeedsController::ConsumeWater() {
+  if ((!currentWater && !currentWaterBowl) || IsWalking()) return;
+  onCatInteract.Raise();
+  if (currentWater)
+    StartWalk(currentWater->drinkPosition ? *currentWater->drinkPosition : currentWater->transform(),
+              &CatController::Drink);
+  if (currentWaterBowl) StartWalk(currentWaterBowl->transform(), &CatController::Drink);
+}
+
+void NeedsController::Sleep() {
+  if (!currentBed || IsWalking()) return;
+  StartWalk(currentBed->transform(), &CatController::Sleep);
+}
+
+void NeedsController::StartWalk(engine::Transform& target, void (CatController::*endAction)()) {
+  engine::Ptr<CatController> cat = controller;
+  engine::Ptr<engine::AudioSource> snore = endAction == &CatController::Sleep ? sleepSource : nullptr;
+  engine::Coroutine walk = StartCoroutine(MoveToFeedTarget(&target, [cat, endAction, snore] {
+    if (cat) (cat.get()->*endAction)();
+    if (snore) snore->Play();  // stopped again when the sleep is consumed
+  }));
+  // A walk that arrived in its first step has nothing left to hold.
+  if (walk.IsRunning()) feedTask = walk;
+}
+
+engine::Task NeedsController::MoveToFeedTarget(engine::Ptr<engine::Transform> target, std::function<void()> endAction) {
+  if (userInput) userInput->SetEnabled(false);
+  controller->currentSpeed = 0;
+  float t = 0;
+  while (true) {
+    if (!target) {  // what the cat walked to is gone: hand the cat back
+      if (userInput) userInput->SetEnabled(true);
+      feedTask = {};
+      co_return;
+    }
+    engine::Transform& cat = controller->transform();
+    const glm::vec3 toTarget = target->position() - cat.position();
+    controller->attacking = controller->crouching = controller->jumping = false;
+    if (glm::length(toTarget) <= kArrivalDistance) {
+      controller->xInput = controller->yInput = 0;
+      feedTask = {};
+      endAction();  // input stays off until Consume
+      co_return;
+    }
+    controller->yInput = 0.1f;  // a slow walk
+    controller->xInput = glm::dot(cat.right(), engine::Vec::Normalized(toTarget));
+    const bool steered = Input::GetAxis("Horizontal") != 0 || Input::GetAxis("Vertical") != 0 ||
+                         TouchInput::GetAxis("Horizontal") != 0 || TouchInput::GetAxis("Vertical") != 0;
+    if (steered && t > kCancelGrace) {
+      onCatInteract.Raise();
+      if (userInput) userInput->SetEnabled(true);
+      feedTask = {};
+      co_return;
+    }
+    t += engine::Time::deltaTime();
+    co_await engine::NextFrame();
+  }
+}
+
+void NeedsController::PayAtBowl(const PaidInteractable& bowl, void (NeedsController::*raise)(float), float amount,
+                                engine::Event<>& consumed) {
+  GameManager* money = GameManager::current.get();
+  if (!money || money->GetMoneyAmount() < bowl.price) return;  // nothing paid, nothing changes
+  (this->*raise)(amount);
+  onCatInteract.Raise();
+  money->DecreaseMoneyAmount(bowl.price);
+  consumed.Raise();
+}
+
+void NeedsController::Consume() {
+  if (userInput) userInput->SetEnabled(true);
+  if (currentFood) {
+    IncreaseFood(currentFood->feedAmount);
+    currentFood->gameObject().world()->Destroy(&currentFood->gameObject());
+    currentFood = nullptr;
+    onCatInteract.Raise();
+    onCatConsumedFood.Raise();
+  } else if (currentFoodBowl) {
+    PayAtBowl(*currentFoodBowl, &NeedsController::IncreaseFood, currentFoodBowl->feedAmount, onCatConsumedFood);
+  } else if (currentWater) {
+    IncreaseWater(currentWater->thristAmount);
+    currentWater = nullptr;  // drinking here again takes a fresh entry
+    onCatInteract.Raise();
+    onCatConsumedWater.Raise();
+  } else if (currentWaterBowl) {
+    PayAtBowl(*currentWaterBowl, &NeedsController::IncreaseWater, currentWaterBowl->thristAmount, onCatConsumedWater);
+  } else if (currentBed) {
+    IncreaseSleep(maxSleepAmount);
+    onCatSlept.Raise();
+    if (sleepSource) sleepSource->Stop();
+  }
+}

@@ -1,0 +1,136 @@
+#pragma once
+// The player cat's three needs (food, water, sleep). Each falls by a step at a fixed
+// interval of game time; one that reaches 0 kills the cat, its death reason announced
+// first. The cat eats, drinks and sleeps at whatever consumable it stands at: the action
+// key makes it walk onto the consumable by itself and play the matching animation, whose
+// end applies the consumable (Consume). Every level change is broadcast.
+#include <functional>
+#include <string>
+
+#include "Scripts/Cat/CatController.h"
+#include "Scripts/Cat/CatUserInput.h"
+#include "Scripts/Interactables/Bed.h"
+#include "Scripts/Interactables/Food.h"
+#include "Scripts/Interactables/FoodBowl.h"
+#include "Scripts/Interactables/Water.h"
+#include "Scripts/Interactables/WaterBowl.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
+
+class NeedsController : public engine::Component {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    f("sleepSource", &NeedsController::sleepSource)("maxFoodAmount", &NeedsController::maxFoodAmount)(
+        "maxWaterAmount", &NeedsController::maxWaterAmount)("maxSleepAmount", &NeedsController::maxSleepAmount)(
+        "foodDecreaseAmount", &NeedsController::foodDecreaseAmount)(
+        "waterDecreaseAmount", &NeedsController::waterDecreaseAmount)(
+        "sleepDecreaseAmount", &NeedsController::sleepDecreaseAmount)(
+        "foodDecreaseInterval", &NeedsController::foodDecreaseInterval)(
+        "waterDecreaseInterval", &NeedsController::waterDecreaseInterval)(
+        "sleepDecreaseInterval", &NeedsController::sleepDecreaseInterval);
+  }
+
+  static inline engine::Event<> onCatInteract;
+  static inline engine::Event<> onCatConsumedFood;
+  static inline engine::Event<> onCatConsumedWater;
+  static inline engine::Event<> onCatSlept;
+  // (level after the change, the need's maximum)
+  static inline engine::Event<float, float> onFoodAmountChanged;
+  static inline engine::Event<float, float> onWaterAmountChanged;
+  static inline engine::Event<float, float> onSleepAmountChanged;
+
+  // The three death reasons, one per need.
+  static constexpr const char* kHungerDeath = "Died from hunger";
+  static constexpr const char* kThirstDeath = "Died from thrist";
+  static constexpr const char* kSleepDeath = "Died from lack of sleep";
+  // How close the cat must come to what it walks to, and how long a walk ignores steering.
+  static constexpr float kArrivalDistance = 0.5f;
+  static constexpr float kCancelGrace = 1.0f;
+
+  engine::Ptr<engine::AudioSource> sleepSource;
+  float maxFoodAmount = 100;
+  float maxWaterAmount = 100;
+  float maxSleepAmount = 100;
+  float foodDecreaseAmount = 1;
+  float waterDecreaseAmount = 1;
+  float sleepDecreaseAmount = 1;
+  float foodDecreaseInterval = 0.5f;
+  float waterDecreaseInterval = 0.5f;
+  float sleepDecreaseInterval = 0.5f;
+
+  // Plain stores: no clamping, no event (the saved levels are written through them).
+  float CurrentFoodAmount() const { return currentFoodAmount; }
+  float CurrentWaterAmount() const { return currentWaterAmount; }
+  float CurrentSleepAmount() const { return currentSleepAmount; }
+  void SetCurrentFoodAmount(float value) { currentFoodAmount = value; }
+  void SetCurrentWaterAmount(float value) { currentWaterAmount = value; }
+  void SetCurrentSleepAmount(float value) { currentSleepAmount = value; }
+
+  // Add, clamp to [0, maximum], announce. Never kill: a need brought to 0 here kills at its next step.
+  void IncreaseFood(float amount);
+  void IncreaseWater(float amount);
+  void IncreaseSleep(float amount);
+
+  // Registration slots, set by the consumables as the cat comes and goes.
+  void SetCurrentFood(Food* food) { currentFood = food; }
+  void SetCurrentFoodBowl(FoodBowl* foodBowl) { currentFoodBowl = foodBowl; }
+  void SetCurrentWater(Water* water) { currentWater = water; }
+  void SetCurrentWaterBowl(WaterBowl* waterBowl) { currentWaterBowl = waterBowl; }
+  void SetCurrentBed(Bed* bed) { currentBed = bed; }
+  Food* CurrentFood() const { return currentFood.get(); }
+  FoodBowl* CurrentFoodBowl() const { return currentFoodBowl.get(); }
+  Water* CurrentWater() const { return currentWater.get(); }
+  WaterBowl* CurrentWaterBowl() const { return currentWaterBowl.get(); }
+  Bed* CurrentBed() const { return currentBed.get(); }
+
+  // Whether a walk to a consumable is under way.
+  bool IsWalking() const { return feedTask.IsRunning(); }
+  // The reason of the last need that killed the cat; empty while none has.
+  const std::string& LastDeathReason() const { return lastDeathReason; }
+
+  // Applies the first registered consumable (food, food bowl, water, water bowl, bed);
+  // called when the eat, drink or sleep animation ends.
+  void Consume();
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  struct Need;
+  static const Need kFood, kWater, kSleep;
+
+  float& Level(const Need& need);
+  void Increase(const Need& need, float amount);
+  engine::Task Decrease(const Need& need);
+  engine::Task DecreaseFood() { return Decrease(kFood); }
+  engine::Task DecreaseWater() { return Decrease(kWater); }
+  engine::Task DecreaseSleep() { return Decrease(kSleep); }
+  // A revived cat's needs fall again: any decay that ended at the death starts over.
+  void RestartEndedDecay();
+
+  void ConsumeFood();
+  void ConsumeWater();
+  void Sleep();
+  // Starts a walk and keeps it in feedTask while it runs.
+  void StartWalk(engine::Transform& target, void (CatController::*endAction)());
+  engine::Task MoveToFeedTarget(engine::Ptr<engine::Transform> target, std::function<void()> endAction);
+  void PayAtBowl(const PaidInteractable& bowl, void (NeedsController::*raise)(float), float amount,
+                 engine::Event<>& consumed);
+
+  float currentFoodAmount = 0;
+  float currentWaterAmount = 0;
+  float currentSleepAmount = 0;
+  engine::Ptr<Food> currentFood;
+  engine::Ptr<FoodBowl> currentFoodBowl;
+  engine::Ptr<Water> currentWater;
+  engine::Ptr<WaterBowl> currentWaterBowl;
+  engine::Ptr<Bed> currentBed;
+  engine::Coroutine feedTask;
+  engine::Ptr<CatController> controller;
+  engine::Ptr<CatUserInput> userInput;
+  engine::Coroutine foodDecay, waterDecay, sleepDecay;
+  std::string lastDeathReason;
+};

@@ -1,0 +1,42 @@
+#include "Scripts/FoodManager.h"
+
+#include "Scripts/Interactables/Food.h"
+#include "engine/core/Time.h"
+#include "engine/math/Random.h"
+#include "engine/scene/SceneDataError.h"
+
+void FoodManager::Awake() {
+  if (foodTemplates.empty())
+    throw engine::SceneDataError("object '" + gameObject().Path() + "': field 'FoodManager.foodTemplates': no food to stock");
+  for (const engine::Template* food : foodTemplates)
+    if (!food || !food->root().GetComponent<Food>())
+      throw engine::SceneDataError("object '" + gameObject().Path() +
+                                   "': field 'FoodManager.foodTemplates': every entry must be a template with Food");
+}
+
+void FoodManager::OnEnable() { Food::onFoodPlaceFreed.Add(this, &FoodManager::OnFoodPlaceFreed); }
+void FoodManager::OnDisable() { Food::onFoodPlaceFreed.Remove(this, &FoodManager::OnFoodPlaceFreed); }
+
+void FoodManager::Start() {
+  for (const auto& place : foodPlaces)
+    if (place) Stock(place.get());
+}
+
+void FoodManager::Stock(engine::Transform* place) {
+  const int pick = engine::Random::Range(0, static_cast<int>(foodTemplates.size()));
+  engine::Instantiate(*foodTemplates[static_cast<std::size_t>(pick)], place);
+}
+
+void FoodManager::OnFoodPlaceFreed(engine::Transform* place) { StartCoroutine(Refill(place, place != nullptr)); }
+
+engine::Task FoodManager::Refill(engine::Ptr<engine::Transform> place, bool placed) {
+  float t = engine::Time::deltaTime();
+  co_await engine::NextFrame();
+  while (t < kRefillDelay) {
+    t += engine::Time::deltaTime();
+    co_await engine::NextFrame();
+  }
+  // A place that went away meanwhile gets nothing; food that never had one comes back at the root.
+  if (placed && !place) co_return;
+  Stock(place.get());
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Keeps the town's food places stocked: a random food on every place at the start, and a
+// new random food on a place 90 seconds of game time after its food has gone.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/Template.h"
+
+class FoodManager : public engine::Component {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    f("foodTemplates", &FoodManager::foodTemplates)("foodPlaces", &FoodManager::foodPlaces);
+  }
+
+  static constexpr float kRefillDelay = 90;
+
+  std::vector<const engine::Template*> foodTemplates;
+  std::vector<engine::Ptr<engine::Transform>> foodPlaces;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+
+  void OnFoodPlaceFreed(engine::Transform* place);
+
+ private:
+  // A random food as a child of the place (at the root when there is none).
+  void Stock(engine::Transform* place);
+  engine::Task Refill(engine::Ptr<engine::Transform> place, bool placed);
+};

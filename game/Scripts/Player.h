@@ -1,0 +1,39 @@
+#pragma once
+// Makes the cat the player's: restores the saved need levels when the cat is created and
+// saves them when it goes away, and passes the blows of rival creatures on to the cat.
+// The player carries no interaction volume of its own.
+#include "Scripts/Cat/CatController.h"
+#include "Scripts/Cat/NeedsController.h"
+#include "Scripts/DamagableTarget.h"
+
+class UserDataService;
+
+class Player : public DamagableTarget {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    f("controller", &Player::controller)("needs", &Player::needs);
+  }
+
+  engine::Ptr<CatController> controller;
+  engine::Ptr<NeedsController> needs;
+
+  // Stores the service and sets the needs from its record.
+  void Construct(UserDataService& userData);
+  void InjectDependencies(engine::Container& container) override;
+
+  // Plain stores of the three levels, then the three amount events.
+  void SetupNeeds(float food, float water, float sleep);
+  void RecieveDamage(int damage) override;
+
+  void OnDisable() override;
+  void Start() override {}
+  void OnTriggerEnter(engine::Collider&) override {}
+  void OnTriggerStay(engine::Collider&) override {}
+  void OnTriggerExit(engine::Collider&) override {}
+
+ private:
+  void SaveNeeds();
+
+  UserDataService* _userData = nullptr;
+};
