@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "Scripts/Quests/QuestTrigger.h"
 #include "Scripts/Services/UserDataService.h"
 #include "engine/di/Container.h"
 
@@ -21,12 +22,15 @@ void GameManager::InjectDependencies(engine::Container& container) { Construct(c
 
 void GameManager::Awake() { current = this; }
 
+void GameManager::OnEnable() { QuestTrigger::onQuestReward.Add(this, &GameManager::OnQuestReward); }
+
 void GameManager::Start() {
   moneyAmount = _userData->UserData.MoneyAmount;
   onMoneyAmountChanged.Raise(moneyAmount);
 }
 
 void GameManager::OnDisable() {
+  QuestTrigger::onQuestReward.Remove(this, &GameManager::OnQuestReward);
   _userData->UserData.MoneyAmount = moneyAmount;
   _userData->SaveProgress();
 }

@@ -24,10 +24,11 @@ class GameManager : public engine::Component {
   void InjectDependencies(engine::Container& container) override;
 
   void Awake() override;
+  void OnEnable() override;
   void Start() override;
   void OnDisable() override;
 
-  // Remembers a finished quest's reward; pays nothing yet.
+  // Remembers a finished quest's reward (QuestTrigger.onQuestReward); pays nothing yet.
   void OnQuestReward(std::int32_t reward);
   // Pays currentReward (again on every call) and writes the record.
   void RewardForQuest();

@@ -1,0 +1,48 @@
+#pragma once
+// The one advertising manager of the run: survives scene loads, initialises the
+// advertising service and then owns one wrapper per kind of advertisement. The game asks
+// it for a rewarded advertisement (with a reward callback) or an interstitial (with a
+// closing callback); every callback runs on the main thread in a later frame, or at once
+// where the wrappers say so.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Scripts/GoogleBanner.h"
+#include "Scripts/GoogleInterstitial.h"
+#include "Scripts/GoogleRewarded.h"
+#include "engine/core/Component.h"
+
+class AdsManager : public engine::Component {
+ public:
+  // The live manager; a second one destroys itself.
+  static inline engine::Ptr<AdsManager> instance;
+
+  template <class F>
+  static void DeclareFields(F& f) {
+    f("rewardId", &AdsManager::rewardId)("interstitialId", &AdsManager::interstitialId)("bannerId",
+                                                                                        &AdsManager::bannerId);
+  }
+
+  // Unit ids of the advertising service, from scene data.
+  std::string rewardId;
+  std::string interstitialId;
+  std::string bannerId;
+  // None until the service reports that it is initialised.
+  std::unique_ptr<GoogleRewarded> rewarded;
+  std::unique_ptr<GoogleInterstitial> interstitial;
+  std::unique_ptr<GoogleBanner> banner;
+
+  void Awake() override;
+  void Start() override;
+
+  // The callback runs at most once, and only once the player has earned the reward.
+  // Before the service is ready nothing runs, as when no advertisement is ready.
+  void ShowRewarded(std::function<void()> callback);
+  // The callback runs once: when the advertisement has closed, or at once when none can
+  // be shown (also before the service is ready).
+  void ShowInterstitial(std::function<void()> callback);
+
+ private:
+  void CreateWrappers();
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The banner at the bottom of the screen: loaded once and shown when it arrives; it
+// stays for the run.
+#include <memory>
+#include <string>
+
+#include "engine/ads/AdService.h"
+#include "engine/ads/BannerView.h"
+
+class GoogleBanner {
+ public:
+  // Loads at once.
+  GoogleBanner(std::string unitId, engine::AdService& ads);
+  GoogleBanner(const GoogleBanner&) = delete;
+  GoogleBanner& operator=(const GoogleBanner&) = delete;
+  ~GoogleBanner();
+
+  std::string id;
+  std::shared_ptr<engine::BannerView> ad;  // the banner view, or none
+
+  void LoadAd();
+  void ShowAd();
+
+ private:
+  engine::AdService& ads_;
+};
