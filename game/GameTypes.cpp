@@ -3,6 +3,8 @@
 #include "Scripts/Bootstrap.h"
 #include "Scripts/Cat/CatTypes.h"
 #include "Scripts/Cat/NeedsTypes.h"
+#include "Scripts/DayNightTypes.h"
+#include "Scripts/EconomyTypes.h"
 #include "Scripts/Installers/ServicesInstaller.h"
 #include "Scripts/LoadScene.h"
 #include "Scripts/Utility/ReloadScene.h"
@@ -18,4 +20,6 @@ void RegisterGameTypes() {
   registry.Register<ServicesInstaller>("ServicesInstaller");
   RegisterCatTypes();
   RegisterNeedsTypes();
+  RegisterEconomyTypes();
+  RegisterDayNightTypes();
 }
