@@ -12,23 +12,36 @@
 namespace engine {
 namespace {
 
+// Lighting is worked out per vertex: the models are flat-shaded, so a face's normal is the
+// same at its corners, and the software rasteriser of a small machine has little time per
+// pixel. Fog stays per pixel: the ground's few big triangles would otherwise fog wrongly.
 constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProjection;
+uniform vec3 uCamera;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uSky;
+uniform vec3 uGround;
 out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
+out vec4 vLit;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   mat3 m = mat3(aModel);
   // The normal matrix of rotation x scale: rotate, and divide by the scale (squared, as m scales once).
   vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
-  vNormal = m * (aNormal / max(scale2, vec3(1e-8)));
+  vec3 n = normalize(m * (aNormal / max(scale2, vec3(1e-8))));
+  vec3 toLight = -normalize(uLightDirection);
+  vec3 toEye = normalize(uCamera - world.xyz);
+  float diffuse = max(dot(n, toLight), 0.0);
+  vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+  // A thin bright edge on the sunlit side lifts shapes off the background.
+  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 4.0) * (0.15 + 0.35 * diffuse);
+  vLit = vec4(aColor.rgb * (ambient + uLightColor * diffuse) + rim * (uSky + uLightColor) * 0.25, aColor.a);
   vWorld = world.xyz;
-  vColor = aColor;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -49,23 +62,10 @@ float FogAmount(vec3 world) {
 
 constexpr const char* kMeshFragment = R"(
 in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uSky;
-uniform vec3 uGround;
+in vec4 vLit;
 out vec4 fragment;
 void main() {
-  vec3 n = normalize(vNormal);
-  vec3 toLight = -normalize(uLightDirection);
-  vec3 toEye = normalize(uCamera - vWorld);
-  float diffuse = max(dot(n, toLight), 0.0);
-  vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-  // A thin bright edge on the sunlit side lifts shapes off the background.
-  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 4.0) * (0.15 + 0.35 * diffuse);
-  vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse) + rim * (uSky + uLightColor) * 0.25;
-  fragment = vec4(mix(lit, uFogColor, FogAmount(vWorld)), vColor.a);
+  fragment = vec4(mix(vLit.rgb, uFogColor, FogAmount(vWorld)), vLit.a);
 }
 )";
 

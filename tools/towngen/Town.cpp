@@ -1,5 +1,7 @@
 #include "Town.h"
 
+#include <algorithm>
+
 #include "Builders.h"
 #include "engine/math/Random.h"
 
@@ -77,6 +79,12 @@ Town BuildTown(unsigned seed) {
   AddBlocks(town);
   AddOutskirts(town);
   AddAnchors(town);
+  // Drawn in scene order: the lawns, yards and pavements that lie on the ground go before
+  // it, so that the depth test spares the ground's pixels under them.
+  for (const char* last : {"Streets", "Ground"}) {
+    auto it = std::find_if(town.roots.begin(), town.roots.end(), [&](const SceneNode& n) { return n.name == last; });
+    std::rotate(it, it + 1, town.roots.end());
+  }
   return town;
 }
 
