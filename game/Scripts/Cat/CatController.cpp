@@ -47,7 +47,7 @@ void CatController::Update() {
 
 void CatController::FixedUpdate() {
   const engine::Transform& t = transform();
-  rb->MovePosition(rb->position() + t.forward() * currentSpeed * engine::Time::fixedDeltaTime());
+  rb->MovePosition(t.position() + t.forward() * currentSpeed * engine::Time::fixedDeltaTime());
   rb->MoveRotation(t.rotation());
 }
 

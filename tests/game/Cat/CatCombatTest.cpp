@@ -1,0 +1,228 @@
+// Strikes that land when the attack animation ends, health and death, the crouching aim
+// and the leap at a target.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "CatFixture.h"
+#include "Scripts/Target.h"
+#include "engine/math/Vector.h"
+
+namespace cattest {
+namespace {
+
+// Counts the two target events while alive.
+class TargetEvents {
+ public:
+  TargetEvents() {
+    Target::OnPlayerEnter.Add(this, 1, [this] { ++enters; });
+    Target::OnPlayerExit.Add(this, 2, [this] { ++exits; });
+  }
+  ~TargetEvents() {
+    Target::OnPlayerEnter.Remove(this, 1);
+    Target::OnPlayerExit.Remove(this, 2);
+  }
+  int enters = 0;
+  int exits = 0;
+};
+
+struct StrikeCase {
+  const char* name;
+  float distance;       // from the cat when the attack is asked for
+  float distanceAtEnd;  // when the strike animation ends
+  bool strikes;
+  int damage;
+};
+void PrintTo(const StrikeCase& c, std::ostream* os) { *os << c.name; }
+
+class Strike : public CatWorld, public testing::WithParamInterface<StrikeCase> {};
+
+TEST_P(Strike, LandsWhenTheAnimationEndsAndOnlyWithinReach) {
+  const StrikeCase& c = GetParam();
+  Dummy* dummy = MakeDummy({0, 0, c.distance});
+  cat->SetCurrentTarget(dummy);
+  cat->ApplyInput(0, 0, false, false, true);
+  Step();
+  EXPECT_FALSE(cat->attacking) << "the request is cleared either way";
+  EXPECT_EQ(animator->IsInState("Attack"), c.strikes);
+  EXPECT_EQ(cat->isInAttack, c.strikes);
+  cat->ApplyInput(0, 0, false, false, false);
+  dummy->transform().SetPosition({0, 0, c.distanceAtEnd});
+  Step(24);  // the strike lasts 25 frames
+  EXPECT_EQ(dummy->hits, 0) << "nothing lands before the animation ends";
+  Step();
+  EXPECT_FALSE(cat->isInAttack);
+  EXPECT_EQ(dummy->damageTaken, c.damage);
+  EXPECT_EQ(cat->attackSource->isPlaying(), c.strikes) << "the strike sounds whether it lands or not";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Strike,
+                         testing::Values(StrikeCase{"WithinReach", 0.9f, 0.9f, true, 7},
+                                         StrikeCase{"TargetWalksAway", 0.9f, 1.5f, true, 0},
+                                         StrikeCase{"JustOutOfReach", 1.1f, 1.1f, false, 0}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(CatWorld, AttackWithoutATargetIsClearedAndDoesNothing) {
+  cat->ApplyInput(0, 0, false, false, true);
+  Step();
+  EXPECT_FALSE(cat->attacking);
+  EXPECT_TRUE(animator->IsInState("Idle"));
+}
+
+TEST_F(CatWorld, AttackRequestInTheAirWaits) {
+  body->SetUseGravity(false);
+  body->SetPosition({0, 2, 0});
+  cat->SetCurrentTarget(MakeDummy({0, 2, 0.5f}));
+  cat->ApplyInput(0, 0, false, false, true);
+  Step();
+  EXPECT_TRUE(cat->attacking);
+}
+
+struct DamageCase {
+  const char* name;
+  std::vector<float> hits;
+  float health;  // in the last health event
+  bool alive;
+  int events;
+};
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+class Damage : public CatWorld, public testing::WithParamInterface<DamageCase> {};
+
+TEST_P(Damage, TakesHitsDownToZeroAndDies) {
+  const DamageCase& c = GetParam();
+  std::vector<std::pair<float, float>> events;
+  cat->onCatHealthChanged.Add(this, 1, [&](float current, float max) { events.emplace_back(current, max); });
+  for (float hit : c.hits) cat->RecieveDamage(hit);
+  ASSERT_EQ(static_cast<int>(events.size()), c.events);
+  EXPECT_FLOAT_EQ(events.back().first, c.health);
+  EXPECT_FLOAT_EQ(events.back().second, 65);
+  EXPECT_EQ(cat->isAlive, c.alive);
+  EXPECT_EQ(animator->GetBool("Die"), !c.alive);
+  EXPECT_TRUE(cat->damagedSource->isPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Damage,
+                         testing::Values(DamageCase{"NineHitsLeaveTwo", std::vector<float>(9, 7), 2, true, 9},
+                                         DamageCase{"TenthHitKills", std::vector<float>(10, 7), 0, false, 10},
+                                         DamageCase{"HugeHitKillsAtOnce", {9999}, 0, false, 1},
+                                         DamageCase{"DeadCatIgnoresHits", {9999, 7, 7}, 0, false, 1}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(CatWorld, DamageToADeadCatPlaysNoSound) {
+  cat->Die();
+  int events = 0;
+  cat->onCatHealthChanged.Add(this, 1, [&](float, float) { ++events; });
+  cat->RecieveDamage(7);
+  EXPECT_EQ(events, 0);
+  EXPECT_FALSE(cat->damagedSource->isPlaying());
+  EXPECT_FLOAT_EQ(cat->currentHealth, 65);
+}
+
+TEST_F(CatWorld, ReviveRestoresHealthWithoutAnEvent) {
+  int events = 0;
+  cat->onCatHealthChanged.Add(this, 1, [&](float, float) { ++events; });
+  cat->RecieveDamage(9999);
+  Step();
+  ASSERT_TRUE(animator->IsInState("Death"));
+  cat->Revive();
+  Step();
+  EXPECT_TRUE(cat->isAlive);
+  EXPECT_FLOAT_EQ(cat->currentHealth, 65);
+  EXPECT_EQ(events, 1);
+  EXPECT_TRUE(animator->IsInState("Idle"));
+}
+
+TEST_F(CatWorld, DeathIsAnnouncedOneAndAHalfSecondsAfterTheDeathStateBegins) {
+  constexpr float kFrame = 1.0f / 64;  // sums exactly, so the frame of the announcement is sharp
+  int announced = 0;
+  cat->onCatDie.Add(this, 1, [&] { ++announced; });
+  animator->SetTrigger("Busy");  // the death state can only begin after a second in Busy
+  world.Step(kFrame);
+  cat->Die();
+  int frames = 0;
+  for (; !animator->IsInState("Death") && frames < 100; ++frames) world.Step(kFrame);
+  EXPECT_EQ(frames, 65) << "a second in Busy, then the way to the death state";
+  for (int i = 0; i < 95; ++i) world.Step(kFrame);
+  EXPECT_EQ(announced, 0) << "95 frames into the death state";
+  world.Step(kFrame);
+  EXPECT_EQ(announced, 1) << "1.5 s into the death state";
+  for (int i = 0; i < 100; ++i) world.Step(kFrame);
+  EXPECT_EQ(announced, 1);
+}
+
+TEST_F(CatWorld, CrouchingAimRaisesATargetEventEveryFrame) {
+  TargetEvents events;
+  cat->ApplyInput(0, 0, true, false, false);
+  Step(5);
+  EXPECT_EQ(events.exits, 5) << "nothing ahead";
+  EXPECT_EQ(events.enters, 0);
+  Dummy* dummy = MakeDummy({0, 0, 3});
+  Step(5);
+  EXPECT_EQ(events.enters, 5);
+  EXPECT_EQ(cat->target.get(), dummy) << "the aim sets the current target";
+  cat->ApplyInput(0, 0, false, false, false);
+  Step(5);
+  EXPECT_EQ(events.enters + events.exits, 10) << "standing up ends the aim's events";
+}
+
+class Leap : public CatWorld {
+ protected:
+  // Crouches facing a dummy 3 ahead, attacks, and steps until the leap's end or a limit.
+  Dummy* LeapAtDummy() {
+    Dummy* dummy = MakeDummy({0, 0, 3});
+    cat->ApplyInput(0, 0, true, false, false);
+    Step();
+    cat->ApplyInput(0, 0, true, false, true);
+    Step();
+    cat->ApplyInput(0, 0, true, false, false);
+    return dummy;
+  }
+};
+
+TEST_F(Leap, CarriesTheCatAtItsTakeOffHeightIntoReachThenStrikes) {
+  cat->specialAttackSpeed = 2;
+  Dummy* dummy = LeapAtDummy();
+  EXPECT_TRUE(animator->IsInState("Jump"));
+  int frames = 0;
+  while (!cat->disableAirCheck && frames < 30) {
+    Step();
+    ++frames;
+  }
+  ASSERT_TRUE(cat->disableAirCheck) << "the leap starts once the cat is off the ground";
+  const float height = cat->transform().position().y;
+  float nearest = 3;
+  for (frames = 0; cat->disableAirCheck && frames < 200; ++frames) {
+    Step();
+    if (cat->disableAirCheck) {
+      EXPECT_FALSE(cat->IsInAir()) << "counts as on the ground while leaping";
+    }
+    nearest = engine::Vec::Distance(cat->transform().position(), dummy->transform().position());
+  }
+  EXPECT_FALSE(cat->disableAirCheck);
+  EXPECT_LE(nearest, 1.0f + 0.1f);
+  EXPECT_GT(nearest, 0.8f) << "stopped as soon as it came within reach";
+  EXPECT_NEAR(cat->transform().position().y, height, 0.15f);
+  Step();
+  EXPECT_TRUE(animator->IsInState("Attack"));
+  Step(30);
+  EXPECT_EQ(dummy->damageTaken, 7);
+}
+
+TEST_F(Leap, EndsAtOnceWithoutAStrikeWhenTheTargetIsGone) {
+  Dummy* dummy = LeapAtDummy();
+  int frames = 0;
+  while (!cat->disableAirCheck && frames < 30) {
+    Step();
+    ++frames;
+  }
+  ASSERT_TRUE(cat->disableAirCheck);
+  world.Destroy(&dummy->gameObject());
+  Step(2);
+  EXPECT_FALSE(cat->disableAirCheck);
+  EXPECT_FALSE(animator->GetBool("Attack"));
+  EXPECT_FALSE(animator->IsInState("Attack"));
+}
+
+}  // namespace
+}  // namespace cattest
