@@ -7,6 +7,7 @@
 #include "Scripts/EconomyTypes.h"
 #include "Scripts/Installers/ServicesInstaller.h"
 #include "Scripts/LoadScene.h"
+#include "Scripts/Quests/QuestTypes.h"
 #include "Scripts/Utility/ReloadScene.h"
 #include "engine/EngineTypes.h"
 #include "engine/scene/TypeRegistry.h"
@@ -22,4 +23,5 @@ void RegisterGameTypes() {
   RegisterNeedsTypes();
   RegisterEconomyTypes();
   RegisterDayNightTypes();
+  RegisterQuestTypes();
 }

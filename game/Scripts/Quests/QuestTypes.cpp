@@ -1,9 +1,14 @@
 #include "Scripts/Quests/QuestTypes.h"
 
+#include "Scripts/QuestManager.h"
 #include "Scripts/Quests/CarRoofQuest.h"
 #include "Scripts/Quests/DestinationArea.h"
 #include "Scripts/Quests/DestinationQuest.h"
+#include "Scripts/Quests/DrinkQuest.h"
+#include "Scripts/Quests/EatQuest.h"
+#include "Scripts/Quests/SleepQuest.h"
 #include "Scripts/Quests/StealFoodQuest.h"
+#include "Scripts/UI/UIManager.h"
 #include "engine/scene/TypeRegistry.h"
 
 void RegisterQuestTypes() {
@@ -12,4 +17,9 @@ void RegisterQuestTypes() {
   registry.Register<DestinationQuest>("DestinationQuest");
   registry.Register<CarRoofQuest>("CarRoofQuest");
   registry.Register<StealFoodQuest>("StealFoodQuest");
+  registry.Register<EatQuest>("EatQuest");
+  registry.Register<DrinkQuest>("DrinkQuest");
+  registry.Register<SleepQuest>("SleepQuest");
+  registry.Register<QuestManager>("QuestManager");
+  registry.Register<UIManager>("UIManager");
 }

@@ -1,0 +1,213 @@
+#include "Scripts/UI/UIManager.h"
+
+#include <cmath>
+
+#include "Scripts/AdsManager.h"
+#include "Scripts/Cat/CatController.h"
+#include "Scripts/Cat/NeedsController.h"
+#include "Scripts/GameManager.h"
+#include "Scripts/Interactables/PaidInteractable.h"
+#include "Scripts/QuestManager.h"
+#include "Scripts/Quests/QuestTrigger.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/math/Mathf.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+engine::GameObject* FindPlayer() {
+  engine::World* world = engine::World::Current();
+  return world ? world->FindWithTag("Player") : nullptr;
+}
+
+template <class T>
+T* PlayerComponent() {
+  engine::GameObject* player = FindPlayer();
+  return player ? player->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void UIManager::NeedsBar::UpdateBar(float amount, float maxAmount) { bar->fillAmount = amount / maxAmount; }
+
+void UIManager::SubscribeToNeedsEvents() {
+  NeedsController::onFoodAmountChanged.Add(&foodBar, &NeedsBar::UpdateBar);
+  NeedsController::onWaterAmountChanged.Add(&waterBar, &NeedsBar::UpdateBar);
+  NeedsController::onSleepAmountChanged.Add(&sleepBar, &NeedsBar::UpdateBar);
+  playerCat_ = PlayerComponent<CatController>();
+  if (!playerCat_) {
+    engine::Log::Warning("UIManager on '" + gameObject().Path() +
+                         "': no object tagged Player with a CatController; health and death are not shown");
+    return;
+  }
+  playerCat_->onCatHealthChanged.Add(&healthBar, &NeedsBar::UpdateBar);
+  playerCat_->onCatDie.Add(this, &UIManager::ShowDeathPanel);
+}
+
+void UIManager::UnsubscribeFromNeedsEvents() {
+  NeedsController::onFoodAmountChanged.Remove(&foodBar, &NeedsBar::UpdateBar);
+  NeedsController::onWaterAmountChanged.Remove(&waterBar, &NeedsBar::UpdateBar);
+  NeedsController::onSleepAmountChanged.Remove(&sleepBar, &NeedsBar::UpdateBar);
+}
+
+void UIManager::OnEnable() {
+  SubscribeToNeedsEvents();
+  NeedsController::onCatInteract.Add(this, &UIManager::HidePriceText);
+  QuestTrigger::onEnterQuestZone.Add(this, &UIManager::ShowQuestDescription);
+  QuestTrigger::onExitQuestZone.Add(this, &UIManager::HideQuestDescription);
+  QuestManager::onQuestChanged.Add(this, &UIManager::ChangeCurrentQuestDescription);
+  QuestTrigger::onQuestReward.Add(this, &UIManager::ShowCompletePanel);
+  PaidInteractable::onPlayerEnter.Add(this, &UIManager::ShowPriceText);
+  PaidInteractable::onPlayerExit.Add(this, &UIManager::HidePriceText);
+  GameManager::onMoneyAmountChanged.Add(this, &UIManager::ChangeMoneyAmount);
+  OnCatDieReason.Add(this, &UIManager::SetDeathReason);
+}
+
+void UIManager::OnDisable() {
+  UnsubscribeFromNeedsEvents();
+  if (playerCat_) {
+    playerCat_->onCatHealthChanged.Remove(&healthBar, &NeedsBar::UpdateBar);
+    playerCat_->onCatDie.Remove(this, &UIManager::ShowDeathPanel);
+  }
+  playerCat_ = nullptr;
+  NeedsController::onCatInteract.Remove(this, &UIManager::HidePriceText);
+  QuestTrigger::onEnterQuestZone.Remove(this, &UIManager::ShowQuestDescription);
+  QuestTrigger::onExitQuestZone.Remove(this, &UIManager::HideQuestDescription);
+  QuestManager::onQuestChanged.Remove(this, &UIManager::ChangeCurrentQuestDescription);
+  QuestTrigger::onQuestReward.Remove(this, &UIManager::ShowCompletePanel);
+  PaidInteractable::onPlayerEnter.Remove(this, &UIManager::ShowPriceText);
+  PaidInteractable::onPlayerExit.Remove(this, &UIManager::HidePriceText);
+  GameManager::onMoneyAmountChanged.Remove(this, &UIManager::ChangeMoneyAmount);
+  OnCatDieReason.Remove(this, &UIManager::SetDeathReason);
+}
+
+void UIManager::ChangeMoneyAmount(std::int32_t amount) { moneyText->text = std::to_string(amount); }
+
+void UIManager::ChangeCurrentQuestDescription(QuestTrigger* quest) {
+  questDescription->text = quest->description() + ".Reward: " + std::to_string(quest->reward) + kMoneySprite;
+}
+
+void UIManager::ShowQuestDescription(std::string text) {
+  taskDescription->gameObject().SetActive(true);
+  taskDescription->text = std::move(text);
+}
+
+void UIManager::HideQuestDescription() { taskDescription->gameObject().SetActive(false); }
+
+void UIManager::ShowPriceText(const std::string& price, engine::Transform* paidObject) {
+  priceText->gameObject().SetActive(true);
+  priceText->text = price + kMoneySprite;
+  paidInterctableTransform = paidObject;
+  // One tracking task at a time: a second bowl takes over the running one's label.
+  if (!trackingTask_.IsRunning()) trackingTask_ = StartCoroutine(TrackPaidInteractable());
+}
+
+void UIManager::HidePriceText() {
+  priceText->gameObject().SetActive(false);
+  if (trackingTask_) StopCoroutine(trackingTask_);
+  trackingTask_ = {};
+}
+
+engine::Task UIManager::TrackPaidInteractable() {
+  while (true) {
+    const engine::Camera* camera = engine::Camera::main();
+    auto* rect = priceText->GetComponent<engine::RectTransform>();
+    if (camera && rect && paidInterctableTransform) {
+      const glm::vec3 screen = engine::WorldToScreenPoint(*camera, paidInterctableTransform->position());
+      if (screen.z > 0) rect->SetScreenPosition({screen.x, screen.y + kPriceLabelRise});  // behind the camera: stay put
+    }
+    co_await engine::NextFrame();
+  }
+}
+
+void UIManager::ShowActionHint(const std::string& hint) {
+  // The label comes back with its panel: a hint hidden once must be readable the next time.
+  mobileActionHint->SetActive(true);
+  actionHint->gameObject().SetActive(true);
+  actionHint->text = hint;
+}
+
+void UIManager::HideActionHint() {
+  mobileActionHint->SetActive(false);
+  actionHint->gameObject().SetActive(false);
+}
+
+void UIManager::SetDeathReason(std::string reason) { deathReason->text = std::move(reason); }
+
+void UIManager::ShowDeathPanel() { deathPanel->SetActive(true); }
+
+void UIManager::ShowCompletePanel(std::int32_t reward) {
+  completePanel->SetActive(true);
+  questRewardText->text = "+" + std::to_string(reward) + kMoneySprite;
+}
+
+void UIManager::OnReviveReward() {
+  deathPanel->SetActive(false);
+  if (auto* cat = PlayerComponent<CatController>()) cat->Revive();
+  if (auto* needs = PlayerComponent<NeedsController>()) {
+    needs->IncreaseFood(9999);
+    needs->IncreaseSleep(9999);
+    needs->IncreaseWater(9999);
+  }
+}
+
+void UIManager::ShowReviveAd() {
+  if (AdsManager* ads = AdsManager::instance.get())
+    ads->ShowRewarded([self = engine::Ptr<UIManager>(this)] {
+      if (self) self->OnReviveReward();
+    });
+}
+
+void UIManager::GetReward() { StartCoroutine(PlaySequence()); }
+
+engine::Task UIManager::PlaySequence() {
+  ok->SetActive(false);
+  fireworks->Play();
+  while (fireworks->isPlaying()) co_await engine::NextFrame();
+  GameManager* money = GameManager::current.get();
+  money->RewardForQuest();
+  co_await StartCoroutine(LerpMoney(money->currentReward));
+  co_await StartCoroutine(Fade(engine::Color::black));
+  completePanel->SetActive(false);
+  ok->SetActive(true);
+  if (AdsManager* ads = AdsManager::instance.get())
+    ads->ShowInterstitial([self = engine::Ptr<UIManager>(this)] {
+      if (self) self->OnInterstitialEnd();
+    });
+  else
+    OnInterstitialEnd();  // no advertising at all: fade straight back
+}
+
+engine::Task UIManager::LerpMoney(std::int32_t amount) {
+  GameManager* money = GameManager::current.get();
+  const std::int32_t start = money->GetMoneyAmount() - amount;
+  moneyParticle->Play();
+  while (moneyParticle->isPlaying()) co_await engine::NextFrame();
+  float t = 0;
+  while (t < kCountUpSeconds) {
+    const std::int32_t now = money->GetMoneyAmount();
+    const float s = engine::Mathf::Clamp01(t / kCountUpSeconds);
+    const float value = std::floor(static_cast<float>(start) + static_cast<float>(now - start) * s);
+    moneyText->text = std::to_string(value < 0 ? 0LL : static_cast<long long>(value));
+    t += engine::Time::deltaTime();
+    co_await engine::NextFrame();
+  }
+  moneyText->text = std::to_string(money->GetMoneyAmount());
+}
+
+engine::Task UIManager::Fade(engine::Color target) {
+  const engine::Color from = black->color();
+  float t = 0;
+  while (t < kFadeSeconds) {
+    black->SetColor(from + (target - from) * engine::Mathf::Clamp01(t / kFadeSeconds));
+    t += engine::Time::deltaTime();
+    co_await engine::NextFrame();
+  }
+  black->SetColor(target);
+}
+
+void UIManager::OnInterstitialEnd() { StartCoroutine(Fade(engine::Color::clear)); }

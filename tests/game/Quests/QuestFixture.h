@@ -1,0 +1,96 @@
+#pragma once
+// A small world for quest tests: a player body to hand to the zone handlers, quests on
+// objects of their own, and a log of the quest broadcasts in the order they arrive.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Scripts/QuestManager.h"
+#include "Scripts/Quests/QuestTrigger.h"
+#include "Scripts/Services/UserDataService.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace questtest {
+
+using Log = std::vector<std::string>;
+
+// A quest kind whose goal is met by setting `goalMet`; it logs its set-ups and take-downs.
+class ScriptedQuest : public QuestTrigger {
+ public:
+  Log* log = nullptr;
+  bool goalMet = false;
+  void SetupQuest() override {
+    setUp = true;
+    if (log) log->push_back("setup " + gameObject().name);
+  }
+  void DesetupQuest() override {
+    setUp = false;
+    if (log) log->push_back("desetup " + gameObject().name);
+  }
+
+ private:
+  void CheckForCompletition() override {
+    if (goalMet) RunCompletionSequence();
+  }
+};
+
+// Subscribes to every quest broadcast for the life of the object.
+class QuestEventLog {
+ public:
+  explicit QuestEventLog(Log& log) : log_(log) {
+    QuestTrigger::onEnterQuestZone.Add(this, 1, [this](const std::string& text) { log_.push_back("enter " + text); });
+    QuestTrigger::onExitQuestZone.Add(this, 2, [this] { log_.push_back("exit"); });
+    QuestTrigger::onQuestComplete.Add(this, 3, [this] { log_.push_back("complete"); });
+    QuestTrigger::onQuestReward.Add(this, 4, [this](std::int32_t r) { log_.push_back("reward " + std::to_string(r)); });
+    QuestManager::onQuestChanged.Add(this, 5, [this](QuestTrigger* q) { log_.push_back("offer " + q->gameObject().name); });
+    QuestManager::onQuestActivated.Add(this, 6, [this](QuestTrigger* q) { log_.push_back("active " + q->gameObject().name); });
+  }
+  ~QuestEventLog() {
+    QuestTrigger::onEnterQuestZone.Remove(this, 1);
+    QuestTrigger::onExitQuestZone.Remove(this, 2);
+    QuestTrigger::onQuestComplete.Remove(this, 3);
+    QuestTrigger::onQuestReward.Remove(this, 4);
+    QuestManager::onQuestChanged.Remove(this, 5);
+    QuestManager::onQuestActivated.Remove(this, 6);
+  }
+  QuestEventLog(const QuestEventLog&) = delete;
+  QuestEventLog& operator=(const QuestEventLog&) = delete;
+
+ private:
+  Log& log_;
+};
+
+class QuestWorld : public testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 50;  // one physics step per frame
+
+  QuestWorld() {
+    engine::GameObject* player = world.CreateObject("Cat");
+    player->tag = "Player";
+    player->AddComponent<engine::Rigidbody>();
+    playerBody = player->AddComponent<engine::BoxCollider>();
+    engine::GameObject* stray = world.CreateObject("Pigeon");
+    stray->AddComponent<engine::Rigidbody>();
+    strayBody = stray->AddComponent<engine::BoxCollider>();
+  }
+
+  template <class Q>
+  Q* AddQuest(const std::string& name) {
+    auto* quest = world.CreateObject(name)->AddComponent<Q>();
+    return quest;
+  }
+
+  // What the physics step tells a zone while the player stands in it.
+  void StandIn(QuestTrigger& quest) { quest.OnTriggerStay(*playerBody); }
+
+  Log log;
+  engine::World world;
+  engine::BoxCollider* playerBody = nullptr;
+  engine::BoxCollider* strayBody = nullptr;
+  QuestEventLog events{log};
+};
+
+}  // namespace questtest
