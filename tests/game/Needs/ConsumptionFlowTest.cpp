@@ -1,0 +1,225 @@
+// The action key, the walk onto a consumable, and what Consume applies when the
+// eat, drink or sleep animation ends.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Scripts/GameManager.h"
+#include "Scripts/Services/UserDataService.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "game/Needs/NeedsWorld.h"
+
+namespace needstest {
+namespace {
+
+using engine::Input;
+using engine::KeyCode;
+
+class ConsumptionFlow : public testing::Test {
+ protected:
+  void SetUp() override {
+    cat = w.AddCat({0, 0, 0}, 50, 50, 50);
+    // No decay in the way of the amounts.
+    cat.needs->foodDecreaseInterval = cat.needs->waterDecreaseInterval = cat.needs->sleepDecreaseInterval = 1e6f;
+    w.Step();
+  }
+
+  // Steps until the condition holds; false if it never did within the frames.
+  bool StepUntil(const std::function<bool()>& done, int frames = 80) {
+    for (int i = 0; i < frames && !done(); ++i) w.Step();
+    return done();
+  }
+
+  GameManager* AddMoney(int amount) {
+    wallet.UserData.MoneyAmount = amount;
+    auto* manager = w.Add<GameManager>("GameManager", {0, 0, -20});
+    manager->Construct(wallet);
+    w.Step();
+    return manager;
+  }
+
+  UserDataService wallet;  // outlives the world: the money is saved as the world goes
+  NeedsWorld w;
+  Cat cat;
+};
+
+TEST_F(ConsumptionFlow, FoodIsWalkedToAndEatenBeforeTheBed) {
+  auto* food = w.Add<Food>("Food", {0, 0, 1.5f});
+  auto* bed = w.Add<Bed>("Bed", {0, 0, -1.5f});
+  cat.needs->SetCurrentFood(food);
+  cat.needs->SetCurrentBed(bed);
+  EventLog log;
+  w.PressE();
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"interact"}));
+  EXPECT_TRUE(cat.needs->IsWalking());
+  EXPECT_FALSE(cat.input->enabled()) << "the walk takes the cat from the player";
+  EXPECT_FLOAT_EQ(cat.controller->yInput, 0.1f);
+
+  engine::Ptr<Food> eaten = food;
+  ASSERT_TRUE(StepUntil([&] { return !eaten; }));
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"interact", "food 55.000000/100.000000", "interact", "ate"}));
+  EXPECT_EQ(cat.needs->CurrentFood(), nullptr);
+  EXPECT_EQ(cat.needs->CurrentBed(), bed);
+  EXPECT_TRUE(cat.input->enabled());
+  EXPECT_EQ(cat.needs->CurrentSleepAmount(), 50);
+  EXPECT_LE(glm::length(cat.object->transform().position() - glm::vec3(0, 0, 1.5f)), 0.6f);
+}
+
+TEST_F(ConsumptionFlow, FoodAndBowlTogetherWalkBothAndLooseFoodWins) {
+  AddMoney(100);
+  auto* food = w.Add<Food>("Food", {0, 0, 1.5f});
+  auto* bowl = w.Add<FoodBowl>("Bowl", {0, 0, 1.7f});
+  bowl->price = 10;
+  cat.needs->SetCurrentFood(food);
+  cat.needs->SetCurrentFoodBowl(bowl);
+  EventLog log;
+  w.PressE();
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"interact"})) << "one interaction for the two walks";
+  EXPECT_TRUE(cat.needs->IsWalking());
+
+  engine::Ptr<Food> eaten = food;
+  ASSERT_TRUE(StepUntil([&] { return !eaten; }));
+  EXPECT_EQ(log.Only("food"), (std::vector<std::string>{"food 55.000000/100.000000"}));
+  EXPECT_EQ(GameManager::current->GetMoneyAmount(), 100) << "the loose food is eaten first, for free";
+  EXPECT_EQ(cat.needs->CurrentFoodBowl(), bowl);
+}
+
+struct CancelCase {
+  const char* name;
+  int quietFrames;  // from the press, before the arrow key goes down
+  int heldFrames;
+  bool cancelled;
+};
+void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.name; }
+
+class WalkCancel : public ConsumptionFlow, public testing::WithParamInterface<CancelCase> {};
+
+TEST_P(WalkCancel, SteeringCancelsOnlyAfterTheFirstSecond) {
+  const CancelCase& c = GetParam();
+  auto* bed = w.Add<Bed>("Bed", {0, 0, 8});
+  cat.needs->SetCurrentBed(bed);
+  EventLog log;
+  w.PressE();  // the walk's first second starts in the release frame
+  EXPECT_TRUE(log.entries.empty()) << "a walk to bed starts without an interaction";
+  w.Step(c.quietFrames);
+  Input::SetKeyState(KeyCode::A, true);
+  w.Step(c.heldFrames);
+  Input::SetKeyState(KeyCode::A, false);
+  w.Step();
+  EXPECT_EQ(cat.needs->IsWalking(), !c.cancelled);
+  EXPECT_EQ(cat.input->enabled(), c.cancelled);
+  EXPECT_EQ(log.entries, c.cancelled ? std::vector<std::string>{"interact"} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Timing, WalkCancel,
+                         testing::Values(CancelCase{"WithinTheFirstSecond", 1, 2, false},
+                                         CancelCase{"AtExactlyOneSecond", 2, 1, false},
+                                         CancelCase{"AfterTheFirstSecond", 4, 1, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(ConsumptionFlow, ArrivingInTheFirstStepEatsAtOnce) {
+  auto* food = w.Add<Food>("Food", {0, 0, 0.3f});
+  cat.needs->SetCurrentFood(food);
+  EventLog log;
+  w.PressE();
+  EXPECT_FALSE(cat.needs->IsWalking()) << "nothing left to hold";
+  EXPECT_EQ(cat.controller->yInput, 0) << "no steering";
+  EXPECT_FALSE(cat.input->enabled()) << "the input waits for the meal";
+  engine::Ptr<Food> eaten = food;
+  ASSERT_TRUE(StepUntil([&] { return !eaten; }, 4));
+  EXPECT_EQ(cat.needs->CurrentFoodAmount(), 55);
+}
+
+struct BowlCase {
+  const char* name;
+  int money;
+  int price;
+  float foodAfter;
+  int moneyAfter;
+  std::vector<std::string> events;  // after the walk's own interaction
+};
+void PrintTo(const BowlCase& c, std::ostream* os) { *os << c.name; }
+
+class BowlPayment : public ConsumptionFlow, public testing::WithParamInterface<BowlCase> {};
+
+TEST_P(BowlPayment, PaysOnlyWithEnoughMoney) {
+  const BowlCase& c = GetParam();
+  GameManager* money = AddMoney(c.money);
+  auto* bowl = w.Add<FoodBowl>("Bowl", {0, 0, 0.2f});
+  bowl->price = c.price;
+  cat.needs->SetCurrentFoodBowl(bowl);
+  EventLog log;
+  w.PressE();
+  w.Step(4);  // the eating state ends
+  std::vector<std::string> expected{"interact"};
+  expected.insert(expected.end(), c.events.begin(), c.events.end());
+  EXPECT_EQ(log.entries, expected);
+  EXPECT_EQ(cat.needs->CurrentFoodAmount(), c.foodAfter);
+  EXPECT_EQ(money->GetMoneyAmount(), c.moneyAfter);
+  EXPECT_EQ(cat.needs->CurrentFoodBowl(), bowl) << "a bowl stays registered";
+  EXPECT_TRUE(cat.input->enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Money, BowlPayment,
+    testing::Values(BowlCase{"ExactlyEnough", 10, 10, 55, 0, {"food 55.000000/100.000000", "interact", "ate"}},
+                    BowlCase{"OneShort", 9, 10, 50, 9, {}},
+                    BowlCase{"Free", 0, 0, 55, 0, {"food 55.000000/100.000000", "interact", "ate"}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(ConsumptionFlow, FreeWaterTakesAFreshEntryABowlDoesNot) {
+  AddMoney(100);
+  auto* water = w.Add<Water>("Water", {0, 0, 0.2f});
+  cat.needs->SetCurrentWater(water);
+  EventLog log;
+  w.PressE();
+  w.Step(4);
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"interact", "water 55.000000/100.000000", "interact", "drank"}));
+  EXPECT_EQ(cat.needs->CurrentWater(), nullptr);
+  w.PressE();
+  w.Step(4);
+  EXPECT_EQ(log.entries.size(), 4u) << "nothing registered any more";
+
+  auto* bowl = w.Add<WaterBowl>("Bowl", {0, 0, 0.2f});
+  bowl->price = 30;
+  cat.needs->SetCurrentWaterBowl(bowl);
+  for (int drink = 0; drink < 2; ++drink) {
+    w.PressE();
+    w.Step(4);
+  }
+  EXPECT_EQ(cat.needs->CurrentWaterAmount(), 65);
+  EXPECT_EQ(GameManager::current->GetMoneyAmount(), 40);
+}
+
+TEST_F(ConsumptionFlow, SleepFillsTheNeedAndStopsTheSnoring) {
+  auto* bed = w.Add<Bed>("Bed", {0, 0, 0.2f});
+  auto* snore = cat.object->AddComponent<engine::AudioSource>();
+  snore->SetPlayOnAwake(false);
+  snore->SetClip(engine::AudioClip::LoadAsset(TOWNCAT_ASSETS_DIR "/sounds/sleep.wav"));
+  snore->SetLoop(true);
+  cat.needs->sleepSource = snore;
+  cat.needs->SetCurrentBed(bed);
+  EventLog log;
+  w.PressE();
+  EXPECT_TRUE(snore->isPlaying()) << "the cat snores from the moment it lies down";
+  w.Step(4);
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"sleep 100.000000/100.000000", "slept"}));
+  EXPECT_FALSE(snore->isPlaying());
+  EXPECT_EQ(cat.needs->CurrentBed(), bed);
+}
+
+TEST_F(ConsumptionFlow, ConsumeWithNothingRegisteredOnlyHandsInputBack) {
+  cat.input->SetEnabled(false);
+  EventLog log;
+  cat.needs->Consume();
+  EXPECT_TRUE(cat.input->enabled());
+  EXPECT_TRUE(log.entries.empty());
+  w.PressE();
+  EXPECT_FALSE(cat.needs->IsWalking());
+  EXPECT_TRUE(log.entries.empty());
+}
+
+}  // namespace
+}  // namespace needstest
