@@ -25,8 +25,8 @@ void CarRoofQuest::SetupQuest() {
   if (!CanPickEnough()) {
     engine::Log::Error("CarRoofQuest on '" + gameObject().Path() + "' cannot pick " +
                        std::to_string(kRoofsToVisit) + " different roof areas from its " +
-                       std::to_string(destinationPoints.size()) + " destinationPoints (it needs " +
-                       std::to_string(kRoofsToVisit + 1) + "); not set up");
+                       std::to_string(destinationPoints.size()) + " destinationPoints (the last is never picked, " +
+                       "so it needs " + std::to_string(kRoofsToVisit) + " different ones before it); not set up");
     return;
   }
   const int count = static_cast<int>(destinationPoints.size());

@@ -1,0 +1,242 @@
+// The HUD: its labels, bars and panels follow the game's events, and the completion
+// panel's reward sequence pays, counts up, fades out and back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Scripts/Cat/CatController.h"
+#include "Scripts/Cat/NeedsController.h"
+#include "Scripts/GameManager.h"
+#include "Scripts/Interactables/PaidInteractable.h"
+#include "Scripts/QuestManager.h"
+#include "Scripts/Quests/DestinationQuest.h"
+#include "Scripts/Services/UserDataService.h"
+#include "Scripts/UI/UIManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace {
+
+class Hud : public testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 50;
+
+  Hud() {
+    engine::GameObject* player = world.CreateObject("Cat");
+    player->tag = "Player";
+    player->AddComponent<engine::Rigidbody>();
+    player->AddComponent<engine::Animator>();
+    cat = player->AddComponent<CatController>();
+    needs = player->AddComponent<NeedsController>();
+    for (float NeedsController::*interval : {&NeedsController::foodDecreaseInterval, &NeedsController::waterDecreaseInterval,
+                                             &NeedsController::sleepDecreaseInterval})
+      needs->*interval = 1e6f;  // no decay during a test
+
+    service.UserData.MoneyAmount = 50;
+    money = world.CreateObject("Money")->AddComponent<GameManager>();
+    money->Construct(service);
+
+    engine::GameObject* hudObject = world.CreateObject("HUD");
+    hud = hudObject->AddComponent<UIManager>();
+    const auto label = [&](const char* name) { return Under(hudObject, name)->AddComponent<engine::Text>(); };
+    const auto image = [&](const char* name) { return Under(hudObject, name)->AddComponent<engine::Image>(); };
+    const auto particles = [&](const char* name) {
+      auto* p = Under(hudObject, name)->AddComponent<engine::ParticleSystem>();
+      p->looping = false;
+      p->playOnAwake = false;
+      p->duration = 0.5f;
+      return p;
+    };
+    hud->moneyText = label("Money");
+    hud->questDescription = label("Quest");
+    hud->taskDescription = label("Task");
+    hud->priceText = label("Price");
+    hud->actionHint = label("Hint");
+    hud->mobileActionHint = Under(hudObject, "MobileHint");
+    hud->deathPanel = Under(hudObject, "Death");
+    hud->deathReason = label("Death/Reason");
+    hud->completePanel = Under(hudObject, "Complete");
+    hud->questRewardText = label("Complete/Reward");
+    hud->ok = Under(hudObject, "Complete/Ok");
+    hud->healthBar.bar = image("Health");
+    hud->foodBar.bar = image("Food");
+    hud->waterBar.bar = image("Water");
+    hud->sleepBar.bar = image("Sleep");
+    hud->black = image("Black");
+    hud->black->SetColor(engine::Color::clear);
+    hud->fireworks = particles("Fireworks");
+    hud->moneyParticle = particles("MoneyParticle");
+    for (engine::GameObject* hidden : {hud->deathPanel.get(), hud->completePanel.get()}) hidden->SetActive(false);
+    world.Step(kFrame);  // first runs: the money holder announces 50
+  }
+
+  engine::GameObject* Under(engine::GameObject* root, const std::string& path) {
+    const auto slash = path.rfind('/');
+    engine::Transform* parent = &root->transform();
+    if (slash != std::string::npos) parent = root->transform().Find(path.substr(0, slash));
+    return world.CreateObject(path.substr(slash == std::string::npos ? 0 : slash + 1), parent);
+  }
+
+  bool Shown(const engine::Text& label) const { return label.gameObject().activeSelf(); }
+
+  engine::World world;
+  UserDataService service;
+  CatController* cat = nullptr;
+  NeedsController* needs = nullptr;
+  GameManager* money = nullptr;
+  UIManager* hud = nullptr;
+};
+
+TEST_F(Hud, LabelsReadAsTheEventsSay) {
+  DestinationQuest* quest = world.CreateObject("Eat")->AddComponent<DestinationQuest>();
+  quest->enDescription = "Eat";
+  quest->reward = 10;
+  engine::GameObject* bowl = world.CreateObject("Bowl");
+  struct Case {
+    const char* what;
+    std::function<void()> raise;
+    engine::Ptr<engine::Text> UIManager::*label;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"money at start", [] {}, &UIManager::moneyText, "50"},
+      {"money", [] { GameManager::onMoneyAmountChanged.Raise(-3); }, &UIManager::moneyText, "-3"},
+      {"quest", [&] { QuestManager::onQuestChanged.Raise(quest); }, &UIManager::questDescription,
+       "Eat.Reward: 10<sprite=0>"},
+      {"zone", [] { QuestTrigger::onEnterQuestZone.Raise("Jump on top of cars - 2"); }, &UIManager::taskDescription,
+       "Jump on top of cars - 2"},
+      {"price", [&] { PaidInteractable::onPlayerEnter.Raise("PRICE 5", &bowl->transform()); }, &UIManager::priceText,
+       "PRICE 5<sprite=0>"},
+      {"reward", [] { QuestTrigger::onQuestReward.Raise(25); }, &UIManager::questRewardText, "+25<sprite=0>"},
+      {"death", [] { UIManager::OnCatDieReason.Raise("Died from thrist"); }, &UIManager::deathReason,
+       "Died from thrist"},
+  };
+  for (const Case& c : cases) {
+    c.raise();
+    EXPECT_EQ((hud->*c.label)->text, c.expected) << c.what;
+  }
+  EXPECT_TRUE(Shown(*hud->taskDescription));
+  EXPECT_TRUE(hud->completePanel->activeSelf()) << "shown, not paid";
+  EXPECT_EQ(money->GetMoneyAmount(), 50);
+  EXPECT_EQ(hud->paidInterctableTransform.get(), &bowl->transform());
+}
+
+TEST_F(Hud, ZoneTextAndActionHintShowAndHide) {
+  QuestTrigger::onEnterQuestZone.Raise("Eat from a bowl");
+  QuestTrigger::onExitQuestZone.Raise();
+  EXPECT_FALSE(Shown(*hud->taskDescription));
+  hud->HideActionHint();
+  hud->ShowActionHint("Press E to eat");
+  EXPECT_TRUE(hud->mobileActionHint->activeSelf());
+  EXPECT_TRUE(Shown(*hud->actionHint)) << "a hint hidden once is readable again";
+  EXPECT_EQ(hud->actionHint->text, "Press E to eat");
+}
+
+TEST_F(Hud, BarsShowLevelOverMaximum) {
+  NeedsController::onFoodAmountChanged.Raise(25, 100);
+  NeedsController::onWaterAmountChanged.Raise(10, 40);
+  NeedsController::onSleepAmountChanged.Raise(0, 100);
+  cat->onCatHealthChanged.Raise(13, 65);
+  EXPECT_FLOAT_EQ(hud->foodBar.bar->fillAmount, 0.25f);
+  EXPECT_FLOAT_EQ(hud->waterBar.bar->fillAmount, 0.25f);
+  EXPECT_FLOAT_EQ(hud->sleepBar.bar->fillAmount, 0.0f);
+  EXPECT_FLOAT_EQ(hud->healthBar.bar->fillAmount, 0.2f);
+}
+
+TEST_F(Hud, TheLaterDeathReasonStaysThroughARevive) {
+  UIManager::OnCatDieReason.Raise("Died from hunger");
+  UIManager::OnCatDieReason.Raise("Died from lack of sleep");
+  cat->Die();
+  cat->onCatDie.Raise();
+  EXPECT_TRUE(hud->deathPanel->activeSelf());
+  hud->OnReviveReward();
+  EXPECT_FALSE(hud->deathPanel->activeSelf());
+  EXPECT_TRUE(cat->IsAlive());
+  for (const auto* bar : {&hud->foodBar, &hud->waterBar, &hud->sleepBar}) EXPECT_FLOAT_EQ(bar->bar->fillAmount, 1.0f);
+  EXPECT_EQ(hud->deathReason->text, "Died from lack of sleep");
+}
+
+TEST_F(Hud, OnePriceTrackerFollowsTheLatestBowlUntilTheCatInteracts) {
+  engine::GameObject* first = world.CreateObject("FoodBowl");
+  engine::GameObject* second = world.CreateObject("WaterBowl");
+  PaidInteractable::onPlayerEnter.Raise("PRICE 5", &first->transform());
+  PaidInteractable::onPlayerEnter.Raise("PRICE 8", &second->transform());
+  EXPECT_EQ(hud->priceText->text, "PRICE 8<sprite=0>");
+  EXPECT_EQ(hud->paidInterctableTransform.get(), &second->transform());
+  EXPECT_TRUE(hud->IsTrackingPrice());
+  NeedsController::onCatInteract.Raise();
+  EXPECT_FALSE(Shown(*hud->priceText));
+  EXPECT_FALSE(hud->IsTrackingPrice());
+}
+
+TEST_F(Hud, ADisabledHudHearsNothing) {
+  hud->SetEnabled(false);
+  GameManager::onMoneyAmountChanged.Raise(7);
+  cat->onCatDie.Raise();
+  EXPECT_EQ(hud->moneyText->text, "50");
+  EXPECT_FALSE(hud->deathPanel->activeSelf());
+}
+
+// The money counter frame by frame through a confirmed reward.
+struct RewardCase {
+  const char* name;
+  int moneyBefore;
+  int reward;
+  float dt;
+};
+
+class HudReward : public Hud, public testing::WithParamInterface<RewardCase> {};
+
+TEST_P(HudReward, PaysAfterTheFireworksAndCountsUpToTheExactTotal) {
+  const RewardCase& c = GetParam();
+  money->IncreaseMoneyAmount(c.moneyBefore - money->GetMoneyAmount());
+  QuestTrigger::onQuestReward.Raise(c.reward);
+  const int total = c.moneyBefore + c.reward;
+  hud->GetReward();
+  EXPECT_FALSE(hud->ok->activeSelf());
+  std::vector<std::string> shown;
+  bool paid = false;
+  for (int frame = 0; frame < 1000 && hud->black->color() != engine::Color::black; ++frame) {
+    if (!paid && money->GetMoneyAmount() == total) {
+      paid = true;
+      EXPECT_FALSE(hud->fireworks->isPlaying()) << "paid only after the fireworks";
+    }
+    shown.push_back(hud->moneyText->text);
+    world.Step(c.dt);
+  }
+  ASSERT_TRUE(paid);
+  EXPECT_EQ(shown.back(), std::to_string(total)) << "the count-up ends on the total";
+  // After the drop back to the old total (never shown below 0) the counter only climbs.
+  const std::string from = std::to_string(std::max(c.moneyBefore, 0));
+  std::size_t i = shown.size();
+  while (i > 0 && shown[i - 1] != from) --i;
+  ASSERT_GT(i, 0u) << "the old total is shown again when the count-up starts";
+  for (; i < shown.size(); ++i) {
+    if (shown[i] == std::to_string(total)) continue;
+    EXPECT_GE(std::stoll(shown[i]), 0) << "frame " << i;
+    EXPECT_GE(std::stoll(shown[i]), std::stoll(shown[i - 1])) << "frame " << i;
+  }
+  EXPECT_FALSE(hud->completePanel->activeSelf());
+  EXPECT_TRUE(hud->ok->activeSelf());
+  // No advertising here: the interstitial's place is taken at once and the screen fades back.
+  for (int frame = 0; frame < 100; ++frame) world.Step(c.dt);
+  EXPECT_EQ(hud->black->color(), engine::Color::clear);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HudReward,
+                         testing::Values(RewardCase{"Usual", 50, 25, 1.0f / 60}, RewardCase{"LongFrames", 0, 40, 0.3f},
+                                         RewardCase{"FromADebt", -10, 5, 1.0f / 60}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(Hud, AnUnconfirmedPanelPaysNothing) {
+  QuestTrigger::onQuestReward.Raise(40);
+  for (int frame = 0; frame < 300; ++frame) world.Step(kFrame);
+  EXPECT_EQ(money->GetMoneyAmount(), 50);
+  EXPECT_EQ(hud->moneyText->text, "50");
+}
+
+}  // namespace
