@@ -59,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {6.2f, 0, 0}, 0.3f},
         // The dummy stands at x = 10; the leap ends once the cat is within reach (1).
         PlayCase{"CrouchAimAndLeap",
-                 std::string(kOntoTheCrate) + kOnAndOff + "4.2 tap Canvas/Controls/Crouch\n4.5 button tap Attack\n", "6",
-                 {9.0f, 0, 0}, 0.35f}),
+                 std::string(kOntoTheCrate) + kOnAndOff + "4.2 tap Canvas/Controls/Crouch\n4.5 button tap Attack\n",
+                 "6", {9.0f, 0, 0}, 0.35f}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

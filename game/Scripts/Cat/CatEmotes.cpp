@@ -20,6 +20,7 @@ void CatEmotes::Update() {
 void CatEmotes::PlayAnimationsSequentally() {
   if (animatorTriggers.empty()) return;  // nothing to cycle through (and no length to wrap by)
   const auto count = static_cast<float>(animatorTriggers.size());
-  currentAnimationIndex = engine::Mathf::RoundToInt(engine::Mathf::Repeat(static_cast<float>(currentAnimationIndex + 1), count));
+  const float next = engine::Mathf::Repeat(static_cast<float>(currentAnimationIndex + 1), count);
+  currentAnimationIndex = engine::Mathf::RoundToInt(next);
   animator->SetTrigger(animatorTriggers[static_cast<std::size_t>(currentAnimationIndex)]);
 }

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Strike,
                          testing::Values(StrikeCase{"WithinReach", 0.9f, 0.9f, true, 7},
                                          StrikeCase{"TargetWalksAway", 0.9f, 1.5f, true, 0},
                                          StrikeCase{"JustOutOfReach", 1.1f, 1.1f, false, 0}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         kCaseName);
 
 TEST_F(CatWorld, AttackWithoutATargetIsClearedAndDoesNothing) {
   cat->ApplyInput(0, 0, false, false, true);
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Damage,
                                          DamageCase{"TenthHitKills", std::vector<float>(10, 7), 0, false, 10},
                                          DamageCase{"HugeHitKillsAtOnce", {9999}, 0, false, 1},
                                          DamageCase{"DeadCatIgnoresHits", {9999, 7, 7}, 0, false, 1}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         kCaseName);
 
 TEST_F(CatWorld, DamageToADeadCatPlaysNoSound) {
   cat->Die();

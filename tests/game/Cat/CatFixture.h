@@ -24,6 +24,9 @@
 namespace cattest {
 
 inline constexpr int kGroundLayer = 8;
+
+// Names the cases of a table after their `name`.
+inline constexpr auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
 inline constexpr float kDt = 1.0f / 50;  // one physics step per frame
 
 // Idle, a busy state that ignores everything for a second, and the hooked states.

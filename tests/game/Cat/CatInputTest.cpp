@@ -95,13 +95,14 @@ TEST_P(InputSums, AddKeyboardAndStickWithoutClamping) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InputSums,
-    testing::Values(SumCase{"Nothing", {}, 0, 0, 0, 0}, SumCase{"ForwardAndBackCancel", {KeyCode::W, KeyCode::S}, 0, 0, 0, 0},
+    testing::Values(SumCase{"Nothing", {}, 0, 0, 0, 0},
+                    SumCase{"ForwardAndBackCancel", {KeyCode::W, KeyCode::S}, 0, 0, 0, 0},
                     SumCase{"KeyAndStickForward", {KeyCode::W}, 0, 1, 0, 2},
                     SumCase{"ArrowBackAgainstStick", {KeyCode::DownArrow}, 0, 0.5f, 0, -0.5f},
                     SumCase{"UpArrowCountsOnce", {KeyCode::W, KeyCode::UpArrow}, 0, 0, 0, 1},
                     SumCase{"TurnKeyAndStick", {KeyCode::RightArrow}, 1, 0, 2, 0},
                     SumCase{"TurnAgainstStick", {KeyCode::A}, 0.25f, 0, -0.75f, 0}),
-    [](const auto& p) { return std::string(p.param.name); });
+    kCaseName);
 
 TEST_F(PlayerInput, CrouchIsHeldAndJumpIsARequestForOneFrame) {
   body->SetUseGravity(false);

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SpeedCase{"BackFromWalking", 4, -1, false, {0, -1}},
                     SpeedCase{"BackCrouchingFromWalking", 4, -1, true, {2, 0, -1}},
                     SpeedCase{"ReleaseStopsAtOnce", 4, 0, false, {0}}),
-    [](const auto& p) { return std::string(p.param.name); });
+    kCaseName);
 
 float Heading(const engine::Transform& t) {
   const glm::vec3 f = t.forward();
@@ -73,7 +73,7 @@ TEST_P(CatTurn, TurnsAtRotateSpeedTimesInputUnlessStriking) {
 INSTANTIATE_TEST_SUITE_P(Table, CatTurn,
                          testing::Values(TurnCase{"Right", 1, false, 90}, TurnCase{"KeyboardAndStick", 2, false, 180},
                                          TurnCase{"Left", -1, false, -90}, TurnCase{"Striking", 1, true, 0}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         kCaseName);
 
 TEST_F(CatWorld, KeepsMovingAtItsSpeedWhileStriking) {
   cat->ApplyInput(0, 1, false, false, false);
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CatAirCheck,
                                          AirCase{"OverATrigger", 0, true, false, false, true, true},
                                          AirCase{"OverAnotherLayer", 0, false, true, false, true, true},
                                          AirCase{"LeapingHigh", 2, false, false, true, false, false}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         kCaseName);
 
 TEST_F(CatWorld, CrouchingHidesTheCatOnTheGroundButNotInTheAir) {
   cat->ApplyInput(0.5f, 1, true, false, false);
