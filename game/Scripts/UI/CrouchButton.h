@@ -1,7 +1,8 @@
 #pragma once
-// Turns the crouch control into a toggle: each tap flips crouching, and every physics
+// Turns the crouch control into a toggle: each tap flips crouching, and at the next physics
 // step the state is written into the touch facility's virtual button (named by `button`,
-// "Crouch" for the player input).
+// "Crouch" for the player input). Only changes are written, so a game pad feeding the same
+// name keeps its own toggle.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -30,4 +31,5 @@ class CrouchButton : public engine::Component, public engine::TapHandler {
 
  private:
   std::string registered_;  // as registered, even if `button` changes meanwhile
+  bool written_ = false;    // the held value last given to the button
 };

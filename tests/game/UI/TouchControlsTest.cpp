@@ -139,6 +139,23 @@ TEST_F(Crouch, TwoTapsInOneStepLeaveTheButtonAsItWas) {
   EXPECT_FALSE(engine::TouchInput::GetButtonDown("Crouch"));
 }
 
+TEST_F(Crouch, LeavesAnotherFeedOfTheSameNameAlone) {
+  engine::TouchInput::RegisterButton("Crouch");  // a game pad's crouch toggle, switched on
+  engine::TouchInput::PressButton("Crouch");
+  Step(3);
+  EXPECT_TRUE(Held()) << "the control is off but has not changed";
+  crouch->OnTap();
+  crouch->OnTap();
+  Step();
+  EXPECT_TRUE(Held());
+  crouch->OnTap();
+  Step();
+  crouch->SetEnabled(false);
+  Step();
+  EXPECT_FALSE(Held()) << "switched off, the control lets go of what it held";
+  EXPECT_TRUE(engine::TouchInput::ReleaseButton("Crouch")) << "the pad keeps the name";
+}
+
 TEST_F(Crouch, TheButtonIsKnownOnlyWhileEnabled) {
   crouch->OnTap();
   crouch->SetEnabled(false);
