@@ -5,26 +5,25 @@
 #include "engine/math/Random.h"
 #include "engine/scene/SceneDataError.h"
 
-void FoodManager::Awake() {
+void FoodManager::Start() {
   if (foodTemplates.empty())
     throw engine::SceneDataError("object '" + gameObject().Path() + "': field 'FoodManager.foodTemplates': no food to stock");
   for (const engine::Template* food : foodTemplates)
     if (!food || !food->root().GetComponent<Food>())
       throw engine::SceneDataError("object '" + gameObject().Path() +
                                    "': field 'FoodManager.foodTemplates': every entry must be a template with Food");
+  for (const auto& place : foodPlaces)
+    if (place) Stock(place.get());
 }
 
 void FoodManager::OnEnable() { Food::onFoodPlaceFreed.Add(this, &FoodManager::OnFoodPlaceFreed); }
 void FoodManager::OnDisable() { Food::onFoodPlaceFreed.Remove(this, &FoodManager::OnFoodPlaceFreed); }
 
-void FoodManager::Start() {
-  for (const auto& place : foodPlaces)
-    if (place) Stock(place.get());
-}
-
 void FoodManager::Stock(engine::Transform* place) {
   const int pick = engine::Random::Range(0, static_cast<int>(foodTemplates.size()));
-  engine::Instantiate(*foodTemplates[static_cast<std::size_t>(pick)], place);
+  // Made at the root and then put on the place: a copy made under a parent is not woken.
+  engine::GameObject* food = engine::Instantiate(*foodTemplates[static_cast<std::size_t>(pick)]);
+  if (place) food->transform().SetParent(place, false);
 }
 
 void FoodManager::OnFoodPlaceFreed(engine::Transform* place) { StartCoroutine(Refill(place, place != nullptr)); }

@@ -20,9 +20,9 @@ class FoodManager : public engine::Component {
   std::vector<const engine::Template*> foodTemplates;
   std::vector<engine::Ptr<engine::Transform>> foodPlaces;
 
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  // Refuses a manager without food to stock, then stocks every place.
   void Start() override;
 
   void OnFoodPlaceFreed(engine::Transform* place);
