@@ -16,16 +16,38 @@ namespace {
 struct Outcome {
   const char* name;
   std::function<void(engine::AdsConfig&)> script;
-  bool loaded;           // after the first load has answered
-  int callbacks;         // runs of the caller's callback once everything has settled
-  bool atOnce;           // (interstitial) the callback ran inside the request
-  bool adHeldAfter;      // an advertisement is held afterwards
-  bool loadedAfter;      // ... and counts as loaded
+  bool loaded;       // after the first load has answered
+  int callbacks;     // runs of the caller's callback once everything has settled
+  bool atOnce;       // the callback ran inside the request
+  bool adHeldAfter;  // an advertisement is held afterwards
+  bool loadedAfter;  // ... and counts as loaded
 };
 
 void Nothing(engine::AdsConfig&) {}
 
-class RewardedOutcome : public AdsTestWorld, public testing::WithParamInterface<Outcome> {};
+// One request through a fresh wrapper, under the case's script.
+class OutcomeTest : public AdsTestWorld, public testing::WithParamInterface<Outcome> {
+ protected:
+  template <class Wrapper, class Request>
+  void Play(const char* unitId, Request request) {
+    const Outcome& c = GetParam();
+    c.script(config);
+    Apply();
+    Wrapper wrapper(unitId, ads());
+    Frames(1);
+    EXPECT_EQ(wrapper.isAdLoaded, c.loaded);
+
+    int calls = 0;
+    request(wrapper, [&] { ++calls; });
+    EXPECT_EQ(calls, c.atOnce ? 1 : 0);
+    Frames(kShowFrames);
+    EXPECT_EQ(calls, c.callbacks);
+    EXPECT_EQ(wrapper.ad != nullptr, c.adHeldAfter);
+    EXPECT_EQ(wrapper.isAdLoaded, c.loadedAfter);
+  }
+};
+
+using RewardedOutcome = OutcomeTest;
 
 const Outcome kRewarded[] = {
     // The next advertisement is loaded as soon as one closes.
@@ -40,25 +62,13 @@ const Outcome kRewarded[] = {
 };
 
 TEST_P(RewardedOutcome, Request) {
-  const Outcome& c = GetParam();
-  c.script(config);
-  Apply();
-  GoogleRewarded rewarded("rewarded-unit", ads());
-  Frames(1);
-  EXPECT_EQ(rewarded.isAdLoaded, c.loaded);
-
-  int paid = 0;
-  rewarded.Show([&] { ++paid; });
-  Frames(kShowFrames);
-  EXPECT_EQ(paid, c.callbacks);
-  EXPECT_EQ(rewarded.ad != nullptr, c.adHeldAfter);
-  EXPECT_EQ(rewarded.isAdLoaded, c.loadedAfter);
+  Play<GoogleRewarded>("rewarded-unit", [](GoogleRewarded& w, std::function<void()> paid) { w.Show(paid); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Rewarded, RewardedOutcome, testing::ValuesIn(kRewarded),
                          [](const auto& p) { return std::string(p.param.name); });
 
-class InterstitialOutcome : public AdsTestWorld, public testing::WithParamInterface<Outcome> {};
+using InterstitialOutcome = OutcomeTest;
 
 const Outcome kInterstitial[] = {
     {"WatchedClosesOnceAndLoadsTheNext", Nothing, true, 1, false, true, true},
@@ -69,20 +79,8 @@ const Outcome kInterstitial[] = {
 };
 
 TEST_P(InterstitialOutcome, Request) {
-  const Outcome& c = GetParam();
-  c.script(config);
-  Apply();
-  GoogleInterstitial interstitial("interstitial-unit", ads());
-  Frames(1);
-  EXPECT_EQ(interstitial.isAdLoaded, c.loaded);
-
-  int closed = 0;
-  interstitial.ShowAd([&] { ++closed; });
-  EXPECT_EQ(closed, c.atOnce ? 1 : 0);
-  Frames(kShowFrames);
-  EXPECT_EQ(closed, c.callbacks);
-  EXPECT_EQ(interstitial.ad != nullptr, c.adHeldAfter);
-  EXPECT_EQ(interstitial.isAdLoaded, c.loadedAfter);
+  Play<GoogleInterstitial>("interstitial-unit",
+                           [](GoogleInterstitial& w, std::function<void()> closed) { w.ShowAd(closed); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Interstitial, InterstitialOutcome, testing::ValuesIn(kInterstitial),
