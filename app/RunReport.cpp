@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "Scripts/QuestManager.h"
+#include "Scripts/UI/UIManager.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -24,12 +26,32 @@ nlohmann::json RecordJson(const UserData& record) {
 
 nlohmann::json Vector(const glm::vec3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
 
+nlohmann::json QuestJson(const QuestManager& manager) {
+  const QuestTrigger* quest = manager.CurrentQuest();
+  return {{"index", manager.currentQuestIndex},
+          {"description", quest ? nlohmann::json(quest->description()) : nlohmann::json()},
+          {"setUp", quest && quest->setUp}};
+}
+
+nlohmann::json HudJson(const UIManager& hud) {
+  const auto text = [](const engine::Ptr<engine::Text>& label) { return label ? label->text : std::string(); };
+  const auto shown = [](const engine::Ptr<engine::GameObject>& panel) { return panel && panel->activeSelf(); };
+  const bool taskShown = hud.taskDescription && hud.taskDescription->gameObject().activeSelf();
+  return {{"money", text(hud.moneyText)},
+          {"questDescription", text(hud.questDescription)},
+          {"taskDescription", taskShown ? nlohmann::json(text(hud.taskDescription)) : nlohmann::json()},
+          {"deathPanel", shown(hud.deathPanel)},
+          {"completePanel", shown(hud.completePanel)}};
+}
+
 }  // namespace
 
 nlohmann::json LiveSections(engine::World& world) {
   nlohmann::json live = nlohmann::json::object();
   if (engine::GameObject* player = world.FindWithTag("Player"))
     live["player"] = {{"position", Vector(player->transform().position())}};
+  if (const auto* manager = world.FindObjectOfType<QuestManager>()) live["quest"] = QuestJson(*manager);
+  if (const auto* hud = world.FindObjectOfType<UIManager>()) live["hud"] = HudJson(*hud);
   return live;
 }
 

@@ -1,0 +1,81 @@
+// The quests on their zones in town, in the order that teaches the game (look after the
+// cat's needs near the start, then walk, steal and jump), the HUD that offers them, the
+// money holder that pays their rewards, and the advertising manager that the HUD's skip,
+// revive and money buttons call on.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Builders.h"
+
+namespace towngen {
+namespace {
+
+SceneNode& Child(SceneNode& parent, const std::string& name) {
+  for (auto& child : parent.children)
+    if (child.name == name) return child;
+  throw std::logic_error("no object " + parent.name + "/" + name);
+}
+
+Json Ref(const std::string& path) { return Json{{"ref", path}}; }
+
+Json Quest(const std::string& type, const std::string& description, int reward) {
+  return Json{{"type", type}, {"reward", reward}, {"enDescription", description}};
+}
+
+}  // namespace
+
+void AddQuestObjects(Town& town) {
+  SceneNode& quests = Child(town.Group("Anchors"), "Quests");
+  const std::string at = "Anchors/Quests/";
+  std::vector<std::string> order;
+  const auto add = [&](const std::string& name, Json quest) {
+    Child(quests, name).components.push_back(std::move(quest));
+    order.push_back(at + name);
+  };
+
+  add("Eat", Quest("EatQuest", "Eat the food by the park bench", 10));
+  add("Drink", Quest("DrinkQuest", "Have a drink at the fountain", 10));
+  add("Sleep", Quest("SleepQuest", "Take a nap in the basket by the park", 15));
+
+  // The destination is the quest's own zone: entering it is reaching it.
+  SceneNode& destination = Child(quests, "Destination");
+  destination.components.push_back(Json{{"type", "DestinationArea"}});
+  Json walk = Quest("DestinationQuest", "Walk to the shops on the north street", 20);
+  walk["destination"] = Ref(at + "Destination");
+  add("Destination", std::move(walk));
+
+  SceneNode& steal = Child(quests, "StealFood");
+  (void)steal;
+  Json market = Quest("StealFoodQuest", "Steal the fish from a market stall", 30);
+  market["foodPoint"] = Ref(at + "StealFood/FoodPoint");
+  add("StealFood", std::move(market));
+
+  // Parked cars stand all over town, so the roof quest's zone is the whole town.
+  SceneNode& roofs = Child(quests, "CarRoofs");
+  Json zone = BoxCollider(true, {2.0f * kTownHalfSize, 8.0f, 2.0f * kTownHalfSize});
+  zone["center"] = Number3({0.0f, 4.0f, 0.0f});
+  roofs.components.push_back(std::move(zone));
+  Json jump = Quest("CarRoofQuest", "Jump onto the roofs of three parked cars", 40);
+  Json areas = Json::array();
+  for (auto& area : roofs.children) {
+    area.components.push_back(Json{{"type", "DestinationArea"}});
+    areas.push_back(Ref(at + "CarRoofs/" + area.name));
+  }
+  jump["destinationPoints"] = std::move(areas);
+  add("CarRoofs", std::move(jump));
+
+  SceneNode hud = Instance("HUD", "Hud", glm::vec3(0.0f));
+  Json manager{{"type", "QuestManager"}, {"quests", Json::array()}};
+  for (const auto& path : order) manager["quests"].push_back(Ref(path));
+  hud.components.push_back(std::move(manager));
+  town.roots.push_back(std::move(hud));
+
+  SceneNode money;
+  money.name = "GameManager";
+  money.components.push_back(Json{{"type", "GameManager"}});
+  town.roots.push_back(std::move(money));
+  town.roots.push_back(Instance("AdsManager", "AdsManager", glm::vec3(0.0f)));
+}
+
+}  // namespace towngen
