@@ -1,4 +1,5 @@
 // Forward speed, turning, the air check and what it writes, visibility to prey.
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <vector>
@@ -134,6 +135,22 @@ TEST_F(CatWorld, CrouchingHidesTheCatOnTheGroundButNotInTheAir) {
   EXPECT_TRUE(animator->GetBool("Crouching")) << "airborne: the animator keeps the last grounded values";
   EXPECT_FLOAT_EQ(animator->GetFloat("WalkY"), 1);
   EXPECT_FLOAT_EQ(animator->GetFloat("WalkX"), 0.5f);
+}
+
+TEST_F(CatWorld, JumpRequestOnTheGroundLiftsTheCatAbout1point8) {
+  const float rest = cat->transform().position().y;
+  cat->ApplyInput(0, 0, false, true, false);
+  Step();
+  EXPECT_FALSE(cat->jumping) << "taken on the ground";
+  EXPECT_TRUE(animator->IsInState("Jump"));
+  cat->ApplyInput(0, 0, false, false, false);
+  float highest = rest;
+  for (int i = 0; i < 100; ++i) {
+    Step();
+    highest = std::max(highest, cat->transform().position().y);
+  }
+  EXPECT_NEAR(highest - rest, 1.8f, 0.1f) << "one impulse of 3 on a body of 0.5";
+  EXPECT_NEAR(cat->transform().position().y, rest, 0.02f) << "landed";
 }
 
 TEST_F(CatWorld, IsVisibleOnlyWhenMovingFasterThanOne) {
