@@ -32,7 +32,9 @@ T* PlayerComponent() {
 
 }  // namespace
 
-void UIManager::NeedsBar::UpdateBar(float amount, float maxAmount) { bar->fillAmount = amount / maxAmount; }
+void UIManager::NeedsBar::UpdateBar(float amount, float maxAmount) {
+  bar->fillAmount = maxAmount > 0 ? amount / maxAmount : 0.0f;  // a need without room shows empty
+}
 
 void UIManager::SubscribeToNeedsEvents() {
   NeedsController::onFoodAmountChanged.Add(&foodBar, &NeedsBar::UpdateBar);
