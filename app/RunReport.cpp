@@ -4,6 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "Scripts/Cat/NeedsController.h"
+#include "Scripts/DayNightManager.h"
+#include "Scripts/GameManager.h"
 #include "Scripts/QuestManager.h"
 #include "Scripts/UI/UIManager.h"
 #include "engine/core/World.h"
@@ -25,6 +28,22 @@ nlohmann::json RecordJson(const UserData& record) {
 }
 
 nlohmann::json Vector(const glm::vec3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+
+// Where the player's cat is and how it is doing: alive, health, the live need levels.
+nlohmann::json PlayerJson(const engine::GameObject& player) {
+  nlohmann::json json = {{"position", Vector(player.transform().position())}};
+  if (const auto* cat = player.GetComponent<CatController>()) {
+    json["alive"] = cat->IsAlive();
+    json["health"] = cat->currentHealth;
+  }
+  if (const auto* needs = player.GetComponent<NeedsController>()) {
+    json["food"] = needs->CurrentFoodAmount();
+    json["water"] = needs->CurrentWaterAmount();
+    json["sleep"] = needs->CurrentSleepAmount();
+    json["deathReason"] = needs->LastDeathReason().empty() ? nlohmann::json() : nlohmann::json(needs->LastDeathReason());
+  }
+  return json;
+}
 
 nlohmann::json QuestJson(const QuestManager& manager) {
   const QuestTrigger* quest = manager.CurrentQuest();
@@ -48,8 +67,9 @@ nlohmann::json HudJson(const UIManager& hud) {
 
 nlohmann::json LiveSections(engine::World& world) {
   nlohmann::json live = nlohmann::json::object();
-  if (engine::GameObject* player = world.FindWithTag("Player"))
-    live["player"] = {{"position", Vector(player->transform().position())}};
+  if (engine::GameObject* player = world.FindWithTag("Player")) live["player"] = PlayerJson(*player);
+  if (const GameManager* money = GameManager::current.get()) live["money"] = money->GetMoneyAmount();
+  if (const DayNightManager* clock = DayNightManager::current.get()) live["timeOfDay"] = clock->TimeOfDay;
   if (const auto* manager = world.FindObjectOfType<QuestManager>()) live["quest"] = QuestJson(*manager);
   if (const auto* hud = world.FindObjectOfType<UIManager>()) live["hud"] = HudJson(*hud);
   return live;

@@ -79,6 +79,7 @@ Town BuildTown(unsigned seed) {
   AddBlocks(town);
   AddOutskirts(town);
   AddAnchors(town);
+  AddGameplay(town);
   AddQuestObjects(town);
   // Drawn in scene order: the lawns, yards and pavements that lie on the ground go before
   // it, so that the depth test spares the ground's pixels under them.

@@ -1,17 +1,13 @@
 #include "Scripts/Cat/NeedsController.h"
 
 #include "Scripts/GameManager.h"
+#include "Scripts/UI/UIManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchInput.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector.h"
-
-#if __has_include("Scripts/UI/UIManager.h")
-#include "Scripts/UI/UIManager.h"
-#define TOWNCAT_HAS_UIMANAGER 1
-#endif
 
 using engine::Input;
 using engine::KeyCode;
@@ -58,9 +54,7 @@ engine::Task NeedsController::Decrease(const Need& need) {
       need.changed->Raise(Level(need), this->*need.maximum);
       if (Level(need) == 0) {  // read again: a listener may have raised it
         lastDeathReason = need.deathReason;
-#ifdef TOWNCAT_HAS_UIMANAGER
         UIManager::OnCatDieReason.Raise(lastDeathReason);
-#endif
         controller->Die();
         co_return;
       }
