@@ -1,0 +1,195 @@
+// The player's cat made from its template at the spawn point, its needs restored from the
+// saved record and saved again when it goes, its blows passed on; the player's camera rig.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "GameTypes.h"
+#include "Scripts/Installers/PlayerInstaller.h"
+#include "Scripts/Player.h"
+#include "Scripts/PlayerCamera.h"
+#include "Scripts/Services/UserDataService.h"
+#include "engine/camera/CameraRig.h"
+#include "engine/core/World.h"
+#include "engine/di/Container.h"
+#include "engine/input/TouchInput.h"
+#include "engine/math/Quat.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/Project.h"
+#include "game/Needs/NeedsWorld.h"
+#include "support/TestDataFolder.h"
+
+namespace {
+
+using engine::TouchInput;
+using needstest::EventLog;
+
+class PlayerObject : public testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterGameTypes();
+    engine::ProjectSettings::Load(assets);  // the layer names the cat's template uses
+    testsupport::ClearTestDataFolder();
+    spawn = world.CreateObject("PlayerSpawn");
+    spawn->transform().SetPositionAndRotation({3, 0, 4}, engine::Quat::Euler(0, 90, 0));
+  }
+
+  // What the game scene's installer does when the scene's container is built.
+  Player& MakePlayer() {
+    auto* installer = world.CreateObject("Installers")->AddComponent<PlayerInstaller>();
+    installer->_spawnPoint = &spawn->transform();
+    installer->_player = &assets.GetTemplate("Player");
+    installer->InstallBindings(scene);
+    return scene.Resolve<Player>();
+  }
+
+  engine::Assets assets{TOWNCAT_ASSETS_DIR};
+  engine::Container app;
+  UserDataService& service = app.BindInterfacesAndSelfTo<UserDataService>();
+  engine::World world;
+  engine::Container scene{&app};
+  engine::GameObject* spawn = nullptr;
+};
+
+struct SavedCase {
+  const char* name;
+  float food, water, sleep;
+};
+void PrintTo(const SavedCase& c, std::ostream* os) { *os << c.name; }
+
+class SavedNeeds : public PlayerObject, public testing::WithParamInterface<SavedCase> {};
+
+TEST_P(SavedNeeds, ComeBackAnnouncedAndGoBackWhenThePlayerGoes) {
+  const SavedCase& c = GetParam();
+  service.UserData.CurrentFoodAmount = c.food;
+  service.UserData.CurrentWaterAmount = c.water;
+  service.UserData.CurrentSleepAmount = c.sleep;
+  EventLog log;
+  Player& player = MakePlayer();
+  const auto amount = [](const char* need, float level) {
+    return std::string(need) + " " + std::to_string(level) + "/" + std::to_string(100.0f);
+  };
+  EXPECT_EQ(log.entries, (std::vector<std::string>{amount("food", c.food), amount("water", c.water),
+                                                   amount("sleep", c.sleep)}))
+      << "announced once, while the player is being made";
+  EXPECT_EQ(player.needs->CurrentFoodAmount(), c.food);
+  EXPECT_EQ(player.needs->CurrentWaterAmount(), c.water);
+  EXPECT_EQ(player.needs->CurrentSleepAmount(), c.sleep);
+
+  player.needs->SetCurrentFoodAmount(c.food / 2);
+  player.gameObject().SetActive(false);
+  UserDataService reloaded;
+  reloaded.Initialize([] {});
+  EXPECT_EQ(reloaded.UserData.CurrentFoodAmount, c.food / 2) << "saved to the file when the player was disabled";
+  EXPECT_EQ(reloaded.UserData.CurrentWaterAmount, c.water);
+  EXPECT_EQ(reloaded.UserData.CurrentSleepAmount, c.sleep);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, SavedNeeds,
+                         testing::Values(SavedCase{"FirstRun", 100, 100, 100}, SavedCase{"Mixed", 42.5f, 7, 63},
+                                         SavedCase{"StarvedBeforeTheReload", 0, 30, 30}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(PlayerObject, MadeOnceAtTheSpawnPointAndBound) {
+  Player& player = MakePlayer();
+  EXPECT_EQ(world.FindObjectsOfType<Player>().size(), 1u);
+  EXPECT_EQ(player.gameObject().tag, "Player");
+  EXPECT_EQ(player.transform().parent(), nullptr);
+  EXPECT_LT(glm::length(player.transform().position() - glm::vec3(3, 0, 4)), 1e-4f);
+  EXPECT_GT(glm::dot(player.transform().forward(), glm::vec3(1, 0, 0)), 0.999f) << "turned like the spawn point";
+  EXPECT_NE(player.gameObject().GetComponent<NeedsController>(), nullptr);
+  EXPECT_NE(player.gameObject().GetComponent<CatUserInput>(), nullptr);
+}
+
+TEST_F(PlayerObject, BlowsReachTheCatsHealth) {
+  Player& player = MakePlayer();
+  world.Step(0.02f);
+  player.RecieveDamage(7);
+  EXPECT_FLOAT_EQ(player.controller->currentHealth, player.controller->maxHealth - 7.0f);
+}
+
+class PlayerCameraRig : public PlayerObject {
+ protected:
+  void SetUp() override {
+    PlayerObject::SetUp();
+    TouchInput::RegisterButton("Camera");
+    TouchInput::RegisterAxis("HorizontalJoysitckCamera");
+    TouchInput::RegisterAxis("VerticalJoysitckCamera");
+    Player& player = MakePlayer();
+    engine::GameObject* rig = world.CreateObject("CameraRig");
+    orbit = rig->AddComponent<engine::FreeLookCamera>();
+    orbit->priority = 11;
+    look = world.CreateObject("LookAtCamera", &rig->transform())->AddComponent<engine::LookAtCamera>();
+    look->priority = 10;
+    camera = rig->AddComponent<PlayerCamera>();
+    camera->cameraLookingAtObject = look;
+    camera->InjectDependencies(scene);
+    cat = &player.transform();
+    world.Step(kFrame);
+  }
+
+  void TapCamera() {
+    TouchInput::PressButton("Camera");
+    world.Step(kFrame);
+    TouchInput::ReleaseButton("Camera");
+    world.Step(kFrame);
+  }
+
+  static constexpr float kFrame = 0.02f;
+  engine::FreeLookCamera* orbit = nullptr;
+  engine::LookAtCamera* look = nullptr;
+  PlayerCamera* camera = nullptr;
+  engine::Transform* cat = nullptr;
+};
+
+TEST_F(PlayerCameraRig, StartsLockedBehindTheCat) {
+  EXPECT_EQ(orbit->follow.get(), cat);
+  EXPECT_EQ(orbit->lookAt.get(), cat);
+  EXPECT_EQ(look->follow.get(), cat);
+  EXPECT_EQ(look->lookAt.get(), cat);
+  EXPECT_TRUE(camera->IsLocked());
+  EXPECT_EQ(orbit->xAxis.maxSpeed, 0);
+  EXPECT_EQ(orbit->yAxis.maxSpeed, 0);
+}
+
+TEST_F(PlayerCameraRig, EachInteractionSwapsTheLiveCamera) {
+  auto& rig = world.Get<engine::CameraRig>();
+  EXPECT_EQ(rig.liveCamera(), orbit);
+  const engine::VirtualCamera* expected[] = {look, orbit, look};
+  for (const engine::VirtualCamera* live : expected) {
+    NeedsController::onCatInteract.Raise();
+    world.Step(kFrame);
+    EXPECT_EQ(rig.liveCamera(), live);
+  }
+}
+
+TEST_F(PlayerCameraRig, CameraButtonUnlocksOnlyTheOrbitAndLocksAgain) {
+  const float xSpeed = engine::FreeLookCamera().xAxis.maxSpeed;
+  TapCamera();
+  EXPECT_FALSE(camera->IsLocked());
+  EXPECT_EQ(orbit->xAxis.maxSpeed, xSpeed);
+  EXPECT_EQ(orbit->yAxis.maxSpeed, 0) << "the height stays locked";
+  orbit->xAxis.value = 120;  // the player has turned the camera round to the cat's side
+  TapCamera();
+  EXPECT_TRUE(camera->IsLocked());
+  EXPECT_EQ(orbit->xAxis.maxSpeed, 0);
+  for (int i = 0; i < 60; ++i) world.Step(kFrame);
+  EXPECT_NEAR(orbit->xAxis.value, 0, 5) << "locking turns the camera back behind the cat";
+}
+
+TEST_F(PlayerCameraRig, TouchAxesMoveBothAxesRawLockedOrNot) {
+  for (bool unlocked : {false, true}) {
+    if (unlocked) TapCamera();
+    const float x = orbit->xAxis.value, y = orbit->yAxis.value;
+    TouchInput::SetAxisValue("HorizontalJoysitckCamera", 5);
+    TouchInput::SetAxisValue("VerticalJoysitckCamera", -0.25f);
+    world.Step(kFrame);
+    TouchInput::SetAxisValue("HorizontalJoysitckCamera", 0);
+    TouchInput::SetAxisValue("VerticalJoysitckCamera", 0);
+    EXPECT_NEAR(orbit->xAxis.value, x + 5, 1e-3f) << (unlocked ? "unlocked" : "locked");
+    EXPECT_NEAR(orbit->yAxis.value, y - 0.25f, 1e-3f);
+    EXPECT_FALSE(orbit->recenterToTargetHeading.isRecentering());
+  }
+}
+
+}  // namespace
