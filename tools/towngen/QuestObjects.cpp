@@ -1,7 +1,6 @@
-// The quests on their zones in town, in the order that teaches the game (look after the
-// cat's needs near the start, then walk, steal and jump), the HUD that offers them, the
-// money holder that pays their rewards, and the advertising manager that the HUD's skip,
-// revive and money buttons call on.
+// The quests on their zones in town, in the order that teaches the game (a walk through
+// town, then the cat's needs, then stealing and jumping), the HUD that offers them, and
+// the advertising manager that the HUD's skip, revive and money buttons call on.
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,19 +33,19 @@ void AddQuestObjects(Town& town) {
     order.push_back(at + name);
   };
 
+  // The destination is the quest's own zone: entering it is reaching it.
+  SceneNode& destination = Child(quests, "Destination");
+  destination.components.push_back(Json{{"type", "DestinationArea"}});
+  Json walk = Quest("DestinationQuest", "Walk to the shops on the north street", 15);
+  walk["destination"] = Ref(at + "Destination");
+  add("Destination", std::move(walk));
+
   add("Eat", Quest("EatQuest", "Eat the food by the park bench", 10));
   add("Drink", Quest("DrinkQuest", "Have a drink at the fountain", 10));
   add("Sleep", Quest("SleepQuest", "Take a nap in the basket by the park", 15));
 
-  // The destination is the quest's own zone: entering it is reaching it.
-  SceneNode& destination = Child(quests, "Destination");
-  destination.components.push_back(Json{{"type", "DestinationArea"}});
-  Json walk = Quest("DestinationQuest", "Walk to the shops on the north street", 20);
-  walk["destination"] = Ref(at + "Destination");
-  add("Destination", std::move(walk));
-
-  SceneNode& steal = Child(quests, "StealFood");
-  (void)steal;
+  // A fish on a market stall, up where the cat has to jump to take it.
+  Child(Child(quests, "StealFood"), "FoodPoint").Add(Instance("Fish", "FoodFish", glm::vec3(0.0f)));
   Json market = Quest("StealFoodQuest", "Steal the fish from a market stall", 30);
   market["foodPoint"] = Ref(at + "StealFood/FoodPoint");
   add("StealFood", std::move(market));
@@ -71,10 +70,6 @@ void AddQuestObjects(Town& town) {
   hud.components.push_back(std::move(manager));
   town.roots.push_back(std::move(hud));
 
-  SceneNode money;
-  money.name = "GameManager";
-  money.components.push_back(Json{{"type", "GameManager"}});
-  town.roots.push_back(std::move(money));
   town.roots.push_back(Instance("AdsManager", "AdsManager", glm::vec3(0.0f)));
 }
 

@@ -1,0 +1,60 @@
+// The quest loop in the real town, headless: take the first quest on with the HUD's quest
+// button, walk to the destination, confirm the reward and see it paid.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/Process.h"
+
+namespace {
+
+using testsupport::RunProcess;
+using testsupport::TempFolder;
+
+nlohmann::json RunGame(const TempFolder& data, const std::string& script, const char* seconds) {
+  const std::string input = data / "input.txt";
+  const std::string report = data / "report.json";
+  std::ofstream(input) << script;
+  const auto run = RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", seconds, "--scene", "Game", "--data-dir",
+                                            data.path(), "--input", input, "--report", report});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  std::ifstream in(report);
+  return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+}
+
+// From the spawn on the park's west pavement: north along the pavement, then east to the
+// shops on the north street.
+constexpr const char* kTakeQuestAndWalk =
+    "0.5 tap HUD/Quest/QuestButton\n"
+    "0.6 key down A\n1.6 key up A\n"
+    "1.7 key down W\n21.7 key up W\n"
+    "21.8 key down D\n22.8 key up D\n"
+    "22.9 key down W\n27.9 key up W\n";
+
+TEST(QuestScenario, TheFirstQuestIsTakenOnCompletedAndPaidWhenConfirmed) {
+  TempFolder data;
+  const auto report = RunGame(data, std::string(kTakeQuestAndWalk) + "29 tap HUD/CompletePanel/Window/Ok\n", "38");
+  ASSERT_TRUE(report.is_object());
+  EXPECT_EQ(report["quest"]["index"], 1) << "the next quest is offered";
+  EXPECT_EQ(report["quest"]["setUp"], false);
+  EXPECT_EQ(report["hud"]["completePanel"], false);
+  EXPECT_EQ(report["money"], 50 + 15) << "the walk's reward on top of a new game's money";
+  EXPECT_EQ(report["hud"]["money"], "65");
+  EXPECT_EQ(report["record"]["MoneyAmount"], 65);
+  EXPECT_EQ(report["record"]["CurrentQuest"], 0) << "the index saved is the quest last set up";
+  EXPECT_EQ(report["hud"]["questDescription"], "Eat the food by the park bench.Reward: 10<sprite=0>");
+}
+
+TEST(QuestScenario, AnUnconfirmedRewardIsNotPaid) {
+  TempFolder data;
+  const auto report = RunGame(data, kTakeQuestAndWalk, "31");
+  ASSERT_TRUE(report.is_object());
+  EXPECT_EQ(report["hud"]["completePanel"], true);
+  EXPECT_EQ(report["money"], 50);
+  EXPECT_EQ(report["quest"]["index"], 1);
+}
+
+}  // namespace
