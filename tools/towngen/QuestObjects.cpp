@@ -1,6 +1,7 @@
 // The quests on their zones in town, in the order that teaches the game (a walk through
 // town, then the cat's needs, then stealing and jumping), the HUD that offers them, and
 // the advertising manager that the HUD's skip, revive and money buttons call on.
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,13 +11,24 @@
 namespace towngen {
 namespace {
 
-SceneNode& Child(SceneNode& parent, const std::string& name) {
-  for (auto& child : parent.children)
-    if (child.name == name) return child;
-  throw std::logic_error("no object " + parent.name + "/" + name);
+constexpr const char* kQuests = "Anchors/Quests";
+
+// The object at a "Child/Grandchild" path under the quests' group.
+SceneNode& QuestNode(Town& town, const std::string& path) {
+  SceneNode* node = &town.Group("Anchors");
+  std::string rest = "Quests/" + path;
+  while (!rest.empty()) {
+    const auto slash = rest.find('/');
+    const std::string name = rest.substr(0, slash);
+    rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
+    auto it = std::find_if(node->children.begin(), node->children.end(), [&](const SceneNode& c) { return c.name == name; });
+    if (it == node->children.end()) throw std::logic_error("no object " + node->name + "/" + name + " for the quests");
+    node = &*it;
+  }
+  return *node;
 }
 
-Json Ref(const std::string& path) { return Json{{"ref", path}}; }
+Json QuestRef(const std::string& path) { return Json{{"ref", std::string(kQuests) + "/" + path}}; }
 
 Json Quest(const std::string& type, const std::string& description, int reward) {
   return Json{{"type", type}, {"reward", reward}, {"enDescription", description}};
@@ -25,19 +37,16 @@ Json Quest(const std::string& type, const std::string& description, int reward) 
 }  // namespace
 
 void AddQuestObjects(Town& town) {
-  SceneNode& quests = Child(town.Group("Anchors"), "Quests");
-  const std::string at = "Anchors/Quests/";
   std::vector<std::string> order;
   const auto add = [&](const std::string& name, Json quest) {
-    Child(quests, name).components.push_back(std::move(quest));
-    order.push_back(at + name);
+    QuestNode(town, name).components.push_back(std::move(quest));
+    order.push_back(name);
   };
 
   // The destination is the quest's own zone: entering it is reaching it.
-  SceneNode& destination = Child(quests, "Destination");
-  destination.components.push_back(Json{{"type", "DestinationArea"}});
+  QuestNode(town, "Destination").components.push_back(Json{{"type", "DestinationArea"}});
   Json walk = Quest("DestinationQuest", "Walk to the shops on the north street", 15);
-  walk["destination"] = Ref(at + "Destination");
+  walk["destination"] = QuestRef("Destination");
   add("Destination", std::move(walk));
 
   add("Eat", Quest("EatQuest", "Eat the food by the park bench", 10));
@@ -45,13 +54,13 @@ void AddQuestObjects(Town& town) {
   add("Sleep", Quest("SleepQuest", "Take a nap in the basket by the park", 15));
 
   // A fish on a market stall, up where the cat has to jump to take it.
-  Child(Child(quests, "StealFood"), "FoodPoint").Add(Instance("Fish", "FoodFish", glm::vec3(0.0f)));
+  QuestNode(town, "StealFood/FoodPoint").Add(Instance("Fish", "FoodFish", glm::vec3(0.0f)));
   Json market = Quest("StealFoodQuest", "Steal the fish from a market stall", 30);
-  market["foodPoint"] = Ref(at + "StealFood/FoodPoint");
+  market["foodPoint"] = QuestRef("StealFood/FoodPoint");
   add("StealFood", std::move(market));
 
   // Parked cars stand all over town, so the roof quest's zone is the whole town.
-  SceneNode& roofs = Child(quests, "CarRoofs");
+  SceneNode& roofs = QuestNode(town, "CarRoofs");
   Json zone = BoxCollider(true, {2.0f * kTownHalfSize, 8.0f, 2.0f * kTownHalfSize});
   zone["center"] = Number3({0.0f, 4.0f, 0.0f});
   roofs.components.push_back(std::move(zone));
@@ -59,14 +68,14 @@ void AddQuestObjects(Town& town) {
   Json areas = Json::array();
   for (auto& area : roofs.children) {
     area.components.push_back(Json{{"type", "DestinationArea"}});
-    areas.push_back(Ref(at + "CarRoofs/" + area.name));
+    areas.push_back(QuestRef("CarRoofs/" + area.name));
   }
   jump["destinationPoints"] = std::move(areas);
   add("CarRoofs", std::move(jump));
 
   SceneNode hud = Instance("HUD", "Hud", glm::vec3(0.0f));
   Json manager{{"type", "QuestManager"}, {"quests", Json::array()}};
-  for (const auto& path : order) manager["quests"].push_back(Ref(path));
+  for (const auto& name : order) manager["quests"].push_back(QuestRef(name));
   hud.components.push_back(std::move(manager));
   town.roots.push_back(std::move(hud));
 
