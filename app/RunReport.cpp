@@ -6,6 +6,7 @@
 
 #include "Scripts/Cat/NeedsController.h"
 #include "Scripts/DayNightManager.h"
+#include "Scripts/FoodManager.h"
 #include "Scripts/GameManager.h"
 #include "Scripts/QuestManager.h"
 #include "Scripts/UI/UIManager.h"
@@ -45,6 +46,14 @@ nlohmann::json PlayerJson(const engine::GameObject& player) {
   return json;
 }
 
+// How many of the food places have food on them now.
+nlohmann::json FoodPlacesJson(const FoodManager& manager) {
+  int stocked = 0;
+  for (const auto& place : manager.foodPlaces)
+    if (place && place->childCount() > 0) ++stocked;
+  return {{"stocked", stocked}, {"total", manager.foodPlaces.size()}};
+}
+
 nlohmann::json QuestJson(const QuestManager& manager) {
   const QuestTrigger* quest = manager.CurrentQuest();
   return {{"index", manager.currentQuestIndex},
@@ -70,6 +79,7 @@ nlohmann::json LiveSections(engine::World& world) {
   if (engine::GameObject* player = world.FindWithTag("Player")) live["player"] = PlayerJson(*player);
   if (const GameManager* money = GameManager::current.get()) live["money"] = money->GetMoneyAmount();
   if (const DayNightManager* clock = DayNightManager::current.get()) live["timeOfDay"] = clock->TimeOfDay;
+  if (const auto* food = world.FindObjectOfType<FoodManager>()) live["foodPlaces"] = FoodPlacesJson(*food);
   if (const auto* manager = world.FindObjectOfType<QuestManager>()) live["quest"] = QuestJson(*manager);
   if (const auto* hud = world.FindObjectOfType<UIManager>()) live["hud"] = HudJson(*hud);
   return live;
