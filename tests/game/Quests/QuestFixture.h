@@ -17,12 +17,15 @@ namespace questtest {
 
 using Log = std::vector<std::string>;
 
-// A quest kind whose goal is met by setting `goalMet`; it logs its set-ups and take-downs.
+// A quest kind whose goal is met by setting `goalMet`; it logs its set-ups and take-downs,
+// and with `refuses` it stays idle when asked to set up, as a quest short of scene data does.
 class ScriptedQuest : public QuestTrigger {
  public:
   Log* log = nullptr;
   bool goalMet = false;
+  bool refuses = false;
   void SetupQuest() override {
+    if (refuses) return;
     setUp = true;
     if (log) log->push_back("setup " + gameObject().name);
   }

@@ -72,6 +72,15 @@ TEST_F(QuestSequence, SettingUpTwiceSetsUpOnceAndSavesTheIndex) {
   EXPECT_EQ(service.UserData.CurrentQuest, 1);
 }
 
+TEST_F(QuestSequence, AQuestThatRefusesToSetUpIsNeitherActivatedNorSaved) {
+  Build({true, true}, 1);
+  quests[1]->refuses = true;
+  service.UserData.CurrentQuest = 0;
+  manager->SetupCurrentQuest();
+  EXPECT_EQ(log, (Log{"offer B"}));
+  EXPECT_EQ(service.UserData.CurrentQuest, 0);
+}
+
 TEST_F(QuestSequence, ASavedQuestThatMayNotBeSetUpIsSetUpWhenOffered) {
   Build({false, true});
   manager->SetupCurrentQuest();
