@@ -1,20 +1,13 @@
 #include "Scripts/Interactables/Bed.h"
 
-#include "Scripts/Cat/NeedsController.h"
 #include "Scripts/Interactables/ConsumableSupport.h"
 
 void Bed::OnTriggerEnter(engine::Collider& other) {
   Target::OnTriggerEnter(other);
-  if (NeedsController* needs = PlayerNeedsOf(other)) {
-    SetHighlight(highlightParticle, true);
-    needs->SetCurrentBed(this);
-  }
+  MarkPlayerAt(this, other, highlightParticle, &NeedsController::SetCurrentBed, true);
 }
 
 void Bed::OnTriggerExit(engine::Collider& other) {
   Target::OnTriggerExit(other);
-  if (NeedsController* needs = PlayerNeedsOf(other)) {
-    SetHighlight(highlightParticle, false);
-    needs->SetCurrentBed(nullptr);
-  }
+  MarkPlayerAt(this, other, highlightParticle, &NeedsController::SetCurrentBed, false);
 }

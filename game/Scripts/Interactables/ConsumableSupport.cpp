@@ -1,6 +1,5 @@
 #include "Scripts/Interactables/ConsumableSupport.h"
 
-#include "Scripts/Cat/NeedsController.h"
 #include "engine/physics/Collider.h"
 
 NeedsController* PlayerNeedsOf(const engine::Collider& other) {

@@ -1,22 +1,15 @@
 #include "Scripts/Interactables/Food.h"
 
-#include "Scripts/Cat/NeedsController.h"
 #include "Scripts/Interactables/ConsumableSupport.h"
 
 void Food::OnTriggerEnter(engine::Collider& other) {
   Target::OnTriggerEnter(other);
-  if (NeedsController* needs = PlayerNeedsOf(other)) {
-    SetHighlight(highlightParticle, true);
-    needs->SetCurrentFood(this);
-  }
+  MarkPlayerAt(this, other, highlightParticle, &NeedsController::SetCurrentFood, true);
 }
 
 void Food::OnTriggerExit(engine::Collider& other) {
   Target::OnTriggerExit(other);
-  if (NeedsController* needs = PlayerNeedsOf(other)) {
-    SetHighlight(highlightParticle, false);
-    needs->SetCurrentFood(nullptr);
-  }
+  MarkPlayerAt(this, other, highlightParticle, &NeedsController::SetCurrentFood, false);
 }
 
 void Food::OnDestroy() {

@@ -1,20 +1,13 @@
 #include "Scripts/Interactables/Water.h"
 
-#include "Scripts/Cat/NeedsController.h"
 #include "Scripts/Interactables/ConsumableSupport.h"
 
 void Water::OnTriggerEnter(engine::Collider& other) {
   Target::OnTriggerEnter(other);
-  if (NeedsController* needs = PlayerNeedsOf(other)) {
-    SetHighlight(ps, true);
-    needs->SetCurrentWater(this);
-  }
+  MarkPlayerAt(this, other, ps, &NeedsController::SetCurrentWater, true);
 }
 
 void Water::OnTriggerExit(engine::Collider& other) {
   Target::OnTriggerExit(other);
-  if (NeedsController* needs = PlayerNeedsOf(other)) {
-    SetHighlight(ps, false);
-    needs->SetCurrentWater(nullptr);
-  }
+  MarkPlayerAt(this, other, ps, &NeedsController::SetCurrentWater, false);
 }

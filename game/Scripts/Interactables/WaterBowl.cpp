@@ -1,20 +1,13 @@
 #include "Scripts/Interactables/WaterBowl.h"
 
-#include "Scripts/Cat/NeedsController.h"
 #include "Scripts/Interactables/ConsumableSupport.h"
 
 void WaterBowl::OnTriggerEnter(engine::Collider& other) {
   PaidInteractable::OnTriggerEnter(other);
-  if (NeedsController* needs = PlayerNeedsOf(other)) {
-    SetHighlight(highlightParticle, true);
-    needs->SetCurrentWaterBowl(this);
-  }
+  MarkPlayerAt(this, other, highlightParticle, &NeedsController::SetCurrentWaterBowl, true);
 }
 
 void WaterBowl::OnTriggerExit(engine::Collider& other) {
   PaidInteractable::OnTriggerExit(other);
-  if (NeedsController* needs = PlayerNeedsOf(other)) {
-    SetHighlight(highlightParticle, false);
-    needs->SetCurrentWaterBowl(nullptr);
-  }
+  MarkPlayerAt(this, other, highlightParticle, &NeedsController::SetCurrentWaterBowl, false);
 }
