@@ -186,12 +186,13 @@ engine::Task UIManager::PlaySequence() {
 
 engine::Task UIManager::LerpMoney(std::int32_t amount) {
   GameManager* money = GameManager::current.get();
-  const std::int32_t start = money->GetMoneyAmount() - amount;
+  // Wide enough that no total or reward can overflow on the way.
+  const long long start = static_cast<long long>(money->GetMoneyAmount()) - amount;
   moneyParticle->Play();
   while (moneyParticle->isPlaying()) co_await engine::NextFrame();
   float t = 0;
   while (t < kCountUpSeconds) {
-    const std::int32_t now = money->GetMoneyAmount();
+    const long long now = money->GetMoneyAmount();
     const float s = engine::Mathf::Clamp01(t / kCountUpSeconds);
     const float value = std::floor(static_cast<float>(start) + static_cast<float>(now - start) * s);
     moneyText->text = std::to_string(value < 0 ? 0LL : static_cast<long long>(value));
