@@ -83,8 +83,8 @@ class Hud : public testing::Test {
 
   bool Shown(const engine::Text& label) const { return label.gameObject().activeSelf(); }
 
+  UserDataService service;  // outlives the world: the money holder saves into it as the world goes
   engine::World world;
-  UserDataService service;
   CatController* cat = nullptr;
   NeedsController* needs = nullptr;
   GameManager* money = nullptr;
