@@ -1,6 +1,6 @@
 // A headless minute of the whole town ("Game"): the cat, its needs and the food places,
 // the HUD, the quests and the clock, 3600 frames of 1/60 s. Reports the frame times
-// (p50, p99, max) and the resident memory at the end of the minute.
+// (p50, p99, max) and the resident memory at the end of the minute and at its peak.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,12 +24,13 @@ double Percentile(std::vector<double> values, double p) {
   return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
 }
 
-// Resident set size of this process, in megabytes (0 where /proc cannot tell).
-double ResidentMegabytes() {
+// A memory figure of this process from /proc ("VmRSS:" now, "VmHWM:" at its peak), in
+// megabytes; 0 where /proc cannot tell.
+double Megabytes(const std::string& field) {
   std::ifstream status("/proc/self/status");
   std::string key;
   while (status >> key) {
-    if (key == "VmRSS:") {
+    if (key == field) {
       double kilobytes = 0;
       status >> kilobytes;
       return kilobytes / 1024.0;
@@ -43,7 +44,7 @@ void BM_GameMinute(benchmark::State& state) {
   RegisterGameTypes();
   const auto data = std::filesystem::temp_directory_path() / "towncat-bench-minute";
   std::vector<double> frameMs;
-  double resident = 0;
+  double resident = 0, peak = 0;
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove_all(data);
@@ -62,7 +63,8 @@ void BM_GameMinute(benchmark::State& state) {
       frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     }
     state.PauseTiming();
-    resident = ResidentMegabytes();
+    resident = Megabytes("VmRSS:");
+    peak = Megabytes("VmHWM:");
     app.Shutdown();
     state.ResumeTiming();
   }
@@ -70,6 +72,7 @@ void BM_GameMinute(benchmark::State& state) {
   state.counters["p99_ms"] = Percentile(frameMs, 0.99);
   state.counters["max_ms"] = *std::max_element(frameMs.begin(), frameMs.end());
   state.counters["rss_MB"] = resident;
+  state.counters["peak_rss_MB"] = peak;
   std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_GameMinute)->Unit(benchmark::kMillisecond)->Iterations(1);
