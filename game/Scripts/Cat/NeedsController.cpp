@@ -21,26 +21,25 @@ struct NeedsController::Need {
   engine::Event<float, float>* changed;
   const char* deathReason;
   engine::Coroutine NeedsController::*decay;
-  engine::Task (NeedsController::*start)();
 };
 
 const NeedsController::Need NeedsController::kFood{
     &NeedsController::currentFoodAmount,    &NeedsController::maxFoodAmount,   &NeedsController::foodDecreaseAmount,
     &NeedsController::foodDecreaseInterval, &NeedsController::onFoodAmountChanged, kHungerDeath,
-    &NeedsController::foodDecay,            &NeedsController::DecreaseFood};
+    &NeedsController::foodDecay};
 const NeedsController::Need NeedsController::kWater{
     &NeedsController::currentWaterAmount,    &NeedsController::maxWaterAmount,   &NeedsController::waterDecreaseAmount,
     &NeedsController::waterDecreaseInterval, &NeedsController::onWaterAmountChanged, kThirstDeath,
-    &NeedsController::waterDecay,            &NeedsController::DecreaseWater};
+    &NeedsController::waterDecay};
 const NeedsController::Need NeedsController::kSleep{
     &NeedsController::currentSleepAmount,    &NeedsController::maxSleepAmount,   &NeedsController::sleepDecreaseAmount,
     &NeedsController::sleepDecreaseInterval, &NeedsController::onSleepAmountChanged, kSleepDeath,
-    &NeedsController::sleepDecay,            &NeedsController::DecreaseSleep};
+    &NeedsController::sleepDecay};
 
 void NeedsController::Start() {
   controller = GetComponent<CatController>();
   userInput = GetComponent<CatUserInput>();
-  for (const Need* need : {&kFood, &kWater, &kSleep}) this->*need->decay = StartCoroutine((this->*need->start)());
+  for (const Need* need : {&kFood, &kWater, &kSleep}) this->*need->decay = StartCoroutine(Decrease(*need));
 }
 
 float& NeedsController::Level(const Need& need) { return this->*need.level; }
@@ -68,7 +67,7 @@ engine::Task NeedsController::Decrease(const Need& need) {
 void NeedsController::RestartEndedDecay() {
   if (!controller || !controller->IsAlive()) return;
   for (const Need* need : {&kFood, &kWater, &kSleep})
-    if (!(this->*need->decay).IsRunning()) this->*need->decay = StartCoroutine((this->*need->start)());
+    if (!(this->*need->decay).IsRunning()) this->*need->decay = StartCoroutine(Decrease(*need));
 }
 
 void NeedsController::Increase(const Need& need, float amount) {

@@ -104,10 +104,8 @@ class NeedsController : public engine::Component {
 
   float& Level(const Need& need);
   void Increase(const Need& need, float amount);
+  // The decay task of one need (food, water or sleep).
   engine::Task Decrease(const Need& need);
-  engine::Task DecreaseFood() { return Decrease(kFood); }
-  engine::Task DecreaseWater() { return Decrease(kWater); }
-  engine::Task DecreaseSleep() { return Decrease(kSleep); }
   // A revived cat's needs fall again: any decay that ended at the death starts over.
   void RestartEndedDecay();
 
