@@ -25,11 +25,14 @@ TEST_P(FoodDecay, FirstStepStoresClampedLevelThenMaybeKills) {
   w.Step();
   EXPECT_TRUE(log.Only("food").empty());
   w.Step();
-  ASSERT_EQ(log.Only("food").size(), 1u);
+  std::vector<std::string> expected{"food " + std::to_string(c.foodAfterFirstStep) + "/" + std::to_string(100.0f)};
+  if (c.dies) expected.push_back(std::string("died: ") + NeedsController::kHungerDeath);
+  std::vector<std::string> foodAndDeath;  // in the order raised
+  for (const auto& e : log.entries)
+    if (e.rfind("food", 0) == 0 || e.rfind("died", 0) == 0) foodAndDeath.push_back(e);
+  EXPECT_EQ(foodAndDeath, expected);
   EXPECT_EQ(cat.needs->CurrentFoodAmount(), c.foodAfterFirstStep);
-  EXPECT_EQ(log.Only("food")[0], "food " + std::to_string(c.foodAfterFirstStep) + "/" + std::to_string(100.0f));
   EXPECT_EQ(cat.controller->IsAlive(), !c.dies);
-  EXPECT_EQ(cat.needs->LastDeathReason(), c.dies ? NeedsController::kHungerDeath : "");
 
   w.Step(4);  // two more steps of each need
   EXPECT_EQ(log.Only("food").size(), c.dies ? 1u : 3u) << "a need that killed decays no more";
@@ -69,10 +72,11 @@ TEST(NeedsDecay, StandingTimeStopsEveryNeed) {
 
 TEST(NeedsDecay, EachNeedThatEmptiesKillsAgainWithItsOwnReason) {
   NeedsWorld w;
+  EventLog log;
   Cat cat = w.AddCat({0, 0, 0}, 1, 2, 50);
-  w.Step(3);
-  EXPECT_EQ(cat.needs->LastDeathReason(), NeedsController::kHungerDeath);
-  w.Step(2);
+  w.Step(5);
+  EXPECT_EQ(log.Only("died"), (std::vector<std::string>{std::string("died: ") + NeedsController::kHungerDeath,
+                                                         std::string("died: ") + NeedsController::kThirstDeath}));
   EXPECT_EQ(cat.needs->LastDeathReason(), NeedsController::kThirstDeath) << "the later death is the last reason";
   EXPECT_FALSE(cat.controller->IsAlive());
   EXPECT_EQ(cat.needs->CurrentSleepAmount(), 48) << "sleep keeps falling while the cat is dead";

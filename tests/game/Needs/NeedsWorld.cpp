@@ -1,6 +1,7 @@
 #include "game/Needs/NeedsWorld.h"
 
 #include "GameTypes.h"
+#include "Scripts/UI/UIManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/input/Input.h"
@@ -50,6 +51,7 @@ void Interact() { g_log->entries.push_back("interact"); }
 void Ate() { g_log->entries.push_back("ate"); }
 void Drank() { g_log->entries.push_back("drank"); }
 void Slept() { g_log->entries.push_back("slept"); }
+void Died(std::string reason) { g_log->entries.push_back("died: " + reason); }
 
 }  // namespace
 
@@ -62,6 +64,7 @@ EventLog::EventLog() {
   NeedsController::onCatConsumedFood.Add(&Ate);
   NeedsController::onCatConsumedWater.Add(&Drank);
   NeedsController::onCatSlept.Add(&Slept);
+  UIManager::OnCatDieReason.Add(&Died);
 }
 
 EventLog::~EventLog() {
@@ -72,6 +75,7 @@ EventLog::~EventLog() {
   NeedsController::onCatConsumedFood.Remove(&Ate);
   NeedsController::onCatConsumedWater.Remove(&Drank);
   NeedsController::onCatSlept.Remove(&Slept);
+  UIManager::OnCatDieReason.Remove(&Died);
   g_log = nullptr;
 }
 
