@@ -22,7 +22,7 @@ class Image final : public Graphic {
   template <class F>
   static void DeclareFields(F& f) {
     DeclareGraphicFields<Image>(f);
-    f("sprite", &Image::sprite)("type", &Image::type)("fillMethod", &Image::fillMethod)(
+    f("sprite", &Image::sprite)("imageType", &Image::type)("fillMethod", &Image::fillMethod)(
         "fillOrigin", &Image::fillOrigin)("fillAmount", &Image::fillAmount);
   }
 

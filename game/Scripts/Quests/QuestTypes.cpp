@@ -8,7 +8,6 @@
 #include "Scripts/Quests/EatQuest.h"
 #include "Scripts/Quests/SleepQuest.h"
 #include "Scripts/Quests/StealFoodQuest.h"
-#include "Scripts/UI/ImageStyle.h"
 #include "Scripts/UI/StayInFrontOfCamera.h"
 #include "Scripts/UI/UIManager.h"
 #include "engine/scene/TypeRegistry.h"
@@ -25,5 +24,4 @@ void RegisterQuestTypes() {
   registry.Register<QuestManager>("QuestManager");
   registry.Register<UIManager>("UIManager");
   registry.Register<StayInFrontOfCamera>("StayInFrontOfCamera");
-  registry.Register<ImageStyle>("ImageStyle");
 }
