@@ -6,13 +6,14 @@ namespace towngen {
 
 void AddPropTemplates(Town& town);
 void AddEnvironment(Town& town);
-void AddStreets(Town& town);      // ground, roads, pavements, kerbs, crossings
+void AddStreets(Town& town);      // ground, roads, pavements, kerbs
 void AddRoutes(Town& town);       // car lanes and pavement routes
 void AddBlocks(Town& town);       // houses, shops, yards, the park, the market, the pet shop
 void AddOutskirts(Town& town);    // goat pen, town wall, parked cars
 void AddAnchors(Town& town);      // where the game's components sit
 void AddGameplay(Town& town);     // the player, its camera, food, water, beds, bowls, money, clock
 void AddQuestObjects(Town& town);  // the quests on their zones, the HUD and the quest manager
+void AddInterface(Town& town);     // the on-screen controls
 
 // The solid footprint of each prop template (its parts' solid box, base at the origin).
 struct PropTemplate {

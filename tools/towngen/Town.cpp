@@ -81,6 +81,7 @@ Town BuildTown(unsigned seed) {
   AddAnchors(town);
   AddGameplay(town);
   AddQuestObjects(town);
+  AddInterface(town);
   // Drawn in scene order: the lawns, yards and pavements that lie on the ground go before
   // it, so that the depth test spares the ground's pixels under them.
   for (const char* last : {"Streets", "Ground"}) {
