@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -43,12 +44,16 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
 }
 
 void World::Adopt(std::vector<std::unique_ptr<GameObject>> objects, bool wakeNow) {
+  // The tops of the adopted trees: objects whose parent is not adopted with them (a copy
+  // made under a live object has that object as its parent).
+  std::unordered_set<const GameObject*> adopted;
+  for (const auto& object : objects) adopted.insert(object.get());
   std::vector<GameObject*> roots;
   for (auto& object : objects) {
     GameObject* raw = object.get();
     objects_.push_back(std::move(object));
     Register(*raw);
-    if (!raw->ParentObject()) roots.push_back(raw);
+    if (!adopted.contains(raw->ParentObject())) roots.push_back(raw);
   }
   if (wakeNow) Wake(roots);
 }

@@ -55,11 +55,17 @@ struct Tuning : engine::Component {
 
 struct Marker : engine::Component {};
 
+struct Waking : engine::Component {
+  static inline int awoken = 0;
+  void Awake() override { ++awoken; }
+};
+
 class SceneFiles : public testing::Test {
  protected:
   void SetUp() override {
     engine::TypeRegistry::Instance().Register<Tuning>("Tuning");
     engine::TypeRegistry::Instance().Register<Marker>("Marker");
+    engine::TypeRegistry::Instance().Register<Waking>("Waking");
     root_ = std::filesystem::temp_directory_path() /
             ("towncat-scenes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
              testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -144,6 +150,21 @@ TEST_F(SceneFiles, TemplateCopiesAreDeepAndRemapInnerReferences) {
   copied->speed = 1;
   EXPECT_FLOAT_EQ(crate.root().GetComponent<Tuning>()->speed, 9) << "the template itself is untouched";
   EXPECT_EQ(copy->world(), &world);
+}
+
+TEST_F(SceneFiles, CopiesWakeAtTheRootAndUnderAParent) {
+  Write("templates/Lamp.json", R"({"name": "Lamp", "components": [{"type": "Waking"}],
+      "children": [{"name": "Bulb", "components": [{"type": "Waking"}]}]})");
+  engine::Assets assets(root_.string());
+  engine::World world;
+  const engine::Template& lamp = assets.GetTemplate("Lamp");
+  Waking::awoken = 0;
+  engine::Instantiate(lamp, nullptr);
+  EXPECT_EQ(Waking::awoken, 2);
+  engine::GameObject* post = world.CreateObject("Post");
+  engine::GameObject* hung = engine::Instantiate(lamp, &post->transform());
+  EXPECT_EQ(Waking::awoken, 4) << "a copy made under a parent wakes too";
+  EXPECT_EQ(hung->transform().parent(), &post->transform());
 }
 
 struct BadCase {
