@@ -1,22 +1,12 @@
 // The player's side of the town: the installer that puts the cat at its spawn point, the
 // camera rig that follows it, the food manager on the food places, the water places, the
-// beds and the pet shop's paid bowls, the money holder and the day's clock.
-#include <stdexcept>
+// beds and the pet shop's paid bowls, the coins, the money holder and the day's clock.
 #include <string>
 
 #include "Builders.h"
 
 namespace towngen {
 namespace {
-
-SceneNode& Child(SceneNode& parent, const std::string& name) {
-  for (auto& child : parent.children)
-    if (child.name == name) return child;
-  throw std::logic_error("no object " + parent.name + "/" + name);
-}
-
-Json Ref(const std::string& path) { return Json{{"ref", path}}; }
-Json TemplateRef(const std::string& name) { return Json{{"template", name}}; }
 
 Json TriggerSphere(float radius, float lift) {
   return Json{{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", radius}, {"center", Number3({0, lift, 0})}};
@@ -50,7 +40,7 @@ void MakeConsumable(SceneNode& anchor, const std::string& path, float radius, Js
 }
 
 void AddFoodManager(SceneNode& anchors) {
-  SceneNode& places = Child(anchors, "FoodPlaces");
+  SceneNode& places = anchors.Child("FoodPlaces");
   Json manager{{"type", "FoodManager"},
                {"foodTemplates", Json::array({TemplateRef("FoodFish"), TemplateRef("FoodSausage"), TemplateRef("FoodCan")})},
                {"foodPlaces", Json::array()}};
@@ -59,7 +49,7 @@ void AddFoodManager(SceneNode& anchors) {
 }
 
 void AddWater(SceneNode& anchors) {
-  for (auto& place : Child(anchors, "WaterPlaces").children) {
+  for (auto& place : anchors.Child("WaterPlaces").children) {
     const std::string path = "Anchors/WaterPlaces/" + place.name;
     MakeConsumable(place, path, 1.2f,
                    Json{{"type", "Water"}, {"thristAmount", 20}, {"drinkPosition", Ref(path + "/DrinkPosition")}}, "ps",
@@ -68,7 +58,7 @@ void AddWater(SceneNode& anchors) {
 }
 
 void AddBeds(SceneNode& anchors) {
-  for (auto& bed : Child(anchors, "Beds").children)
+  for (auto& bed : anchors.Child("Beds").children)
     MakeConsumable(bed, "Anchors/Beds/" + bed.name, 1.0f, Json{{"type", "Bed"}}, "highlightParticle",
                    {0.8f, 0.7f, 1.0f, 0.9f});
 }
@@ -86,11 +76,16 @@ void AddBowls(SceneNode& anchors) {
                         {"FoodBowl_02", "FoodBowl", "feedAmount", 20, 60},
                         {"WaterBowl_01", "WaterBowl", "thristAmount", 5, 25},
                         {"WaterBowl_02", "WaterBowl", "thristAmount", 12, 60}};
-  SceneNode& shop = Child(anchors, "PetShop");
+  SceneNode& shop = anchors.Child("PetShop");
   for (const Bowl& bowl : bowls)
-    MakeConsumable(Child(shop, bowl.name), std::string("Anchors/PetShop/") + bowl.name, 0.6f,
+    MakeConsumable(shop.Child(bowl.name), std::string("Anchors/PetShop/") + bowl.name, 0.6f,
                    Json{{"type", bowl.type}, {"price", bowl.price}, {bowl.amountField, bowl.amount}}, "highlightParticle",
                    {1.0f, 0.85f, 0.3f, 0.9f});
+}
+
+// A coin on every coin place along the pavements.
+void AddCoins(SceneNode& anchors) {
+  for (auto& place : anchors.Child("Coins").children) place.Add(Instance("Coin", "Coin", glm::vec3(0.0f)));
 }
 
 // The orbit camera sits behind the cat; the look-at camera faces it while it eats or drinks.
@@ -120,6 +115,7 @@ void AddGameplay(Town& town) {
   AddWater(anchors);
   AddBeds(anchors);
   AddBowls(anchors);
+  AddCoins(anchors);
 
   SceneNode installer = Anchor("PlayerInstaller", {0.0f, 0.0f, 0.0f});
   installer.components.push_back(

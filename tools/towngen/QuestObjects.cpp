@@ -1,8 +1,6 @@
 // The quests on their zones in town, in the order that teaches the game (a walk through
 // town, then the cat's needs, then stealing and jumping), the HUD that offers them, and
 // the advertising manager that the HUD's skip, revive and money buttons call on.
-#include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,19 +12,7 @@ namespace {
 constexpr const char* kQuests = "Anchors/Quests";
 
 // The object at a "Child/Grandchild" path under the quests' group.
-SceneNode& QuestNode(Town& town, const std::string& path) {
-  SceneNode* node = &town.Group("Anchors");
-  std::string rest = "Quests/" + path;
-  while (!rest.empty()) {
-    const auto slash = rest.find('/');
-    const std::string name = rest.substr(0, slash);
-    rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
-    auto it = std::find_if(node->children.begin(), node->children.end(), [&](const SceneNode& c) { return c.name == name; });
-    if (it == node->children.end()) throw std::logic_error("no object " + node->name + "/" + name + " for the quests");
-    node = &*it;
-  }
-  return *node;
-}
+SceneNode& QuestNode(Town& town, const std::string& path) { return town.Group("Anchors").At("Quests/" + path); }
 
 Json QuestRef(const std::string& path) { return Json{{"ref", std::string(kQuests) + "/" + path}}; }
 

@@ -1,7 +1,9 @@
 #include "SceneNode.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 
 namespace towngen {
 
@@ -9,6 +11,25 @@ SceneNode& SceneNode::Add(SceneNode child) {
   children.push_back(std::move(child));
   return children.back();
 }
+
+SceneNode& SceneNode::Child(const std::string& childName) {
+  for (auto& child : children)
+    if (child.name == childName) return child;
+  throw std::logic_error("no object " + name + "/" + childName);
+}
+
+SceneNode& SceneNode::At(const std::string& path) {
+  SceneNode* node = this;
+  for (std::size_t from = 0; from <= path.size();) {
+    const std::size_t slash = std::min(path.find('/', from), path.size());
+    node = &node->Child(path.substr(from, slash - from));
+    from = slash + 1;
+  }
+  return *node;
+}
+
+Json Ref(const std::string& path) { return Json{{"ref", path}}; }
+Json TemplateRef(const std::string& templateName) { return Json{{"template", templateName}}; }
 
 double Round(double v) {
   const double r = std::round(v * 1000.0) / 1000.0;

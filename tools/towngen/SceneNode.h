@@ -24,11 +24,18 @@ struct SceneNode {
   std::vector<SceneNode> children;
 
   SceneNode& Add(SceneNode child);
+  // The child of that name, or the object at a "Child/Grandchild" path; logic_error if absent.
+  SceneNode& Child(const std::string& childName);
+  SceneNode& At(const std::string& path);
 };
 
 // A file's worth of objects: {"objects": [...]}.
 Json ObjectsFile(const std::vector<SceneNode>& roots);
 Json ToJson(const SceneNode& node);
+
+// Field values: a reference to the object at a scene path, and a template by name.
+Json Ref(const std::string& path);
+Json TemplateRef(const std::string& templateName);
 
 // Component records.
 Json MeshRenderer(const std::string& mesh, const glm::vec4& color, bool castShadow = false);
