@@ -1,13 +1,9 @@
 #include "engine/animation/AnimatorController.h"
 
 #include <climits>
-#include <filesystem>
-#include <fstream>
-#include <initializer_list>
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/Fields.h"
-#include "engine/scene/SceneDataError.h"
+#include "engine/scene/DataReader.h"
 
 namespace engine {
 namespace {
@@ -26,21 +22,14 @@ constexpr const char* kComparisons[] = {"equals", "notEquals", "greater", "less"
 }  // namespace
 
 // Reads one controller file; errors name the file and the part being read.
-class ControllerReader final : public LoadContext {
+class ControllerReader final : public DataReader {
  public:
-  explicit ControllerReader(std::string file) : file_(std::move(file)) {}
+  using DataReader::DataReader;
 
   std::shared_ptr<const AnimatorController> Read(std::string_view text) {
-    Json root;
-    try {
-      root = Json::parse(text, nullptr, true, true);
-    } catch (const Json::parse_error& e) {
-      Fail(std::string("syntax error: ") + e.what());
-    }
-    if (!root.is_object()) Fail("a controller must be a JSON object");
-    CheckKeys(root, {"parameters", "defaultState", "states", "transitions"});
+    const Json root = ParseObject(text, "controller", {"parameters", "defaultState", "states", "transitions"});
     controller_ = std::make_shared<AnimatorController>();
-    controller_->file_ = file_;
+    controller_->file_ = file();
     if (root.contains("parameters"))
       ForEach(root, "parameters", kMaxParameters, [&](const Json& p, std::size_t) { ReadParameter(p); });
     if (!root.contains("states")) Fail("a controller needs states");
@@ -56,21 +45,6 @@ class ControllerReader final : public LoadContext {
     return controller_;
   }
 
-  std::string Location() const override {
-    std::string text = file_;
-    if (!section_.empty()) text += ": " + section_;
-    if (!field_.empty()) text += ": field '" + field_ + "'";
-    return text;
-  }
-
-  // Controllers hold no references, templates or nested assets.
-  void ReadObjectRef(const Json&, std::function<void(GameObject*)>) override {
-    Fail("references are not allowed here");
-  }
-  const Template* ReadTemplate(const Json&) override { Fail("templates are not allowed here"); }
-  std::string ReadAssetPath(const Json&) override { Fail("assets are not allowed here"); }
-  Assets& assets() override { Fail("assets are not allowed here"); }
-
  private:
   template <class Fn>
   void ForEach(const Json& parent, const char* key, std::size_t maxCount, Fn&& read) {
@@ -80,26 +54,7 @@ class ControllerReader final : public LoadContext {
     if (count > maxCount) Fail("more than " + std::to_string(maxCount) + " entries");
     field_.clear();
     for (std::size_t i = 0; i < count; ++i) read(list[i], i);
-    section_.clear();
-  }
-
-  void CheckKeys(const Json& j, std::initializer_list<std::string_view> allowed) {
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      bool known = false;
-      for (std::string_view key : allowed) known = known || it.key() == key;
-      if (!known) {
-        field_ = it.key();
-        Fail("unknown key");
-      }
-    }
-  }
-
-  template <class Fn>
-  auto ReadKey(const Json& j, const char* key, Fn&& read) {
-    field_ = key;
-    auto value = read(j.at(key));
-    field_.clear();
-    return value;
+    where_.clear();
   }
 
   std::string ReadName(const Json& j, const char* what) {
@@ -111,11 +66,11 @@ class ControllerReader final : public LoadContext {
   }
 
   void ReadParameter(const Json& j) {
-    section_ = "parameter";
+    where_ = "parameter";
     AnimatorParameter parameter;
     parameter.name = ReadName(j, "parameter");
-    section_ = "parameter '" + parameter.name + "'";
-    CheckKeys(j, {"name", "type", "default"});
+    where_ = "parameter '" + parameter.name + "'";
+    RefuseUnknownKeys(j, {"name", "type", "default"});
     if (controller_->FindParameter(parameter.name) >= 0) Fail("declared twice");
     if (!j.contains("type")) Fail("needs a type (float, int, bool or trigger)");
     parameter.type = static_cast<ParameterType>(
@@ -137,11 +92,11 @@ class ControllerReader final : public LoadContext {
   }
 
   void ReadState(const Json& j) {
-    section_ = "state";
+    where_ = "state";
     AnimatorState state;
     state.name = ReadName(j, "state");
-    section_ = "state '" + state.name + "'";
-    CheckKeys(j, {"name", "length", "loop", "speed", "hooks"});
+    where_ = "state '" + state.name + "'";
+    RefuseUnknownKeys(j, {"name", "length", "loop", "speed", "hooks"});
     if (state.name == AnimatorController::kAnyState) Fail("this name is kept for transitions from any state");
     if (controller_->FindState(state.name) >= 0) Fail("declared twice");
     if (!j.contains("length")) Fail("needs a length in seconds");
@@ -169,13 +124,13 @@ class ControllerReader final : public LoadContext {
   }
 
   void ReadTransition(const Json& j, std::size_t number) {
-    section_ = "transition " + std::to_string(number);
+    where_ = "transition " + std::to_string(number);
     if (!j.is_object()) Fail("each transition must be a JSON object");
-    CheckKeys(j, {"from", "to", "conditions", "exitTime", "duration", "canTransitionToSelf"});
+    RefuseUnknownKeys(j, {"from", "to", "conditions", "exitTime", "duration", "canTransitionToSelf"});
     if (!j.contains("from") || !j.contains("to")) Fail("needs \"from\" and \"to\"");
     const std::string from = ReadKey(j, "from", [&](const Json& v) { return ReadString(v); });
     const std::string to = ReadKey(j, "to", [&](const Json& v) { return ReadString(v); });
-    section_ += " (" + from + " -> " + to + ")";
+    where_ += " (" + from + " -> " + to + ")";
     const bool fromAny = from == AnimatorController::kAnyState;
     AnimatorTransition transition;
     field_ = "from";
@@ -197,12 +152,12 @@ class ControllerReader final : public LoadContext {
       const std::size_t count = ArraySize(list);
       if (count > kMaxConditions) Fail("more than " + std::to_string(kMaxConditions) + " conditions");
       field_.clear();
-      const std::string transitionSection = section_;
+      const std::string transitionSection = where_;
       for (std::size_t i = 0; i < count; ++i) {
-        section_ = transitionSection + ": condition " + std::to_string(i + 1);
+        where_ = transitionSection + ": condition " + std::to_string(i + 1);
         transition.conditions.push_back(ReadCondition(list[i]));
       }
-      section_ = transitionSection;
+      where_ = transitionSection;
     }
     if (transition.conditions.empty() && !transition.exitTime) Fail("needs a condition or an exit time");
     if (fromAny)
@@ -214,7 +169,7 @@ class ControllerReader final : public LoadContext {
   TransitionCondition ReadCondition(const Json& j) {
     using Test = TransitionCondition::Test;
     if (!j.is_object()) Fail("each condition must be a JSON object");
-    CheckKeys(j, {"parameter", "equals", "notEquals", "greater", "less"});
+    RefuseUnknownKeys(j, {"parameter", "equals", "notEquals", "greater", "less"});
     if (!j.contains("parameter")) Fail("needs a parameter");
     const std::string name = ReadKey(j, "parameter", [&](const Json& v) { return ReadString(v); });
     TransitionCondition condition;
@@ -256,34 +211,17 @@ class ControllerReader final : public LoadContext {
     return condition;
   }
 
-  float ReadNonNegative(const Json& v) {
-    const float value = ReadFloat(v);
-    if (value < 0) Fail("must not be negative");
-    return value;
-  }
-
   int StateIndex(const std::string& name) {
     const int index = controller_->FindState(name);
     if (index < 0) Fail("no state '" + name + "'");
     return index;
   }
 
-  std::string file_;
-  std::string section_;
-  std::string field_;
   std::shared_ptr<AnimatorController> controller_;
 };
 
 std::shared_ptr<const AnimatorController> AnimatorController::LoadAsset(const std::string& fullPath) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(fullPath, error);
-  if (error)
-    throw SceneDataError(fullPath + (std::filesystem::exists(fullPath) ? ": cannot be read" : ": file not found"));
-  if (size > kMaxFileBytes) throw SceneDataError(fullPath + ": larger than 1 MiB");
-  std::ifstream in(fullPath, std::ios::binary);
-  std::string text(static_cast<std::size_t>(size), '\0');
-  if (!in.read(text.data(), static_cast<std::streamsize>(size))) throw SceneDataError(fullPath + ": cannot be read");
-  return Parse(text, fullPath);
+  return Parse(ReadDataFile(fullPath, kMaxFileBytes), fullPath);
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_view json,

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/render/DataReader.h"
+#include "engine/scene/DataReader.h"
 
 namespace engine {
 namespace {

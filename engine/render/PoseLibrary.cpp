@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/render/DataReader.h"
+#include "engine/scene/DataReader.h"
 
 namespace engine {
 namespace {
@@ -23,7 +23,7 @@ class PoseReader final : public DataReader {
     const Json root = ParseObject(text, "pose file", {"blendTime", "poses"});
     auto library = std::make_shared<PoseLibrary>();
     library->file_ = file();
-    if (root.contains("blendTime")) library->blendTime_ = NonNegative(root, "blendTime");
+    if (root.contains("blendTime")) library->blendTime_ = ReadKey(root, "blendTime", [&](const Json& v) { return ReadNonNegative(v); });
     if (!root.contains("poses")) Fail("a pose file needs poses");
     field_ = "poses";
     const Json& poses = root.at("poses");
@@ -35,18 +35,10 @@ class PoseReader final : public DataReader {
   }
 
  private:
-  float NonNegative(const Json& j, const char* key) {
-    field_ = key;
-    const float value = ReadFloat(j.at(key));
-    if (value < 0.0f) Fail("must not be negative");
-    field_.clear();
-    return value;
-  }
-
   Pose ReadPose(const Json& j, std::size_t number) {
     where_ = "pose #" + std::to_string(number);
     if (!j.is_object()) Fail("each pose must be a JSON object");
-    Allow(j, {"state", "parameter", "period", "loop", "speedParameters", "parts"});
+    RefuseUnknownKeys(j, {"state", "parameter", "period", "loop", "speedParameters", "parts"});
     Pose pose;
     for (const char* key : {"state", "parameter"}) {
       if (!j.contains(key)) continue;
@@ -64,11 +56,7 @@ class PoseReader final : public DataReader {
       if (*pose.period <= 0.0f) Fail("must be positive");
       field_.clear();
     }
-    if (j.contains("loop")) {
-      field_ = "loop";
-      pose.loop = ReadBool(j.at("loop"));
-      field_.clear();
-    }
+    if (j.contains("loop")) pose.loop = ReadKey(j, "loop", [&](const Json& v) { return ReadBool(v); });
     if (j.contains("speedParameters")) {
       field_ = "speedParameters";
       const Json& names = j.at("speedParameters");
@@ -94,7 +82,7 @@ class PoseReader final : public DataReader {
   PoseChannel ReadChannel(const std::string& part, const Json& j) {
     if (part.empty()) Fail("a part needs a name");
     if (!j.is_object()) Fail("each part must be a JSON object");
-    Allow(j, {"position", "positionSwing", "rotation", "rotationSwing", "cycles", "phase"});
+    RefuseUnknownKeys(j, {"position", "positionSwing", "rotation", "rotationSwing", "cycles", "phase"});
     PoseChannel channel;
     channel.part = part;
     const std::pair<const char*, glm::vec3*> vectors[] = {{"position", &channel.position},

@@ -1,4 +1,4 @@
-#include "engine/render/DataReader.h"
+#include "engine/scene/DataReader.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,7 +11,10 @@ namespace engine {
 std::string ReadDataFile(const std::string& fullPath, std::uintmax_t maxBytes) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(fullPath, error);
-  if (error) throw SceneDataError(fullPath + ": cannot be read (" + error.message() + ")");
+  if (error) {
+    if (!std::filesystem::exists(fullPath)) throw SceneDataError(fullPath + ": file not found");
+    throw SceneDataError(fullPath + ": cannot be read (" + error.message() + ")");
+  }
   if (size > maxBytes) throw SceneDataError(fullPath + ": larger than " + std::to_string(maxBytes) + " bytes");
   std::string text(static_cast<std::size_t>(size), '\0');
   std::ifstream in(fullPath, std::ios::binary);
@@ -40,18 +43,14 @@ Json DataReader::ParseObject(std::string_view text, const char* what, std::initi
     Fail(std::string("syntax error: ") + e.what());
   }
   if (!root.is_object()) Fail(std::string("a ") + what + " must be a JSON object");
-  Allow(root, keys);
+  RefuseUnknownKeys(root, keys);
   return root;
 }
 
-void DataReader::Allow(const Json& object, std::initializer_list<std::string_view> keys) {
-  for (auto it = object.begin(); it != object.end(); ++it) {
-    bool known = false;
-    for (std::string_view key : keys) known = known || it.key() == key;
-    if (known) continue;
-    field_ = it.key();
-    Fail("unknown key");
-  }
+float DataReader::ReadNonNegative(const Json& v) const {
+  const float value = ReadFloat(v);
+  if (value < 0.0f) Fail("must not be negative");
+  return value;
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the renderer's small JSON assets (pose files, materials): reading the file
-// with a size limit, and a LoadContext whose errors read
+// Shared by the small JSON asset files (animation controllers, pose files, materials):
+// reading the file with a size limit, and a LoadContext whose errors read
 // "<file>: <where>: field '<field>': <message>". Such files hold plain values only.
 #include <cstdint>
 #include <initializer_list>
@@ -27,12 +27,10 @@ class DataReader : public LoadContext {
  protected:
   // The parsed document, which must be a JSON object holding only the allowed keys.
   Json ParseObject(std::string_view text, const char* what, std::initializer_list<std::string_view> keys);
-  // Fails on the first key not in the list, naming it.
-  void Allow(const Json& object, std::initializer_list<std::string_view> keys);
+  float ReadNonNegative(const Json& v) const;
 
   const std::string& file() const { return file_; }
   std::string where_;  // the entry being read, for errors
-  std::string field_;  // the field being read, for errors
 
  private:
   std::string file_;

@@ -12,9 +12,11 @@
 // and std::vector of any of these).
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
@@ -71,6 +73,21 @@ class LoadContext {
   // {"asset": "relative/path"}; the full path of an existing file.
   virtual std::string ReadAssetPath(const Json& v) = 0;
   virtual Assets& assets() = 0;
+
+ protected:
+  // read(object[key]) with the key named as the field in any error it raises.
+  template <class Fn>
+  auto ReadKey(const Json& object, const char* key, Fn&& read) {
+    field_ = key;
+    auto value = read(Member(object, key));
+    field_.clear();
+    return value;
+  }
+  const Json& Member(const Json& object, const char* key) const;
+  // Fails on the first key of the object not in the list, naming it as the field.
+  void RefuseUnknownKeys(const Json& object, std::initializer_list<std::string_view> keys);
+
+  std::string field_;  // the field being read, for errors
 };
 
 // Maps objects of a template to their copies while a copy is made.

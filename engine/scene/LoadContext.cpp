@@ -114,6 +114,18 @@ const Json& LoadContext::ArrayElement(const Json& v, std::size_t index) const { 
 
 bool LoadContext::IsNull(const Json& v) const { return v.is_null(); }
 
+const Json& LoadContext::Member(const Json& object, const char* key) const { return object.at(key); }
+
+void LoadContext::RefuseUnknownKeys(const Json& object, std::initializer_list<std::string_view> keys) {
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    bool known = false;
+    for (std::string_view key : keys) known = known || it.key() == key;
+    if (known) continue;
+    field_ = it.key();
+    Fail("unknown key");
+  }
+}
+
 namespace detail {
 std::string TypeDisplayName(const std::type_info& type) {
   if (const ComponentType* registered = TypeRegistry::Instance().Find(std::type_index(type)))

@@ -19,22 +19,11 @@ namespace {
 
 constexpr int kMaxDepth = 64;
 
-const std::set<std::string, std::less<>> kObjectKeys = {"name",       "id",       "tag",      "layer", "active",
-                                                        "transform",  "components", "children", "template"};
 const std::set<std::string, std::less<>> kTransformKeys = {"position", "rotation", "scale"};
 
 class Builder final : public LoadContext {
  public:
   Builder(Assets& assets, std::string file) : assets_(assets), file_(std::move(file)) {}
-
-  template <class Fn>
-  auto ReadKey(const Json& j, const char* key, Fn&& read) {
-    field_ = key;
-    auto value = read(j.at(key));
-    field_.clear();
-    return value;
-  }
-
 
   Json Parse() {
     std::ifstream in(file_, std::ios::binary);
@@ -58,11 +47,7 @@ class Builder final : public LoadContext {
                                                 : std::string();
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     objectPath_ = path;
-    for (auto it = j.begin(); it != j.end(); ++it)
-      if (!kObjectKeys.contains(it.key())) {
-        field_ = it.key();
-        Fail("unknown key");
-      }
+    RefuseUnknownKeys(j, {"name", "id", "tag", "layer", "active", "transform", "components", "children", "template"});
 
     GameObject* object = nullptr;
     if (j.contains("template")) {
@@ -221,7 +206,6 @@ class Builder final : public LoadContext {
   Assets& assets_;
   std::string file_;
   std::string objectPath_;
-  std::string field_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::map<std::string, GameObject*, std::less<>> ids_;
