@@ -3,7 +3,7 @@
 #include <utility>
 
 GoogleInterstitial::GoogleInterstitial(std::string unitId, engine::AdService& ads)
-    : GoogleFullScreenAd(std::move(unitId), ads) {
+    : FullScreenAdWrapper(std::move(unitId), ads) {
   LoadAd();
 }
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "Scripts/GoogleFullScreenAd.h"
+#include "Scripts/FullScreenAdWrapper.h"
 
-class GoogleInterstitial final : public GoogleFullScreenAd<engine::InterstitialAd> {
+class GoogleInterstitial final : public FullScreenAdWrapper<engine::InterstitialAd> {
  public:
   // Loads at once.
   GoogleInterstitial(std::string unitId, engine::AdService& ads);

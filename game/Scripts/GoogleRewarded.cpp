@@ -1,7 +1,7 @@
 #include "Scripts/GoogleRewarded.h"
 
 GoogleRewarded::GoogleRewarded(std::string unitId, engine::AdService& ads)
-    : GoogleFullScreenAd(std::move(unitId), ads) {
+    : FullScreenAdWrapper(std::move(unitId), ads) {
   LoadAd();
 }
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "Scripts/GoogleFullScreenAd.h"
+#include "Scripts/FullScreenAdWrapper.h"
 
-class GoogleRewarded final : public GoogleFullScreenAd<engine::RewardedAd> {
+class GoogleRewarded final : public FullScreenAdWrapper<engine::RewardedAd> {
  public:
   // Loads at once.
   GoogleRewarded(std::string unitId, engine::AdService& ads);

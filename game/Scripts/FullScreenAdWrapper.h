@@ -14,11 +14,11 @@
 #include "engine/ads/RewardedAd.h"
 
 template <class Ad>
-class GoogleFullScreenAd {
+class FullScreenAdWrapper {
  public:
-  GoogleFullScreenAd(const GoogleFullScreenAd&) = delete;
-  GoogleFullScreenAd& operator=(const GoogleFullScreenAd&) = delete;
-  virtual ~GoogleFullScreenAd() {
+  FullScreenAdWrapper(const FullScreenAdWrapper&) = delete;
+  FullScreenAdWrapper& operator=(const FullScreenAdWrapper&) = delete;
+  virtual ~FullScreenAdWrapper() {
     if (ad) ad->Destroy();
   }
 
@@ -53,7 +53,7 @@ class GoogleFullScreenAd {
   virtual void OnAdFailed(const engine::AdError& error) = 0;
 
  protected:
-  GoogleFullScreenAd(std::string unitId, engine::AdService& ads) : id(std::move(unitId)), ads_(ads) {}
+  FullScreenAdWrapper(std::string unitId, engine::AdService& ads) : id(std::move(unitId)), ads_(ads) {}
 
   // fn, run only while this wrapper lives.
   template <class F>
