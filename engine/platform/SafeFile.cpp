@@ -3,11 +3,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 namespace engine {
 namespace {
+
+constexpr int kMaxAsideTries = 100;
 
 [[noreturn]] void Fail(const std::string& path, const char* what, int err) {
   throw FileError("cannot write " + path + ": " + what + ": " + std::strerror(err));
@@ -21,6 +25,15 @@ void SyncFolderOf(const std::string& path) {
     ::fsync(fd);
     ::close(fd);
   }
+}
+
+std::string UtcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  ::gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+  return stamp;
 }
 
 }  // namespace
@@ -62,6 +75,19 @@ void WriteFileAtomically(const std::string& path, std::span<const unsigned char>
 
 void WriteFileAtomically(const std::string& path, const std::string& text) {
   WriteFileAtomically(path, std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()));
+}
+
+std::string KeepAside(const std::string& path) {
+  const std::string base = path + ".damaged-" + UtcStamp();
+  for (int attempt = 0; attempt < kMaxAsideTries; ++attempt) {
+    const std::string aside = attempt == 0 ? base : base + "-" + std::to_string(attempt);
+    std::error_code unknown;  // rename says why, if the folder cannot be looked into
+    if (std::filesystem::exists(aside, unknown)) continue;
+    if (::rename(path.c_str(), aside.c_str()) != 0)
+      throw FileError("cannot rename " + path + ": " + std::strerror(errno));
+    return aside;
+  }
+  throw FileError("cannot rename " + path + ": every name beside it is taken");
 }
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/platform/Settings.h"
 
-#include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -20,13 +18,12 @@ std::optional<nlohmann::json>& Cache() {
 }
 
 // A damaged file is kept aside, never silently replaced by the next write.
-void KeepAside(const std::string& path) {
-  const auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
-  std::string aside = path + ".damaged-" + std::to_string(stamp);
-  for (int n = 1; std::filesystem::exists(aside); ++n) aside = path + ".damaged-" + std::to_string(stamp) + "-" + std::to_string(n);
-  std::error_code ec;
-  std::filesystem::rename(path, aside, ec);
-  Log::Warning("settings file " + path + " is damaged; kept aside as " + aside);
+void KeepDamagedFileAside(const std::string& path) {
+  try {
+    Log::Warning("settings file " + path + " is damaged; kept aside as " + KeepAside(path));
+  } catch (const FileError& e) {
+    Log::Error("settings file " + path + " is damaged and cannot be kept aside: " + e.what());
+  }
 }
 
 nlohmann::json& Values() {
@@ -42,7 +39,7 @@ nlohmann::json& Values() {
     cache = std::move(parsed);
   } catch (const std::exception&) {
     in.close();
-    KeepAside(path);
+    KeepDamagedFileAside(path);
   }
   return *cache;
 }

@@ -2,9 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,7 +13,6 @@ namespace {
 
 // Far beyond any real record; a larger file is not read into memory at all.
 constexpr std::size_t kMaxSaveBytes = 16u << 20;
-constexpr int kMaxAsideTries = 100;
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path, int err) {
   throw engine::FileError("cannot " + what + " " + path + ": " + std::strerror(err));
@@ -34,15 +31,6 @@ class Descriptor {
  private:
   int fd_;
 };
-
-std::string UtcStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  ::gmtime_r(&now, &utc);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-  return stamp;
-}
 
 }  // namespace
 
@@ -74,14 +62,4 @@ std::vector<unsigned char> SaveFile::ReadOrCreate() const {
 
 void SaveFile::Replace(std::span<const unsigned char> bytes) const { engine::WriteFileAtomically(path_, bytes); }
 
-std::string SaveFile::KeepAside() const {
-  const std::string base = path_ + ".damaged-" + UtcStamp();
-  for (int attempt = 0; attempt < kMaxAsideTries; ++attempt) {
-    const std::string aside = attempt == 0 ? base : base + "-" + std::to_string(attempt);
-    std::error_code unknown;  // rename says why, if the folder cannot be looked into
-    if (std::filesystem::exists(aside, unknown)) continue;
-    if (::rename(path_.c_str(), aside.c_str()) != 0) Fail("rename", path_, errno);
-    return aside;
-  }
-  throw engine::FileError("cannot rename " + path_ + ": every name beside it is taken");
-}
+std::string SaveFile::KeepAside() const { return engine::KeepAside(path_); }
