@@ -1,6 +1,7 @@
 #include "engine/physics/detail/PhysicsScene.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
@@ -42,6 +43,16 @@ btTransform ColliderPose(const Collider& collider) {
 template <class T>
 void EraseValue(std::vector<T>& list, const T& value) {
   list.erase(std::remove(list.begin(), list.end(), value), list.end());
+}
+
+// Records know their place in the scene's list; the last one fills the gap, so removal
+// takes constant time. The record is destroyed.
+template <class Record>
+void RemoveRecord(std::vector<std::unique_ptr<Record>>& list, const Record& record) {
+  const std::size_t index = record.index;
+  std::swap(list[index], list.back());
+  list[index]->index = index;
+  list.pop_back();
 }
 
 // The collider behind a ray or sweep hit on an object (compounds report the child index as
@@ -136,10 +147,7 @@ void PhysicsScene::RemoveCollider(Collider& collider) {
   triggers_.Drop(record->serial);
   contacts_.Drop(record->serial);
   collider.record_ = nullptr;
-  const std::size_t index = record->index;
-  std::swap(colliders_[index], colliders_.back());
-  colliders_[index]->index = index;
-  colliders_.pop_back();
+  RemoveRecord(colliders_, *record);
 }
 
 void PhysicsScene::ColliderChanged(Collider& collider) {
@@ -178,10 +186,7 @@ void PhysicsScene::RemoveBody(Rigidbody& rigidbody) {
   TakeOutOfWorld(*body);
   ReplaceAll(std::move(records));
   rigidbody.record_ = nullptr;
-  const std::size_t index = body->index;
-  std::swap(bodies_[index], bodies_.back());
-  bodies_[index]->index = index;
-  bodies_.pop_back();
+  RemoveRecord(bodies_, *body);
   bodyOrderStale_ = true;
 }
 
