@@ -112,8 +112,7 @@ void AddYardProps(Town& town, SceneNode& block, const Yard& yard, const std::str
   PlaceProp(town, block, "Crate_02", "Town/Crate", crates + glm::vec3(-1.1f, 0.0f, 0.0f), 90.0f);
   const glm::vec3 wall{yard.x0 + (yard.x1 - yard.x0) * 0.6f, 0.6f, yard.z0 + (yard.z1 - yard.z0) * 0.45f};
   town.AddSolid(block, Part("LowWall", "Box", wall, {5.0f, 1.2f, 0.3f}, kWall, true), SolidKind::Fence);
-  block.Add(Part("Ground", "Box", {yard.Center().x, 0.02f, yard.Center().z}, {yard.x1 - yard.x0, 0.01f, yard.z1 - yard.z0},
-                 kYard, false));
+  block.Add(Decal("Ground", yard.x0, yard.x1, yard.z0, yard.z1, 0.025f, kYard));
 
   town.spots["YardFood_" + key] = {dumpster.position + glm::vec3(1.6f, 0.0f, -0.3f)};
   town.spots["YardCenter_" + key] = {yard.Center() + glm::vec3(-2.0f, 0.0f, -1.5f)};
@@ -126,10 +125,9 @@ void AddYardProps(Town& town, SceneNode& block, const Yard& yard, const std::str
 
 void AddPark(Town& town, SceneNode& block, const Box3& area) {
   const glm::vec3 c = (area.min + area.max) * 0.5f;
-  const float w = area.max.x - area.min.x;
-  block.Add(Part("Lawn", "Box", {c.x, 0.02f, c.z}, {w, 0.01f, w}, kParkGrass, false));
-  block.Add(Part("PathEastWest", "Box", {c.x, 0.028f, c.z}, {w, 0.01f, 3.0f}, kGravel, false));
-  block.Add(Part("PathNorthSouth", "Box", {c.x, 0.03f, c.z}, {3.0f, 0.01f, w}, kGravel, false));
+  block.Add(Decal("Lawn", area.min.x, area.max.x, area.min.z, area.max.z, 0.025f, kParkGrass));
+  block.Add(Decal("PathEastWest", area.min.x, area.max.x, c.z - 1.5f, c.z + 1.5f, 0.033f, kGravel));
+  block.Add(Decal("PathNorthSouth", c.x - 1.5f, c.x + 1.5f, area.min.z, area.max.z, 0.035f, kGravel));
 
   SceneNode fountain;
   fountain.name = "Fountain";
@@ -168,8 +166,7 @@ void AddMarket(Town& town, SceneNode& block, const Box3& area, int& counter) {
   const float dEast = 9.0f;
   AddRow(town, block, {Facing::East, area.min.z, area.max.z, area.max.x - dEast, area.max.x, true}, true, counter);
   const glm::vec3 square{(area.min.x + area.max.x - dEast) * 0.5f, 0.0f, (area.min.z + area.max.z) * 0.5f};
-  block.Add(Part("Square", "Box", {square.x, 0.02f, square.z}, {area.max.x - area.min.x - dEast, 0.01f, area.max.z - area.min.z},
-                 kGravel, false));
+  block.Add(Decal("Square", area.min.x, area.max.x - dEast, area.min.z, area.max.z, 0.025f, kGravel));
   int s = 0;
   for (const float dz : {-6.0f, 6.0f})
     for (const float dx : {-8.0f, 0.0f, 8.0f}) {

@@ -30,7 +30,7 @@ void AddGoatPen(Town& town, SceneNode& group) {
   town.AddSolid(pen, Part("FenceNorthEast", "Box", {(rightStart + x1) * 0.5f, h * 0.5f, z1}, {x1 - rightStart, h, t}, kFence, true),
                 SolidKind::Fence);
   town.keepClear.push_back({"GoatPen/Gate", {{-gate, 0, z1 - 2.0f}, {gate, 2, z1 + 2.0f}}});
-  pen.Add(Part("Mud", "Box", {0, 0.02f, (z0 + z1) * 0.5f}, {x1 - x0, 0.01f, z1 - z0}, kYard, false));
+  pen.Add(Decal("Mud", x0, x1, z0, z1, 0.025f, kYard));
   town.AddSolid(pen, Part("HayBale", "Cylinder", {-8.0f, 0.45f, -94.0f}, {1.2f, 0.9f, 1.2f}, kHay, true), SolidKind::Prop);
   town.AddSolid(pen, Part("Trough", "Box", {7.5f, 0.3f, -95.5f}, {2.4f, 0.6f, 0.7f}, kWood, true), SolidKind::Prop);
   group.Add(std::move(pen));

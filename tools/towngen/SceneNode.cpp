@@ -124,6 +124,14 @@ SceneNode Part(std::string name, const std::string& mesh, const glm::vec3& cente
   return node;
 }
 
+SceneNode Decal(std::string name, float x0, float x1, float z0, float z1, float top, const glm::vec4& color) {
+  constexpr float kThickness = 0.01f;
+  SceneNode decal = Part(std::move(name), "Box", {(x0 + x1) * 0.5f, top - kThickness * 0.5f, (z0 + z1) * 0.5f},
+                         {x1 - x0, kThickness, z1 - z0}, color, false);
+  decal.layer = "Ground";
+  return decal;
+}
+
 SceneNode Instance(std::string name, const std::string& templateName, const glm::vec3& position, float yaw) {
   SceneNode node = Anchor(std::move(name), position, yaw);
   node.templateName = templateName;

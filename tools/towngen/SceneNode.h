@@ -53,6 +53,9 @@ SceneNode Zone(std::string name, const glm::vec3& position, const glm::vec3& siz
 // A visible part: a primitive scaled to size, optionally solid.
 SceneNode Part(std::string name, const std::string& mesh, const glm::vec3& center, const glm::vec3& size,
                const glm::vec4& color, bool solid);
+// A thin drawn rectangle lying on the ground, its top at top; on the "Ground" layer, so
+// that shadows fall on it rather than on the ground underneath.
+SceneNode Decal(std::string name, float x0, float x1, float z0, float z1, float top, const glm::vec4& color);
 // A template instance.
 SceneNode Instance(std::string name, const std::string& templateName, const glm::vec3& position, float yaw = 0.0f);
 

@@ -14,19 +14,14 @@ constexpr float kStreetEnd = 75.0f + kRoadHalfWidth;  // the ring streets' outer
 constexpr float kDash = 2.5f;
 constexpr float kDashGap = 4.0f;
 
-// A flat drawn rectangle lying on the ground at height y.
-SceneNode Flat(const std::string& name, float x0, float x1, float z0, float z1, float y, const glm::vec4& color) {
-  return Part(name, "Box", {(x0 + x1) * 0.5f, y, (z0 + z1) * 0.5f}, {x1 - x0, 0.01f, z1 - z0}, color, false);
-}
-
 void AddRoads(Town& town, SceneNode& streets) {
   int dash = 0;
   for (int i = 0; i < 4; ++i) {
     const float c = kStreetLines[i];
-    streets.Add(Flat(Numbered("RoadEastWest", i), -kStreetEnd, kStreetEnd, c - kRoadHalfWidth, c + kRoadHalfWidth, 0.005f,
-                     kAsphalt));
-    streets.Add(Flat(Numbered("RoadNorthSouth", i), c - kRoadHalfWidth, c + kRoadHalfWidth, -kStreetEnd, kStreetEnd,
-                     0.006f, kAsphalt));
+    streets.Add(Decal(Numbered("RoadEastWest", i), -kStreetEnd, kStreetEnd, c - kRoadHalfWidth, c + kRoadHalfWidth, 0.01f,
+                      kAsphalt));
+    streets.Add(Decal(Numbered("RoadNorthSouth", i), c - kRoadHalfWidth, c + kRoadHalfWidth, -kStreetEnd, kStreetEnd,
+                      0.011f, kAsphalt));
     town.keepClear.push_back({Numbered("RoadEastWest", i), {{-kStreetEnd, 0, c - kRoadHalfWidth}, {kStreetEnd, 3, c + kRoadHalfWidth}}});
     town.keepClear.push_back({Numbered("RoadNorthSouth", i), {{c - kRoadHalfWidth, 0, -kStreetEnd}, {c + kRoadHalfWidth, 3, kStreetEnd}}});
     // Centre-line dashes between the intersections.
@@ -34,8 +29,8 @@ void AddRoads(Town& town, SceneNode& streets) {
       const float from = kStreetLines[s] + kPavementOuter + 1.0f;
       const float to = kStreetLines[s + 1] - kPavementOuter - 1.0f;
       for (float t = from; t + kDash <= to; t += kDash + kDashGap) {
-        streets.Add(Flat(Numbered("Dash", dash++), t, t + kDash, c - 0.08f, c + 0.08f, 0.012f, kLaneMark));
-        streets.Add(Flat(Numbered("Dash", dash++), c - 0.08f, c + 0.08f, t, t + kDash, 0.012f, kLaneMark));
+        streets.Add(Decal(Numbered("Dash", dash++), t, t + kDash, c - 0.08f, c + 0.08f, 0.017f, kLaneMark));
+        streets.Add(Decal(Numbered("Dash", dash++), c - 0.08f, c + 0.08f, t, t + kDash, 0.017f, kLaneMark));
       }
     }
   }
@@ -47,7 +42,7 @@ void AddPavements(SceneNode& streets) {
     for (int row = 0; row < 3; ++row) {
       const float x0 = kStreetLines[column] + kRoadHalfWidth, x1 = kStreetLines[column + 1] - kRoadHalfWidth;
       const float z0 = kStreetLines[row] + kRoadHalfWidth, z1 = kStreetLines[row + 1] - kRoadHalfWidth;
-      streets.Add(Flat("Pavement_" + std::to_string(column) + std::to_string(row), x0, x1, z0, z1, 0.015f, kPavement));
+      streets.Add(Decal("Pavement_" + std::to_string(column) + std::to_string(row), x0, x1, z0, z1, 0.02f, kPavement));
       const float w = 0.2f, h = 0.12f;
       streets.Add(Part(Numbered("Kerb", kerb++), "Box", {(x0 + x1) * 0.5f, h * 0.5f, z0 + w * 0.5f}, {x1 - x0, h, w}, kKerb, false));
       streets.Add(Part(Numbered("Kerb", kerb++), "Box", {(x0 + x1) * 0.5f, h * 0.5f, z1 - w * 0.5f}, {x1 - x0, h, w}, kKerb, false));
@@ -56,10 +51,10 @@ void AddPavements(SceneNode& streets) {
     }
   // The pavement outside the ring street.
   const float in = kStreetEnd, out = 75.0f + kPavementOuter;
-  streets.Add(Flat("OuterPavement_North", -out, out, in, out, 0.015f, kPavement));
-  streets.Add(Flat("OuterPavement_South", -out, out, -out, -in, 0.015f, kPavement));
-  streets.Add(Flat("OuterPavement_East", in, out, -in, in, 0.015f, kPavement));
-  streets.Add(Flat("OuterPavement_West", -out, -in, -in, in, 0.015f, kPavement));
+  streets.Add(Decal("OuterPavement_North", -out, out, in, out, 0.02f, kPavement));
+  streets.Add(Decal("OuterPavement_South", -out, out, -out, -in, 0.02f, kPavement));
+  streets.Add(Decal("OuterPavement_East", in, out, -in, in, 0.02f, kPavement));
+  streets.Add(Decal("OuterPavement_West", -out, -in, -in, in, 0.02f, kPavement));
 }
 
 }  // namespace
