@@ -73,8 +73,8 @@ class ControllerReader final : public DataReader {
     RefuseUnknownKeys(j, {"name", "type", "default"});
     if (controller_->FindParameter(parameter.name) >= 0) Fail("declared twice");
     if (!j.contains("type")) Fail("needs a type (float, int, bool or trigger)");
-    parameter.type = static_cast<ParameterType>(
-        ReadKey(j, "type", [&](const Json& v) { return ReadEnum(v, kParameterTypes, 4, "parameter type"); }));
+    parameter.type =
+        ReadKey(j, "type", [&](const Json& v) { return ReadEnum<ParameterType>(v, kParameterTypes, "parameter type"); });
     if (j.contains("default")) {
       field_ = "default";
       const Json& v = j.at("default");

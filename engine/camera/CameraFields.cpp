@@ -1,6 +1,5 @@
 #include "engine/camera/CameraFields.h"
 
-#include <iterator>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -50,8 +49,7 @@ void FieldTraits<AxisRecentering>::Load(const Json& v, AxisRecentering& out, Loa
 }
 
 void FieldTraits<OrbitBinding>::Load(const Json& v, OrbitBinding& out, LoadContext& ctx) {
-  out = static_cast<OrbitBinding>(
-      ctx.ReadEnum(v, kOrbitBindingNames, static_cast<int>(std::size(kOrbitBindingNames)), "binding mode"));
+  out = ctx.ReadEnum<OrbitBinding>(v, kOrbitBindingNames, "binding mode");
 }
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/physics/PhysicsTypes.h"
 
-#include <iterator>
-
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -18,8 +16,7 @@ struct FieldTraits<RigidbodyConstraints> {
   static void Load(const Json& v, RigidbodyConstraints& out, LoadContext& ctx) {
     out = RigidbodyConstraints::None;
     for (std::size_t i = 0; i < ctx.ArraySize(v); ++i) {
-      const int index = ctx.ReadEnum(ctx.ArrayElement(v, i), kRigidbodyConstraintNames,
-                                     static_cast<int>(std::size(kRigidbodyConstraintNames)), "rigidbody constraint");
+      const int index = ctx.ReadEnum(ctx.ArrayElement(v, i), kRigidbodyConstraintNames, "rigidbody constraint");
       out = out | kRigidbodyConstraintValues[index];
     }
   }

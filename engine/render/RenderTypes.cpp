@@ -1,7 +1,5 @@
 #include "engine/render/RenderTypes.h"
 
-#include <iterator>
-
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,13 +15,13 @@ namespace engine {
 template <>
 struct FieldTraits<PrimitiveType> {
   static void Load(const Json& v, PrimitiveType& out, LoadContext& ctx) {
-    out = static_cast<PrimitiveType>(ctx.ReadEnum(v, kPrimitiveNames, std::size(kPrimitiveNames), "mesh"));
+    out = ctx.ReadEnum<PrimitiveType>(v, kPrimitiveNames, "mesh");
   }
 };
 template <>
 struct FieldTraits<FogMode> {
   static void Load(const Json& v, FogMode& out, LoadContext& ctx) {
-    out = static_cast<FogMode>(ctx.ReadEnum(v, kFogModeNames, std::size(kFogModeNames), "fog mode"));
+    out = ctx.ReadEnum<FogMode>(v, kFogModeNames, "fog mode");
   }
 };
 

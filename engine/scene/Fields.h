@@ -62,6 +62,11 @@ class LoadContext {
   int ReadLayer(const Json& v) const;
   // One of the given names; the index of the match.
   int ReadEnum(const Json& v, const char* const* names, int count, const char* what) const;
+  // The same from a whole array of names, as the enum whose values are their indices.
+  template <class E = int, std::size_t N>
+  E ReadEnum(const Json& v, const char* const (&names)[N], const char* what) const {
+    return static_cast<E>(ReadEnum(v, names, static_cast<int>(N), what));
+  }
   std::size_t ArraySize(const Json& v) const;
   const Json& ArrayElement(const Json& v, std::size_t index) const;
   bool IsNull(const Json& v) const;

@@ -1,7 +1,5 @@
 #include "engine/ui/UiTypes.h"
 
-#include <iterator>
-
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -16,30 +14,26 @@
 namespace engine {
 
 // The enums' traits live here: this is the only place that declares their fields.
-template <class E, std::size_t N>
-void LoadEnum(const Json& v, E& out, LoadContext& ctx, const char* const (&names)[N], const char* what) {
-  out = static_cast<E>(ctx.ReadEnum(v, names, static_cast<int>(N), what));
-}
 template <>
 struct FieldTraits<ImageType> {
-  static void Load(const Json& v, ImageType& out, LoadContext& ctx) { LoadEnum(v, out, ctx, kImageTypeNames, "image type"); }
+  static void Load(const Json& v, ImageType& out, LoadContext& ctx) { out = ctx.ReadEnum<ImageType>(v, kImageTypeNames, "image type"); }
 };
 template <>
 struct FieldTraits<FillMethod> {
   static void Load(const Json& v, FillMethod& out, LoadContext& ctx) {
-    LoadEnum(v, out, ctx, kFillMethodNames, "fill method");
+    out = ctx.ReadEnum<FillMethod>(v, kFillMethodNames, "fill method");
   }
 };
 template <>
 struct FieldTraits<FillOrigin> {
   static void Load(const Json& v, FillOrigin& out, LoadContext& ctx) {
-    LoadEnum(v, out, ctx, kFillOriginNames, "fill origin");
+    out = ctx.ReadEnum<FillOrigin>(v, kFillOriginNames, "fill origin");
   }
 };
 template <>
 struct FieldTraits<TextAnchor> {
   static void Load(const Json& v, TextAnchor& out, LoadContext& ctx) {
-    LoadEnum(v, out, ctx, kTextAnchorNames, "text alignment");
+    out = ctx.ReadEnum<TextAnchor>(v, kTextAnchorNames, "text alignment");
   }
 };
 
