@@ -8,6 +8,20 @@ namespace engine {
 namespace {
 World* g_current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 16;
+
+// Root first, parents before children, siblings in order; iterative, as deep hierarchies
+// must not exhaust the stack.
+template <class Visit>
+void VisitSubtree(GameObject& root, Visit&& visit) {
+  std::vector<GameObject*> pending{&root};
+  while (!pending.empty()) {
+    GameObject* o = pending.back();
+    pending.pop_back();
+    visit(*o);
+    const auto& children = o->transform().children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(&(*it)->gameObject());
+  }
+}
 }  // namespace
 
 World::World() : previous_(g_current) { g_current = this; }
@@ -59,15 +73,7 @@ void World::Adopt(std::vector<std::unique_ptr<GameObject>> objects, bool wakeNow
 }
 
 void World::Wake(const std::vector<GameObject*>& roots) {
-  for (GameObject* root : roots) {
-    std::vector<GameObject*> pending{root};
-    while (!pending.empty()) {
-      GameObject* o = pending.back();
-      pending.pop_back();
-      o->live_ = true;
-      for (Transform* child : o->transform().children()) pending.push_back(&child->gameObject());
-    }
-  }
+  for (GameObject* root : roots) VisitSubtree(*root, [](GameObject& o) { o.live_ = true; });
   for (GameObject* root : roots)
     if (!root->destroyQueued_ && root->activeInHierarchy()) root->Activate();
 }
@@ -179,13 +185,7 @@ void World::Destroy(GameObject* object, float delaySeconds) {
     delayedDestroy_.push_back({object, clock_.time + delaySeconds});
     return;
   }
-  std::vector<GameObject*> pending{object};
-  while (!pending.empty()) {
-    GameObject* o = pending.back();
-    pending.pop_back();
-    o->destroyQueued_ = true;
-    for (Transform* child : o->transform().children()) pending.push_back(&child->gameObject());
-  }
+  VisitSubtree(*object, [](GameObject& o) { o.destroyQueued_ = true; });
   destroyQueue_.push_back(object);
 }
 
@@ -206,15 +206,10 @@ void World::DontDestroyOnLoad(GameObject* object) {
 void World::DestroyNow(GameObject& root) {
   // Everything below root, parents before children.
   std::vector<GameObject*> subtree;
-  std::vector<GameObject*> pending{&root};
-  while (!pending.empty()) {
-    GameObject* o = pending.back();
-    pending.pop_back();
-    o->destroyQueued_ = true;
-    subtree.push_back(o);
-    const auto& children = o->transform().children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(&(*it)->gameObject());
-  }
+  VisitSubtree(root, [&](GameObject& o) {
+    o.destroyQueued_ = true;
+    subtree.push_back(&o);
+  });
   for (GameObject* o : subtree)
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
