@@ -30,19 +30,12 @@ void Container::Inject(GameObject& root) {
 
 GameObject* Container::Place(const Template& original, Transform* parent, const glm::vec3* position,
                              const glm::quat* rotation) {
-  World* world = World::Current();
-  if (!world) throw std::logic_error("InstantiateTemplate needs a running world");
-  auto copies = CloneTree(original.root());
-  GameObject* root = copies.front().get();
-  if (parent) root->transform().SetParent(parent, false);
-  if (position) root->transform().SetPosition(*position);
-  if (rotation) root->transform().SetRotation(*rotation);
-  world->Adopt(std::move(copies), false);
+  GameObject* root = InstantiateAsleep(original, parent, position, rotation);
   Inject(*root);
   if (staging_)
     staging_->push_back(root);
   else
-    world->Wake({root});
+    World::Current()->Wake({root});
   return root;
 }
 

@@ -60,27 +60,33 @@ std::vector<std::unique_ptr<GameObject>> CloneTree(const GameObject& root) {
   return copies;
 }
 
-namespace {
-GameObject* Place(std::vector<std::unique_ptr<GameObject>> copies, Transform* parent, const glm::vec3* position,
-                  const glm::quat* rotation) {
+GameObject* InstantiateAsleep(const Template& original, Transform* parent, const glm::vec3* position,
+                              const glm::quat* rotation) {
   World* world = World::Current();
-  if (!world) throw std::logic_error("Instantiate needs a running world");
+  if (!world) throw std::logic_error("a template copy needs a running world");
+  auto copies = CloneTree(original.root());
   GameObject* root = copies.front().get();
   if (parent) root->transform().SetParent(parent, false);
   if (position) root->transform().SetPosition(*position);
   if (rotation) root->transform().SetRotation(*rotation);
-  world->Adopt(std::move(copies), true);
+  world->Adopt(std::move(copies), false);
+  return root;
+}
+
+namespace {
+GameObject* Woken(GameObject* root) {
+  World::Current()->Wake({root});
   return root;
 }
 }  // namespace
 
 GameObject* Instantiate(const Template& original, Transform* parent) {
-  return Place(CloneTree(original.root()), parent, nullptr, nullptr);
+  return Woken(InstantiateAsleep(original, parent, nullptr, nullptr));
 }
 
 GameObject* Instantiate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
                         Transform* parent) {
-  return Place(CloneTree(original.root()), parent, &position, &rotation);
+  return Woken(InstantiateAsleep(original, parent, &position, &rotation));
 }
 
 }  // namespace engine

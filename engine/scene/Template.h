@@ -39,5 +39,9 @@ std::vector<std::unique_ptr<GameObject>> CloneTree(const GameObject& root);
 GameObject* Instantiate(const Template& original, Transform* parent = nullptr);
 GameObject* Instantiate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
                         Transform* parent = nullptr);
+// The same copy taken into the current world but not yet woken, so that its maker can
+// prepare it first and then wake it (World::Wake). Position and rotation may be null.
+GameObject* InstantiateAsleep(const Template& original, Transform* parent, const glm::vec3* position,
+                              const glm::quat* rotation);
 
 }  // namespace engine
