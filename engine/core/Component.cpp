@@ -27,13 +27,22 @@ void Component::SetEnabled(bool enabled) {
       awoken_ = true;
       Awake();
     }
-    enabledInWorld_ = true;
-    OnEnable();
-    if (object.world_) object.world_->QueueStart(*this);
-  } else if (enabledInWorld_) {
-    enabledInWorld_ = false;
-    OnDisable();
+    EnableInWorld();
+  } else {
+    DisableInWorld();
   }
+}
+
+void Component::EnableInWorld() {
+  enabledInWorld_ = true;
+  OnEnable();
+  if (World* world = gameObject_->world_) world->QueueStart(*this);
+}
+
+void Component::DisableInWorld() {
+  if (!enabledInWorld_) return;
+  enabledInWorld_ = false;
+  OnDisable();
 }
 
 Coroutine Component::StartCoroutine(Task task) {

@@ -72,6 +72,11 @@ class Component : public Object {
   friend class World;
   friend struct ComponentType;
 
+  // OnEnable, with Start queued for the next frame.
+  void EnableInWorld();
+  // OnDisable, if OnEnable ran.
+  void DisableInWorld();
+
   GameObject* gameObject_ = nullptr;
   const ComponentType* type_ = nullptr;
   bool enabled_ = true;

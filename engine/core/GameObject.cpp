@@ -57,9 +57,7 @@ void GameObject::Activate() {
       if (!activeInHierarchy()) return;  // Awake switched the object off
     }
     if (c.enabled_ && !c.enabledInWorld_) {
-      c.enabledInWorld_ = true;
-      c.OnEnable();
-      if (world_) world_->QueueStart(c);
+      c.EnableInWorld();
       if (!activeInHierarchy()) return;
     }
   }
@@ -74,10 +72,7 @@ void GameObject::Deactivate() {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component& c = *components_[i];
     c.StopAllCoroutines();
-    if (c.enabledInWorld_) {
-      c.enabledInWorld_ = false;
-      c.OnDisable();
-    }
+    c.DisableInWorld();
   }
   const auto children = transform_->children();
   for (Transform* child : children) {
@@ -99,11 +94,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   if (live_ && activeInHierarchy()) {
     raw->awoken_ = true;
     raw->Awake();
-    if (raw->enabled_ && !raw->destroyQueued_ && activeInHierarchy()) {
-      raw->enabledInWorld_ = true;
-      raw->OnEnable();
-      if (world_) world_->QueueStart(*raw);
-    }
+    if (raw->enabled_ && !raw->destroyQueued_ && activeInHierarchy()) raw->EnableInWorld();
   }
   return raw;
 }

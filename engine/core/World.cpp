@@ -215,10 +215,7 @@ void World::DestroyNow(GameObject& root) {
       Component& c = *o->components_[i];
       c.destroyQueued_ = true;
       c.StopAllCoroutines();
-      if (c.enabledInWorld_) {
-        c.enabledInWorld_ = false;
-        c.OnDisable();
-      }
+      c.DisableInWorld();
     }
   for (GameObject* o : subtree)
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
@@ -247,10 +244,7 @@ void World::DestroyQueued() {
       GameObject& o = c->gameObject();
       if (!o.world_) continue;  // went with its object
       c->StopAllCoroutines();
-      if (c->enabledInWorld_) {
-        c->enabledInWorld_ = false;
-        c->OnDisable();
-      }
+      c->DisableInWorld();
       if (c->awoken_) c->OnDestroy();
       c->gameObject_ = nullptr;  // marks it for collection below
       garbage_ = true;
