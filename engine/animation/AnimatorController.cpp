@@ -48,12 +48,9 @@ class ControllerReader final : public DataReader {
  private:
   template <class Fn>
   void ForEach(const Json& parent, const char* key, std::size_t maxCount, Fn&& read) {
-    field_ = key;
-    const Json& list = parent.at(key);
-    const std::size_t count = ArraySize(list);
-    if (count > maxCount) Fail("more than " + std::to_string(maxCount) + " entries");
+    const Json& list = ReadList(parent, key, maxCount, "entries");
     field_.clear();
-    for (std::size_t i = 0; i < count; ++i) read(list[i], i);
+    for (std::size_t i = 0; i < list.size(); ++i) read(list[i], i);
     where_.clear();
   }
 
@@ -108,12 +105,8 @@ class ControllerReader final : public DataReader {
     if (j.contains("loop")) state.loop = ReadKey(j, "loop", [&](const Json& v) { return ReadBool(v); });
     if (j.contains("speed")) state.speed = ReadKey(j, "speed", [&](const Json& v) { return ReadNonNegative(v); });
     if (j.contains("hooks")) {
-      field_ = "hooks";
-      const Json& hooks = j.at("hooks");
-      const std::size_t count = ArraySize(hooks);
-      if (count > kMaxHooks) Fail("more than " + std::to_string(kMaxHooks) + " hooks");
-      for (std::size_t i = 0; i < count; ++i) {
-        StateHookEntry hook{ReadString(hooks[i]), nullptr};
+      for (const Json& name : ReadList(j, "hooks", kMaxHooks, "hooks")) {
+        StateHookEntry hook{ReadString(name), nullptr};
         hook.create = StateHookRegistry::Find(hook.typeName);
         if (!hook.create) Fail("hook '" + hook.typeName + "' is not a registered state hook");
         state.hooks.push_back(std::move(hook));
@@ -147,13 +140,10 @@ class ControllerReader final : public DataReader {
       transition.canTransitionToSelf = ReadKey(j, "canTransitionToSelf", [&](const Json& v) { return ReadBool(v); });
     }
     if (j.contains("conditions")) {
-      field_ = "conditions";
-      const Json& list = j.at("conditions");
-      const std::size_t count = ArraySize(list);
-      if (count > kMaxConditions) Fail("more than " + std::to_string(kMaxConditions) + " conditions");
+      const Json& list = ReadList(j, "conditions", kMaxConditions, "conditions");
       field_.clear();
       const std::string transitionSection = where_;
-      for (std::size_t i = 0; i < count; ++i) {
+      for (std::size_t i = 0; i < list.size(); ++i) {
         where_ = transitionSection + ": condition " + std::to_string(i + 1);
         transition.conditions.push_back(ReadCondition(list[i]));
       }

@@ -23,14 +23,12 @@ class PoseReader final : public DataReader {
     const Json root = ParseObject(text, "pose file", {"blendTime", "poses"});
     auto library = std::make_shared<PoseLibrary>();
     library->file_ = file();
-    if (root.contains("blendTime")) library->blendTime_ = ReadKey(root, "blendTime", [&](const Json& v) { return ReadNonNegative(v); });
+    if (root.contains("blendTime"))
+      library->blendTime_ = ReadKey(root, "blendTime", [&](const Json& v) { return ReadNonNegative(v); });
     if (!root.contains("poses")) Fail("a pose file needs poses");
-    field_ = "poses";
-    const Json& poses = root.at("poses");
-    const std::size_t count = ArraySize(poses);
-    if (count > kMaxPoses) Fail("more than " + std::to_string(kMaxPoses) + " poses");
+    const Json& poses = ReadList(root, "poses", kMaxPoses, "poses");
     field_.clear();
-    for (std::size_t i = 0; i < count; ++i) library->poses_.push_back(ReadPose(poses[i], i + 1));
+    for (std::size_t i = 0; i < poses.size(); ++i) library->poses_.push_back(ReadPose(poses[i], i + 1));
     return library;
   }
 
@@ -58,11 +56,8 @@ class PoseReader final : public DataReader {
     }
     if (j.contains("loop")) pose.loop = ReadKey(j, "loop", [&](const Json& v) { return ReadBool(v); });
     if (j.contains("speedParameters")) {
-      field_ = "speedParameters";
-      const Json& names = j.at("speedParameters");
-      const std::size_t count = ArraySize(names);
-      if (count > kMaxSpeedParameters) Fail("more than " + std::to_string(kMaxSpeedParameters) + " names");
-      for (std::size_t i = 0; i < count; ++i) pose.speedParameters.push_back(ReadString(names[i]));
+      for (const Json& name : ReadList(j, "speedParameters", kMaxSpeedParameters, "names"))
+        pose.speedParameters.push_back(ReadString(name));
       field_.clear();
     }
     field_ = "parts";

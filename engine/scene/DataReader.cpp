@@ -53,4 +53,11 @@ float DataReader::ReadNonNegative(const Json& v) const {
   return value;
 }
 
+const Json& DataReader::ReadList(const Json& object, const char* key, std::size_t max, const char* what) {
+  field_ = key;
+  const Json& list = Member(object, key);
+  if (ArraySize(list) > max) Fail("more than " + std::to_string(max) + " " + what);
+  return list;
+}
+
 }  // namespace engine

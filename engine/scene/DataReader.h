@@ -28,6 +28,9 @@ class DataReader : public LoadContext {
   // The parsed document, which must be a JSON object holding only the allowed keys.
   Json ParseObject(std::string_view text, const char* what, std::initializer_list<std::string_view> keys);
   float ReadNonNegative(const Json& v) const;
+  // The array object[key], of at most max entries (what they are, for the error). The key
+  // stays the field being read, so that errors in the entries name it too.
+  const Json& ReadList(const Json& object, const char* key, std::size_t max, const char* what);
 
   const std::string& file() const { return file_; }
   std::string where_;  // the entry being read, for errors
