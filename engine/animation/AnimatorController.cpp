@@ -1,6 +1,7 @@
 #include "engine/animation/AnimatorController.h"
 
 #include <climits>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/DataReader.h"
@@ -54,20 +55,21 @@ class ControllerReader final : public DataReader {
     where_.clear();
   }
 
-  std::string ReadName(const Json& j, const char* what) {
+  // The name of a parameter or state, which then names it in errors; its keys are checked.
+  std::string ReadNamedEntry(const Json& j, const char* what, std::initializer_list<std::string_view> keys) {
+    where_ = what;
     if (!j.is_object()) Fail(std::string("each ") + what + " must be a JSON object");
     if (!j.contains("name")) Fail(std::string("a ") + what + " needs a name");
     std::string name = ReadKey(j, "name", [&](const Json& v) { return ReadString(v); });
     if (name.empty()) Fail(std::string("a ") + what + " needs a name");
+    where_ = std::string(what) + " '" + name + "'";
+    RefuseUnknownKeys(j, keys);
     return name;
   }
 
   void ReadParameter(const Json& j) {
-    where_ = "parameter";
     AnimatorParameter parameter;
-    parameter.name = ReadName(j, "parameter");
-    where_ = "parameter '" + parameter.name + "'";
-    RefuseUnknownKeys(j, {"name", "type", "default"});
+    parameter.name = ReadNamedEntry(j, "parameter", {"name", "type", "default"});
     if (controller_->FindParameter(parameter.name) >= 0) Fail("declared twice");
     if (!j.contains("type")) Fail("needs a type (float, int, bool or trigger)");
     parameter.type =
@@ -89,11 +91,8 @@ class ControllerReader final : public DataReader {
   }
 
   void ReadState(const Json& j) {
-    where_ = "state";
     AnimatorState state;
-    state.name = ReadName(j, "state");
-    where_ = "state '" + state.name + "'";
-    RefuseUnknownKeys(j, {"name", "length", "loop", "speed", "hooks"});
+    state.name = ReadNamedEntry(j, "state", {"name", "length", "loop", "speed", "hooks"});
     if (state.name == AnimatorController::kAnyState) Fail("this name is kept for transitions from any state");
     if (controller_->FindState(state.name) >= 0) Fail("declared twice");
     if (!j.contains("length")) Fail("needs a length in seconds");
