@@ -55,6 +55,9 @@ void UiPainter::Paint(World& world, OverlayBatch& batch) const {
     if (const auto* button = e.object->GetComponent<Button>(); button && button->enabled())
       color = color * Tint(button->tint());
     color.a *= e.alpha;
+    // Invisible hit areas (the camera pad, a faded-out screen) cost a software rasteriser a
+    // full-screen blend each; there is nothing to see.
+    if (color.a <= 0.0f) continue;
     const PixelRect rect = ToBatch(e.placement.screen(), height);
     const float scale = std::abs(e.placement.scale.y);
     if (const auto* image = dynamic_cast<const Image*>(e.graphic)) PaintImage(batch, *image, rect, scale, color);
