@@ -13,6 +13,7 @@ void InputSystem::PlayScript(InputScript script) { script_ = std::make_unique<In
 void InputSystem::OnInputPhase() {
   if (script_) script_->Fire(world_.clock().time, keyboard_, controls_, tapElement_);
   keyboard_.Apply();
+  shortcuts_.Feed(keyboard_);
   controls_.Apply();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The input of one world: the keyboard, the virtual controls of the touch facility and
-// an optional input script. Game code reads it through Input and TouchInput.
+// The input of one world: the keyboard, the virtual controls of the touch facility (with
+// the keyboard's shortcuts for them, see KeyboardFeed) and an optional input script. Game
+// code reads it through Input and TouchInput.
 //
 // Everything fed to it during a frame (window events, on-screen controls, the script) is
 // applied at the next Input phase, which runs before Update: a key pressed between two
@@ -9,6 +10,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/InputScriptPlayer.h"
+#include "engine/input/KeyboardFeed.h"
 #include "engine/input/KeyboardState.h"
 #include "engine/input/VirtualControls.h"
 
@@ -44,6 +46,7 @@ class InputSystem final : public Subsystem {
   int phaseHandler_ = 0;
   KeyboardState keyboard_;
   VirtualControls controls_;
+  KeyboardFeed shortcuts_{controls_};
   std::unique_ptr<InputScriptPlayer> script_;
   ElementTapHandler tapElement_;
 };
