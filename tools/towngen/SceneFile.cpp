@@ -24,7 +24,7 @@ void Write(std::string& out, const Json& object, int indent) {
 
 }  // namespace
 
-std::string SceneText(const std::vector<SceneNode>& roots) {
+std::string SceneText(const std::deque<SceneNode>& roots) {
   std::string out = "{\"objects\":[\n";
   for (std::size_t i = 0; i < roots.size(); ++i) {
     Write(out, ToJson(roots[i]), 2);

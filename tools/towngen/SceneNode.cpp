@@ -65,14 +65,6 @@ Json ToJson(const SceneNode& node) {
   return j;
 }
 
-Json ObjectsFile(const std::vector<SceneNode>& roots) {
-  Json objects = Json::array();
-  for (const auto& root : roots) objects.push_back(ToJson(root));
-  Json file;
-  file["objects"] = objects;
-  return file;
-}
-
 Json MeshRenderer(const std::string& mesh, const glm::vec4& color, bool castShadow) {
   Json j{{"type", "MeshRenderer"}, {"mesh", mesh}, {"color", Number4(color)}};
   if (castShadow) j["castShadow"] = true;

@@ -1,6 +1,7 @@
 #pragma once
 // The objects the generator emits, kept as plain data until they are written out as the
 // scene file. Numbers are rounded to millimetres so that the output is stable.
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace towngen {
 
 using Json = nlohmann::ordered_json;
 
+// Children (and the town's roots) are kept in deques: builders hold references to objects
+// while adding more, and a deque does not move what it holds when it grows.
 struct SceneNode {
   std::string name;
   std::string templateName;  // an instance of assets/templates/<templateName>.json
@@ -21,7 +24,7 @@ struct SceneNode {
   glm::vec3 rotation{0.0f};  // euler degrees
   glm::vec3 scale{1.0f};
   std::vector<Json> components;
-  std::vector<SceneNode> children;
+  std::deque<SceneNode> children;
 
   SceneNode& Add(SceneNode child);
   // The child of that name, or the object at a "Child/Grandchild" path; logic_error if absent.
@@ -29,8 +32,6 @@ struct SceneNode {
   SceneNode& At(const std::string& path);
 };
 
-// A file's worth of objects: {"objects": [...]}.
-Json ObjectsFile(const std::vector<SceneNode>& roots);
 Json ToJson(const SceneNode& node);
 
 // Field values: a reference to the object at a scene path, and a template by name.

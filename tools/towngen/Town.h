@@ -1,6 +1,7 @@
 #pragma once
 // The town as the generator builds it: the scene objects, plus what the checks need to know
 // about them (solid boxes, anchor points, route graphs).
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -69,7 +70,7 @@ struct KeepClear {
 };
 
 struct Town {
-  std::vector<SceneNode> roots;
+  std::deque<SceneNode> roots;
   std::vector<Solid> solids;
   std::vector<AnchorPoint> anchors;
   std::vector<KeepClear> keepClear;
