@@ -61,14 +61,14 @@ void AddRow(Town& town, SceneNode& block, const Row& row, bool shops, int& count
       const float height = RoundTo(shops ? Random::Range(4.5f, 6.0f) : Random::Range(4.5f, 7.5f), 0.25f);
       const float across0 = std::min(row.back, row.front), across1 = std::max(row.back, row.front);
       const bool alongX = row.facing == Facing::North || row.facing == Facing::South;
-      BuildingSpec spec;
-      spec.name = Numbered(shops ? "Shop" : "House", counter++);
-      spec.footprint = alongX ? Box3{{a0, 0, across0}, {a1, height, across1}} : Box3{{across0, 0, a0}, {across1, height, a1}};
-      spec.facing = row.facing;
-      spec.shop = shops;
-      spec.wall = Pick(kHouseWalls);
-      spec.accent = shops ? Pick(kAwnings) : Pick(kRoofs);
-      AddBuilding(town, block, spec);
+      BuildingPlan plan;
+      plan.name = Numbered(shops ? "Shop" : "House", counter++);
+      plan.footprint = alongX ? Box3{{a0, 0, across0}, {a1, height, across1}} : Box3{{across0, 0, a0}, {across1, height, a1}};
+      plan.facing = row.facing;
+      plan.shop = shops;
+      plan.wall = Pick(kHouseWalls);
+      plan.accent = shops ? Pick(kAwnings) : Pick(kRoofs);
+      AddBuilding(town, block, plan);
     }
   }
 }
@@ -89,7 +89,7 @@ Yard AddHouseRows(Town& town, SceneNode& block, const Box3& area, bool shops, in
   const float sideFrom = z0 + dSouth + 2.5f, sideTo = z1 - dNorth - 2.5f;
   AddRow(town, block, {Facing::West, sideFrom, sideTo, x0 + dWest, x0, false}, shops, counter);
   if (petShopEast) {
-    BuildingSpec shop;
+    BuildingPlan shop;
     shop.name = "PetShop";
     shop.footprint = {{x1 - dEast, 0, sideFrom}, {x1, 5.0f, sideTo}};
     shop.facing = Facing::East;

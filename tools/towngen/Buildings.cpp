@@ -33,23 +33,23 @@ glm::vec3 AlongOf(Facing facing) {
   return facing == Facing::North || facing == Facing::South ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1);
 }
 
-void AddBuilding(Town& town, SceneNode& parent, const BuildingSpec& spec) {
+void AddBuilding(Town& town, SceneNode& parent, const BuildingPlan& plan) {
   using namespace palette;
-  const Box3& box = spec.footprint;
+  const Box3& box = plan.footprint;
   const glm::vec3 size = box.max - box.min;
   const glm::vec3 center = (box.min + box.max) * 0.5f;
-  const glm::vec3 n = OutwardOf(spec.facing);
-  const glm::vec3 a = AlongOf(spec.facing);
+  const glm::vec3 n = OutwardOf(plan.facing);
+  const glm::vec3 a = AlongOf(plan.facing);
   const float width = glm::dot(size, glm::abs(a));
   const float depth = glm::dot(size, glm::abs(n));
   const glm::vec3 facade{center.x + n.x * depth * 0.5f, 0.0f, center.z + n.z * depth * 0.5f};
 
   SceneNode building;
-  building.name = spec.name;
-  building.Add(Part("Walls", "Box", center, size, spec.wall, true));
-  town.RecordSolid(parent.name + "/" + spec.name, box, SolidKind::Building);
+  building.name = plan.name;
+  building.Add(Part("Walls", "Box", center, size, plan.wall, true));
+  town.RecordSolid(parent.name + "/" + plan.name, box, SolidKind::Building);
 
-  building.Add(Part("Door", "Box", facade + n * 0.05f + glm::vec3(0, 1.1f, 0), FacadeSize(spec.facing, 1.2f, 2.2f, 0.1f),
+  building.Add(Part("Door", "Box", facade + n * 0.05f + glm::vec3(0, 1.1f, 0), FacadeSize(plan.facing, 1.2f, 2.2f, 0.1f),
                     kDoor, false));
   const int storeys = std::max(1, static_cast<int>(size.y / kStorey));
   const int columns = std::max(1, static_cast<int>(width / kWindowSpacing));
@@ -58,20 +58,20 @@ void AddBuilding(Town& town, SceneNode& parent, const BuildingSpec& spec) {
       const float t = (static_cast<float>(c) + 0.5f) * width / static_cast<float>(columns) - width * 0.5f;
       if (s == 0 && std::abs(t) < 1.4f) continue;  // the door is there
       const glm::vec3 p = facade + n * 0.05f + a * t + glm::vec3(0, 1.7f + kStorey * static_cast<float>(s), 0);
-      building.Add(Part(Numbered("Window", s * columns + c), "Box", p, FacadeSize(spec.facing, 1.1f, 1.2f, 0.1f),
+      building.Add(Part(Numbered("Window", s * columns + c), "Box", p, FacadeSize(plan.facing, 1.1f, 1.2f, 0.1f),
                         kWindow, false));
     }
 
-  if (spec.shop) {
+  if (plan.shop) {
     building.Add(Part("Awning", "Box", facade + n * 0.8f + glm::vec3(0, 2.9f, 0),
-                      FacadeSize(spec.facing, width * 0.85f, 0.12f, 1.6f), spec.accent, false));
+                      FacadeSize(plan.facing, width * 0.85f, 0.12f, 1.6f), plan.accent, false));
     building.Add(Part("Sign", "Box", facade + n * 0.06f + glm::vec3(0, std::min(size.y - 0.6f, 3.7f), 0),
-                      FacadeSize(spec.facing, width * 0.6f, 0.7f, 0.12f), spec.accent, false));
+                      FacadeSize(plan.facing, width * 0.6f, 0.7f, 0.12f), plan.accent, false));
   } else {
     // The roof's ridge runs along the facade.
     const float roofHeight = 2.2f;
     SceneNode roof = Part("Roof", "Roof", {center.x, size.y + roofHeight * 0.5f, center.z},
-                          {width + 0.4f, roofHeight, depth + 0.4f}, spec.accent, false);
+                          {width + 0.4f, roofHeight, depth + 0.4f}, plan.accent, false);
     if (a.z != 0.0f) roof.rotation = {0.0f, 90.0f, 0.0f};
     building.Add(std::move(roof));
   }

@@ -6,7 +6,7 @@ namespace towngen {
 
 enum class Facing { North, South, East, West };  // the street a facade looks onto
 
-struct BuildingSpec {
+struct BuildingPlan {
   std::string name;
   Box3 footprint;  // y from 0 to the wall height
   Facing facing;
@@ -15,7 +15,7 @@ struct BuildingSpec {
   glm::vec4 accent{1.0f};  // roof, or awning and sign
 };
 
-void AddBuilding(Town& town, SceneNode& parent, const BuildingSpec& spec);
+void AddBuilding(Town& town, SceneNode& parent, const BuildingPlan& plan);
 
 // The outward facade normal and the direction along the facade.
 glm::vec3 OutwardOf(Facing facing);
