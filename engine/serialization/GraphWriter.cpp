@@ -20,7 +20,7 @@ std::vector<unsigned char> GraphWriter::Write(const Graph& graph) {
   if (!graph.Root()) throw std::invalid_argument("the graph has no root");
   const std::int32_t rootId = IdFor(*graph.Root()).id;
   pending_.push_back(graph.Root());
-  out_.U8(static_cast<std::uint8_t>(RecordType::SerializedStreamHeader));
+  Record(RecordType::SerializedStreamHeader);
   out_.I32(rootId);
   out_.I32(kNoHeaderId);
   out_.I32(kMajorVersion);
@@ -30,7 +30,7 @@ std::vector<unsigned char> GraphWriter::Write(const Graph& graph) {
     pending_.pop_front();
     WriteObject(*object, ids_.at(object));
   }
-  out_.U8(static_cast<std::uint8_t>(RecordType::MessageEnd));
+  Record(RecordType::MessageEnd);
   return out_.Take();
 }
 
@@ -47,14 +47,18 @@ GraphWriter::Id GraphWriter::IdFor(const Object& object) {
 
 void GraphWriter::WriteObject(const Object& object, std::int32_t id) {
   if (const std::string* text = object.AsString()) {
-    out_.U8(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
-    out_.I32(id);
-    out_.String(*text);
+    WriteString(*text, id);
   } else if (const ClassObject* instance = object.AsClass()) {
     WriteClass(*instance, id);
   } else {
     WriteArray(*object.AsArray(), id);
   }
+}
+
+void GraphWriter::WriteString(const std::string& text, std::int32_t id) {
+  Record(RecordType::BinaryObjectString);
+  out_.I32(id);
+  out_.String(text);
 }
 
 void GraphWriter::WriteClass(const ClassObject& object, std::int32_t id) {
@@ -63,7 +67,7 @@ void GraphWriter::WriteClass(const ClassObject& object, std::int32_t id) {
     throw std::invalid_argument("an object of class " + layout.name + " has " + std::to_string(object.values.size()) +
                                 " values for " + std::to_string(layout.members.size()) + " members");
   if (const auto first = layouts_.find(&layout); first != layouts_.end()) {
-    out_.U8(static_cast<std::uint8_t>(RecordType::ClassWithId));
+    Record(RecordType::ClassWithId);
     out_.I32(id);
     out_.I32(first->second);
   } else {
@@ -71,8 +75,7 @@ void GraphWriter::WriteClass(const ClassObject& object, std::int32_t id) {
     const bool system = layout.library.empty();
     if (!system) DeclareLibrary(layout.library);
     for (const MemberInfo& member : layout.members) DeclareLibraryOf(member.type);
-    out_.U8(static_cast<std::uint8_t>(system ? RecordType::SystemClassWithMembersAndTypes
-                                             : RecordType::ClassWithMembersAndTypes));
+    Record(system ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
     out_.I32(id);
     out_.String(layout.name);
     out_.I32(static_cast<std::int32_t>(layout.members.size()));
@@ -99,13 +102,12 @@ void GraphWriter::WriteArray(const ArrayObject& array, std::int32_t id) {
 
   const bool single = array.lengths.size() == 1;
   if (single && type.kind == BinaryType::Primitive) {
-    out_.U8(static_cast<std::uint8_t>(RecordType::ArraySinglePrimitive));
+    Record(RecordType::ArraySinglePrimitive);
     out_.I32(id);
     out_.I32(array.lengths[0]);
     out_.U8(static_cast<std::uint8_t>(type.primitive));
   } else if (single && (type.kind == BinaryType::String || type.kind == BinaryType::Object)) {
-    out_.U8(static_cast<std::uint8_t>(type.kind == BinaryType::String ? RecordType::ArraySingleString
-                                                                      : RecordType::ArraySingleObject));
+    Record(type.kind == BinaryType::String ? RecordType::ArraySingleString : RecordType::ArraySingleObject);
     out_.I32(id);
     out_.I32(array.lengths[0]);
   } else {
@@ -113,7 +115,7 @@ void GraphWriter::WriteArray(const ArrayObject& array, std::int32_t id) {
     const BinaryArrayType shape = !single                 ? BinaryArrayType::Rectangular
                                   : IsArrayKind(type.kind) ? BinaryArrayType::Jagged
                                                            : BinaryArrayType::Single;
-    out_.U8(static_cast<std::uint8_t>(RecordType::BinaryArray));
+    Record(RecordType::BinaryArray);
     out_.I32(id);
     out_.U8(static_cast<std::uint8_t>(shape));
     out_.I32(static_cast<std::int32_t>(array.lengths.size()));
@@ -144,12 +146,12 @@ void GraphWriter::WriteValue(const MemberType& type, const Value& value) {
     return;
   }
   if (value.IsNull()) {
-    out_.U8(static_cast<std::uint8_t>(RecordType::ObjectNull));
+    Record(RecordType::ObjectNull);
     return;
   }
   if (primitive) {
     if (type.kind != BinaryType::Object) throw std::invalid_argument("a primitive value where an object is declared");
-    out_.U8(static_cast<std::uint8_t>(RecordType::MemberPrimitiveTyped));
+    Record(RecordType::MemberPrimitiveTyped);
     out_.U8(static_cast<std::uint8_t>(TypeOf(*primitive)));
     WritePrimitive(*primitive);
     return;
@@ -157,25 +159,23 @@ void GraphWriter::WriteValue(const MemberType& type, const Value& value) {
   const Object& object = *value.AsObject();
   const Id id = IdFor(object);
   if (const std::string* text = object.AsString(); text && id.fresh) {
-    out_.U8(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
-    out_.I32(id.id);
-    out_.String(*text);
+    WriteString(*text, id.id);
     return;
   }
   if (id.fresh) pending_.push_back(&object);
-  out_.U8(static_cast<std::uint8_t>(RecordType::MemberReference));
+  Record(RecordType::MemberReference);
   out_.I32(id.id);
 }
 
 void GraphWriter::WriteNulls(std::size_t run) {
   if (run == 0) return;
   if (run == 1) {
-    out_.U8(static_cast<std::uint8_t>(RecordType::ObjectNull));
+    Record(RecordType::ObjectNull);
   } else if (run < 256) {
-    out_.U8(static_cast<std::uint8_t>(RecordType::ObjectNullMultiple256));
+    Record(RecordType::ObjectNullMultiple256);
     out_.U8(static_cast<std::uint8_t>(run));
   } else {
-    out_.U8(static_cast<std::uint8_t>(RecordType::ObjectNullMultiple));
+    Record(RecordType::ObjectNullMultiple);
     out_.I32(static_cast<std::int32_t>(run));
   }
 }
@@ -218,7 +218,7 @@ void GraphWriter::DeclareLibrary(const std::string& name) {
   if (!fresh) return;
   ++nextId_;
   previous_ = nullptr;
-  out_.U8(static_cast<std::uint8_t>(RecordType::BinaryLibrary));
+  Record(RecordType::BinaryLibrary);
   out_.I32(slot->second);
   out_.String(name);
 }

@@ -12,6 +12,7 @@
 
 #include "engine/serialization/ByteWriter.h"
 #include "engine/serialization/Graph.h"
+#include "engine/serialization/RecordType.h"
 
 namespace engine::nrbf {
 
@@ -27,7 +28,9 @@ class GraphWriter {
     bool fresh;
   };
   Id IdFor(const Object& object);
+  void Record(RecordType type) { out_.U8(static_cast<std::uint8_t>(type)); }
   void WriteObject(const Object& object, std::int32_t id);
+  void WriteString(const std::string& text, std::int32_t id);
   void WriteClass(const ClassObject& object, std::int32_t id);
   void WriteArray(const ArrayObject& array, std::int32_t id);
   void WriteValue(const MemberType& type, const Value& value);
