@@ -58,8 +58,7 @@ void RemoveRecord(std::vector<std::unique_ptr<Record>>& list, const Record& reco
 // The collider behind a ray or sweep hit on an object (compounds report the child index as
 // the triangle index).
 Collider* HitCollider(const PhysicsObject& info, const btCollisionWorld::LocalShapeInfo* shape) {
-  if (info.colliders.size() == 1) return info.colliders.front();
-  return shape ? info.ColliderAt(shape->m_triangleIndex) : nullptr;
+  return info.ColliderAt(shape ? shape->m_triangleIndex : -1);
 }
 
 bool Selected(const Collider* collider, LayerMask mask) {
@@ -176,11 +175,7 @@ void PhysicsScene::AddBody(Rigidbody& rigidbody) {
 void PhysicsScene::RemoveBody(Rigidbody& rigidbody) {
   BodyRecord* body = rigidbody.record_;
   if (!body) return;
-  if (body->object) {
-    const btRigidBody& b = body->object->body();
-    rigidbody.velocity_ = ToGlm(b.getLinearVelocity());
-    rigidbody.angularVelocity_ = ToGlm(b.getAngularVelocity());
-  }
+  KeepVelocity(*body);
   std::vector<ColliderRecord*> records = body->parts;
   records.insert(records.end(), body->triggers.begin(), body->triggers.end());
   TakeOutOfWorld(*body);
@@ -274,6 +269,13 @@ void PhysicsScene::RemoveFromWorld(ColliderObject& object) {
   bullet_.world().removeCollisionObject(&object.object());
 }
 
+void PhysicsScene::KeepVelocity(BodyRecord& body) {
+  if (!body.object) return;
+  const btRigidBody& b = body.object->body();
+  body.rigidbody->velocity_ = ToGlm(b.getLinearVelocity());
+  body.rigidbody->angularVelocity_ = ToGlm(b.getAngularVelocity());
+}
+
 void PhysicsScene::TakeOutOfWorld(BodyRecord& body) {
   body.vehicle.reset();
   if (!body.object) return;
@@ -285,12 +287,7 @@ void PhysicsScene::TakeOutOfWorld(BodyRecord& body) {
 
 void PhysicsScene::Rebuild(BodyRecord& body) {
   Rigidbody& rigidbody = *body.rigidbody;
-  glm::vec3 velocity = rigidbody.velocity_;
-  glm::vec3 angularVelocity = rigidbody.angularVelocity_;
-  if (body.object) {
-    velocity = ToGlm(body.object->body().getLinearVelocity());
-    angularVelocity = ToGlm(body.object->body().getAngularVelocity());
-  }
+  KeepVelocity(body);
   TakeOutOfWorld(body);
 
   std::vector<BodyObject::Part> parts;
@@ -305,8 +302,8 @@ void PhysicsScene::Rebuild(BodyRecord& body) {
   btRigidBody& b = body.object->body();
   bullet_.world().addRigidBody(&b);
   if (!body.object->kinematic()) {
-    b.setLinearVelocity(ToBullet(velocity));
-    b.setAngularVelocity(ToBullet(angularVelocity));
+    b.setLinearVelocity(ToBullet(rigidbody.velocity_));
+    b.setAngularVelocity(ToBullet(rigidbody.angularVelocity_));
   }
 
   std::vector<WheelCollider*> wheels;
@@ -548,11 +545,16 @@ bool PhysicsScene::IsCurrent(const ColliderPair& pair) const {
   return IsCurrent(pair.a, pair.serialA) && IsCurrent(pair.b, pair.serialB);
 }
 
+Rigidbody* PhysicsScene::BodyOf(const Collider& collider) {
+  const ColliderRecord* record = collider.record_;
+  return record && record->body ? record->body->rigidbody : nullptr;
+}
+
 std::vector<Ptr<Component>> PhysicsScene::ReceiversOf(const Collider& collider) const {
   std::vector<Ptr<Component>> receivers;
   const GameObject& own = collider.gameObject();
   for (const auto& c : own.components()) receivers.emplace_back(c.get());
-  const Rigidbody* rigidbody = collider.record_ && collider.record_->body ? collider.record_->body->rigidbody : nullptr;
+  const Rigidbody* rigidbody = BodyOf(collider);
   if (rigidbody && &rigidbody->gameObject() != &own)
     for (const auto& c : rigidbody->gameObject().components()) receivers.emplace_back(c.get());
   return receivers;
@@ -576,7 +578,7 @@ void PhysicsScene::SendCollisionNotices(const std::vector<ColliderPair>& pairs) 
   auto seenFrom = [](Collider& other, const glm::vec3& point, const glm::vec3& normal, const glm::vec3& relative) {
     Collision collision;
     collision.collider = &other;
-    collision.rigidbody = other.record_->body ? other.record_->body->rigidbody : nullptr;
+    collision.rigidbody = BodyOf(other);
     collision.gameObject = collision.rigidbody ? &collision.rigidbody->gameObject() : &other.gameObject();
     collision.point = point;
     collision.normal = normal;
@@ -632,7 +634,7 @@ bool PhysicsScene::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
   hit.normal = glm::normalize(ToGlm(ray.m_hitNormalWorld));
   hit.distance = ray.m_closestHitFraction * reach;
   hit.collider = ray.collider;
-  hit.rigidbody = ray.collider->record_ && ray.collider->record_->body ? ray.collider->record_->body->rigidbody : nullptr;
+  hit.rigidbody = BodyOf(*ray.collider);
   hit.transform = hit.rigidbody ? &hit.rigidbody->transform() : &ray.collider->transform();
   return true;
 }

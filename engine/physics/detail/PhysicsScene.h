@@ -109,6 +109,9 @@ class PhysicsScene {
   void AddToWorld(ColliderObject& object);
   void RemoveFromWorld(ColliderObject& object);
   void Rebuild(BodyRecord& body);
+  // Copies the simulated velocities into the Rigidbody, which keeps them while its body is
+  // out of the world.
+  void KeepVelocity(BodyRecord& body);
   void TakeOutOfWorld(BodyRecord& body);
   void ReplaceAll(std::vector<ColliderRecord*> records);
   void SyncMovedTransforms();
@@ -126,6 +129,8 @@ class PhysicsScene {
   void SendCollisionNotices(const std::vector<ColliderPair>& pairs);
   bool IsCurrent(const Ptr<Collider>& collider, std::uint64_t serial) const;
   bool IsCurrent(const ColliderPair& pair) const;
+  // The simulated body the collider is part of or follows; null when static or not simulated.
+  static Rigidbody* BodyOf(const Collider& collider);
   // Every component of the collider's object and of its body's object, at this moment.
   std::vector<Ptr<Component>> ReceiversOf(const Collider& collider) const;
   const std::vector<BodyRecord*>& BodiesParentsFirst();
