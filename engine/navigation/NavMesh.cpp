@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <string>
+#include <utility>
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -58,11 +59,16 @@ struct NavMesh::Detour {
   // by Detour's tile index, then the polygon's index in its tile.
   std::vector<std::vector<int>> islands;
 
-  int IslandOf(dtPolyRef ref) const {
+  // Where the polygon's island label is kept: its tile's index, then its index in the tile.
+  std::pair<unsigned int, unsigned int> Slot(dtPolyRef ref) const {
     unsigned int salt = 0;
     unsigned int tile = 0;
     unsigned int polygon = 0;
     mesh->decodePolyId(ref, salt, tile, polygon);
+    return {tile, polygon};
+  }
+  int IslandOf(dtPolyRef ref) const {
+    const auto [tile, polygon] = Slot(ref);
     return islands[tile][polygon];
   }
 
@@ -88,10 +94,7 @@ struct NavMesh::Detour {
           open.pop_back();
           for (unsigned int l = polygon->firstLink; l != DT_NULL_LINK; l = at->links[l].next) {
             const dtPolyRef next = at->links[l].ref;
-            unsigned int salt = 0;
-            unsigned int nextTile = 0;
-            unsigned int nextPolygon = 0;
-            m.decodePolyId(next, salt, nextTile, nextPolygon);
+            const auto [nextTile, nextPolygon] = Slot(next);
             int& label = islands[nextTile][nextPolygon];
             if (label < 0) {
               label = island;
@@ -141,6 +144,11 @@ float NavMesh::onMeshTolerance() const {
   // The walkable edge keeps the agent's radius (in whole cells) from walls, and the
   // simplified outline may cut up to about a cell and a half further in.
   return static_cast<float>(settings_.RadiusCells() + 2) * settings_.cellSize;
+}
+
+glm::vec3 NavMesh::OnMeshExtents() const {
+  const float tolerance = onMeshTolerance();
+  return {tolerance, settings_.agentHeight, tolerance};
 }
 
 void NavMesh::Clear() {
@@ -203,8 +211,7 @@ bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshP
   path.Clear();
   if (!detour_) return false;
   Detour& d = *detour_;
-  const float tolerance = onMeshTolerance();
-  const glm::vec3 nearExtents{tolerance, settings_.agentHeight, tolerance};
+  const glm::vec3 nearExtents = OnMeshExtents();
   Detour::Landing start;
   Detour::Landing end;
   if (!d.Land(from, nearExtents, &kOffMeshSearchRange, start) || !d.Land(to, nearExtents, &kOffMeshSearchRange, end))
@@ -257,9 +264,8 @@ bool NavMesh::MoveAlongSurface(const glm::vec3& from, const glm::vec3& to, glm::
   result = from;
   if (!detour_) return false;
   Detour& d = *detour_;
-  const float tolerance = onMeshTolerance();
   Detour::Landing start;
-  if (!d.Land(from, {tolerance, settings_.agentHeight, tolerance}, nullptr, start)) return false;
+  if (!d.Land(from, OnMeshExtents(), nullptr, start)) return false;
   dtPolyRef visited[kMaxVisitedPerMove];
   int visitedCount = 0;
   const dtStatus moved = d.query->moveAlongSurface(start.polygon, Floats(start.point), Floats(to), &d.filter,

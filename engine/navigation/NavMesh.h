@@ -54,6 +54,9 @@ class NavMesh final : public Subsystem {
  private:
   struct Detour;  // the Detour mesh, query and scratch buffers
 
+  // Half-size of the box in which a point finds the polygon it stands on.
+  glm::vec3 OnMeshExtents() const;
+
   World& world_;
   NavMeshBuildSettings settings_;
   std::unique_ptr<Detour> detour_;
