@@ -12,17 +12,13 @@
 namespace engine {
 namespace {
 
-float Interpolate(float from, float to, float t) { return from + (to - from) * t; }
-glm::vec3 Interpolate(const glm::vec3& from, const glm::vec3& to, float t) { return from + (to - from) * t; }
-Color Interpolate(const Color& from, const Color& to, float t) { return from + (to - from) * t; }
-
 template <class T>
 class ValueTrack final : public TweenTrack {
  public:
   ValueTrack(std::function<T()> getter, std::function<void(T)> setter, T to)
       : getter_(std::move(getter)), setter_(std::move(setter)), to_(to) {}
   void Begin() override { from_ = getter_(); }
-  void Apply(float progress) override { setter_(Interpolate(from_, to_, progress)); }
+  void Apply(float progress) override { setter_(from_ + (to_ - from_) * progress); }
 
  private:
   std::function<T()> getter_;
