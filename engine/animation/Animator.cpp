@@ -14,16 +14,6 @@ namespace {
 // Frame times add up in float steps; an exit time of 1 is reached by the frame that lands on it.
 constexpr double kExitTimeTolerance = 1e-6;
 
-const char* TypeName(ParameterType type) {
-  switch (type) {
-    case ParameterType::Float: return "float";
-    case ParameterType::Int: return "int";
-    case ParameterType::Bool: return "bool";
-    case ParameterType::Trigger: return "trigger";
-  }
-  return "?";
-}
-
 // Resets a flag when the evaluation ends, also when a hook throws.
 class FlagScope {
  public:
@@ -73,7 +63,7 @@ ParameterValue* Animator::Parameter(std::string_view name, ParameterType type, b
       return &values_[static_cast<std::size_t>(index)];
   }
   if (warned_.insert(std::string(name)).second)
-    Log::Warning("Animator on '" + gameObject().Path() + "': no " + TypeName(type) + " parameter '" +
+    Log::Warning("Animator on '" + gameObject().Path() + "': no " + ParameterTypeName(type) + " parameter '" +
                  std::string(name) + "'" + (bound_ ? " in " + bound_->file() : std::string(" (no controller)")));
   return nullptr;
 }

@@ -22,6 +22,8 @@ constexpr const char* kComparisons[] = {"equals", "notEquals", "greater", "less"
 
 }  // namespace
 
+const char* ParameterTypeName(ParameterType type) { return kParameterTypes[static_cast<std::size_t>(type)]; }
+
 // Reads one controller file; errors name the file and the part being read.
 class ControllerReader final : public DataReader {
  public:

@@ -39,6 +39,8 @@
 namespace engine {
 
 enum class ParameterType { Float, Int, Bool, Trigger };
+// As written in controller files: "float", "int", "bool", "trigger".
+const char* ParameterTypeName(ParameterType type);
 
 struct ParameterValue {
   float floatValue = 0;
