@@ -178,7 +178,8 @@ void UiPainter::PaintAds(World& world, OverlayBatch& batch) const {
   if (!ads) return;
   const glm::vec2 screen = world.Get<UiSystem>().screenSize();
   const float unit = std::min(screen.x, screen.y) / 20.0f;
-  for (std::size_t i = 0; i < ads->visibleBanners().size(); ++i) {
+  // Every banner sits in the same place at the bottom: one drawing shows them all.
+  if (!ads->visibleBanners().empty()) {
     const PixelRect banner = ToBatch(UiSystem::BannerRect(screen), screen.y);
     batch.Rect(banner, {0.96f, 0.96f, 0.93f, 1});
     batch.Rect({banner.x, banner.y, banner.height, banner.height}, {0.98f, 0.62f, 0.15f, 1});

@@ -91,6 +91,12 @@ std::vector<Interface*> EnabledOf(const GameObject& object) {
   return found;
 }
 
+GameObject* TopmostHit(const std::vector<UiElement>& elements, glm::vec2 screenPoint) {
+  for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+    if (it->raycastable && Normalised(it->placement.screen()).Contains(screenPoint)) return it->object;
+  return nullptr;
+}
+
 bool TakesPointers(const GameObject& object) {
   return !EnabledOf<PointerHandler>(object).empty() || !EnabledOf<TapHandler>(object).empty();
 }
@@ -140,12 +146,7 @@ std::optional<UiPlacement> UiSystem::PlacementOf(const GameObject& object) const
   return std::nullopt;
 }
 
-GameObject* UiSystem::HitTest(glm::vec2 screenPoint) const {
-  const std::vector<UiElement> elements = Layout();
-  for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-    if (it->raycastable && Normalised(it->placement.screen()).Contains(screenPoint)) return it->object;
-  return nullptr;
-}
+GameObject* UiSystem::HitTest(glm::vec2 screenPoint) const { return TopmostHit(Layout(), screenPoint); }
 
 bool UiSystem::AdShowing() const {
   const auto* ads = world_.Find<AdService>();
@@ -160,7 +161,7 @@ void UiSystem::PointerDown(std::int64_t pointerId, glm::vec2 screenPoint) {
     capture.onAd = true;
   } else {
     const std::vector<UiElement> elements = Layout();
-    for (GameObject* o = HitTest(screenPoint); o; o = o->ParentObject()) {
+    for (GameObject* o = TopmostHit(elements, screenPoint); o; o = o->ParentObject()) {
       const auto element = std::find_if(elements.begin(), elements.end(), [o](const UiElement& e) { return e.object == o; });
       if (element == elements.end()) break;
       if (!TakesPointers(*o)) continue;
