@@ -9,6 +9,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TypeRegistry.h"
+#include "support/Process.h"
 
 namespace {
 
@@ -76,8 +77,8 @@ TEST(Container, EagerBindingsResolveThroughParentsAndDisposeInReverse) {
 TEST(Container, SceneLoadRunsInstallersThenInjectsThenWakes) {
   engine::TypeRegistry::Instance().Register<Client>("Client");
   engine::TypeRegistry::Instance().Register<SceneInstaller>("SceneInstaller");
-  const auto root = std::filesystem::temp_directory_path() / "towncat-container-test";
-  std::filesystem::remove_all(root);
+  const testsupport::TempFolder folder;
+  const std::filesystem::path root = folder.path();
   std::filesystem::create_directories(root / "scenes");
   std::filesystem::create_directories(root / "templates");
   std::ofstream(root / "templates/Spawned.json") << R"({"name": "Spawned", "components": [{"type": "Client"}]})";
@@ -101,7 +102,6 @@ TEST(Container, SceneLoadRunsInstallersThenInjectsThenWakes) {
   Journal().clear();
   scenes.UnloadActiveScene();
   EXPECT_EQ(Journal(), (std::vector<std::string>{"dispose other"})) << "the scene container goes with its scene";
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

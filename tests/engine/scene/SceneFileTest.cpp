@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
+#include "support/Process.h"
 
 namespace {
 
@@ -66,10 +67,6 @@ class SceneFiles : public testing::Test {
     engine::TypeRegistry::Instance().Register<Tuning>("Tuning");
     engine::TypeRegistry::Instance().Register<Marker>("Marker");
     engine::TypeRegistry::Instance().Register<Waking>("Waking");
-    root_ = std::filesystem::temp_directory_path() /
-            ("towncat-scenes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "scenes");
     std::filesystem::create_directories(root_ / "templates");
     std::filesystem::create_directories(root_ / "notes");
@@ -77,14 +74,14 @@ class SceneFiles : public testing::Test {
     Write("templates/Crate.json", R"({"name": "Crate", "components": [{"type": "Tuning", "speed": 9,
         "other": {"ref": "Crate/Lid"}}], "children": [{"name": "Lid", "components": [{"type": "Marker"}]}]})");
   }
-  void TearDown() override { std::filesystem::remove_all(root_); }
 
   void Write(const std::string& relative, const std::string& text) {
     std::ofstream(root_ / relative) << text;
   }
   std::string Path(const std::string& relative) const { return (root_ / relative).string(); }
 
-  std::filesystem::path root_;
+  testsupport::TempFolder folder_;
+  const std::filesystem::path root_{folder_.path()};
 };
 
 TEST_F(SceneFiles, FillsFieldsAndKeepsDefaults) {
