@@ -8,7 +8,7 @@ namespace {
 
 class Parser {
  public:
-  Parser(const Color& base, bool bold) : colors_{base}, baseBold_(bold) {}
+  Parser(const Color& base, bool bold, bool tags) : colors_{base}, baseBold_(bold), tags_(tags) {}
 
   std::vector<TextRun> Run(std::string_view s) {
     std::size_t i = 0;
@@ -18,7 +18,7 @@ class Parser {
         ++i;
         continue;
       }
-      if (s[i] == '<') {
+      if (tags_ && s[i] == '<') {
         const std::size_t close = s.find('>', i);
         if (close != std::string_view::npos && Tag(s.substr(i + 1, close - i - 1))) {
           i = close + 1;
@@ -73,13 +73,18 @@ class Parser {
   std::vector<TextRun> runs_;
   std::vector<Color> colors_;
   bool baseBold_;
+  bool tags_;
   int boldDepth_ = 0;
 };
 
 }  // namespace
 
 std::vector<TextRun> ParseRichText(std::string_view markup, const Color& baseColor, bool baseBold) {
-  return Parser(baseColor, baseBold).Run(markup);
+  return Parser(baseColor, baseBold, true).Run(markup);
+}
+
+std::vector<TextRun> PlainTextRuns(std::string_view text, const Color& color, bool bold) {
+  return Parser(color, bold, false).Run(text);
 }
 
 std::vector<TextLine> LayoutRichText(const std::vector<TextRun>& runs, float fontSize,

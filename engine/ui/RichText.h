@@ -25,6 +25,8 @@ struct TextRun {
 
 // Neighbouring text of one style comes out as one run.
 std::vector<TextRun> ParseRichText(std::string_view markup, const Color& baseColor, bool baseBold = false);
+// The same for text without markup: only newlines break it up.
+std::vector<TextRun> PlainTextRuns(std::string_view text, const Color& color, bool bold);
 
 // One laid-out line: the runs on it, each with its x from the line's start.
 struct TextLine {

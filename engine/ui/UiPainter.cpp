@@ -112,20 +112,8 @@ void UiPainter::PaintText(OverlayBatch& batch, const Text& text, const PixelRect
                           const Color& color) const {
   const float px = text.fontSize * scale;
   if (px <= 0) return;
-  std::vector<TextRun> runs;
-  if (text.richText) {
-    runs = ParseRichText(text.text, color, text.bold);
-  } else {
-    runs.push_back({TextRun::Kind::Text, {}, 0, color, text.bold});
-    for (char c : text.text) {
-      if (c == '\n')
-        runs.push_back({TextRun::Kind::LineBreak, {}, 0, color, text.bold});
-      else if (runs.back().kind == TextRun::Kind::Text)
-        runs.back().text += c;
-      else
-        runs.push_back({TextRun::Kind::Text, std::string(1, c), 0, color, text.bold});
-    }
-  }
+  const std::vector<TextRun> runs =
+      text.richText ? ParseRichText(text.text, color, text.bold) : PlainTextRuns(text.text, color, text.bold);
   const auto fontOf = [&](const TextRun& run) { return run.bold && bold_ ? bold_.get() : regular_.get(); };
   const auto lines = LayoutRichText(runs, px, [&](const TextRun& run) {
     const Font* font = fontOf(run);

@@ -54,6 +54,11 @@ TEST(RichText, LabelBoldAppliesToEveryRun) {
   EXPECT_EQ(engine::ParseRichText("a</b><sprite=0>", kBase, true), (std::vector<TextRun>{Words("a", kBase, true), Picture(0, kBase, true)}));
 }
 
+TEST(RichText, PlainTextShowsTagsAndBreaksAtNewlines) {
+  EXPECT_EQ(engine::PlainTextRuns("<b>a</b>\n<sprite=0>", kBase, false),
+            (std::vector<TextRun>{Words("<b>a</b>"), Break(), Words("<sprite=0>")}));
+}
+
 TEST(RichText, LinesPlacePiecesOneAfterAnother) {
   const auto runs = engine::ParseRichText("ab<sprite=0>c\n\nxyz", kBase);
   // Ten units per character.
