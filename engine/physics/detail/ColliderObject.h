@@ -4,8 +4,6 @@
 #include <memory>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
 
 #include "engine/physics/detail/PhysicsObject.h"
 
@@ -21,11 +19,6 @@ class ColliderObject {
   ColliderObject& operator=(const ColliderObject&) = delete;
 
   btCollisionObject& object() { return object_; }
-  const PhysicsObject& info() const { return info_; }
-  void SetPose(const glm::vec3& position, const glm::quat& rotation);
-  // Only while the object is out of the Bullet world.
-  void SetShape(std::unique_ptr<btCollisionShape> shape);
-  void SetKind(BodyKind kind);
 
  private:
   PhysicsObject info_;
