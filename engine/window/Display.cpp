@@ -85,10 +85,8 @@ Display::Display(World& world, const DisplayOptions& options, PauseMenu::Actions
     controls.RegisterAxis(kLookY);
   }
   // Headless screenshots cull for the picture's shape from the first frame.
-  if (options.visible)
-    world_.Get<RenderWorld>().SetViewportSize(window_->drawableWidth(), window_->drawableHeight());
-  else
-    world_.Get<RenderWorld>().SetViewportSize(options.width, options.height);
+  const glm::ivec2 size = options.visible ? window_->drawableSize() : glm::ivec2(options.width, options.height);
+  world_.Get<RenderWorld>().SetViewportSize(size.x, size.y);
 }
 
 Display::~Display() {
@@ -122,8 +120,10 @@ bool Display::PumpEvents() {
         break;
       case SDL_MOUSEBUTTONDOWN:
         mouse_ = ToPixels(event.button.x, event.button.y);
-        if (event.button.button == SDL_BUTTON_LEFT && menu_.Click(mouse_, window_->drawableWidth(), window_->drawableHeight()))
-          return;
+        if (event.button.button == SDL_BUTTON_LEFT) {
+          const glm::ivec2 size = window_->drawableSize();
+          if (menu_.Click(mouse_, size.x, size.y)) return;
+        }
         break;
       case SDL_MOUSEBUTTONUP: mouse_ = ToPixels(event.button.x, event.button.y); break;
       default: break;
@@ -135,7 +135,8 @@ bool Display::PumpEvents() {
     gamepads_->Feed(menu_.isOpen());
     FeedPointerDrag();
   }
-  world_.Get<RenderWorld>().SetViewportSize(window_->drawableWidth(), window_->drawableHeight());
+  const glm::ivec2 size = window_->drawableSize();
+  world_.Get<RenderWorld>().SetViewportSize(size.x, size.y);
   return !window_->closeRequested();
 }
 
@@ -143,14 +144,16 @@ glm::vec2 Display::ToPixels(int x, int y) const {
   // Window coordinates differ from the drawable's pixels on high-density screens.
   int windowWidth = 1, windowHeight = 1;
   window_->GetSize(windowWidth, windowHeight);
-  return {static_cast<float>(x) * static_cast<float>(window_->drawableWidth()) / static_cast<float>(std::max(windowWidth, 1)),
-          static_cast<float>(y) * static_cast<float>(window_->drawableHeight()) / static_cast<float>(std::max(windowHeight, 1))};
+  const glm::vec2 drawable(window_->drawableSize());
+  return {static_cast<float>(x) * drawable.x / static_cast<float>(std::max(windowWidth, 1)),
+          static_cast<float>(y) * drawable.y / static_cast<float>(std::max(windowHeight, 1))};
 }
 
 void Display::FeedPointer(const SDL_Event& event) {
   UiSystem& ui = world_.Get<UiSystem>();
-  const float width = static_cast<float>(window_->drawableWidth());
-  const float height = static_cast<float>(window_->drawableHeight());
+  const glm::vec2 drawable(window_->drawableSize());
+  const float width = drawable.x;
+  const float height = drawable.y;
   // The interface counts from the bottom left; the menu (and mouse_) from the top left.
   const glm::vec2 mouse(mouse_.x, height - mouse_.y);
   switch (event.type) {
@@ -210,7 +213,8 @@ void Display::DrawFrame(int width, int height) {
 
 void Display::Render() {
   OffscreenTarget::BindWindow();
-  DrawFrame(window_->drawableWidth(), window_->drawableHeight());
+  const glm::ivec2 size = window_->drawableSize();
+  DrawFrame(size.x, size.y);
 }
 
 void Display::Present() { window_->Present(); }

@@ -77,8 +77,9 @@ Window::Window(const WindowOptions& options)
     SDL_GL_SetSwapInterval(0);
   else if (SDL_GL_SetSwapInterval(-1) != 0)
     SDL_GL_SetSwapInterval(1);
-  Log::Info(std::string("window: ") + SDL_GetCurrentVideoDriver() + " video, " + std::to_string(drawableWidth()) + "x" +
-            std::to_string(drawableHeight()));
+  const glm::ivec2 size = drawableSize();
+  Log::Info(std::string("window: ") + SDL_GetCurrentVideoDriver() + " video, " + std::to_string(size.x) + "x" +
+            std::to_string(size.y));
 }
 
 Window::~Window() {
@@ -120,16 +121,10 @@ void Window::SetFullscreen(bool on) {
 
 void Window::GetSize(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
 
-int Window::drawableWidth() const {
+glm::ivec2 Window::drawableSize() const {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
-  return std::max(w, 1);
-}
-
-int Window::drawableHeight() const {
-  int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(window_, &w, &h);
-  return std::max(h, 1);
+  return {std::max(w, 1), std::max(h, 1)};
 }
 
 void Window::Present() {

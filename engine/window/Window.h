@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include <glm/vec2.hpp>
+
 union SDL_Event;
 struct SDL_Window;
 
@@ -37,8 +39,7 @@ class Window {
   void SetFullscreen(bool on);
   // The size in window coordinates (what mouse events use), and in pixels.
   void GetSize(int& width, int& height) const;
-  int drawableWidth() const;
-  int drawableHeight() const;
+  glm::ivec2 drawableSize() const;
   // Shows the frame drawn; waits for the display when vsync is on.
   void Present();
 

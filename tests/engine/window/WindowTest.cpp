@@ -40,7 +40,7 @@ TEST_F(StoredWindow, ComesBackAtTheSizeAndStateItWasLeftIn) {
   } catch (const std::runtime_error& e) {
     GTEST_SKIP() << "no GL context here: " << e.what();
   }
-  EXPECT_EQ(window->drawableWidth(), 900) << "first run: the size asked for";
+  EXPECT_EQ(window->drawableSize().x, 900) << "first run: the size asked for";
   window->SetFullscreen(true);
   const bool fullscreenWorks = window->fullscreen();
   window.reset();
@@ -50,8 +50,8 @@ TEST_F(StoredWindow, ComesBackAtTheSizeAndStateItWasLeftIn) {
 
   Settings::SetInt("Window.Fullscreen", 0);
   window = Open(1280, 720);
-  EXPECT_EQ(window->drawableWidth(), 900) << "the stored size wins over the default";
-  EXPECT_EQ(window->drawableHeight(), 500);
+  EXPECT_EQ(window->drawableSize().x, 900) << "the stored size wins over the default";
+  EXPECT_EQ(window->drawableSize().y, 500);
   EXPECT_FALSE(window->fullscreen());
 }
 
@@ -64,10 +64,10 @@ TEST_F(StoredWindow, StoredNonsenseIsClampedAndHiddenWindowsForgetNothing) {
   } catch (const std::runtime_error& e) {
     GTEST_SKIP() << "no GL context here: " << e.what();
   }
-  EXPECT_GE(window->drawableWidth(), 160);
-  EXPECT_LE(window->drawableHeight(), 16384);
+  EXPECT_GE(window->drawableSize().x, 160);
+  EXPECT_LE(window->drawableSize().y, 16384);
   window = Open(320, 200, false);  // what a screenshot window does
-  EXPECT_EQ(window->drawableWidth(), 320);
+  EXPECT_EQ(window->drawableSize().x, 320);
   window.reset();
   EXPECT_EQ(Settings::GetInt("Window.Width"), 160) << "the clamped size of the first window stays stored";
 }
