@@ -47,8 +47,9 @@ struct DrawList {
 
   // Instances by mesh: opaque ones, and those whose colour's alpha is below 1, which are
   // blended over everything else.
-  std::array<std::vector<MeshInstance>, static_cast<std::size_t>(PrimitiveType::Count)> batches;
-  std::array<std::vector<MeshInstance>, static_cast<std::size_t>(PrimitiveType::Count)> transparent;
+  using Batches = std::array<std::vector<MeshInstance>, static_cast<std::size_t>(PrimitiveType::Count)>;
+  Batches batches;
+  Batches transparent;
   std::vector<ShadowDisc> shadows;
   // Working storage of the shadow pass, kept to spare allocations.
   std::vector<std::pair<const GameObject*, Bounds>> shadowCasters;

@@ -1,5 +1,7 @@
 #include "engine/render/OverlayBatch.h"
 
+#include "engine/render/ColorVector.h"
+
 namespace engine {
 
 void OverlayBatch::Clear() {
@@ -12,7 +14,7 @@ void OverlayBatch::Rect(const PixelRect& rect, const Color& color) { Image(rect,
 void OverlayBatch::Image(const PixelRect& r, const PixelRect& uv, const Color& tint, OverlayTexture texture) {
   if (draws_.empty() || draws_.back().texture != texture)
     draws_.push_back({texture, static_cast<std::uint32_t>(vertices_.size()), 0});
-  const glm::vec4 c(tint.r, tint.g, tint.b, tint.a);
+  const glm::vec4 c = ToVector(tint);
   const OverlayVertex topLeft{{r.x, r.y}, {uv.x, uv.y}, c};
   const OverlayVertex topRight{{r.x + r.width, r.y}, {uv.x + uv.width, uv.y}, c};
   const OverlayVertex bottomLeft{{r.x, r.y + r.height}, {uv.x, uv.y + uv.height}, c};

@@ -44,9 +44,6 @@ class RenderWorld final : public Subsystem {
 
  private:
   friend class MeshRenderer;
-  friend class Camera;
-  friend class Light;
-  friend class ModelVisibility;
   template <class T>
   friend class RenderWorldEntry;
   void Add(MeshRenderer& renderer);

@@ -185,7 +185,7 @@ struct SceneRenderer::Impl {
     glUniform3fv(meshProgram.Uniform("uGround"), 1, glm::value_ptr(list.ambientGround));
   }
 
-  void DrawMeshes(const std::array<std::vector<MeshInstance>, static_cast<std::size_t>(PrimitiveType::Count)>& batches) {
+  void DrawMeshes(const DrawList::Batches& batches) {
     for (std::size_t i = 0; i < meshes.size(); ++i) {
       const auto& batch = batches[i];
       if (batch.empty()) continue;
