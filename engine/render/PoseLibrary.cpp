@@ -1,5 +1,7 @@
 #include "engine/render/PoseLibrary.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/DataReader.h"
@@ -38,12 +40,11 @@ class PoseReader final : public DataReader {
     if (!j.is_object()) Fail("each pose must be a JSON object");
     RefuseUnknownKeys(j, {"state", "parameter", "period", "loop", "speedParameters", "parts"});
     Pose pose;
-    for (const char* key : {"state", "parameter"}) {
+    for (const auto& [key, out] : {std::pair{"state", &pose.state}, std::pair{"parameter", &pose.parameter}}) {
       if (!j.contains(key)) continue;
       field_ = key;
-      std::string name = ReadString(j.at(key));
-      if (name.empty()) Fail("must not be empty");
-      (key[0] == 's' ? pose.state : pose.parameter) = std::move(name);
+      *out = ReadString(j.at(key));
+      if (out->empty()) Fail("must not be empty");
       field_.clear();
     }
     if (pose.state.empty() == pose.parameter.empty()) Fail("a pose needs either a state or a parameter");
