@@ -3,6 +3,7 @@
 // chunk is checked against the data actually present, and only mono or stereo 16-bit
 // PCM at 8–192 kHz is accepted. Standalone (the sound generator tool links it alone).
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ class WavCodec {
   static constexpr std::size_t kMaxFileBytes = 64u << 20;
 
   // Throws SceneDataError "<name>: <what is wrong>".
-  static PcmSound Decode(const std::vector<std::uint8_t>& bytes, const std::string& name);
+  static PcmSound Decode(std::span<const std::uint8_t> bytes, const std::string& name);
   static std::vector<std::uint8_t> Encode(const PcmSound& sound);
 };
 
