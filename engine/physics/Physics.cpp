@@ -35,7 +35,7 @@ std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float rad
 
 glm::vec3 Physics::gravity() {
   PhysicsWorld* physics = PhysicsWorld::Current();
-  return physics ? physics->gravity() : glm::vec3(0.0f, -9.81f, 0.0f);
+  return physics ? physics->gravity() : kDefaultGravity;
 }
 
 void Physics::SetGravity(const glm::vec3& gravity) {

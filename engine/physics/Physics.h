@@ -35,6 +35,8 @@ class Physics {
  public:
   // Rays reach at most this far, however long they are asked to be.
   static constexpr float kMaxQueryDistance = 100000.0f;
+  // Every world's gravity until changed.
+  static constexpr glm::vec3 kDefaultGravity{0.0f, -9.81f, 0.0f};
 
   // The nearest collider along the ray, among those on the mask's layers (triggers as
   // `triggers` says). A ray that starts inside a collider does not hit it. A zero direction

@@ -12,11 +12,6 @@ namespace {
 
 constexpr float kMinRadius = 1e-3f;
 
-float LargestAxis(const glm::vec3& scale) {
-  const glm::vec3 s = glm::abs(scale);
-  return std::max({s.x, s.y, s.z});
-}
-
 }  // namespace
 
 void SphereCollider::SetRadius(float radius) {
@@ -25,7 +20,13 @@ void SphereCollider::SetRadius(float radius) {
   ShapeChanged();
 }
 
-float SphereCollider::worldRadius() const { return std::abs(radius_) * LargestAxis(transform().lossyScale()); }
+// The largest axis of the scale scales the radius.
+float SphereCollider::RadiusFor(const glm::vec3& scale) const {
+  const glm::vec3 s = glm::abs(scale);
+  return std::abs(radius_) * std::max({s.x, s.y, s.z});
+}
+
+float SphereCollider::worldRadius() const { return RadiusFor(transform().lossyScale()); }
 
 Bounds SphereCollider::bounds() const { return Bounds{WorldCenter(), glm::vec3(worldRadius())}; }
 
@@ -34,7 +35,7 @@ void SphereCollider::AppendWorldTriangles(std::vector<glm::vec3>& out) const {
 }
 
 std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(const glm::vec3& scale) const {
-  return std::make_unique<btSphereShape>(std::max(std::abs(radius_) * LargestAxis(scale), kMinRadius));
+  return std::make_unique<btSphereShape>(std::max(RadiusFor(scale), kMinRadius));
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@ class SphereCollider final : public Collider {
   void AppendWorldTriangles(std::vector<glm::vec3>& out) const override;
 
  private:
+  float RadiusFor(const glm::vec3& scale) const;
   std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const override;
 
   float radius_ = 0.5f;

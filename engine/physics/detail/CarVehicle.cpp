@@ -59,7 +59,7 @@ class WheelRaycaster final : public btVehicleRaycaster {
 }  // namespace
 
 CarVehicle::CarVehicle(btDynamicsWorld& world, btRigidBody& chassis, const std::vector<WheelCollider*>& wheels)
-    : world_(world), chassis_(chassis), raycaster_(std::make_unique<WheelRaycaster>(world, chassis)) {
+    : chassis_(chassis), raycaster_(std::make_unique<WheelRaycaster>(world, chassis)) {
   const btRaycastVehicle::btVehicleTuning tuning;
   vehicle_ = std::make_unique<btRaycastVehicle>(tuning, &chassis_, raycaster_.get());
   vehicle_->setCoordinateSystem(0, 1, 2);  // right X, up Y, forward Z

@@ -36,7 +36,6 @@ class CarVehicle {
  private:
   void ApplySettings(float step);
 
-  btDynamicsWorld& world_;
   btRigidBody& chassis_;
   std::unique_ptr<btVehicleRaycaster> raycaster_;
   std::unique_ptr<btRaycastVehicle> vehicle_;

@@ -17,6 +17,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Layers.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/detail/BulletWorld.h"
 #include "engine/physics/detail/PairTracker.h"
 
@@ -25,7 +26,6 @@ class Collider;
 class Component;
 class Rigidbody;
 class WheelCollider;
-struct RaycastHit;
 }  // namespace engine
 
 namespace engine::detail {
@@ -137,7 +137,7 @@ class PhysicsScene {
 
   BulletWorld bullet_;
   float fixedStep_;
-  glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+  glm::vec3 gravity_ = Physics::kDefaultGravity;
   std::uint64_t nextSerial_ = 1;
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
