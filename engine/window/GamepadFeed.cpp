@@ -84,7 +84,7 @@ void GamepadFeed::IgnoreHeldButtons() {
 void GamepadFeed::Feed() {
   if (pads_.empty()) return;
   glm::vec2 left(0.0f), right(0.0f);
-  Buttons held{};
+  PadButtons held{};
   for (const auto& [id, pad] : pads_) {
     left = Strongest(left, WithDeadZone(pad.state.leftStick));
     right = Strongest(right, WithDeadZone(pad.state.rightStick));

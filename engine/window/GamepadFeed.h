@@ -18,12 +18,13 @@ namespace engine {
 class VirtualControls;
 
 enum class PadButton { Jump, Attack, Crouch, Emote, Camera, Count };
+using PadButtons = std::array<bool, static_cast<std::size_t>(PadButton::Count)>;  // by PadButton
 
 // One pad's state, already mapped: sticks -1..1 with up positive, before the dead zone.
 struct PadState {
   glm::vec2 leftStick{0.0f};
   glm::vec2 rightStick{0.0f};
-  std::array<bool, static_cast<std::size_t>(PadButton::Count)> buttons{};
+  PadButtons buttons{};
 
   bool& operator[](PadButton b) { return buttons[static_cast<std::size_t>(b)]; }
   bool operator[](PadButton b) const { return buttons[static_cast<std::size_t>(b)]; }
@@ -58,10 +59,9 @@ class GamepadFeed {
   void Register();
   void Unregister();
 
-  using Buttons = std::array<bool, static_cast<std::size_t>(PadButton::Count)>;
   struct Pad {
     PadState state;  // buttons with the ignored ones taken out
-    Buttons ignored{};
+    PadButtons ignored{};
     bool ignoreHeld = false;
   };
 
@@ -69,7 +69,7 @@ class GamepadFeed {
   std::map<int, Pad> pads_;
   // What was fed last: axes in the order of the names above, buttons by PadButton.
   std::array<float, 6> sentAxes_{};
-  Buttons sentButtons_{};
+  PadButtons sentButtons_{};
   bool crouchOn_ = false;
 };
 
