@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/ads/AdService.h"
+#include "engine/render/ColorVector.h"
 #include "engine/render/Font.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -25,14 +26,11 @@ PixelRect ToBatch(const UiRect& r, float viewHeight) {
   return {lo.x, viewHeight - hi.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-Color Tint(const glm::vec4& v) { return {v.x, v.y, v.z, v.w}; }
-
 // The three spans of a sliced edge: border, middle, border.
 std::array<float, 4> Slices(float start, float length, float border) {
   const float b = std::min(border, length * 0.5f);
   return {start, start + b, start + length - b, start + length};
 }
-
 
 }  // namespace
 
@@ -53,7 +51,7 @@ void UiPainter::Paint(World& world, OverlayBatch& batch) const {
     if (!e.graphic || e.alpha <= 0) continue;
     Color color = e.graphic->color();
     if (const auto* button = e.object->GetComponent<Button>(); button && button->enabled())
-      color = color * Tint(button->tint());
+      color = color * ToColor(button->tint());
     color.a *= e.alpha;
     // Invisible hit areas (the camera pad, a faded-out screen) cost a software rasteriser a
     // full-screen blend each; there is nothing to see.
