@@ -7,7 +7,8 @@
 
 namespace engine {
 
-class NavMeshSettings : public Component {
+// The build settings themselves, as fields a scene file sets.
+class NavMeshSettings : public Component, public NavMeshBuildSettings {
  public:
   template <class F>
   static void DeclareFields(F& f) {
@@ -17,25 +18,7 @@ class NavMeshSettings : public Component {
         "minRegionArea", &NavMeshSettings::minRegionArea);
   }
 
-  float agentRadius = NavMeshBuildSettings{}.agentRadius;
-  float agentHeight = NavMeshBuildSettings{}.agentHeight;
-  float agentMaxClimb = NavMeshBuildSettings{}.agentMaxClimb;
-  float agentMaxSlope = NavMeshBuildSettings{}.agentMaxSlope;
-  float cellSize = NavMeshBuildSettings{}.cellSize;
-  float cellHeight = NavMeshBuildSettings{}.cellHeight;
-  float minRegionArea = NavMeshBuildSettings{}.minRegionArea;
-
-  NavMeshBuildSettings settings() const {
-    NavMeshBuildSettings s;
-    s.agentRadius = agentRadius;
-    s.agentHeight = agentHeight;
-    s.agentMaxClimb = agentMaxClimb;
-    s.agentMaxSlope = agentMaxSlope;
-    s.cellSize = cellSize;
-    s.cellHeight = cellHeight;
-    s.minRegionArea = minRegionArea;
-    return s;
-  }
+  NavMeshBuildSettings settings() const { return *this; }
 };
 
 }  // namespace engine
