@@ -3,9 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 
-namespace {
-bool IsPlayer(const engine::Collider& other) { return other.gameObject().CompareTag("Player"); }
-}  // namespace
+bool Target::IsPlayer(const engine::Collider& other) { return other.gameObject().CompareTag("Player"); }
 
 void Target::Start() {
   // The last trigger sphere in component order is the interaction volume.

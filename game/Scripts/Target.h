@@ -23,6 +23,8 @@ class Target : public engine::Component {
   void OnTriggerExit(engine::Collider& other) override;
 
  protected:
+  static bool IsPlayer(const engine::Collider& other);
+
   float radiusToInteract = 1;
   engine::Ptr<engine::SphereCollider> radiusCollider;
 };

@@ -156,11 +156,11 @@ engine::Task NeedsController::MoveToFeedTarget(engine::Ptr<engine::Transform> ta
   }
 }
 
-void NeedsController::PayAtBowl(const PaidInteractable& bowl, void (NeedsController::*raise)(float), float amount,
+void NeedsController::PayAtBowl(const PaidInteractable& bowl, const Need& need, float amount,
                                 engine::Event<>& consumed) {
   GameManager* money = GameManager::current.get();
   if (!money || money->GetMoneyAmount() < bowl.price) return;  // nothing paid, nothing changes
-  (this->*raise)(amount);
+  Increase(need, amount);
   onCatInteract.Raise();
   money->DecreaseMoneyAmount(bowl.price);
   consumed.Raise();
@@ -175,14 +175,14 @@ void NeedsController::Consume() {
     onCatInteract.Raise();
     onCatConsumedFood.Raise();
   } else if (currentFoodBowl) {
-    PayAtBowl(*currentFoodBowl, &NeedsController::IncreaseFood, currentFoodBowl->feedAmount, onCatConsumedFood);
+    PayAtBowl(*currentFoodBowl, kFood, currentFoodBowl->feedAmount, onCatConsumedFood);
   } else if (currentWater) {
     IncreaseWater(currentWater->thristAmount);
     currentWater = nullptr;  // drinking here again takes a fresh entry
     onCatInteract.Raise();
     onCatConsumedWater.Raise();
   } else if (currentWaterBowl) {
-    PayAtBowl(*currentWaterBowl, &NeedsController::IncreaseWater, currentWaterBowl->thristAmount, onCatConsumedWater);
+    PayAtBowl(*currentWaterBowl, kWater, currentWaterBowl->thristAmount, onCatConsumedWater);
   } else if (currentBed) {
     IncreaseSleep(maxSleepAmount);
     onCatSlept.Raise();

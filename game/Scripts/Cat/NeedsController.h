@@ -115,8 +115,7 @@ class NeedsController : public engine::Component {
   // Starts a walk and keeps it in feedTask while it runs.
   void StartWalk(engine::Transform& target, void (CatController::*endAction)());
   engine::Task MoveToFeedTarget(engine::Ptr<engine::Transform> target, std::function<void()> endAction);
-  void PayAtBowl(const PaidInteractable& bowl, void (NeedsController::*raise)(float), float amount,
-                 engine::Event<>& consumed);
+  void PayAtBowl(const PaidInteractable& bowl, const Need& need, float amount, engine::Event<>& consumed);
 
   float currentFoodAmount = 0;
   float currentWaterAmount = 0;
