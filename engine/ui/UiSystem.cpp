@@ -133,9 +133,10 @@ std::vector<UiElement> UiSystem::Layout() const {
 
 std::optional<UiPlacement> UiSystem::PlacementOf(const GameObject& object) const {
   if (!object.activeInHierarchy()) return std::nullopt;
+  const std::vector<const Canvas*> roots = RootCanvases(canvases_);
   std::vector<const GameObject*> chain;  // object up to (not including) its root canvas
   for (const GameObject* o = &object; o; o = o->ParentObject()) {
-    for (const Canvas* root : RootCanvases(canvases_)) {
+    for (const Canvas* root : roots) {
       if (&root->gameObject() != o) continue;
       UiPlacement placement = root->RootPlacement(screenSize());
       for (auto it = chain.rbegin(); it != chain.rend(); ++it) placement = Place(**it, placement);
