@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/FileBytes.h"
 #include "support/Process.h"
 
 namespace {
@@ -56,8 +57,7 @@ TEST(Startup, FirstRunCreatesDefaultSaveAndSecondRunLoadsIt) {
   EXPECT_EQ(Count(second.output, "Not fail"), 1) << second.output;
   EXPECT_EQ(Count(second.output, "OnInitializeFail"), 0);
 
-  std::ifstream log(data / "towncat.log");
-  const std::string logText((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  const std::string logText = testsupport::ReadFileText(data / "towncat.log");
   EXPECT_EQ(Count(logText, "OnInitializeFail"), 1) << "the engine log keeps both runs";
   EXPECT_EQ(Count(logText, "Not fail"), 1);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Whole files as bytes, for tests that compare or feed save files.
+// Whole files as bytes or text, for tests that compare or feed the files a run writes.
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -9,6 +9,12 @@
 namespace testsupport {
 
 inline std::vector<unsigned char> ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot open " + path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline std::string ReadFileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot open " + path);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

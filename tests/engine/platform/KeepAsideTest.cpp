@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <regex>
 
 #include "engine/platform/SafeFile.h"
+#include "support/FileBytes.h"
 #include "support/Process.h"
 
 namespace {
@@ -14,11 +14,6 @@ namespace {
 bool IsKeptName(const std::string& aside, const std::string& path) {
   static const std::regex stamp(R"(\.damaged-\d{8}-\d{6}(-\d+)?)");
   return aside.starts_with(path) && std::regex_match(aside.substr(path.size()), stamp);
-}
-
-std::string Contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(KeepAside, EachDamagedFileGetsANameOfItsOwnBesideIt) {
@@ -32,8 +27,8 @@ TEST(KeepAside, EachDamagedFileGetsANameOfItsOwnBesideIt) {
   EXPECT_TRUE(IsKeptName(second, path)) << second;
   EXPECT_NE(first, second) << "never over an earlier one";
   EXPECT_FALSE(std::filesystem::exists(path));
-  EXPECT_EQ(Contents(first), "first");
-  EXPECT_EQ(Contents(second), "second");
+  EXPECT_EQ(testsupport::ReadFileText(first), "first");
+  EXPECT_EQ(testsupport::ReadFileText(second), "second");
 }
 
 TEST(KeepAside, AFileThatCannotBeRenamedIsAnErrorNamingIt) {

@@ -6,6 +6,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
+#include "support/FileBytes.h"
 
 namespace {
 
@@ -46,9 +47,7 @@ TEST_F(StoredSettings, DamagedFileIsKeptAsideNotOverwritten) {
   for (const auto& entry : fs::directory_iterator(engine::DataFolder::Path()))
     if (entry.path().filename().string().starts_with("settings.json.damaged")) {
       ++kept;
-      std::ifstream in(entry.path());
-      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      EXPECT_EQ(text, "{not json");
+      EXPECT_EQ(testsupport::ReadFileText(entry.path().string()), "{not json");
     }
   EXPECT_EQ(kept, 1);
 }
