@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -23,20 +24,18 @@ class Xoshiro128 {
   }
 
   constexpr std::uint32_t Next() {
-    const std::uint32_t result = RotateLeft(state_[1] * 5u, 7) * 9u;
+    const std::uint32_t result = std::rotl(state_[1] * 5u, 7) * 9u;
     const std::uint32_t shifted = state_[1] << 9;
     state_[2] ^= state_[0];
     state_[3] ^= state_[1];
     state_[1] ^= state_[2];
     state_[0] ^= state_[3];
     state_[2] ^= shifted;
-    state_[3] = RotateLeft(state_[3], 11);
+    state_[3] = std::rotl(state_[3], 11);
     return result;
   }
 
  private:
-  static constexpr std::uint32_t RotateLeft(std::uint32_t x, int bits) { return (x << bits) | (x >> (32 - bits)); }
-
   static constexpr std::uint64_t SplitMix64(std::uint64_t& counter) {
     std::uint64_t z = (counter += 0x9e3779b97f4a7c15ull);
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
