@@ -20,7 +20,7 @@ void BM_RaiseMethodListeners(benchmark::State& state) {
     event.Raise(1);
     benchmark::ClobberMemory();
   }
-  benchmark::DoNotOptimize(listeners.front().total);
+  benchmark::DoNotOptimize(listeners.data());  // the totals escape (front() is no element with none)
 }
 BENCHMARK(BM_RaiseMethodListeners)->Arg(0)->Arg(1)->Arg(10)->Arg(100);
 
