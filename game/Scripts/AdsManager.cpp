@@ -15,9 +15,7 @@ void AdsManager::Awake() {
 void AdsManager::Start() {
   // A duplicate marked for destruction still gets this far before it goes.
   if (instance.get() != this) return;
-  gameObject().world()->Get<engine::AdService>().Initialize([self = engine::Ptr<AdsManager>(this)] {
-    if (self) self->CreateWrappers();
-  });
+  gameObject().world()->Get<engine::AdService>().Initialize(WhileAlive(*this, &AdsManager::CreateWrappers));
 }
 
 void AdsManager::CreateWrappers() {

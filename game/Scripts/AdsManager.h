@@ -13,6 +13,15 @@
 #include "Scripts/GoogleRewarded.h"
 #include "engine/core/Component.h"
 
+// An advertising callback that calls obj's method only while obj lives: answers come in a
+// later frame, when the caller may have gone with its scene.
+template <class T>
+std::function<void()> WhileAlive(T& obj, void (T::*method)()) {
+  return [self = engine::Ptr<T>(&obj), method] {
+    if (self) (self.get()->*method)();
+  };
+}
+
 class AdsManager : public engine::Component {
  public:
   // The live manager; a second one destroys itself.

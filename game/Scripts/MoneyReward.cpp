@@ -11,10 +11,7 @@ void MoneyReward::ShowMoneyReward() {
     engine::Log::Error("MoneyReward '" + gameObject().Path() + "': no AdsManager in the run");
     return;
   }
-  // The reward comes in a later frame: the button may have gone with its scene by then.
-  ads->ShowRewarded([self = engine::Ptr<MoneyReward>(this)] {
-    if (self) self->OnReward();
-  });
+  ads->ShowRewarded(WhileAlive(*this, &MoneyReward::OnReward));
 }
 
 void MoneyReward::OnReward() {

@@ -49,10 +49,7 @@ void QuestManager::SetupCurrentQuest() {
 void QuestManager::SkipCurrentQuest() {
   AdsManager* ads = AdsManager::instance.get();
   if (!ads) return;  // no advertisement, no skip
-  // The reward may come after this scene has gone.
-  ads->ShowRewarded([self = engine::Ptr<QuestManager>(this)] {
-    if (self) self->OnLevelSkip();
-  });
+  ads->ShowRewarded(WhileAlive(*this, &QuestManager::OnLevelSkip));
 }
 
 void QuestManager::OnLevelSkip() { ChangeToNextQuest(); }

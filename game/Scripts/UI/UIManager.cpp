@@ -54,6 +54,11 @@ void UIManager::UnsubscribeFromNeedsEvents() {
   NeedsController::onFoodAmountChanged.Remove(&foodBar, &NeedsBar::UpdateBar);
   NeedsController::onWaterAmountChanged.Remove(&waterBar, &NeedsBar::UpdateBar);
   NeedsController::onSleepAmountChanged.Remove(&sleepBar, &NeedsBar::UpdateBar);
+  if (playerCat_) {
+    playerCat_->onCatHealthChanged.Remove(&healthBar, &NeedsBar::UpdateBar);
+    playerCat_->onCatDie.Remove(this, &UIManager::ShowDeathPanel);
+  }
+  playerCat_ = nullptr;
 }
 
 void UIManager::OnEnable() {
@@ -71,11 +76,6 @@ void UIManager::OnEnable() {
 
 void UIManager::OnDisable() {
   UnsubscribeFromNeedsEvents();
-  if (playerCat_) {
-    playerCat_->onCatHealthChanged.Remove(&healthBar, &NeedsBar::UpdateBar);
-    playerCat_->onCatDie.Remove(this, &UIManager::ShowDeathPanel);
-  }
-  playerCat_ = nullptr;
   NeedsController::onCatInteract.Remove(this, &UIManager::HidePriceText);
   QuestTrigger::onEnterQuestZone.Remove(this, &UIManager::ShowQuestDescription);
   QuestTrigger::onExitQuestZone.Remove(this, &UIManager::HideQuestDescription);
@@ -159,9 +159,7 @@ void UIManager::OnReviveReward() {
 
 void UIManager::ShowReviveAd() {
   if (AdsManager* ads = AdsManager::instance.get())
-    ads->ShowRewarded([self = engine::Ptr<UIManager>(this)] {
-      if (self) self->OnReviveReward();
-    });
+    ads->ShowRewarded(WhileAlive(*this, &UIManager::OnReviveReward));
 }
 
 void UIManager::GetReward() { StartCoroutine(PlaySequence()); }
@@ -177,9 +175,7 @@ engine::Task UIManager::PlaySequence() {
   completePanel->SetActive(false);
   ok->SetActive(true);
   if (AdsManager* ads = AdsManager::instance.get())
-    ads->ShowInterstitial([self = engine::Ptr<UIManager>(this)] {
-      if (self) self->OnInterstitialEnd();
-    });
+    ads->ShowInterstitial(WhileAlive(*this, &UIManager::OnInterstitialEnd));
   else
     OnInterstitialEnd();  // no advertising at all: fade straight back
 }
