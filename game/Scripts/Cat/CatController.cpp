@@ -40,9 +40,10 @@ bool CatController::IsVisible() const { return visibility && glm::length(rb->vel
 
 void CatController::Update() {
   if (!isAlive) return;
-  Move();
-  Jump();
-  Attack();
+  const bool inAir = IsInAir();
+  Move(inAir);
+  Jump(inAir);
+  Attack(inAir);
 }
 
 void CatController::FixedUpdate() {
@@ -51,7 +52,7 @@ void CatController::FixedUpdate() {
   rb->MoveRotation(t.rotation());
 }
 
-void CatController::Move() {
+void CatController::Move(bool inAir) {
   if (isInAttack) return;
   const float s = crouching ? crouchSpeed : defaultSpeed;
   if (yInput > 0) {
@@ -64,7 +65,7 @@ void CatController::Move() {
     if (voiceSource && !voiceSource->isPlaying() && engine::Random::Range(0, 30) == 29) voiceSource->Play();
   }
   transform().Rotate({0, rotateSpeed * xInput * engine::Time::deltaTime(), 0}, engine::Space::Self);
-  if (IsInAir()) {
+  if (inAir) {
     visibility = true;
     return;
   }
@@ -94,15 +95,15 @@ void CatController::RotateOnCollision() {
   t.SetRotation(engine::Quat::Lerp(t.rotation(), goal, engine::Time::deltaTime() * kAlignRate));
 }
 
-void CatController::Jump() {
-  if (jumping && !IsInAir()) {
+void CatController::Jump(bool inAir) {
+  if (jumping && !inAir) {
     animator->SetTrigger("Jump");
     jumping = false;
   }
 }
 
-void CatController::Attack() {
-  if (IsInAir()) return;
+void CatController::Attack(bool inAir) {
+  if (inAir) return;
   if (crouching) {
     if (DamagableTarget* found = CheckForSpecialAttack()) {
       target = found;
@@ -133,8 +134,7 @@ DamagableTarget* CatController::CheckForSpecialAttack() {
 
 void CatController::PerformSpecialAttack(DamagableTarget& leapTarget) {
   transform().SetForward(Vec::Normalized(leapTarget.transform().position() - transform().position()));
-  jumping = true;
-  Jump();
+  animator->SetTrigger("Jump");
   StartCoroutine(FlyTowardsTarget(&leapTarget.transform()));
 }
 

@@ -80,9 +80,10 @@ class CatController : public engine::Component {
   void FixedUpdate() override;
 
  private:
-  void Move();
-  void Jump();
-  void Attack();
+  // inAir: this frame's ground check, made once in Update (turning moves no ray).
+  void Move(bool inAir);
+  void Jump(bool inAir);
+  void Attack(bool inAir);
   void RotateOnCollision();
   DamagableTarget* CheckForSpecialAttack();
   void PerformSpecialAttack(DamagableTarget& leapTarget);
