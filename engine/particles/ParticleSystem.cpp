@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/ColorVector.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 
@@ -23,8 +24,6 @@ T OverLifetime(const std::vector<T>& keys, float t, T none) {
   const float within = at - static_cast<float>(below);
   return keys[below] + (keys[below + 1] - keys[below]) * within;
 }
-
-Color ToColor(const glm::vec4& v) { return {v.x, v.y, v.z, v.w}; }
 
 }  // namespace
 

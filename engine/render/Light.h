@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/RenderWorld.h"
-#include "engine/render/ColorVector.h"
+#include "engine/math/ColorVector.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/render/ColorVector.h"
+#include "engine/math/ColorVector.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/PrimitiveMesh.h"
 

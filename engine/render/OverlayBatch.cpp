@@ -1,6 +1,6 @@
 #include "engine/render/OverlayBatch.h"
 
-#include "engine/render/ColorVector.h"
+#include "engine/math/ColorVector.h"
 
 namespace engine {
 

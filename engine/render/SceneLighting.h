@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/render/ColorVector.h"
+#include "engine/math/ColorVector.h"
 #include "engine/render/RenderSettings.h"
 
 namespace engine {

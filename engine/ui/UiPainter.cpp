@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/ads/AdService.h"
-#include "engine/render/ColorVector.h"
+#include "engine/math/ColorVector.h"
 #include "engine/render/Font.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
