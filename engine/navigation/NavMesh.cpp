@@ -184,16 +184,18 @@ bool NavMesh::Build(const std::vector<glm::vec3>& triangles, const NavMeshBuildS
   auto detour = std::make_unique<Detour>();
   if (!detour->mesh || !detour->query || dtStatusFailed(detour->mesh->init(&params))) return false;
   for (NavMeshTileBuilder::Tile& tile : tiles) {
-    const std::string where = "navigation mesh: tile " + std::to_string(tile.x) + "," + std::to_string(tile.z);
+    auto warn = [&tile](const char* what) {
+      Log::Warning("navigation mesh: tile " + std::to_string(tile.x) + "," + std::to_string(tile.z) + what);
+    };
     const auto* header = reinterpret_cast<const dtMeshHeader*>(tile.data.data());
     if (header->polyCount > params.maxPolys) {
-      Log::Warning(where + " has too many polygons");
+      warn(" has too many polygons");
       continue;
     }
     detour->tiles.push_back(std::move(tile.data));
     std::vector<unsigned char>& data = detour->tiles.back();
     if (dtStatusFailed(detour->mesh->addTile(data.data(), static_cast<int>(data.size()), 0, 0, nullptr))) {
-      Log::Warning(where + " could not be added");
+      warn(" could not be added");
       detour->tiles.pop_back();
     }
   }
