@@ -10,6 +10,7 @@
 #include "Scripts/Cat/CatController.h"
 #include "Scripts/Cat/CatTypes.h"
 #include "Scripts/DamagableTarget.h"
+#include "game/Cat/CatBody.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
@@ -17,7 +18,6 @@
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -93,14 +93,7 @@ class CatWorld : public ::testing::Test {
     engine::GameObject* o = world.CreateObject("Cat");
     o->tag = "Player";
     o->transform().SetPosition(position);
-    auto* capsule = o->AddComponent<engine::CapsuleCollider>();
-    capsule->SetRadius(0.17f);
-    capsule->SetHeight(0.72f);
-    capsule->SetDirection(2);
-    capsule->SetCenter({0, 0.17f, 0});
-    body = o->AddComponent<engine::Rigidbody>();
-    body->SetMass(0.5f);
-    body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+    body = AddCatBody(*o);
     animator = o->AddComponent<engine::Animator>();
     animator->controller = controller;
     auto* c = o->AddComponent<CatController>();

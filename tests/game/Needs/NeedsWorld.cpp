@@ -2,12 +2,11 @@
 
 #include "GameTypes.h"
 #include "Scripts/UI/UIManager.h"
+#include "game/Cat/CatBody.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Rigidbody.h"
 
 namespace needstest {
 namespace {
@@ -98,14 +97,7 @@ Cat NeedsWorld::AddCat(const glm::vec3& at, float food, float water, float sleep
   engine::GameObject* object = world.CreateObject("Cat");
   object->tag = "Player";
   object->transform().SetPosition(at);
-  auto* body = object->AddComponent<engine::Rigidbody>();
-  body->SetMass(0.5f);
-  body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
-  auto* capsule = object->AddComponent<engine::CapsuleCollider>();
-  capsule->SetRadius(0.17f);
-  capsule->SetHeight(0.72f);
-  capsule->SetDirection(2);
-  capsule->SetCenter({0, 0.17f, 0});
+  cattest::AddCatBody(*object);
   object->AddComponent<engine::Animator>()->controller = animation;
   Cat cat{object, object->AddComponent<CatController>(), object->AddComponent<CatUserInput>(),
           object->AddComponent<NeedsController>()};
