@@ -1,8 +1,5 @@
 #include "RunReport.h"
 
-#include <algorithm>
-#include <cmath>
-#include <vector>
 
 #include "Scripts/Cat/NeedsController.h"
 #include "Scripts/DayNightManager.h"
@@ -13,13 +10,6 @@
 #include "engine/core/World.h"
 
 namespace {
-
-double Percentile(std::vector<double> values, double p) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const auto rank = static_cast<std::size_t>(std::ceil(p * static_cast<double>(values.size())));
-  return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-}
 
 nlohmann::json RecordJson(const UserData& record) {
   return {{"CurrentFoodAmount", record.CurrentFoodAmount}, {"CurrentWaterAmount", record.CurrentWaterAmount},
@@ -91,9 +81,7 @@ nlohmann::json RunReport(const engine::RunStats& stats, const nlohmann::json& li
       {"frames", stats.frames},
       {"gameTime", stats.gameTime},
       {"frameMs",
-       {{"p50", Percentile(stats.frameMs, 0.50)},
-        {"p99", Percentile(stats.frameMs, 0.99)},
-        {"max", stats.frameMs.empty() ? 0.0 : *std::max_element(stats.frameMs.begin(), stats.frameMs.end())}}},
+       {{"p50", stats.FrameMsPercentile(0.50)}, {"p99", stats.FrameMsPercentile(0.99)}, {"max", stats.MaxFrameMs()}}},
   };
   report.update(live);
   if (record) report["record"] = RecordJson(*record);

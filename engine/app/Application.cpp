@@ -1,7 +1,9 @@
 #include "engine/app/Application.h"
 
 #include <algorithm>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/World.h"
@@ -37,6 +39,18 @@ Application* Application::Current() { return g_current; }
 Container& Application::appContainer() { return *appContainer_; }
 World& Application::world() { return *world_; }
 SceneManager& Application::scenes() { return *scenes_; }
+
+double RunStats::FrameMsPercentile(double p) const {
+  if (frameMs.empty()) return 0;
+  std::vector<double> sorted = frameMs;
+  std::sort(sorted.begin(), sorted.end());
+  const auto rank = static_cast<std::size_t>(std::ceil(p * static_cast<double>(sorted.size())));
+  return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
+}
+
+double RunStats::MaxFrameMs() const {
+  return frameMs.empty() ? 0.0 : *std::max_element(frameMs.begin(), frameMs.end());
+}
 
 void Application::Start() {
   if (!options_.dataDir.empty()) DataFolder::SetPath(options_.dataDir);

@@ -37,6 +37,10 @@ struct RunStats {
   double gameTime = 0;
   std::vector<double> frameMs;  // time spent in each frame of the frame loop
   std::string scene;            // the active scene at the end
+
+  // The frame time that p (0..1) of the frames stay within (nearest rank); 0 without frames.
+  double FrameMsPercentile(double p) const;
+  double MaxFrameMs() const;
 };
 
 class Application {

@@ -1,13 +1,12 @@
 #include "Scripts/UI/AttackButton.h"
 
 #include "Scripts/Target.h"
+#include "engine/math/ColorVector.h"
 #include "engine/tween/Tween.h"
 
 namespace {
 constexpr float kColorTime = 0.5f;
 constexpr float kScaleBackTime = 1.0f;
-
-engine::Color ToColor(const glm::vec4& v) { return {v.x, v.y, v.z, v.w}; }
 
 engine::Tween ColorTween(engine::Image& img, engine::Color to) {
   const engine::Ptr<engine::Image> ref(&img);
@@ -26,7 +25,7 @@ void AttackButton::OnDisable() {
   Target::OnPlayerExit.Remove(this, &AttackButton::OnPlayerExit);
 }
 
-void AttackButton::Start() { _img->SetColor(ToColor(_defaultColor)); }
+void AttackButton::Start() { _img->SetColor(engine::ToColor(_defaultColor)); }
 
 void AttackButton::OnPlayerEnter() {
   if (_isPlaying) return;  // raised again every physics step in the volume
@@ -42,6 +41,6 @@ void AttackButton::OnPlayerExit() {
   // Stop the pulse where it is (and a colour fade still under way), then ease back.
   engine::Tween::KillTweensOf(_img->transform());
   engine::Tween::KillTweensOf(*_img);
-  ColorTween(*_img, ToColor(_defaultColor));
+  ColorTween(*_img, engine::ToColor(_defaultColor));
   engine::Tween::Scale(_img->transform(), glm::vec3(1.0f), kScaleBackTime);
 }
