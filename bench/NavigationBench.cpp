@@ -39,8 +39,9 @@ void BM_PathAcrossTown(benchmark::State& state) {
 }
 BENCHMARK(BM_PathAcrossTown)->Unit(benchmark::kMicrosecond);
 
-// The cat on the far roof: no way up, so the search goes through the whole town before
-// settling for the nearest street point (what a chasing creature asks every frame).
+// The cat on the far roof: no way up. The roof is an island of its own, so the path goes
+// to the street point nearest below it, and the search stops there instead of combing
+// the whole town (what a chasing creature asks every frame).
 void BM_PathOntoARoof(benchmark::State& state) {
   const navtest::Town town;
   engine::World world;

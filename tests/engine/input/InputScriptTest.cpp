@@ -93,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"1.5 button tap", "'button' needs a button name"},
                     BadLine{"1.5 axis Horizontal", "'axis' needs a value"},
                     BadLine{"1.5 axis Horizontal left", "'left' is not an axis value"},
+                    BadLine{"1.5 axis Horizontal -2e6", "'-2e6' is not an axis value"},
                     BadLine{"1.5 tap  # nothing", "'tap' needs an object path"},
                     BadLine{"1.5 jump", "unknown event 'jump'"}));
 
@@ -108,6 +109,18 @@ TEST(InputScriptLoad, ReadsAFileAndNamesAMissingOne) {
   }
   std::ofstream(path) << "0.1 key tap E\n";
   EXPECT_EQ(InputScript::LoadFile(path.string()).events().size(), 1u);
+  // A script of 1 MiB is read; one byte more is refused before reading.
+  std::string largest = "0.1 key tap E\n#";
+  largest.resize(1 << 20, '.');
+  std::ofstream(path, std::ios::binary) << largest;
+  EXPECT_EQ(InputScript::LoadFile(path.string()).events().size(), 1u);
+  std::ofstream(path, std::ios::binary) << largest << '.';
+  try {
+    InputScript::LoadFile(path.string());
+    ADD_FAILURE() << "read a script over 1 MiB";
+  } catch (const InputScriptError& e) {
+    EXPECT_EQ(std::string(e.what()), path.string() + ": larger than 1 MiB");
+  }
   std::filesystem::remove(path);
   EXPECT_THROW(InputScript::LoadFile(path.string()), InputScriptError);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,7 @@ struct PathCase {
   glm::vec3 to;
   NavMeshPathStatus status;
   float endHeight;  // of the last corner
+  std::optional<glm::vec3> nearest = {};  // where a partial path must end, when that is known
 };
 
 TEST_P(NavMeshPathTest, StatusAndEndOfEachPath) {
@@ -71,6 +73,7 @@ TEST_P(NavMeshPathTest, StatusAndEndOfEachPath) {
       {"onto the car", {-12, 0, 6}, {-9, 1.5f, 6}, NavMeshPathStatus::PathPartial, 0},
       {"onto the crate", {-12, 0, -9.75f}, {-9.75f, 0.5f, -9.75f}, NavMeshPathStatus::PathPartial, 0},
       {"into the air", {0, 0, 0}, {0, 1.5f, 0}, NavMeshPathStatus::PathPartial, 0},
+      {"far off the yard", {0, 0, 0}, {26, 0, 3}, NavMeshPathStatus::PathPartial, 0, glm::vec3{20, 0, 3}},
   };
   for (const PathCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,6 +85,9 @@ TEST_P(NavMeshPathTest, StatusAndEndOfEachPath) {
     EXPECT_NEAR(path.corners.back().y, c.endHeight, 0.1f);
     if (c.status == NavMeshPathStatus::PathComplete) EXPECT_LT(Horizontal(path.corners.back(), c.to), 0.5f);
     else EXPECT_GT(Horizontal(path.corners.back(), c.to) + std::fabs(path.corners.back().y - c.to.y), 0.4f);
+    if (c.nearest) {
+      EXPECT_LT(Horizontal(path.corners.back(), *c.nearest), 0.6f);
+    }
   }
 }
 

@@ -105,6 +105,7 @@ TEST_P(Damage, TakesHitsDownToZeroAndDies) {
 INSTANTIATE_TEST_SUITE_P(Table, Damage,
                          testing::Values(DamageCase{"NineHitsLeaveTwo", std::vector<float>(9, 7), 2, true, 9},
                                          DamageCase{"TenthHitKills", std::vector<float>(10, 7), 0, false, 10},
+                                         DamageCase{"ExactlyZeroKills", std::vector<float>(5, 13), 0, false, 5},
                                          DamageCase{"HugeHitKillsAtOnce", {9999}, 0, false, 1},
                                          DamageCase{"DeadCatIgnoresHits", {9999, 7, 7}, 0, false, 1}),
                          kCaseName);

@@ -143,6 +143,12 @@ TEST_F(PlayerInput, EmoteButtonCyclesFromTheSecondEntry) {
 TEST_F(PlayerInput, EmoteKeysFireTheirEntriesAlsoWhileInputIsOff) {
   UseEmoteController();
   input->SetEnabled(false);
+  Input::SetKeyState(KeyCode::T, true);
+  Step();
+  EXPECT_TRUE(FiredEmotes().empty()) << "not while the key is held";
+  Input::SetKeyState(KeyCode::T, false);
+  Step();
+  EXPECT_EQ(FiredEmotes(), (std::vector<int>{1})) << "on its release";
   TapKeys({KeyCode::R, KeyCode::O});
   EXPECT_EQ(FiredEmotes(), (std::vector<int>{0, 5}));
   TapKeys({KeyCode::U});

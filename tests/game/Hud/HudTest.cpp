@@ -200,9 +200,11 @@ TEST_P(HudReward, PaysAfterTheFireworksAndCountsUpToTheExactTotal) {
   EXPECT_FALSE(hud->ok->activeSelf());
   std::vector<std::string> shown;
   bool paid = false;
+  std::size_t paidAt = 0;  // the first frame shown after the payment
   for (int frame = 0; frame < 1000 && hud->black->color() != engine::Color::black; ++frame) {
     if (!paid && money->GetMoneyAmount() == total) {
       paid = true;
+      paidAt = shown.size();
       EXPECT_FALSE(hud->fireworks->isPlaying()) << "paid only after the fireworks";
     }
     shown.push_back(hud->moneyText->text);
@@ -213,8 +215,8 @@ TEST_P(HudReward, PaysAfterTheFireworksAndCountsUpToTheExactTotal) {
   // After the drop back to the old total (never shown below 0) the counter only climbs.
   const std::string from = std::to_string(std::max(c.moneyBefore, 0));
   std::size_t i = shown.size();
-  while (i > 0 && shown[i - 1] != from) --i;
-  ASSERT_GT(i, 0u) << "the old total is shown again when the count-up starts";
+  while (i > paidAt && shown[i - 1] != from) --i;
+  ASSERT_GT(i, paidAt) << "the old total is shown after the payment, when the count-up starts";
   for (; i < shown.size(); ++i) {
     if (shown[i] == std::to_string(total)) continue;
     EXPECT_GE(std::stoll(shown[i]), 0) << "frame " << i;

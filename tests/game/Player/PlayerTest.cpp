@@ -76,13 +76,17 @@ TEST_P(SavedNeeds, ComeBackAnnouncedAndGoBackWhenThePlayerGoes) {
   EXPECT_EQ(player.needs->CurrentWaterAmount(), c.water);
   EXPECT_EQ(player.needs->CurrentSleepAmount(), c.sleep);
 
-  player.needs->SetCurrentFoodAmount(c.food / 2);
+  // Each need moves off its saved value (also from 0), so that each must be saved.
+  const auto changed = [](float level) { return level / 2 + 1; };
+  player.needs->SetCurrentFoodAmount(changed(c.food));
+  player.needs->SetCurrentWaterAmount(changed(c.water));
+  player.needs->SetCurrentSleepAmount(changed(c.sleep));
   player.gameObject().SetActive(false);
   UserDataService reloaded;
   reloaded.Initialize([] {});
-  EXPECT_EQ(reloaded.UserData.CurrentFoodAmount, c.food / 2) << "saved to the file when the player was disabled";
-  EXPECT_EQ(reloaded.UserData.CurrentWaterAmount, c.water);
-  EXPECT_EQ(reloaded.UserData.CurrentSleepAmount, c.sleep);
+  EXPECT_EQ(reloaded.UserData.CurrentFoodAmount, changed(c.food)) << "saved to the file when the player was disabled";
+  EXPECT_EQ(reloaded.UserData.CurrentWaterAmount, changed(c.water));
+  EXPECT_EQ(reloaded.UserData.CurrentSleepAmount, changed(c.sleep));
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, SavedNeeds,

@@ -66,6 +66,7 @@ TEST_F(QuestSequence, AnEmptyListOffersNothingAndIgnoresTheControls) {
 
 TEST_F(QuestSequence, SettingUpTwiceSetsUpOnceAndSavesTheIndex) {
   Build({true, true}, 1);
+  service.UserData.CurrentQuest = 0;  // so that only the set-up can bring the 1 back
   manager->SetupCurrentQuest();
   manager->SetupCurrentQuest();
   EXPECT_EQ(log, (Log{"offer B", "setup B", "active B"}));
