@@ -83,6 +83,11 @@ nlohmann::json RunReport(const engine::RunStats& stats, const nlohmann::json& li
       {"frameMs",
        {{"p50", stats.FrameMsPercentile(0.50)}, {"p99", stats.FrameMsPercentile(0.99)}, {"max", stats.MaxFrameMs()}}},
   };
+  if (!stats.renderMs.empty())
+    report["renderMs"] = {{"p50", stats.renderMs.PercentileMs(0.50)},
+                          {"p99", stats.renderMs.PercentileMs(0.99)},
+                          {"max", stats.renderMs.MaxMs()},
+                          {"fps", stats.renderMs.Fps()}};
   report.update(live);
   if (record) report["record"] = RecordJson(*record);
   return report;

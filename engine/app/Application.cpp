@@ -1,7 +1,6 @@
 #include "engine/app/Application.h"
 
 #include <algorithm>
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -40,13 +39,7 @@ Container& Application::appContainer() { return *appContainer_; }
 World& Application::world() { return *world_; }
 SceneManager& Application::scenes() { return *scenes_; }
 
-double RunStats::FrameMsPercentile(double p) const {
-  if (frameMs.empty()) return 0;
-  std::vector<double> sorted = frameMs;
-  std::sort(sorted.begin(), sorted.end());
-  const auto rank = static_cast<std::size_t>(std::ceil(p * static_cast<double>(sorted.size())));
-  return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
-}
+double RunStats::FrameMsPercentile(double p) const { return NearestRankPercentile(frameMs, p); }
 
 double RunStats::MaxFrameMs() const {
   return frameMs.empty() ? 0.0 : *std::max_element(frameMs.begin(), frameMs.end());
@@ -119,13 +112,16 @@ bool Application::TimeIsUp() const {
 
 void Application::RunFrames() {
   if (display_ && !options_.headless) return RunInWindow();
+  if (display_) return RunDrawingHeadless();
   while (!quitRequested_ && !TimeIsUp()) Frame();
 }
 
 void Application::RunInWindow() {
-  using Clock = std::chrono::steady_clock;
+  using Clock = LoopTimes::Clock;
   auto last = Clock::now();
-  while (!quitRequested_ && !TimeIsUp() && display_->PumpEvents()) {
+  while (!quitRequested_ && !TimeIsUp()) {
+    const auto begin = Clock::now();
+    if (!display_->PumpEvents()) break;
     const auto now = Clock::now();
     // Time spent in the pause menu is not game time; a stall (window dragged, machine
     // asleep) counts as one long frame at most, so the game does not leap ahead.
@@ -134,6 +130,19 @@ void Application::RunInWindow() {
     last = now;
     display_->Render();
     display_->Present();
+    stats_.renderMs.Add(begin, Clock::now());
+  }
+}
+
+void Application::RunDrawingHeadless() {
+  // Frames of dt as headless, each drawn into the hidden window as a window run would, so
+  // that a screenshot run also measures what drawing costs.
+  while (!quitRequested_ && !TimeIsUp()) {
+    const auto begin = LoopTimes::Clock::now();
+    Frame();
+    display_->Render();
+    display_->Present();
+    stats_.renderMs.Add(begin, LoopTimes::Clock::now());
   }
 }
 

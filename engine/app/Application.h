@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/LoopTimes.h"
+
 namespace engine {
 
 class Assets;
@@ -27,7 +29,7 @@ struct RunOptions {
   std::string assetsDir;
   std::string scene;  // start scene; the first of the build list by default
   std::string inputScript;  // scripted input played from the start (one event a line)
-  std::string screenshot;  // a PNG of the last frame goes here (also headless, in a hidden window)
+  std::string screenshot;  // a PNG of the last frame goes here (also headless: every frame is drawn in a hidden window)
   int screenshotWidth = 1280;
   int screenshotHeight = 720;
 };
@@ -36,6 +38,7 @@ struct RunStats {
   long long frames = 0;
   double gameTime = 0;
   std::vector<double> frameMs;  // time spent in each frame of the frame loop
+  LoopTimes renderMs;           // whole iterations of a loop that draws (window or screenshot runs)
   std::string scene;            // the active scene at the end
 
   // The frame time that p (0..1) of the frames stay within (nearest rank); 0 without frames.
@@ -72,6 +75,7 @@ class Application {
   void BuildAppContainer(const std::string& contextTemplate);
   void OpenDisplay();
   void RunInWindow();
+  void RunDrawingHeadless();
   void StepFrame(float dt);
   bool TimeIsUp() const;
 

@@ -1,5 +1,6 @@
-// towncat --screenshot under a virtual X server with software GL: the PNG has the size
-// asked for and shows a picture, not one flat colour.
+// towncat --screenshot and in a window under a virtual X server with software GL: the PNG
+// has the size asked for and shows a picture, not one flat colour; runs that draw report
+// the times of their loop.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +8,8 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include <unistd.h>
 
@@ -87,6 +90,57 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Screenshot,
                          testing::Values(ShotCase{"Default", {}, 1280, 720},
                                          ShotCase{"SizeFlag", {"--size", "640x360"}, 640, 360}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+nlohmann::json ReadJson(const std::string& path) {
+  std::ifstream in(path);
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+struct LoopCase {
+  const char* name;
+  bool headless;  // and a screenshot, which makes it draw
+  const char* seconds;  // game time for a little over a second of wall time
+};
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
+
+class DrawingRun : public testing::TestWithParam<LoopCase> {};
+
+// A run of more than a second of wall time, so the rate (counted after the first second)
+// has iterations to count; it must end by itself, also in a window.
+TEST_P(DrawingRun, EndsByItselfAndReportsItsWholeLoopTimes) {
+  const std::string xvfb = FindOnPath("xvfb-run");
+  if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
+  TempFolder assets, data;
+  std::filesystem::copy(TOWNCAT_ASSETS_DIR, assets.path(), std::filesystem::copy_options::recursive);
+  std::ofstream(assets / "scenes/Game.scene.json") << kScene;
+  const std::string report = data / "report.json";
+  std::vector<std::string> args = {"-a", TOWNCAT_EXE, "--seconds", GetParam().seconds, "--size", "320x180", "--data-dir",
+                                   data.path(), "--assets", assets.path(), "--report", report};
+  if (GetParam().headless) args.insert(args.end(), {"--headless", "--screenshot", data / "shot.png"});
+  const auto run = RunProcess(xvfb, args);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const nlohmann::json json = ReadJson(report);
+  ASSERT_TRUE(json.contains("renderMs")) << json.dump(2);
+  const nlohmann::json& render = json["renderMs"];
+  EXPECT_GT(render["p50"].get<double>(), 0.0);
+  EXPECT_GE(render["p99"].get<double>(), render["p50"].get<double>());
+  EXPECT_GE(render["max"].get<double>(), render["p99"].get<double>());
+  EXPECT_GT(render["fps"].get<double>(), 0.0);
+  // A whole iteration holds its game step and more.
+  EXPECT_GE(render["max"].get<double>(), json["frameMs"]["max"].get<double>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DrawingRun,
+                         testing::Values(LoopCase{"Window", false, "1.5"}, LoopCase{"HeadlessScreenshot", true, "60"}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(DrawingRun, AHeadlessRunWithoutAPictureDrawsNothing) {
+  TempFolder data;
+  const std::string report = data / "report.json";
+  const auto run = RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "0.2", "--data-dir", data.path(), "--report", report});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_FALSE(ReadJson(report).contains("renderMs"));
+}
 
 TEST(Screenshot, AnUnwritablePathFailsWithAMessage) {
   const std::string xvfb = FindOnPath("xvfb-run");

@@ -1,0 +1,52 @@
+// The floor of a machine's window drawing: a window of the given size that is only
+// cleared and swapped, as fast as it goes, for the given seconds. Prints the iterations
+// per second of wall time after the first second, as the game's report counts them.
+//   clear_and_swap WIDTH HEIGHT SECONDS
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/platform/LoopTimes.h"
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: clear_and_swap WIDTH HEIGHT SECONDS\n");
+    return 2;
+  }
+  const int width = std::atoi(argv[1]), height = std::atoi(argv[2]);
+  const double seconds = std::atof(argv[3]);
+  if (width <= 0 || height <= 0 || seconds <= 0 || SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "clear_and_swap: bad size or no video: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                        SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+  SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+  if (!context) {
+    std::fprintf(stderr, "clear_and_swap: no GL 3.3 window: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_GL_SetSwapInterval(0);
+  engine::LoopTimes times;
+  const auto end = engine::LoopTimes::Clock::now() + std::chrono::duration<double>(seconds);
+  for (auto begin = engine::LoopTimes::Clock::now(); begin < end; begin = engine::LoopTimes::Clock::now()) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+    }
+    glClearColor(0.5f, 0.6f, 0.8f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+    times.Add(begin, engine::LoopTimes::Clock::now());
+  }
+  std::printf("%.1f\n", times.Fps());
+  SDL_GL_DeleteContext(context);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}
