@@ -96,8 +96,8 @@ inline detail::SimpleAwait EndOfFrame() { return {WaitKind::EndOfFrame}; }
 
 // Resumes after this many seconds of scaled game time (never in the same frame).
 struct WaitForSeconds {
-  float seconds;
-  explicit WaitForSeconds(float s) : seconds(s) {}
+  double seconds;
+  explicit WaitForSeconds(double s) : seconds(s) {}
   bool await_ready() const noexcept { return false; }
   void await_suspend(Task::Handle h) const;
   void await_resume() const noexcept {}

@@ -12,7 +12,7 @@ namespace engine {
 
 void WaitForSeconds::await_suspend(Task::Handle h) const {
   h.promise().wait = WaitKind::Seconds;
-  h.promise().resumeAt = static_cast<double>(Time::time()) + static_cast<double>(seconds);
+  h.promise().resumeAt = Time::time() + seconds;
 }
 
 TaskScheduler::~TaskScheduler() { Clear(); }

@@ -11,9 +11,9 @@ const Clock& Now() {
 }
 }  // namespace
 
-float Time::time() {
+double Time::time() {
   const Clock& c = Now();
-  return static_cast<float>(c.inFixedStep ? c.fixedTime : c.time);
+  return c.inFixedStep ? c.fixedTime : c.time;
 }
 float Time::deltaTime() {
   const Clock& c = Now();
@@ -21,8 +21,8 @@ float Time::deltaTime() {
 }
 float Time::unscaledDeltaTime() { return Now().unscaledDeltaTime; }
 float Time::fixedDeltaTime() { return Now().fixedDeltaTime; }
-float Time::fixedTime() { return static_cast<float>(Now().fixedTime); }
-float Time::unscaledTime() { return static_cast<float>(Now().unscaledTime); }
+double Time::fixedTime() { return Now().fixedTime; }
+double Time::unscaledTime() { return Now().unscaledTime; }
 float Time::timeScale() { return Now().timeScale; }
 void Time::SetTimeScale(float scale) {
   if (World* world = World::Current()) world->clock().timeScale = scale < 0 ? 0 : scale;

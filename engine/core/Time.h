@@ -1,5 +1,7 @@
 #pragma once
 // Game time of the running world. During FixedUpdate, deltaTime is the fixed step.
+// Points in time are double all the way (a float loses whole frames after a few
+// hours of play); steps between frames stay float.
 namespace engine {
 
 struct Clock {
@@ -17,12 +19,12 @@ struct Clock {
 
 class Time {
  public:
-  static float time();
+  static double time();
   static float deltaTime();
   static float unscaledDeltaTime();
   static float fixedDeltaTime();
-  static float fixedTime();
-  static float unscaledTime();
+  static double fixedTime();
+  static double unscaledTime();
   static float timeScale();
   static void SetTimeScale(float scale);
   static long long frameCount();

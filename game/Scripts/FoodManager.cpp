@@ -16,8 +16,8 @@ void FoodManager::Start() {
     if (place) Stock(place.get());
 }
 
-void FoodManager::OnEnable() { Food::onFoodPlaceFreed.Add(this, &FoodManager::OnFoodPlaceFreed); }
-void FoodManager::OnDisable() { Food::onFoodPlaceFreed.Remove(this, &FoodManager::OnFoodPlaceFreed); }
+void FoodManager::OnEnable() { foodPlaceFreed_ = Food::onFoodPlaceFreed.Connect(this, &FoodManager::OnFoodPlaceFreed); }
+void FoodManager::OnDisable() { foodPlaceFreed_.Reset(); }
 
 void FoodManager::Stock(engine::Transform* place) {
   const int pick = engine::Random::Range(0, static_cast<int>(foodTemplates.size()));

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Template.h"
 
@@ -31,4 +32,6 @@ class FoodManager : public engine::Component {
   // A random food as a child of the place (at the root when there is none).
   void Stock(engine::Transform* place);
   engine::Task Refill(engine::Ptr<engine::Transform> place, bool placed);
+
+  engine::Connection foodPlaceFreed_;
 };

@@ -22,7 +22,7 @@ void GameManager::InjectDependencies(engine::Container& container) { Construct(c
 
 void GameManager::Awake() { current = this; }
 
-void GameManager::OnEnable() { QuestTrigger::onQuestReward.Add(this, &GameManager::OnQuestReward); }
+void GameManager::OnEnable() { questReward_ = QuestTrigger::onQuestReward.Connect(this, &GameManager::OnQuestReward); }
 
 void GameManager::Start() {
   moneyAmount = _userData->UserData.MoneyAmount;
@@ -30,7 +30,7 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDisable() {
-  QuestTrigger::onQuestReward.Remove(this, &GameManager::OnQuestReward);
+  questReward_.Reset();
   _userData->UserData.MoneyAmount = moneyAmount;
   _userData->SaveProgress();
 }

@@ -41,4 +41,5 @@ class GameManager : public engine::Component {
  private:
   std::int32_t moneyAmount = 0;
   UserDataService* _userData = nullptr;
+  engine::Connection questReward_;
 };

@@ -4,19 +4,15 @@ GoogleBanner::GoogleBanner(std::string unitId, engine::AdService& ads) : id(std:
   LoadAd();
 }
 
-GoogleBanner::~GoogleBanner() {
-  if (ad) ad->onBannerAdLoaded.Remove(this, &GoogleBanner::ShowAd);
-}
-
 void GoogleBanner::LoadAd() {
   if (ad) {
-    ad->onBannerAdLoaded.Remove(this, &GoogleBanner::ShowAd);
+    adLoaded_.Reset();
     ad->Destroy();
     ad.reset();
   }
   ad = ads_.CreateBanner(id);
   ad->LoadAd();
-  ad->onBannerAdLoaded.Add(this, &GoogleBanner::ShowAd);
+  adLoaded_ = ad->onBannerAdLoaded.Connect(this, &GoogleBanner::ShowAd);
 }
 
 void GoogleBanner::ShowAd() { ad->Show(); }

@@ -6,6 +6,7 @@
 
 #include "engine/ads/AdService.h"
 #include "engine/ads/BannerView.h"
+#include "engine/core/Event.h"
 
 class GoogleBanner {
  public:
@@ -13,7 +14,6 @@ class GoogleBanner {
   GoogleBanner(std::string unitId, engine::AdService& ads);
   GoogleBanner(const GoogleBanner&) = delete;
   GoogleBanner& operator=(const GoogleBanner&) = delete;
-  ~GoogleBanner();
 
   std::string id;
   std::shared_ptr<engine::BannerView> ad;  // the banner view, or none
@@ -23,4 +23,5 @@ class GoogleBanner {
 
  private:
   engine::AdService& ads_;
+  engine::Connection adLoaded_;
 };

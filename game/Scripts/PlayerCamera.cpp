@@ -20,8 +20,10 @@ void PlayerCamera::Start() {
   LockCamera();
 }
 
-void PlayerCamera::OnEnable() { NeedsController::onCatInteract.Add(this, &PlayerCamera::SwitchCamerasOnAction); }
-void PlayerCamera::OnDisable() { NeedsController::onCatInteract.Remove(this, &PlayerCamera::SwitchCamerasOnAction); }
+void PlayerCamera::OnEnable() {
+  catInteract_ = NeedsController::onCatInteract.Connect(this, &PlayerCamera::SwitchCamerasOnAction);
+}
+void PlayerCamera::OnDisable() { catInteract_.Reset(); }
 
 void PlayerCamera::Update() {
   // Raw values, not scaled by the frame time; they move the camera locked or not.

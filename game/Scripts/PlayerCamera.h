@@ -5,6 +5,7 @@
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/camera/LookAtCamera.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 class Player;
 
@@ -37,4 +38,5 @@ class PlayerCamera : public engine::Component {
   float xMaxSpeed = 0;
   bool isLocked = false;
   engine::Ptr<Player> _player;
+  engine::Connection catInteract_;
 };

@@ -11,9 +11,11 @@ void QuestManager::InjectDependencies(engine::Container& container) {
   Construct(container.Resolve<UserDataService>());
 }
 
-void QuestManager::OnEnable() { QuestTrigger::onQuestComplete.Add(this, &QuestManager::ChangeToNextQuestAd); }
+void QuestManager::OnEnable() {
+  questComplete_ = QuestTrigger::onQuestComplete.Connect(this, &QuestManager::ChangeToNextQuestAd);
+}
 
-void QuestManager::OnDisable() { QuestTrigger::onQuestComplete.Remove(this, &QuestManager::ChangeToNextQuestAd); }
+void QuestManager::OnDisable() { questComplete_.Reset(); }
 
 void QuestManager::Start() {
   if (quests.empty()) {

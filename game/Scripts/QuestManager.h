@@ -50,4 +50,5 @@ class QuestManager : public engine::Component {
 
  private:
   UserDataService* _userData = nullptr;
+  engine::Connection questComplete_;
 };

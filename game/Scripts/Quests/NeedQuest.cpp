@@ -7,9 +7,9 @@ void NeedQuest::Start() {
   if (engine::Settings::GetInt(gameObject().name, 0) == 1) canSetup = false;
 }
 
-void NeedQuest::OnEnable() { needMet_.Add(this, &NeedQuest::CheckForFoodConsuming); }
+void NeedQuest::OnEnable() { needMetConnection_ = needMet_.Connect(this, &NeedQuest::CheckForFoodConsuming); }
 
-void NeedQuest::OnDisable() { needMet_.Remove(this, &NeedQuest::CheckForFoodConsuming); }
+void NeedQuest::OnDisable() { needMetConnection_.Reset(); }
 
 void NeedQuest::CheckForFoodConsuming() {
   if (setUp) isCompleted = true;

@@ -26,5 +26,6 @@ class NeedQuest : public QuestTrigger {
   void CheckForCompletition() override;
 
   engine::Event<>& needMet_;
+  engine::Connection needMetConnection_;
   const char* progressText_;
 };

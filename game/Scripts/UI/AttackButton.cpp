@@ -16,14 +16,11 @@ engine::Tween ColorTween(engine::Image& img, engine::Color to) {
 }  // namespace
 
 void AttackButton::OnEnable() {
-  Target::OnPlayerEnter.Add(this, &AttackButton::OnPlayerEnter);
-  Target::OnPlayerExit.Add(this, &AttackButton::OnPlayerExit);
+  subscriptions_.Connect(Target::OnPlayerEnter, this, &AttackButton::OnPlayerEnter);
+  subscriptions_.Connect(Target::OnPlayerExit, this, &AttackButton::OnPlayerExit);
 }
 
-void AttackButton::OnDisable() {
-  Target::OnPlayerEnter.Remove(this, &AttackButton::OnPlayerEnter);
-  Target::OnPlayerExit.Remove(this, &AttackButton::OnPlayerExit);
-}
+void AttackButton::OnDisable() { subscriptions_.Clear(); }
 
 void AttackButton::Start() { _img->SetColor(engine::ToColor(_defaultColor)); }
 

@@ -4,6 +4,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Image.h"
 
 class AttackButton : public engine::Component {
@@ -27,4 +28,6 @@ class AttackButton : public engine::Component {
  private:
   void OnPlayerEnter();
   void OnPlayerExit();
+
+  engine::Subscriptions subscriptions_;
 };

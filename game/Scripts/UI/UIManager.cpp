@@ -37,54 +37,35 @@ void UIManager::NeedsBar::UpdateBar(float amount, float maxAmount) {
 }
 
 void UIManager::SubscribeToNeedsEvents() {
-  NeedsController::onFoodAmountChanged.Add(&foodBar, &NeedsBar::UpdateBar);
-  NeedsController::onWaterAmountChanged.Add(&waterBar, &NeedsBar::UpdateBar);
-  NeedsController::onSleepAmountChanged.Add(&sleepBar, &NeedsBar::UpdateBar);
+  subscriptions_.Connect(NeedsController::onFoodAmountChanged, &foodBar, &NeedsBar::UpdateBar);
+  subscriptions_.Connect(NeedsController::onWaterAmountChanged, &waterBar, &NeedsBar::UpdateBar);
+  subscriptions_.Connect(NeedsController::onSleepAmountChanged, &sleepBar, &NeedsBar::UpdateBar);
   playerCat_ = PlayerComponent<CatController>();
   if (!playerCat_) {
     engine::Log::Warning("UIManager on '" + gameObject().Path() +
                          "': no object tagged Player with a CatController; health and death are not shown");
     return;
   }
-  playerCat_->onCatHealthChanged.Add(&healthBar, &NeedsBar::UpdateBar);
-  playerCat_->onCatDie.Add(this, &UIManager::ShowDeathPanel);
-}
-
-void UIManager::UnsubscribeFromNeedsEvents() {
-  NeedsController::onFoodAmountChanged.Remove(&foodBar, &NeedsBar::UpdateBar);
-  NeedsController::onWaterAmountChanged.Remove(&waterBar, &NeedsBar::UpdateBar);
-  NeedsController::onSleepAmountChanged.Remove(&sleepBar, &NeedsBar::UpdateBar);
-  if (playerCat_) {
-    playerCat_->onCatHealthChanged.Remove(&healthBar, &NeedsBar::UpdateBar);
-    playerCat_->onCatDie.Remove(this, &UIManager::ShowDeathPanel);
-  }
-  playerCat_ = nullptr;
+  subscriptions_.Connect(playerCat_->onCatHealthChanged, &healthBar, &NeedsBar::UpdateBar);
+  subscriptions_.Connect(playerCat_->onCatDie, this, &UIManager::ShowDeathPanel);
 }
 
 void UIManager::OnEnable() {
   SubscribeToNeedsEvents();
-  NeedsController::onCatInteract.Add(this, &UIManager::HidePriceText);
-  QuestTrigger::onEnterQuestZone.Add(this, &UIManager::ShowQuestDescription);
-  QuestTrigger::onExitQuestZone.Add(this, &UIManager::HideQuestDescription);
-  QuestManager::onQuestChanged.Add(this, &UIManager::ChangeCurrentQuestDescription);
-  QuestTrigger::onQuestReward.Add(this, &UIManager::ShowCompletePanel);
-  PaidInteractable::onPlayerEnter.Add(this, &UIManager::ShowPriceText);
-  PaidInteractable::onPlayerExit.Add(this, &UIManager::HidePriceText);
-  GameManager::onMoneyAmountChanged.Add(this, &UIManager::ChangeMoneyAmount);
-  OnCatDieReason.Add(this, &UIManager::SetDeathReason);
+  subscriptions_.Connect(NeedsController::onCatInteract, this, &UIManager::HidePriceText);
+  subscriptions_.Connect(QuestTrigger::onEnterQuestZone, this, &UIManager::ShowQuestDescription);
+  subscriptions_.Connect(QuestTrigger::onExitQuestZone, this, &UIManager::HideQuestDescription);
+  subscriptions_.Connect(QuestManager::onQuestChanged, this, &UIManager::ChangeCurrentQuestDescription);
+  subscriptions_.Connect(QuestTrigger::onQuestReward, this, &UIManager::ShowCompletePanel);
+  subscriptions_.Connect(PaidInteractable::onPlayerEnter, this, &UIManager::ShowPriceText);
+  subscriptions_.Connect(PaidInteractable::onPlayerExit, this, &UIManager::HidePriceText);
+  subscriptions_.Connect(GameManager::onMoneyAmountChanged, this, &UIManager::ChangeMoneyAmount);
+  subscriptions_.Connect(OnCatDieReason, this, &UIManager::SetDeathReason);
 }
 
 void UIManager::OnDisable() {
-  UnsubscribeFromNeedsEvents();
-  NeedsController::onCatInteract.Remove(this, &UIManager::HidePriceText);
-  QuestTrigger::onEnterQuestZone.Remove(this, &UIManager::ShowQuestDescription);
-  QuestTrigger::onExitQuestZone.Remove(this, &UIManager::HideQuestDescription);
-  QuestManager::onQuestChanged.Remove(this, &UIManager::ChangeCurrentQuestDescription);
-  QuestTrigger::onQuestReward.Remove(this, &UIManager::ShowCompletePanel);
-  PaidInteractable::onPlayerEnter.Remove(this, &UIManager::ShowPriceText);
-  PaidInteractable::onPlayerExit.Remove(this, &UIManager::HidePriceText);
-  GameManager::onMoneyAmountChanged.Remove(this, &UIManager::ChangeMoneyAmount);
-  OnCatDieReason.Remove(this, &UIManager::SetDeathReason);
+  subscriptions_.Clear();
+  playerCat_ = nullptr;
 }
 
 void UIManager::ChangeMoneyAmount(std::int32_t amount) { moneyText->text = std::to_string(amount); }

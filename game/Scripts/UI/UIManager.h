@@ -98,13 +98,13 @@ class UIManager : public engine::Component {
 
  private:
   void SubscribeToNeedsEvents();
-  void UnsubscribeFromNeedsEvents();
   engine::Task PlaySequence();
   engine::Task LerpMoney(std::int32_t amount);
   engine::Task Fade(engine::Color target);
   engine::Task TrackPaidInteractable();
 
   engine::Ptr<CatController> playerCat_;  // whose health and death this HUD listens to
+  engine::Subscriptions subscriptions_;
   engine::Coroutine trackingTask_;
 };
 

@@ -35,6 +35,12 @@ struct EventFixture {
 
   void Add(Listener& l) { event.Add(&l, &Listener::OnRaised); }
   void Remove(Listener& l) { event.Remove(&l, &Listener::OnRaised); }
+
+  std::vector<Connection> held;
+  Connection& Connect(Listener& l) {
+    held.reserve(8);  // reactions keep references to held connections
+    return held.emplace_back(event.Connect(&l, &Listener::OnRaised));
+  }
 };
 
 struct RaiseRule {
@@ -140,6 +146,29 @@ const RaiseRule kRaiseRules[] = {
        };
      },
      {"a:1", "b:1"}, true, {"a:2", "b:2", "c:2"}},
+    {"ConnectionResetRemovesItsOwnEntryNotTheLast",
+     [](EventFixture& f) {
+       Connection& first = f.Connect(f.a);
+       f.Add(f.b);
+       f.Add(f.a);
+       first.Reset();
+     },
+     {"b:1", "a:1"}, false, {"b:2", "a:2"}},
+    {"ConnectionResetDuringARaiseTakesEffectNextRaise",
+     [](EventFixture& f) {
+       f.Connect(f.a);
+       Connection& b = f.Connect(f.b);
+       f.a.reaction = [&b](Listener&) { b.Reset(); };
+     },
+     {"a:1", "b:1"}, false, {"a:2"}},
+    {"ConnectionIsAnEntryForRemove",
+     [](EventFixture& f) {
+       f.Connect(f.a);
+       f.Add(f.b);
+       f.Remove(f.a);
+       f.Connect(f.c);
+     },
+     {"b:1", "c:1"}, false, {"b:2", "c:2"}},
     {"DisableEnableCycleLeavesOneEntry",
      [](EventFixture& f) {
        f.Add(f.a);
@@ -317,6 +346,62 @@ TEST(Event, NestedRaiseSeesEditsFromTheOuterRaise) {
   });
   event.Raise(0);
   EXPECT_EQ(log, (Calls{"outer:0", "outer:1", "late:1"}));
+}
+
+TEST(Event, ConnectionOwnsItsEntryUntilResetOrDestroyed) {
+  Event<int> event;
+  Counter x;
+  {
+    const Connection scoped = event.Connect(&x, &Counter::First);
+    EXPECT_EQ(event.Count(), 1);
+  }
+  EXPECT_EQ(event.Count(), 0);
+
+  Connection held = event.Connect(&x, &Counter::First);
+  Connection moved = std::move(held);
+  held.Reset();  // moved-from: owns nothing
+  EXPECT_EQ(event.Count(), 1);
+  moved = event.Connect(&x, &Counter::Second);  // assigning drops the entry held before
+  event.Raise(0);
+  EXPECT_EQ(x.first, 0);
+  EXPECT_EQ(x.second, 1);
+
+  Event<int> movedEvent = std::move(event);
+  moved.Reset();  // follows its event through the move
+  EXPECT_EQ(movedEvent.Count(), 0);
+}
+
+TEST(Event, ConnectionMayOutliveItsEvent) {
+  Counter x;
+  Connection connection;
+  {
+    Event<int> perObject;
+    connection = perObject.Connect(&x, &Counter::First);
+    perObject.Raise(0);
+  }
+  connection.Reset();
+  EXPECT_EQ(x.first, 1);
+}
+
+TEST(Event, SubscriptionsDropEveryConnectionTogether) {
+  Event<int> numbers;
+  Event<> pings;
+  Counter x;
+  int pinged = 0;
+  Subscriptions subscriptions;
+  subscriptions.Connect(numbers, &x, &Counter::First);
+  subscriptions.Connect(numbers, &x, &Counter::Second);
+  subscriptions.Connect(pings, &pinged, 0, [&pinged] { ++pinged; });
+  numbers.Add(&x, &Counter::First);  // someone else's entry stays
+  EXPECT_EQ(numbers.Count(), 3);
+
+  subscriptions.Clear();
+  numbers.Raise(0);
+  pings.Raise();
+  EXPECT_EQ(x.first, 1);
+  EXPECT_EQ(x.second, 0);
+  EXPECT_EQ(pinged, 0);
+  EXPECT_EQ(numbers.Count(), 1);
 }
 
 TEST(Event, ClearEmptiesTheList) {

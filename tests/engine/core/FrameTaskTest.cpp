@@ -52,6 +52,24 @@ Task Waits(Runner* r, std::vector<double>* times, const bool* flag) {
   r->log.push_back("end of frame");
 }
 
+Task WaitATenth(std::vector<double>* times) {
+  co_await engine::WaitForSeconds(0.1);
+  times->push_back(engine::Time::time());
+}
+
+TEST(FrameTasks, ShortWaitStaysExactAfterLongPlay) {
+  World world;
+  auto* r = world.CreateObject("R")->AddComponent<Runner>();
+  constexpr double kFrame64 = 1.0 / 64;
+  const double start = 1e6 + 3 * kFrame64;  // between two floats: they are 1/16 s apart here
+  world.clock().time = world.clock().fixedTime = world.clock().unscaledTime = start;
+  std::vector<double> times;
+  r->StartCoroutine(WaitATenth(&times));
+  for (int i = 0; i < 10; ++i) world.Step(static_cast<float>(kFrame64));
+  ASSERT_EQ(times.size(), 1u);
+  EXPECT_DOUBLE_EQ(times[0], start + 7 * kFrame64) << "the first frame at least 0.1 s after the start";
+}
+
 TEST(FrameTasks, AwaitablesResumeAtTheirMoment) {
   World world;
   auto* r = world.CreateObject("R")->AddComponent<Runner>();
