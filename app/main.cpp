@@ -134,6 +134,9 @@ int main(int argc, char** argv) {
   } catch (const engine::SceneDataError& e) {
     std::fprintf(stderr, "towncat: bad scene data: %s\n", e.what());
     return 2;
+  } catch (const nlohmann::json::exception& e) {  // read outside the loaders, which name the file
+    std::fprintf(stderr, "towncat: bad scene data: %s\n", e.what());
+    return 2;
   } catch (const engine::InputScriptError& e) {
     std::fprintf(stderr, "towncat: bad input script: %s\n", e.what());
     return 2;

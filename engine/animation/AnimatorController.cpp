@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Controller files are small; these bounds keep a broken or hostile file from costing much.
-constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+constexpr std::size_t kMaxFileBytes = 1 << 20;
 constexpr std::size_t kMaxParameters = 256;
 constexpr std::size_t kMaxStates = 256;
 constexpr std::size_t kMaxTransitions = 4096;
@@ -212,7 +212,7 @@ class ControllerReader final : public DataReader {
 };
 
 std::shared_ptr<const AnimatorController> AnimatorController::LoadAsset(const std::string& fullPath) {
-  return Parse(ReadDataFile(fullPath, kMaxFileBytes), fullPath);
+  return Parse(ReadSceneDataFile(fullPath, kMaxFileBytes), fullPath);
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_view json,

@@ -70,8 +70,11 @@ void Application::BuildAppContainer(const std::string& contextTemplate) {
   GameObject* root = copies.front().get();
   world_->Adopt(std::move(copies), false);
   world_->DontDestroyOnLoad(root);
-  for (Installer* installer : root->GetComponentsInChildren<Installer>(true)) installer->InstallBindings(*appContainer_);
-  appContainer_->Inject(*root);
+  const std::string file = assets_->PathOf("templates/" + contextTemplate + ".json");
+  for (Installer* installer : root->GetComponentsInChildren<Installer>(true))
+    InjectOrFail(file, *installer, [&] { installer->InstallBindings(*appContainer_); });
+  for (Component* c : root->GetComponentsInChildren<Component>(true))
+    InjectOrFail(file, *c, [&] { c->InjectDependencies(*appContainer_); });
   world_->Wake({root});
 }
 

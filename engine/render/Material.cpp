@@ -6,7 +6,7 @@
 
 namespace engine {
 namespace {
-constexpr std::uintmax_t kMaxFileBytes = 256 << 10;
+constexpr std::size_t kMaxFileBytes = 256 << 10;
 constexpr std::size_t kMaxParts = 256;
 }  // namespace
 
@@ -55,7 +55,7 @@ class MaterialReader final : public DataReader {
 };
 
 std::shared_ptr<const Material> Material::LoadAsset(const std::string& fullPath) {
-  return Parse(ReadDataFile(fullPath, kMaxFileBytes), fullPath);
+  return Parse(ReadSceneDataFile(fullPath, kMaxFileBytes), fullPath);
 }
 
 std::shared_ptr<const Material> Material::Parse(std::string_view json, const std::string& fileName) {

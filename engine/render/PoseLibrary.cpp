@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Pose files are small; the bounds keep a broken file from costing much.
-constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+constexpr std::size_t kMaxFileBytes = 1 << 20;
 constexpr std::size_t kMaxPoses = 256;
 constexpr std::size_t kMaxParts = 64;
 constexpr std::size_t kMaxSpeedParameters = 4;
@@ -101,7 +101,7 @@ class PoseReader final : public DataReader {
 };
 
 std::shared_ptr<const PoseLibrary> PoseLibrary::LoadAsset(const std::string& fullPath) {
-  return Parse(ReadDataFile(fullPath, kMaxFileBytes), fullPath);
+  return Parse(ReadSceneDataFile(fullPath, kMaxFileBytes), fullPath);
 }
 
 std::shared_ptr<const PoseLibrary> PoseLibrary::Parse(std::string_view json, const std::string& fileName) {

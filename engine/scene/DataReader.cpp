@@ -1,26 +1,17 @@
 #include "engine/scene/DataReader.h"
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/SceneDataError.h"
 
 namespace engine {
 
-std::string ReadDataFile(const std::string& fullPath, std::uintmax_t maxBytes) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(fullPath, error);
-  if (error) {
-    if (!std::filesystem::exists(fullPath)) throw SceneDataError(fullPath + ": file not found");
-    throw SceneDataError(fullPath + ": cannot be read (" + error.message() + ")");
+std::string ReadSceneDataFile(const std::string& fullPath, std::size_t maxBytes) {
+  try {
+    return ReadDataFile(fullPath, maxBytes);
+  } catch (const DataFileError& e) {
+    throw SceneDataError(e.what());
   }
-  if (size > maxBytes) throw SceneDataError(fullPath + ": larger than " + std::to_string(maxBytes) + " bytes");
-  std::string text(static_cast<std::size_t>(size), '\0');
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
-    throw SceneDataError(fullPath + ": cannot be read");
-  return text;
 }
 
 std::string DataReader::Location() const {
@@ -36,12 +27,7 @@ std::string DataReader::ReadAssetPath(const Json&) { Fail("assets are not allowe
 Assets& DataReader::assets() { Fail("assets are not allowed here"); }
 
 Json DataReader::ParseObject(std::string_view text, const char* what, std::initializer_list<std::string_view> keys) {
-  Json root;
-  try {
-    root = Json::parse(text, nullptr, true, true);
-  } catch (const Json::parse_error& e) {
-    Fail(std::string("syntax error: ") + e.what());
-  }
+  const Json root = ParseJson(text);
   if (!root.is_object()) Fail(std::string("a ") + what + " must be a JSON object");
   RefuseUnknownKeys(root, keys);
   return root;

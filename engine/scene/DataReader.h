@@ -2,17 +2,18 @@
 // Shared by the small JSON asset files (animation controllers, pose files, materials):
 // reading the file with a size limit, and a LoadContext whose errors read
 // "<file>: <where>: field '<field>': <message>". Such files hold plain values only.
-#include <cstdint>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "engine/platform/DataFile.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
 
-// The whole file; SceneDataError if it is missing, unreadable or over maxBytes.
-std::string ReadDataFile(const std::string& fullPath, std::uintmax_t maxBytes);
+// The whole file; SceneDataError if it is missing, not a regular file, unreadable or over maxBytes.
+std::string ReadSceneDataFile(const std::string& fullPath, std::size_t maxBytes = MaxBytesOf(DataKind::SceneData));
 
 class DataReader : public LoadContext {
  public:

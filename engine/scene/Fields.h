@@ -3,13 +3,19 @@
 //
 //   template <class F> static void DeclareFields(F& f) {
 //     f("speed", &CatController::speed)("target", &CatController::target);
+//     f.Required("body", &CatController::body);
 //   }
+//
+// A required field is a reference (object, transform, component, template, asset) the
+// component cannot work without: the loader refuses a scene or template that leaves it
+// empty. Every other reference is optional and checked where it is used.
 //
 // The scene loader fills them from JSON and the template copier copies them; the
 // supported member types are those with a FieldTraits specialisation below (numbers,
 // bools, strings, vectors, rotations, layer masks, key codes and other enums that
 // declare traits, references to objects / transforms / components, templates, assets,
 // and std::vector of any of these).
+#include <concepts>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -48,6 +54,9 @@ class LoadContext {
   // Throws SceneDataError: "<file>: object '<path>': field '<field>': <message>".
   [[noreturn]] void Fail(const std::string& message) const;
   virtual std::string Location() const = 0;
+  // A JSON document (comments allowed); any error of the JSON library, a number too large
+  // for a double included, fails here.
+  Json ParseJson(std::string_view text) const;
 
   float ReadFloat(const Json& v) const;
   double ReadDouble(const Json& v) const;
@@ -161,6 +170,7 @@ template <class T>
 struct FieldTraits<Ptr<T>> {
   static void Load(const Json& v, Ptr<T>& out, LoadContext& ctx);
   static void Copy(const Ptr<T>& from, Ptr<T>& to, const CloneMap& map) { to = Ptr<T>(map.Map(from.get())); }
+  static bool IsEmpty(const Ptr<T>& value) { return !value; }
 };
 
 // Templates: {"template": "Name"}.
@@ -169,6 +179,7 @@ struct FieldTraits<const Template*> {
   static void Load(const Json& v, const Template*& out, LoadContext& ctx) {
     out = ctx.IsNull(v) ? nullptr : ctx.ReadTemplate(v);
   }
+  static bool IsEmpty(const Template* value) { return value == nullptr; }
 };
 
 // Assets: any type with `static std::shared_ptr<const T> LoadAsset(const std::string& path)`
@@ -176,6 +187,7 @@ struct FieldTraits<const Template*> {
 template <class T>
 struct FieldTraits<std::shared_ptr<const T>> {
   static void Load(const Json& v, std::shared_ptr<const T>& out, LoadContext& ctx);
+  static bool IsEmpty(const std::shared_ptr<const T>& value) { return !value; }
 };
 
 template <class T>
@@ -189,6 +201,12 @@ struct FieldTraits<std::vector<T>> {
     to.resize(from.size());
     for (std::size_t i = 0; i < from.size(); ++i) CopyValue(from[i], to[i], map);
   }
+};
+
+// Field types that can be left empty: references, templates, assets.
+template <class T>
+concept CanBeEmpty = requires(const T& value) {
+  { FieldTraits<T>::IsEmpty(value) } -> std::same_as<bool>;
 };
 
 template <class T>
@@ -208,7 +226,10 @@ class FieldDesc {
   virtual ~FieldDesc() = default;
   virtual void Load(Component& target, const Json& value, LoadContext& ctx) const = 0;
   virtual void Copy(const Component& from, Component& to, const CloneMap& map) const = 0;
+  // A required field that is empty on the component.
+  virtual bool IsMissing(const Component& target) const = 0;
   const std::string name;
+  bool required = false;
 };
 
 template <class C, class M>
@@ -221,9 +242,46 @@ class MemberField final : public FieldDesc {
   void Copy(const Component& from, Component& to, const CloneMap& map) const override {
     CopyValue(static_cast<const C&>(from).*member_, static_cast<C&>(to).*member_, map);
   }
+  bool IsMissing(const Component& target) const override {
+    if constexpr (CanBeEmpty<M>)
+      return required && FieldTraits<M>::IsEmpty(static_cast<const C&>(target).*member_);
+    else
+      return false;
+  }
 
  private:
   M C::*member_;
+};
+
+// A number that must lie in [min, max]; the error names the range.
+template <class C, class M>
+class RangedField final : public FieldDesc {
+ public:
+  RangedField(std::string fieldName, M C::*member, M min, M max)
+      : FieldDesc(std::move(fieldName)), member_(member), min_(min), max_(max) {}
+  void Load(Component& target, const Json& value, LoadContext& ctx) const override {
+    M read{};
+    FieldTraits<M>::Load(value, read, ctx);
+    if (!(read >= min_ && read <= max_))
+      ctx.Fail("must be from " + FormatNumber(min_) + " to " + FormatNumber(max_));
+    static_cast<C&>(target).*member_ = read;
+  }
+  void Copy(const Component& from, Component& to, const CloneMap&) const override {
+    static_cast<C&>(to).*member_ = static_cast<const C&>(from).*member_;
+  }
+  bool IsMissing(const Component&) const override { return false; }
+
+ private:
+  static std::string FormatNumber(M n) {
+    std::string text = std::to_string(n);
+    if (text.find('.') != std::string::npos) {
+      while (text.back() == '0') text.pop_back();
+      if (text.back() == '.') text.pop_back();
+    }
+    return text;
+  }
+  M C::*member_;
+  M min_, max_;
 };
 
 // What DeclareFields receives.
@@ -235,6 +293,22 @@ class FieldList {
   FieldList& operator()(const char* name, M Owner::*member) {
     static_assert(std::is_base_of_v<Owner, C>, "field of an unrelated class");
     out_.push_back(std::make_unique<MemberField<C, M>>(name, static_cast<M C::*>(member)));
+    return *this;
+  }
+  // A number outside [min, max] is refused when loaded.
+  template <class M, class Owner>
+  FieldList& InRange(const char* name, M Owner::*member, M min, M max) {
+    static_assert(std::is_arithmetic_v<M>, "only numbers have a range");
+    static_assert(std::is_base_of_v<Owner, C>, "field of an unrelated class");
+    out_.push_back(std::make_unique<RangedField<C, M>>(name, static_cast<M C::*>(member), min, max));
+    return *this;
+  }
+  // A reference the component cannot work without (see the top of this file).
+  template <class M, class Owner>
+  FieldList& Required(const char* name, M Owner::*member) {
+    static_assert(CanBeEmpty<M>, "only references, templates and assets can be required");
+    (*this)(name, member);
+    out_.back()->required = true;
     return *this;
   }
 

@@ -29,6 +29,14 @@ const char* KindOf(const Json& v) {
 
 void LoadContext::Fail(const std::string& message) const { throw SceneDataError(Location() + ": " + message); }
 
+Json LoadContext::ParseJson(std::string_view text) const {
+  try {
+    return Json::parse(text, nullptr, true, true);
+  } catch (const Json::exception& e) {
+    Fail(std::string("syntax error: ") + e.what());
+  }
+}
+
 float LoadContext::ReadFloat(const Json& v) const {
   const double d = ReadDouble(v);
   if (std::abs(d) > 3.0e38) Fail("number out of range for a float");

@@ -1,15 +1,14 @@
 #include "engine/scene/ObjectBuilder.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/DataReader.h"
 #include "engine/scene/SceneDataError.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
@@ -25,18 +24,7 @@ class Builder final : public LoadContext {
  public:
   Builder(Assets& assets, std::string file) : assets_(assets), file_(std::move(file)) {}
 
-  Json Parse() {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-      objectPath_.clear();
-      Fail(std::filesystem::exists(file_) ? "cannot be read" : "file not found");
-    }
-    try {
-      return Json::parse(in, nullptr, true, true);
-    } catch (const Json::parse_error& e) {
-      Fail(std::string("syntax error: ") + e.what());
-    }
-  }
+  Json Parse() { return ParseJson(ReadSceneDataFile(file_)); }
 
   GameObject* Build(const Json& j, GameObject* parent, const std::string& parentPath, int depth) {
     objectPath_ = parentPath;
@@ -89,6 +77,25 @@ class Builder final : public LoadContext {
     return object;
   }
 
+  // Runs a load; an error of the JSON library or of the file system anywhere in it is
+  // bad data at the place being read.
+  template <class Fn>
+  auto Guarded(Fn&& load) {
+    try {
+      return load();
+    } catch (const Json::exception& e) {
+      Fail(e.what());
+    } catch (const std::filesystem::filesystem_error& e) {
+      Fail(e.what());
+    }
+  }
+
+  // References resolved, then every reference its component requires checked.
+  void Finish() {
+    ResolveReferences();
+    CheckRequiredReferences();
+  }
+
   void ResolveReferences() {
     for (auto& ref : deferred_) {
       objectPath_ = ref.objectPath;
@@ -98,6 +105,21 @@ class Builder final : public LoadContext {
       ref.assign(target);
     }
     deferred_.clear();
+  }
+
+  void CheckRequiredReferences() {
+    for (const auto& object : objects_) {
+      for (const auto& component : object->components()) {
+        const ComponentType* type = component->type();
+        if (!type) continue;
+        for (const auto& field : type->fields) {
+          if (!field->IsMissing(*component)) continue;
+          objectPath_ = object->Path();
+          field_ = type->name + "." + field->name;
+          Fail("required, but not set");
+        }
+      }
+    }
   }
 
   BuiltObjects Take() { return {std::move(objects_), std::move(roots_)}; }
@@ -216,22 +238,25 @@ class Builder final : public LoadContext {
 
 BuiltObjects LoadSceneFile(Assets& assets, const std::string& path) {
   Builder builder(assets, path);
-  const Json j = builder.Parse();
-  if (!j.is_object() || !j.contains("objects")) builder.Fail("a scene file needs an \"objects\" list");
-  for (auto it = j.begin(); it != j.end(); ++it)
-    if (it.key() != "objects") builder.Fail("unknown key '" + it.key() + "'");
-  const Json& objects = j.at("objects");
-  for (std::size_t i = 0; i < builder.ArraySize(objects); ++i) builder.Build(objects[i], nullptr, "", 0);
-  builder.ResolveReferences();
-  return builder.Take();
+  return builder.Guarded([&] {
+    const Json j = builder.Parse();
+    if (!j.is_object() || !j.contains("objects")) builder.Fail("a scene file needs an \"objects\" list");
+    for (auto it = j.begin(); it != j.end(); ++it)
+      if (it.key() != "objects") builder.Fail("unknown key '" + it.key() + "'");
+    const Json& objects = j.at("objects");
+    for (std::size_t i = 0; i < builder.ArraySize(objects); ++i) builder.Build(objects[i], nullptr, "", 0);
+    builder.Finish();
+    return builder.Take();
+  });
 }
 
 std::vector<std::unique_ptr<GameObject>> LoadTemplateFile(Assets& assets, const std::string& path) {
   Builder builder(assets, path);
-  const Json j = builder.Parse();
-  builder.Build(j, nullptr, "", 0);
-  builder.ResolveReferences();
-  return builder.Take().objects;
+  return builder.Guarded([&] {
+    builder.Build(builder.Parse(), nullptr, "", 0);
+    builder.Finish();
+    return builder.Take().objects;
+  });
 }
 
 }  // namespace engine

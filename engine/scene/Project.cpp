@@ -1,11 +1,10 @@
 #include "engine/scene/Project.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Layers.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/DataReader.h"
 #include "engine/scene/SceneDataError.h"
 
 namespace engine {
@@ -15,12 +14,10 @@ ProjectSettings ProjectSettings::Load(const Assets& assets) {
   auto fail = [&](const std::string& field, const std::string& message) {
     throw SceneDataError(path + (field.empty() ? "" : ": field '" + field + "'") + ": " + message);
   };
-  std::ifstream in(path);
-  if (!in) fail("", "file not found");
   nlohmann::json j;
   try {
-    j = nlohmann::json::parse(in, nullptr, true, true);
-  } catch (const nlohmann::json::parse_error& e) {
+    j = nlohmann::json::parse(ReadSceneDataFile(path), nullptr, true, true);
+  } catch (const nlohmann::json::exception& e) {
     fail("", std::string("syntax error: ") + e.what());
   }
   ProjectSettings settings;

@@ -8,10 +8,22 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneDataError.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 namespace {
 SceneManager* g_current = nullptr;
+}
+
+void InjectOrFail(const std::string& file, Component& component, const std::function<void()>& inject) {
+  try {
+    inject();
+  } catch (const ResolveError& e) {
+    const ComponentType* type = component.type();
+    throw SceneDataError(file + ": object '" + component.gameObject().Path() + "': " +
+                         (type ? type->name + ": " : std::string()) + e.what() +
+                         " (no installer of the project or the scene binds it)");
+  }
 }
 
 SceneManager::SceneManager(World& world, Assets& assets, Container& appContainer, std::vector<std::string> buildList)
@@ -81,10 +93,11 @@ void SceneManager::LoadSceneNow(const std::string& name) {
   }
   world_.Adopt(std::move(built.objects), false);
 
+  const std::string file = ScenePath(name);
   sceneContainer_->BeginStaging(&made);
-  for (Installer* installer : installers) installer->InstallBindings(*sceneContainer_);
+  for (Installer* installer : installers) InjectOrFail(file, *installer, [&] { installer->InstallBindings(*sceneContainer_); });
   sceneContainer_->EndStaging();
-  for (Component* c : sceneComponents) c->InjectDependencies(*sceneContainer_);
+  for (Component* c : sceneComponents) InjectOrFail(file, *c, [&] { c->InjectDependencies(*sceneContainer_); });
 
   sceneRoots.insert(sceneRoots.end(), made.begin(), made.end());
   onSceneBuilt.Raise(name);

@@ -3,6 +3,7 @@
 // end of the frame. Objects marked to survive loads stay. Each load builds a scene
 // container (parent: the app-wide one), runs the scene's installers, injects every
 // component of the scene, and only then wakes the scene.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +13,13 @@
 namespace engine {
 
 class Assets;
+class Component;
 class Container;
 class World;
+
+// Runs inject (an installer's bindings or a component's injection) for a component of
+// the given scene or template file; a service nobody binds is bad scene data there.
+void InjectOrFail(const std::string& file, Component& component, const std::function<void()>& inject);
 
 class SceneManager {
  public:

@@ -12,7 +12,7 @@ class Player : public DamagableTarget {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f("controller", &Player::controller)("needs", &Player::needs);
+    f("controller", &Player::controller).Required("needs", &Player::needs);
   }
 
   engine::Ptr<CatController> controller;

@@ -13,7 +13,7 @@ class PlayerCamera : public engine::Component {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f("cameraLookingAtObject", &PlayerCamera::cameraLookingAtObject);
+    f.Required("cameraLookingAtObject", &PlayerCamera::cameraLookingAtObject);
   }
 
   engine::Ptr<engine::LookAtCamera> cameraLookingAtObject;

@@ -12,7 +12,7 @@ class AttackButton : public engine::Component {
   template <class F>
   static void DeclareFields(F& f) {
     f("_scaleFactor", &AttackButton::_scaleFactor)("_scaleTime", &AttackButton::_scaleTime)(
-        "_defaultColor", &AttackButton::_defaultColor)("_img", &AttackButton::_img);
+        "_defaultColor", &AttackButton::_defaultColor).Required("_img", &AttackButton::_img);
   }
 
   float _scaleFactor = 0.5f;

@@ -30,13 +30,13 @@ class UIManager : public engine::Component {
   template <class F>
   static void DeclareFields(F& f) {
     f("moneyParticle", &UIManager::moneyParticle)("actionHint", &UIManager::actionHint)(
-        "mobileActionHint", &UIManager::mobileActionHint)("moneyText", &UIManager::moneyText)(
-        "priceText", &UIManager::priceText)("taskDescription", &UIManager::taskDescription)(
-        "questDescription", &UIManager::questDescription)("deathPanel", &UIManager::deathPanel)(
-        "healthBar", &UIManager::healthBar)("foodBar", &UIManager::foodBar)("waterBar", &UIManager::waterBar)(
-        "sleepBar", &UIManager::sleepBar)("deathReason", &UIManager::deathReason)(
+        "mobileActionHint", &UIManager::mobileActionHint)("priceText", &UIManager::priceText)(
+        "taskDescription", &UIManager::taskDescription)("deathPanel", &UIManager::deathPanel)(
+        "healthBar", &UIManager::healthBar)("sleepBar", &UIManager::sleepBar)("deathReason", &UIManager::deathReason)(
         "questRewardText", &UIManager::questRewardText)("completePanel", &UIManager::completePanel)(
         "ok", &UIManager::ok)("fireworks", &UIManager::fireworks)("black", &UIManager::black);
+    f.Required("moneyText", &UIManager::moneyText).Required("questDescription", &UIManager::questDescription);
+    f.Required("foodBar", &UIManager::foodBar).Required("waterBar", &UIManager::waterBar);
   }
   template <class M>
   static void DeclareMethods(M& m) {
@@ -117,4 +117,5 @@ struct engine::FieldTraits<UIManager::NeedsBar> {
   static void Copy(const UIManager::NeedsBar& from, UIManager::NeedsBar& to, const CloneMap& map) {
     FieldTraits<Ptr<Image>>::Copy(from.bar, to.bar, map);
   }
+  static bool IsEmpty(const UIManager::NeedsBar& value) { return !value.bar; }
 };

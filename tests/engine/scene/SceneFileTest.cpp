@@ -56,6 +56,17 @@ struct Tuning : engine::Component {
 
 struct Marker : engine::Component {};
 
+// Cannot work without its target; its spare is optional.
+struct Leash : engine::Component {
+  engine::Ptr<engine::GameObject> target;
+  engine::Ptr<engine::GameObject> spare;
+  float length = 1;
+  template <class F>
+  static void DeclareFields(F& f) {
+    f.Required("target", &Leash::target).InRange("length", &Leash::length, 0.5f, 10.0f)("spare", &Leash::spare);
+  }
+};
+
 struct Waking : engine::Component {
   static inline int awoken = 0;
   void Awake() override { ++awoken; }
@@ -66,6 +77,7 @@ class SceneFiles : public testing::Test {
   void SetUp() override {
     engine::TypeRegistry::Instance().Register<Tuning>("Tuning");
     engine::TypeRegistry::Instance().Register<Marker>("Marker");
+    engine::TypeRegistry::Instance().Register<Leash>("Leash");
     engine::TypeRegistry::Instance().Register<Waking>("Waking");
     std::filesystem::create_directories(root_ / "scenes");
     std::filesystem::create_directories(root_ / "templates");
@@ -173,8 +185,19 @@ void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class BadSceneFiles : public SceneFiles, public testing::WithParamInterface<BadCase> {};
 
+// Cases too long to write out in the table.
+std::string GeneratedScene(const std::string& caseName) {
+  if (caseName == "FourHundredDigitInteger")
+    return R"({"objects": [{"name": "A", "components": [{"type": "Tuning", "count": )" + std::string(400, '9') + "}]}]}";
+  if (caseName == "TemplateNameTooLongForTheFileSystem")
+    return R"({"objects": [{"name": "L", "template": ")" + std::string(300, 'x') + R"("}]})";
+  return {};
+}
+
 TEST_P(BadSceneFiles, AreRefusedWithFileObjectAndField) {
+  Write("templates/Tethered.json", R"({"name": "Tethered", "components": [{"type": "Leash", "target": {"ref": "Tethered"}}]})");
   if (GetParam().file) Write("scenes/Bad.scene.json", GetParam().file);
+  if (const std::string text = GeneratedScene(GetParam().name); !text.empty()) Write("scenes/Bad.scene.json", text);
   engine::Assets assets(root_.string());
   try {
     engine::LoadSceneFile(assets, Path("scenes/Bad.scene.json"));
@@ -189,7 +212,7 @@ TEST_P(BadSceneFiles, AreRefusedWithFileObjectAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Errors, BadSceneFiles,
     testing::Values(
-        BadCase{"MissingFile", nullptr, {"not found"}},
+        BadCase{"MissingFile", nullptr, {"file not found"}},
         BadCase{"SyntaxError", R"({"objects": [{"name": "A",]})", {"syntax error"}},
         BadCase{"UnknownType", R"({"objects": [{"name": "A", "children": [{"name": "B",
             "components": [{"type": "Nope"}]}]}]})", {"object 'A/B'", "unknown component type 'Nope'"}},
@@ -211,9 +234,37 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"UnknownObjectKey", R"({"objects": [{"name": "A", "colour": 1}]})", {"field 'colour'"}},
         BadCase{"BadAsset", R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
             "note": {"asset": "notes/bad.txt"}}]}]})", {"object 'A'", "field 'Tuning.note'", "bad.txt: not a note"}},
+        // Numbers the JSON library cannot hold in a double.
+        BadCase{"NumberTooLargeForADouble", R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
+            "speed": 1e400}]}]})", {"syntax error", "number overflow"}},
+        BadCase{"FourHundredDigitInteger", nullptr, {"syntax error", "number overflow"}},
+        // A required reference left empty, by null or by leaving it out, also in a template copy.
+        BadCase{"RequiredReferenceNull", R"({"objects": [{"name": "A", "components": [{"type": "Leash",
+            "target": null}]}]})", {"object 'A'", "field 'Leash.target'", "required"}},
+        BadCase{"RequiredReferenceLeftOut", R"({"objects": [{"name": "A", "children": [{"name": "B",
+            "components": [{"type": "Leash", "spare": {"ref": "A"}}]}]}]})", {"object 'A/B'", "field 'Leash.target'", "required"}},
+        BadCase{"RequiredReferenceOfTemplateCopyCleared", R"({"objects": [{"template": "Tethered", "name": "T",
+            "components": [{"type": "Leash", "target": null}]}]})", {"object 'T'", "field 'Leash.target'", "required"}},
+        BadCase{"NumberBelowItsRange", R"({"objects": [{"name": "A", "components": [{"type": "Leash",
+            "target": {"ref": "A"}, "length": -5}]}]})", {"field 'Leash.length'", "must be from 0.5 to 10"}},
+        BadCase{"NumberAboveItsRange", R"({"objects": [{"name": "A", "components": [{"type": "Leash",
+            "target": {"ref": "A"}, "length": 1e6}]}]})", {"field 'Leash.length'", "must be from 0.5 to 10"}},
+        BadCase{"TemplateNameTooLongForTheFileSystem", nullptr, {"object 'L'", "template '"}},
         BadCase{"AssetOutsideFolder", R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
             "spawn": {"template": "../../etc/passwd"}}]}]})", {"template"}}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(SceneFiles, OptionalReferencesMayStayEmptyAndRangesIncludeTheirEnds) {
+  Write("scenes/A.scene.json", R"({"objects": [{"name": "A", "components": [{"type": "Leash",
+      "target": {"ref": "A"}, "length": 10}]}]})");
+  engine::Assets assets(root_.string());
+  auto built = engine::LoadSceneFile(assets, Path("scenes/A.scene.json"));
+  const auto* leash = built.roots.at(0)->GetComponent<Leash>();
+  ASSERT_NE(leash, nullptr);
+  EXPECT_EQ(leash->target.get(), built.roots[0]);
+  EXPECT_FALSE(leash->spare);
+  EXPECT_FLOAT_EQ(leash->length, 10);
+}
 
 TEST_F(SceneFiles, SceneLoadIsDeferredAndKeepsSurvivors) {
   Write("scenes/One.scene.json", R"({"objects": [{"name": "First", "components": [{"type": "Marker"}]}]})");

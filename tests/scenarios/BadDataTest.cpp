@@ -1,0 +1,106 @@
+// The towncat executable on damaged copies of the game's own data: each stops with the
+// one-line scene-data error and status 2, never a crash.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "support/FileBytes.h"
+#include "support/Process.h"
+
+namespace {
+
+using testsupport::RunProcess;
+using testsupport::TempFolder;
+
+struct Damage {
+  const char* name;
+  const char* file;           // under the asset folder
+  const char* component;      // whose field is changed; nullptr: the whole file is replaced
+  const char* field;
+  const char* value;          // JSON text for the field (or the file); nullptr: the field is left out
+  std::vector<std::string> mentions;
+};
+void PrintTo(const Damage& c, std::ostream* os) { *os << c.name; }
+
+// Sets (or removes) the field of the first component of the type, anywhere in the file.
+bool EditField(nlohmann::json& node, const Damage& damage) {
+  if (node.is_object() && node.value("type", "") == damage.component) {
+    if (damage.value)
+      node[damage.field] = "@value@";
+    else
+      node.erase(damage.field);
+    return true;
+  }
+  if (node.is_structured())
+    for (auto& child : node)
+      if (EditField(child, damage)) return true;
+  return false;
+}
+
+const std::string kFourHundredDigits(400, '7');
+
+class DamagedGameData : public testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedGameData, StopsWithOneLineAndStatusTwo) {
+  const Damage& damage = GetParam();
+  TempFolder assets;
+  std::filesystem::copy(TOWNCAT_ASSETS_DIR, assets.path(), std::filesystem::copy_options::recursive);
+  const std::string path = assets / damage.file;
+  std::string text = damage.value ? damage.value : "";
+  if (damage.component) {
+    auto json = nlohmann::json::parse(testsupport::ReadFileText(path));
+    ASSERT_TRUE(EditField(json, damage)) << "no " << damage.component << " in " << damage.file;
+    text = json.dump(1);
+    if (damage.value) text.replace(text.find("\"@value@\""), 9, damage.value);
+  }
+  std::ofstream(path, std::ios::trunc) << text;
+
+  TempFolder data;
+  auto run = RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "1", "--data-dir", data.path(), "--assets", assets.path()});
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  std::string last = run.output;
+  while (!last.empty() && last.back() == '\n') last.pop_back();
+  last = last.substr(last.find_last_of('\n') + 1);
+  EXPECT_EQ(last.rfind("towncat: bad scene data: ", 0), 0u) << run.output;
+  for (const auto& part : damage.mentions) EXPECT_NE(last.find(part), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameData, DamagedGameData,
+    testing::Values(
+        // References the components cannot work without.
+        Damage{"PlayerNeeds", "templates/Player.json", "Player", "needs", "null",
+               {"Player.json", "object 'Player'", "field 'Player.needs'", "required"}},
+        Damage{"HudMoneyText", "templates/Hud.json", "UIManager", "moneyText", nullptr,
+               {"Hud.json", "field 'UIManager.moneyText'", "required"}},
+        Damage{"HudQuestDescription", "templates/Hud.json", "UIManager", "questDescription", "null",
+               {"Hud.json", "field 'UIManager.questDescription'"}},
+        Damage{"HudFoodBar", "templates/Hud.json", "UIManager", "foodBar", "null", {"field 'UIManager.foodBar'"}},
+        Damage{"HudWaterBar", "templates/Hud.json", "UIManager", "waterBar", nullptr, {"field 'UIManager.waterBar'"}},
+        Damage{"CameraLookAt", "scenes/Game.scene.json", "PlayerCamera", "cameraLookingAtObject", nullptr,
+               {"Game.scene.json", "field 'PlayerCamera.cameraLookingAtObject'"}},
+        Damage{"AttackButtonImage", "templates/TouchControls.json", "AttackButton", "_img", "null",
+               {"TouchControls.json", "field 'AttackButton._img'"}},
+        // Numbers beyond a double, anywhere.
+        Damage{"HugeNumberInTheScene", "scenes/Game.scene.json", "NavMeshSettings", "cellSize", "1e400",
+               {"Game.scene.json", "number overflow"}},
+        Damage{"HugeIntegerInATemplate", "templates/Player.json", "Player", "controller", kFourHundredDigits.c_str(),
+               {"Player.json", "number overflow"}},
+        Damage{"HugeNumberInTheProject", "project.json", nullptr, nullptr, R"({"scenes": ["Bootstrap"], "tags": [1e400]})",
+               {"project.json", "number overflow"}},
+        // Navigation build settings the builder cannot work with.
+        Damage{"NegativeAgentRadius", "scenes/Game.scene.json", "NavMeshSettings", "agentRadius", "-5",
+               {"Navigation'", "field 'NavMeshSettings.agentRadius'", "must be from 0 to 2"}},
+        Damage{"HugeAgentRadius", "scenes/Game.scene.json", "NavMeshSettings", "agentRadius", "1e6",
+               {"field 'NavMeshSettings.agentRadius'"}},
+        // The project context without its services installer.
+        Damage{"NoServicesInstaller", "templates/ProjectContext.json", nullptr, nullptr, R"({"name": "ProjectContext"})",
+               {"Bootstrap.scene.json", "object 'Bootstrap'", "UserDataService"}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
