@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/World.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Project.h"
+#include "engine/scene/SceneDataError.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "engine/window/Display.h"
@@ -62,7 +64,14 @@ void Application::Start() {
   if (!project.contextTemplate.empty()) BuildAppContainer(project.contextTemplate);
   scenes_ = std::make_unique<SceneManager>(*world_, *assets_, *appContainer_, project.scenes);
   started_ = true;
-  scenes_->LoadSceneNow(options_.scene.empty() ? project.scenes.front() : options_.scene);
+  const std::string& startUp = project.scenes.front();
+  if (!options_.scene.empty() && options_.scene != startUp) {
+    // Named now rather than at the end of the first frame, when start-up goes on to it.
+    if (const std::string path = scenes_->ScenePath(options_.scene); !std::filesystem::is_regular_file(path))
+      throw SceneDataError(path + ": no scene '" + options_.scene + "'");
+    scenes_->SetStartScene(options_.scene);
+  }
+  scenes_->LoadSceneNow(startUp);
 }
 
 void Application::BuildAppContainer(const std::string& contextTemplate) {

@@ -27,7 +27,9 @@ struct RunOptions {
   float dt = 1.0f / 60.0f;
   std::string dataDir;
   std::string assetsDir;
-  std::string scene;  // start scene; the first of the build list by default
+  // The scene start-up goes on to instead of its own choice. The first scene of the build
+  // list (start-up) always runs first, so that the saved progress is loaded.
+  std::string scene;
   std::string inputScript;  // scripted input played from the start (one event a line)
   std::string screenshot;  // a PNG of the last frame goes here (also headless: every frame is drawn in a hidden window)
   int screenshotWidth = 1280;

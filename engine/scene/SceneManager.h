@@ -43,6 +43,10 @@ class SceneManager {
   void UnloadActiveScene();
 
   const std::string& activeSceneName() const { return activeName_; }
+  // The scene the run was asked to start in; empty when none was. The start-up scene
+  // still runs first (it loads the saved progress) and goes on to this one.
+  const std::string& startScene() const { return startScene_; }
+  void SetStartScene(std::string name) { startScene_ = std::move(name); }
   int activeSceneBuildIndex() const;
   int BuildIndexOf(const std::string& name) const;
   Container* sceneContainer() const { return sceneContainer_.get(); }
@@ -57,6 +61,7 @@ class SceneManager {
   std::unique_ptr<Container> sceneContainer_;
   std::string activeName_;
   std::string requested_;
+  std::string startScene_;
   SceneManager* previous_ = nullptr;
 };
 

@@ -8,5 +8,9 @@ void Bootstrap::InjectDependencies(engine::Container& container) { Construct(con
 
 void Bootstrap::Start() {
   // The callback runs inside Initialize, so the load is requested once the record is in memory.
-  _userData->Initialize([this] { engine::SceneManager::Current()->LoadScene(_sceneToLoad); });
+  _userData->Initialize([this] {
+    engine::SceneManager& scenes = *engine::SceneManager::Current();
+    // A run asked to start elsewhere (--scene) still loads the progress here first.
+    scenes.LoadScene(scenes.startScene().empty() ? _sceneToLoad : scenes.startScene());
+  });
 }

@@ -5,7 +5,8 @@
 
 class UserDataService;
 
-// Start-up: loads the saved progress, then the scene named in _sceneToLoad.
+// Start-up: loads the saved progress, then the scene named in _sceneToLoad (or the one
+// the run was asked to start in).
 class Bootstrap : public engine::Component {
  public:
   void Construct(UserDataService& userData) { _userData = &userData; }

@@ -34,6 +34,7 @@ struct Start {
 nlohmann::json Play(const Start& start, double seconds, const std::string& script) {
   testsupport::ClearTestDataFolder();
   UserDataService saved;
+  saved.Initialize([] {});
   saved.UserData.CurrentFoodAmount = start.food;
   saved.UserData.CurrentWaterAmount = start.water;
   saved.UserData.MoneyAmount = start.money;

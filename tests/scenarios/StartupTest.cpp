@@ -7,8 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Scripts/Services/UserDataService.h"
 #include "support/FileBytes.h"
 #include "support/Process.h"
+#include "support/TestDataFolder.h"
 
 namespace {
 
@@ -62,6 +64,34 @@ TEST(Startup, FirstRunCreatesDefaultSaveAndSecondRunLoadsIt) {
   EXPECT_EQ(Count(logText, "Not fail"), 1);
 }
 
+// A run asked to start in a scene still loads the save first, and saves back what it loaded.
+class SceneFlag : public testing::TestWithParam<const char*> {};
+
+TEST_P(SceneFlag, LoadsTheSaveAndKeepsIt) {
+  testsupport::ClearTestDataFolder();
+  {
+    UserDataService saved;
+    saved.Initialize([] {});
+    saved.UserData.MoneyAmount = 1234;
+    saved.UserData.CurrentQuest = 2;
+    saved.SaveProgress();
+  }
+  const std::string folder = testsupport::TestDataFolder();
+  auto run = RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "1", "--scene", GetParam(), "--data-dir", folder,
+                                      "--report", folder + "/r.json"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const auto report = ReadJson(folder + "/r.json");
+  EXPECT_EQ(report["scene"], GetParam());
+  EXPECT_EQ(report["record"]["MoneyAmount"], 1234);
+  EXPECT_EQ(report["record"]["CurrentQuest"], 2);
+  UserDataService nextRun;
+  nextRun.Initialize([] {});
+  EXPECT_EQ(nextRun.UserData.MoneyAmount, 1234) << "the save on disk is the player's, not a default record";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneFlag, testing::Values("Game", "Playground"),
+                         [](const auto& p) { return std::string(p.param); });
+
 // A copy of the game's assets with one scene file replaced.
 class BrokenAssets {
  public:
@@ -107,8 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Startup, BadArgumentsStopWithStatusTwo) {
+  TempFolder data;
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--headless", "--seconds", "soon"}, {"--headless", "--frobnicate"}, {"--headless", "--seed"}}) {
+           {"--headless", "--seconds", "soon"}, {"--headless", "--frobnicate"}, {"--headless", "--seed"},
+           {"--headless", "--scene", "Nowhere", "--data-dir", data.path()}}) {
     auto run = RunProcess(TOWNCAT_EXE, args);
     EXPECT_EQ(run.exitCode, 2) << args[1] << ": " << run.output;
   }

@@ -26,6 +26,7 @@ const engine::nrbf::Formatter& UserDataService::_formatter() {
 
 void UserDataService::Initialize(std::function<void()> onComplete) {
   const bool loaded = Load();
+  initialized_ = true;
   onComplete();
   engine::Log::Info(loaded ? "Not fail" : "OnInitializeFail");
 }
@@ -53,6 +54,12 @@ bool UserDataService::Load() {
 }
 
 void UserDataService::SaveProgress() {
+  if (!initialized_) {
+    if (!refusalLogged_)
+      engine::Log::Warning("progress not saved: this run did not load the save file (it did not go through start-up)");
+    refusalLogged_ = true;
+    return;
+  }
   try {
     SaveFile(_dataPath()).Replace(_formatter().Serialize(UserDataCodec::ToGraph(UserData)));
   } catch (const std::exception& failure) {

@@ -16,6 +16,7 @@ class MoneyScene {
  public:
   MoneyScene() {
     testsupport::ClearTestDataFolder();
+    service.Initialize([] {});  // as start-up does: only a loaded record is saved
     GameManager::onMoneyAmountChanged.Add(this, 0, [this](std::int32_t amount) { announced.push_back(amount); });
   }
   ~MoneyScene() { GameManager::onMoneyAmountChanged.Remove(this, 0); }

@@ -30,6 +30,7 @@ class PlayerObject : public testing::Test {
     RegisterGameTypes();
     engine::ProjectSettings::Load(assets);  // the layer names the cat's template uses
     testsupport::ClearTestDataFolder();
+    service.Initialize([] {});  // as start-up does: only a loaded record is saved
     spawn = world.CreateObject("PlayerSpawn");
     spawn->transform().SetPositionAndRotation({3, 0, 4}, engine::Quat::Euler(0, 90, 0));
   }

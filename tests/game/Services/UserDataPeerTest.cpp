@@ -92,6 +92,7 @@ class UserDataPeer : public testing::Test {
 
 TEST_F(UserDataPeer, RuntimeReadsOurSave) {
   UserDataService service;
+  service.Initialize([] {});
   service.UserData = Exchanged();
   service.SaveProgress();
 

@@ -60,6 +60,7 @@ class UserDataServiceTest : public testing::Test {
 
   void Save(const UserData& record) {
     UserDataService service;
+    service.Initialize([] {});
     service.UserData = record;
     service.SaveProgress();
   }
@@ -129,8 +130,21 @@ TEST_F(UserDataServiceTest, DisposeSavesTheCurrentRecord) {
   EXPECT_EQ(Load("Not fail"), SomeProgress());
 }
 
+TEST_F(UserDataServiceTest, ARunThatNeverLoadedTheFileLeavesItAlone) {
+  Save(SomeProgress());
+  const auto before = ReadFileBytes(SavePath());
+  {
+    UserDataService service;  // a default record, never loaded
+    service.SaveProgress();
+    service.Dispose();
+  }
+  EXPECT_EQ(ReadFileBytes(SavePath()), before);
+  EXPECT_TRUE(Logged("progress not saved: this run did not load the save file"));
+}
+
 std::vector<unsigned char> SaveOf(const UserData& record) {
   UserDataService service;
+  service.Initialize([] {});
   service.UserData = record;
   service.SaveProgress();
   return ReadFileBytes(testsupport::TestDataFolder() + "/Data.ws");
@@ -183,6 +197,7 @@ TEST_F(UserDataServiceTest, FailedSaveKeepsTheOldFileAndTheRecord) {
   fs::create_directory(SavePath() + ".tmp");
 
   UserDataService service;
+  service.Initialize([] {});
   service.UserData.MoneyAmount = 1;
   EXPECT_NO_THROW(service.SaveProgress());
   EXPECT_NO_THROW(service.Dispose());
