@@ -2,14 +2,12 @@
 
 #include "Scripts/AdsManager.h"
 #include "Scripts/GameManager.h"
-#include "Scripts/Interactables/Coin.h"
 #include "Scripts/MoneyReward.h"
 #include "engine/scene/TypeRegistry.h"
 
 void RegisterEconomyTypes() {
   auto& registry = engine::TypeRegistry::Instance();
   registry.Register<GameManager>("GameManager");
-  registry.Register<Coin>("Coin");
   registry.Register<AdsManager>("AdsManager");
   registry.Register<MoneyReward>("MoneyReward");
 }

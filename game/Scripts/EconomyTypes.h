@@ -1,5 +1,4 @@
 #pragma once
 
-// Registers the money and advertising components (GameManager, Coin, AdsManager,
-// MoneyReward) by name.
+// Registers the money and advertising components (GameManager, AdsManager, MoneyReward) by name.
 void RegisterEconomyTypes();

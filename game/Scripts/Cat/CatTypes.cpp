@@ -4,6 +4,7 @@
 #include "Scripts/Cat/CatEmotes.h"
 #include "Scripts/Cat/CatJump.h"
 #include "Scripts/Cat/CatUserInput.h"
+#include "Scripts/Cat/ConsumeOnAnimationEnd.h"
 #include "Scripts/Cat/Die.h"
 #include "Scripts/Cat/DisableRootMotion.h"
 #include "Scripts/Cat/DisableUserInput.h"
@@ -11,12 +12,8 @@
 #include "Scripts/Cat/EnableUserInput.h"
 #include "Scripts/Cat/EnterAttackState.h"
 #include "Scripts/Cat/ExitAttackState.h"
-#include "Scripts/DamagableTarget.h"
-#include "Scripts/Target.h"
-#include "Scripts/UI/AttackButton.h"
-#include "Scripts/UI/CrouchButton.h"
-#include "Scripts/UI/MobileUI.h"
-#include "Scripts/Utility/SwitchButton.h"
+#include "Scripts/Cat/NeedsController.h"
+#include "Scripts/Cat/SpeedupDayCycle.h"
 #include "engine/animation/StateHook.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -25,12 +22,7 @@ void RegisterCatTypes() {
   registry.Register<CatController>("CatController");
   registry.Register<CatUserInput>("CatUserInput");
   registry.Register<CatEmotes>("CatEmotes");
-  registry.Register<Target>("Target");
-  registry.Register<DamagableTarget>("DamagableTarget");
-  registry.Register<AttackButton>("AttackButton");
-  registry.Register<CrouchButton>("CrouchButton");
-  registry.Register<MobileUI>("MobileUI");
-  registry.Register<SwitchButton>("SwitchButton");
+  registry.Register<NeedsController>("NeedsController");
 
   using engine::StateHookRegistry;
   StateHookRegistry::Register<CatJump>("CatJump");
@@ -41,4 +33,6 @@ void RegisterCatTypes() {
   StateHookRegistry::Register<Die>("Die");
   StateHookRegistry::Register<DisableRootMotion>("DisableRootMotion");
   StateHookRegistry::Register<EnableRootMotion>("EnableRootMotion");
+  StateHookRegistry::Register<ConsumeOnAnimationEnd>("ConsumeOnAnimationEnd");
+  StateHookRegistry::Register<SpeedupDayCycle>("SpeedupDayCycle");
 }

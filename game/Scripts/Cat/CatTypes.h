@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the cat's components, its animation hooks, the targets and the touch-control
-// components, so scene and animation files can name them.
+// Registers the cat's components (controller, input, emotes, needs) and its animation hooks,
+// so scene and animation files can name them.
 void RegisterCatTypes();

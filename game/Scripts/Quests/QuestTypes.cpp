@@ -1,6 +1,5 @@
 #include "Scripts/Quests/QuestTypes.h"
 
-#include "Scripts/QuestManager.h"
 #include "Scripts/Quests/CarRoofQuest.h"
 #include "Scripts/Quests/DestinationArea.h"
 #include "Scripts/Quests/DestinationQuest.h"
@@ -8,8 +7,6 @@
 #include "Scripts/Quests/EatQuest.h"
 #include "Scripts/Quests/SleepQuest.h"
 #include "Scripts/Quests/StealFoodQuest.h"
-#include "Scripts/UI/StayInFrontOfCamera.h"
-#include "Scripts/UI/UIManager.h"
 #include "engine/scene/TypeRegistry.h"
 
 void RegisterQuestTypes() {
@@ -21,7 +18,4 @@ void RegisterQuestTypes() {
   registry.Register<EatQuest>("EatQuest");
   registry.Register<DrinkQuest>("DrinkQuest");
   registry.Register<SleepQuest>("SleepQuest");
-  registry.Register<QuestManager>("QuestManager");
-  registry.Register<UIManager>("UIManager");
-  registry.Register<StayInFrontOfCamera>("StayInFrontOfCamera");
 }

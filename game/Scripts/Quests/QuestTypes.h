@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the quests, the quest manager and the HUD so scene files can name them.
+// Registers the quests and their destination areas so scene files can name them.
 void RegisterQuestTypes();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the dependency installers (services, player) by name.
+void RegisterInstallerTypes();

@@ -1,0 +1,17 @@
+#include "Scripts/UI/UITypes.h"
+
+#include "Scripts/UI/AttackButton.h"
+#include "Scripts/UI/CrouchButton.h"
+#include "Scripts/UI/MobileUI.h"
+#include "Scripts/UI/StayInFrontOfCamera.h"
+#include "Scripts/UI/UIManager.h"
+#include "engine/scene/TypeRegistry.h"
+
+void RegisterUITypes() {
+  auto& registry = engine::TypeRegistry::Instance();
+  registry.Register<UIManager>("UIManager");
+  registry.Register<AttackButton>("AttackButton");
+  registry.Register<CrouchButton>("CrouchButton");
+  registry.Register<MobileUI>("MobileUI");
+  registry.Register<StayInFrontOfCamera>("StayInFrontOfCamera");
+}
