@@ -1,5 +1,6 @@
 #include "RunReport.h"
 
+#include <nlohmann/json.hpp>
 
 #include "Scripts/Cat/NeedsController.h"
 #include "Scripts/DayNightManager.h"

@@ -3,7 +3,7 @@
 // in the game when the run ended (taken before the scene is torn down), and the saved record.
 #include <optional>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Scripts/Services/UserData.h"
 #include "engine/app/Application.h"

@@ -48,8 +48,4 @@ void FieldTraits<AxisRecentering>::Load(const Json& v, AxisRecentering& out, Loa
               Member("recenteringTime", &AxisRecentering::recenteringTime));
 }
 
-void FieldTraits<OrbitBinding>::Load(const Json& v, OrbitBinding& out, LoadContext& ctx) {
-  out = ctx.ReadEnum<OrbitBinding>(v, kOrbitBindingNames, "binding mode");
-}
-
 }  // namespace engine

@@ -19,8 +19,9 @@ struct FieldTraits<AxisRecentering> {
   static void Load(const Json& v, AxisRecentering& out, LoadContext& ctx);
 };
 template <>
-struct FieldTraits<OrbitBinding> {
-  static void Load(const Json& v, OrbitBinding& out, LoadContext& ctx);
+struct EnumNames<OrbitBinding> {
+  static constexpr auto& names = kOrbitBindingNames;
+  static constexpr const char* what = "binding mode";
 };
 
 }  // namespace engine

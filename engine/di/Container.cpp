@@ -1,8 +1,6 @@
 #include "engine/di/Container.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/scene/Template.h"
 
 namespace engine {
 
@@ -26,26 +24,6 @@ void* Container::Find(std::type_index type, const std::string& name) const {
 
 void Container::Inject(GameObject& root) {
   for (Component* c : root.GetComponentsInChildren<Component>(true)) c->InjectDependencies(*this);
-}
-
-GameObject* Container::Place(const Template& original, Transform* parent, const glm::vec3* position,
-                             const glm::quat* rotation) {
-  GameObject* root = InstantiateAsleep(original, parent, position, rotation);
-  Inject(*root);
-  if (staging_)
-    staging_->push_back(root);
-  else
-    World::Current()->Wake({root});
-  return root;
-}
-
-GameObject* Container::InstantiateTemplate(const Template& original, Transform* parent) {
-  return Place(original, parent, nullptr, nullptr);
-}
-
-GameObject* Container::InstantiateTemplate(const Template& original, const glm::vec3& position,
-                                           const glm::quat& rotation, Transform* parent) {
-  return Place(original, parent, &position, &rotation);
 }
 
 void Container::Dispose() {

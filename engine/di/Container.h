@@ -16,17 +16,12 @@
 #include <typeindex>
 #include <vector>
 
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/core/TypeName.h"
 #include "engine/platform/Disposable.h"
 
 namespace engine {
 
 class GameObject;
-class Template;
-class Transform;
 
 struct ResolveError : std::logic_error {
   using std::logic_error::logic_error;
@@ -78,25 +73,18 @@ class Container {
   // Calls InjectDependencies on every component of the tree (inactive ones too).
   void Inject(GameObject& root);
 
-  // A live copy of a template, injected before it wakes. While a scene is being built
-  // the copy wakes with the scene instead.
-  GameObject* InstantiateTemplate(const Template& original, Transform* parent = nullptr);
-  GameObject* InstantiateTemplate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
-                                  Transform* parent = nullptr);
-
   // Disposes every disposable binding, the last bound first, each once.
   void Dispose();
 
   // Scene building: copies made through the container are collected here, not woken.
   void BeginStaging(std::vector<GameObject*>* roots) { staging_ = roots; }
   void EndStaging() { staging_ = nullptr; }
+  std::vector<GameObject*>* staging() const { return staging_; }
 
  private:
   // A concrete type is bound once; an interface may stand for several services.
   void Add(std::type_index type, void* instance, const std::string& name, bool unique);
   void* Find(std::type_index type, const std::string& name) const;
-  GameObject* Place(const Template& original, Transform* parent, const glm::vec3* position,
-                    const glm::quat* rotation);
 
   Container* parent_;
   std::map<std::type_index, std::vector<void*>> bindings_;

@@ -11,18 +11,16 @@
 
 namespace engine {
 
-// The enums' traits live here: this is the only place that declares their fields.
+// The enums' names live here: this is the only place that declares their fields.
 template <>
-struct FieldTraits<PrimitiveType> {
-  static void Load(const Json& v, PrimitiveType& out, LoadContext& ctx) {
-    out = ctx.ReadEnum<PrimitiveType>(v, kPrimitiveNames, "mesh");
-  }
+struct EnumNames<PrimitiveType> {
+  static constexpr auto& names = kPrimitiveNames;
+  static constexpr const char* what = "mesh";
 };
 template <>
-struct FieldTraits<FogMode> {
-  static void Load(const Json& v, FogMode& out, LoadContext& ctx) {
-    out = ctx.ReadEnum<FogMode>(v, kFogModeNames, "fog mode");
-  }
+struct EnumNames<FogMode> {
+  static constexpr auto& names = kFogModeNames;
+  static constexpr const char* what = "fog mode";
 };
 
 void RegisterRenderTypes() {

@@ -121,6 +121,23 @@ class CloneMap {
 template <class T, class Enable = void>
 struct FieldTraits;
 
+// An enum written by name: specialise with its names (value i is names[i]) and a word for
+// errors, where the enum's fields are registered.
+//   template <> struct EnumNames<FogMode> {
+//     static constexpr auto& names = kFogModeNames;
+//     static constexpr const char* what = "fog mode";
+//   };
+template <class E>
+struct EnumNames;
+
+template <class E>
+  requires std::is_enum_v<E> && requires { EnumNames<E>::names; }
+struct FieldTraits<E> {
+  static void Load(const Json& v, E& out, LoadContext& ctx) {
+    out = ctx.ReadEnum<E>(v, EnumNames<E>::names, EnumNames<E>::what);
+  }
+};
+
 template <>
 struct FieldTraits<float> {
   static void Load(const Json& v, float& out, LoadContext& ctx) { out = ctx.ReadFloat(v); }

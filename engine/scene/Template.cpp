@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/di/Container.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace engine {
@@ -87,6 +88,26 @@ GameObject* Instantiate(const Template& original, Transform* parent) {
 GameObject* Instantiate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
                         Transform* parent) {
   return Woken(InstantiateAsleep(original, parent, &position, &rotation));
+}
+
+namespace {
+GameObject* Injected(Container& container, GameObject* root) {
+  container.Inject(*root);
+  if (std::vector<GameObject*>* staging = container.staging())
+    staging->push_back(root);
+  else
+    Woken(root);
+  return root;
+}
+}  // namespace
+
+GameObject* InstantiateInjected(Container& container, const Template& original, Transform* parent) {
+  return Injected(container, InstantiateAsleep(original, parent, nullptr, nullptr));
+}
+
+GameObject* InstantiateInjected(Container& container, const Template& original, const glm::vec3& position,
+                                const glm::quat& rotation, Transform* parent) {
+  return Injected(container, InstantiateAsleep(original, parent, &position, &rotation));
 }
 
 }  // namespace engine

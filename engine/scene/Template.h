@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Container;
 class GameObject;
 class Transform;
 
@@ -43,5 +44,10 @@ GameObject* Instantiate(const Template& original, const glm::vec3& position, con
 // prepare it first and then wake it (World::Wake). Position and rotation may be null.
 GameObject* InstantiateAsleep(const Template& original, Transform* parent, const glm::vec3* position,
                               const glm::quat* rotation);
+// A live copy whose components get their services from the container before it wakes.
+// While the container is staging a scene build, the copy wakes with the scene instead.
+GameObject* InstantiateInjected(Container& container, const Template& original, Transform* parent = nullptr);
+GameObject* InstantiateInjected(Container& container, const Template& original, const glm::vec3& position,
+                                const glm::quat& rotation, Transform* parent = nullptr);
 
 }  // namespace engine

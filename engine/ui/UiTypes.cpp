@@ -13,28 +13,26 @@
 
 namespace engine {
 
-// The enums' traits live here: this is the only place that declares their fields.
+// The enums' names live here: this is the only place that declares their fields.
 template <>
-struct FieldTraits<ImageType> {
-  static void Load(const Json& v, ImageType& out, LoadContext& ctx) { out = ctx.ReadEnum<ImageType>(v, kImageTypeNames, "image type"); }
+struct EnumNames<ImageType> {
+  static constexpr auto& names = kImageTypeNames;
+  static constexpr const char* what = "image type";
 };
 template <>
-struct FieldTraits<FillMethod> {
-  static void Load(const Json& v, FillMethod& out, LoadContext& ctx) {
-    out = ctx.ReadEnum<FillMethod>(v, kFillMethodNames, "fill method");
-  }
+struct EnumNames<FillMethod> {
+  static constexpr auto& names = kFillMethodNames;
+  static constexpr const char* what = "fill method";
 };
 template <>
-struct FieldTraits<FillOrigin> {
-  static void Load(const Json& v, FillOrigin& out, LoadContext& ctx) {
-    out = ctx.ReadEnum<FillOrigin>(v, kFillOriginNames, "fill origin");
-  }
+struct EnumNames<FillOrigin> {
+  static constexpr auto& names = kFillOriginNames;
+  static constexpr const char* what = "fill origin";
 };
 template <>
-struct FieldTraits<TextAnchor> {
-  static void Load(const Json& v, TextAnchor& out, LoadContext& ctx) {
-    out = ctx.ReadEnum<TextAnchor>(v, kTextAnchorNames, "text alignment");
-  }
+struct EnumNames<TextAnchor> {
+  static constexpr auto& names = kTextAnchorNames;
+  static constexpr const char* what = "text alignment";
 };
 
 void RegisterUiTypes() {

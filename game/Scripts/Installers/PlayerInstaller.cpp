@@ -3,6 +3,7 @@
 #include "Scripts/Player.h"
 #include "engine/di/Container.h"
 #include "engine/scene/SceneDataError.h"
+#include "engine/scene/Template.h"
 
 void PlayerInstaller::InstallBindings(engine::Container& container) {
   const std::string where = "object '" + gameObject().Path() + "': field 'PlayerInstaller.";
@@ -11,6 +12,6 @@ void PlayerInstaller::InstallBindings(engine::Container& container) {
   if (!_player->root().GetComponent<Player>())
     throw engine::SceneDataError(where + "_player': template '" + _player->name() + "' has no Player");
   engine::GameObject* copy =
-      container.InstantiateTemplate(*_player, _spawnPoint->position(), _spawnPoint->rotation());
+      engine::InstantiateInjected(container, *_player, _spawnPoint->position(), _spawnPoint->rotation());
   container.BindInstance<Player>(*copy->GetComponent<Player>());
 }

@@ -8,6 +8,7 @@
 #include "engine/di/Installer.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
 #include "support/Process.h"
 
@@ -44,7 +45,7 @@ struct SceneInstaller : engine::Installer {
   void InstallBindings(engine::Container& c) override {
     Journal().push_back("install");
     c.BindInterfacesAndSelfTo<OtherService>();
-    c.InstantiateTemplate(*spawn);
+    engine::InstantiateInjected(c, *spawn);
   }
   template <class F>
   static void DeclareFields(F& f) {
