@@ -1,7 +1,11 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/norm.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -85,6 +89,34 @@ void SetLighting(const RenderWorld& world, const RenderSettings& settings, DrawL
   list.fogEnd = settings.fogEndDistance;
 }
 
+// Fog is worked out at the corners of triangles; a long flat mesh (the ground, a road) is
+// drawn as cells of about this size so that it fogs by distance along its length too.
+constexpr float kFogCell = 16.0f;
+constexpr int kMostCells = 32;  // along one side
+
+// How many cells a side of this world length takes.
+int CellsAlong(float length) { return std::clamp(static_cast<int>(std::ceil(length / kFogCell)), 1, kMostCells); }
+
+// Boxes and planes split along their local X and Z into a grid of equal parts.
+void AddInstance(std::vector<MeshInstance>& batch, PrimitiveType mesh, const glm::mat4& model, const glm::vec4& color,
+                 bool fogged) {
+  const float side = mesh == PrimitiveType::Plane ? 10.0f : 1.0f;  // the mesh's own size
+  const bool splits = fogged && (mesh == PrimitiveType::Box || mesh == PrimitiveType::Plane);
+  const int nx = splits ? CellsAlong(glm::length(glm::vec3(model[0])) * side) : 1;
+  const int nz = splits ? CellsAlong(glm::length(glm::vec3(model[2])) * side) : 1;
+  if (nx == 1 && nz == 1) {
+    batch.push_back({model, color});
+    return;
+  }
+  const glm::mat4 cellScale = glm::scale(glm::mat4(1.0f), {1.0f / static_cast<float>(nx), 1.0f, 1.0f / static_cast<float>(nz)});
+  for (int x = 0; x < nx; ++x)
+    for (int z = 0; z < nz; ++z) {
+      const glm::vec3 offset(side * ((static_cast<float>(x) + 0.5f) / static_cast<float>(nx) - 0.5f), 0.0f,
+                             side * ((static_cast<float>(z) + 0.5f) / static_cast<float>(nz) - 0.5f));
+      batch.push_back({model * glm::translate(glm::mat4(1.0f), offset) * cellScale, color});
+    }
+}
+
 }  // namespace
 
 std::size_t DrawList::InstanceCount() const {
@@ -109,8 +141,15 @@ void BuildDrawList(const RenderWorld& world, const RenderSettings& settings, Dra
 
   for (const MeshRenderer* r : world.visibleRenderers()) {
     auto& batches = r->colorVector().w < 1.0f ? list.transparent : list.batches;
-    batches[static_cast<std::size_t>(r->mesh())].push_back({r->transform().localToWorldMatrix(), r->colorVector()});
+    AddInstance(batches[static_cast<std::size_t>(r->mesh())], r->mesh(), r->transform().localToWorldMatrix(),
+                r->colorVector(), list.fogMode >= 0);
   }
+  // Near to far: the rasteriser's depth test then skips shading what nearer things hide.
+  const glm::vec3 eye = list.cameraPosition;
+  for (auto& batch : list.batches)
+    std::sort(batch.begin(), batch.end(), [&eye](const MeshInstance& a, const MeshInstance& b) {
+      return glm::distance2(glm::vec3(a.model[3]), eye) < glm::distance2(glm::vec3(b.model[3]), eye);
+    });
   AddShadows(world, list);
 }
 

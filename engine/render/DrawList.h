@@ -46,7 +46,8 @@ struct DrawList {
   float fogEnd = 0.0f;
 
   // Instances by mesh: opaque ones, and those whose colour's alpha is below 1, which are
-  // blended over everything else.
+  // blended over everything else. With fog, a long box or plane comes as a grid of cells
+  // (fog is worked out per vertex).
   using Batches = std::array<std::vector<MeshInstance>, static_cast<std::size_t>(PrimitiveType::Count)>;
   Batches batches;
   Batches transparent;

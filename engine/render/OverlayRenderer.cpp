@@ -30,10 +30,19 @@ out vec4 fragment;
 void main() { fragment = texture(uTexture, vUv) * vColor; }
 )";
 
+// Plain rectangles (texture 0) skip the texture fetch: most of the interface's pixels.
+constexpr const char* kPlainFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragment;
+void main() { fragment = vColor; }
+)";
+
 }  // namespace
 
 struct OverlayRenderer::Impl {
   gl::Program program{kVertex, kFragment};
+  gl::Program plainProgram{kVertex, kPlainFragment};
   gl::VertexArray vao = gl::NewVertexArray();
   gl::Buffer vertices = gl::NewBuffer();
   std::size_t capacity = 0;
@@ -66,11 +75,12 @@ OverlayTexture OverlayRenderer::CreateTexture(int width, int height, const std::
   glBindTexture(GL_TEXTURE_2D, texture.get());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // Bilinear without mipmaps: the interface draws its pictures near their own size, and
+  // trilinear filtering costs a software rasteriser dearly over a large part of the screen.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glGenerateMipmap(GL_TEXTURE_2D);
   impl_->textures.push_back(std::move(texture));
   return static_cast<OverlayTexture>(impl_->textures.size() - 1);
 }
@@ -83,16 +93,24 @@ void OverlayRenderer::Draw(const OverlayBatch& batch, int width, int height) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  d.program.Use();
-  glUniform2f(d.program.Uniform("uViewSize"), static_cast<float>(width), static_cast<float>(height));
+  for (const gl::Program* program : {&d.plainProgram, &d.program}) {
+    program->Use();
+    glUniform2f(program->Uniform("uViewSize"), static_cast<float>(width), static_cast<float>(height));
+  }
   glUniform1i(d.program.Uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
+  const gl::Program* current = &d.program;
   gl::Upload(GL_ARRAY_BUFFER, d.vertices.get(), batch.vertices().data(), batch.vertices().size() * sizeof(OverlayVertex),
              d.capacity);
   glBindVertexArray(d.vao.get());
   for (const OverlayDraw& draw : batch.draws()) {
     const std::size_t texture = draw.texture < d.textures.size() ? draw.texture : 0;
-    glBindTexture(GL_TEXTURE_2D, d.textures[texture].get());
+    const gl::Program* wanted = texture == 0 ? &d.plainProgram : &d.program;
+    if (wanted != current) {
+      wanted->Use();
+      current = wanted;
+    }
+    if (texture != 0) glBindTexture(GL_TEXTURE_2D, d.textures[texture].get());
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(draw.firstVertex), static_cast<GLsizei>(draw.vertexCount));
   }
   glBindVertexArray(0);

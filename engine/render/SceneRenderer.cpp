@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <memory>
+#include <string>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -12,22 +14,40 @@
 namespace engine {
 namespace {
 
-// Lighting is worked out per vertex: the models are flat-shaded, so a face's normal is the
-// same at its corners, and the software rasteriser of a small machine has little time per
-// pixel. Fog stays per pixel: the ground's few big triangles would otherwise fog wrongly.
-constexpr const char* kMeshVertex = R"(#version 330 core
+// Lighting and fog are worked out per vertex: the models are flat-shaded, so a face's normal
+// is the same at its corners, and the software rasteriser of a small machine has little time
+// per pixel. Big flat meshes come split into cells (see DrawList), so fog per vertex holds.
+// Each fog mode is a program of its own: FOG_MODE is -1 (off), 0 linear, 1 exponential,
+// 2 exponential squared.
+constexpr const char* kFog = R"(
+uniform vec3 uCamera;
+uniform vec3 uFog;      // density, start, end
+float FogAmount(vec3 world) {
+  float d = length(world - uCamera);
+#if FOG_MODE == 0
+  return uFog.z > uFog.y ? clamp((d - uFog.y) / (uFog.z - uFog.y), 0.0, 1.0) : step(uFog.z, d);
+#elif FOG_MODE == 1
+  return 1.0 - exp(-uFog.x * d);
+#elif FOG_MODE == 2
+  return 1.0 - exp(-(uFog.x * d) * (uFog.x * d));
+#else
+  return 0.0;
+#endif
+}
+)";
+
+constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProjection;
-uniform vec3 uCamera;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uSky;
 uniform vec3 uGround;
-out vec3 vWorld;
-out vec4 vLit;
+uniform vec3 uFogColor;
+out vec4 vColor;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   mat3 m = mat3(aModel);
@@ -40,48 +60,29 @@ void main() {
   vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
   // A thin bright edge on the sunlit side lifts shapes off the background.
   float rim = pow(1.0 - max(dot(n, toEye), 0.0), 4.0) * (0.15 + 0.35 * diffuse);
-  vLit = vec4(aColor.rgb * (ambient + uLightColor * diffuse) + rim * (uSky + uLightColor) * 0.25, aColor.a);
-  vWorld = world.xyz;
+  vec3 lit = aColor.rgb * (ambient + uLightColor * diffuse) + rim * (uSky + uLightColor) * 0.25;
+  vColor = vec4(mix(lit, uFogColor, FogAmount(world.xyz)), aColor.a);
   gl_Position = uViewProjection * world;
 }
 )";
 
-constexpr const char* kFog = R"(
-uniform vec3 uCamera;
-uniform vec3 uFogColor;
-uniform int uFogMode;   // -1 off, 0 linear, 1 exponential, 2 exponential squared
-uniform vec3 uFog;      // density, start, end
-float FogAmount(vec3 world) {
-  float d = length(world - uCamera);
-  if (uFogMode == 0) return uFog.z > uFog.y ? clamp((d - uFog.y) / (uFog.z - uFog.y), 0.0, 1.0) : step(uFog.z, d);
-  if (uFogMode == 1) return 1.0 - exp(-uFog.x * d);
-  if (uFogMode == 2) return 1.0 - exp(-(uFog.x * d) * (uFog.x * d));
-  return 0.0;
-}
-)";
-
 constexpr const char* kMeshFragment = R"(
-in vec3 vWorld;
-in vec4 vLit;
+in vec4 vColor;
 out vec4 fragment;
-void main() {
-  fragment = vec4(mix(vLit.rgb, uFogColor, FogAmount(vWorld)), vLit.a);
-}
+void main() { fragment = vColor; }
 )";
 
-constexpr const char* kShadowVertex = R"(#version 330 core
+constexpr const char* kShadowVertex = R"(
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 aDisc;      // centre, radius
 layout(location = 2) in float aOpacity;
 uniform mat4 uViewProjection;
 out vec2 vCorner;
 out float vOpacity;
-out vec3 vWorld;
 void main() {
   vec3 world = aDisc.xyz + vec3(aCorner.x, 0.0, aCorner.y) * aDisc.w;
   vCorner = aCorner;
-  vOpacity = aOpacity;
-  vWorld = world;
+  vOpacity = aOpacity * (1.0 - FogAmount(world));
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -89,16 +90,28 @@ void main() {
 constexpr const char* kShadowFragment = R"(
 in vec2 vCorner;
 in float vOpacity;
-in vec3 vWorld;
 out vec4 fragment;
 void main() {
   float r = length(vCorner);
-  float a = vOpacity * (1.0 - smoothstep(0.35, 1.0, r)) * (1.0 - FogAmount(vWorld));
-  fragment = vec4(0.0, 0.0, 0.0, a);
+  fragment = vec4(0.0, 0.0, 0.0, vOpacity * (1.0 - smoothstep(0.35, 1.0, r)));
 }
 )";
 
-std::string WithFog(const char* body) { return std::string("#version 330 core\n") + kFog + body; }
+constexpr int kFogModes = 4;  // off and the three FogModes
+
+std::string VertexSource(const char* body, int fogMode) {
+  return "#version 330 core\n#define FOG_MODE " + std::to_string(fogMode) + "\n" + kFog + body;
+}
+std::string FragmentSource(const char* body) { return std::string("#version 330 core\n") + body; }
+
+// The mesh and shadow programs of one fog mode.
+struct FogPrograms {
+  gl::Program mesh;
+  gl::Program shadow;
+  explicit FogPrograms(int fogMode)
+      : mesh(VertexSource(kMeshVertex, fogMode).c_str(), FragmentSource(kMeshFragment).c_str()),
+        shadow(VertexSource(kShadowVertex, fogMode).c_str(), FragmentSource(kShadowFragment).c_str()) {}
+};
 
 struct MeshBuffers {
   gl::VertexArray vao = gl::NewVertexArray();
@@ -145,8 +158,7 @@ void BuildMesh(MeshBuffers& mesh, const MeshData& data) {
 }  // namespace
 
 struct SceneRenderer::Impl {
-  gl::Program meshProgram{kMeshVertex, WithFog(kMeshFragment).c_str()};
-  gl::Program shadowProgram{kShadowVertex, WithFog(kShadowFragment).c_str()};
+  std::array<std::unique_ptr<FogPrograms>, kFogModes> programs;  // built when a fog mode is first drawn
   std::array<MeshBuffers, static_cast<std::size_t>(PrimitiveType::Count)> meshes;
   gl::VertexArray shadowVao = gl::NewVertexArray();
   gl::Buffer shadowCorners = gl::NewBuffer();
@@ -167,16 +179,22 @@ struct SceneRenderer::Impl {
     glBindVertexArray(0);
   }
 
+  FogPrograms& ProgramsFor(const DrawList& list) {
+    const auto index = static_cast<std::size_t>(std::clamp(list.fogMode + 1, 0, kFogModes - 1));
+    if (!programs[index]) programs[index] = std::make_unique<FogPrograms>(static_cast<int>(index) - 1);
+    return *programs[index];
+  }
+
   void SetFrameUniforms(const gl::Program& program, const DrawList& list) const {
     const glm::mat4 viewProjection = list.projection * list.view;
     glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(program.Uniform("uCamera"), 1, glm::value_ptr(list.cameraPosition));
     glUniform3fv(program.Uniform("uFogColor"), 1, glm::value_ptr(list.fogColor));
-    glUniform1i(program.Uniform("uFogMode"), list.fogMode);
     glUniform3f(program.Uniform("uFog"), list.fogDensity, list.fogStart, list.fogEnd);
   }
 
   void UseMeshProgram(const DrawList& list) {
+    const gl::Program& meshProgram = ProgramsFor(list).mesh;
     meshProgram.Use();
     SetFrameUniforms(meshProgram, list);
     glUniform3fv(meshProgram.Uniform("uLightDirection"), 1, glm::value_ptr(list.lightDirection));
@@ -200,6 +218,7 @@ struct SceneRenderer::Impl {
 
   void DrawShadows(const DrawList& list) {
     if (list.shadows.empty()) return;
+    const gl::Program& shadowProgram = ProgramsFor(list).shadow;
     shadowProgram.Use();
     SetFrameUniforms(shadowProgram, list);
     gl::Upload(GL_ARRAY_BUFFER, shadowInstances.get(), list.shadows.data(), list.shadows.size() * sizeof(ShadowDisc),

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -101,6 +104,41 @@ TEST_F(DrawListFixture, LightingComesFromTheSunAndTheWorldSettings) {
   Build();
   EXPECT_EQ(list.fogMode, -1);
   EXPECT_EQ(list.clearColor, ToVector(Camera::main()->backgroundColor()));
+}
+
+// Fog is worked out per vertex: a long box comes as a grid of cells that together are the box.
+TEST_F(DrawListFixture, WithFogALongBoxIsDrawnAsCellsCoveringIt) {
+  Mesh("Road", PrimitiveType::Box, {0, 0, 20}, {40, 0.1f, 7});
+  Build();
+  const auto& boxes = list.batches[static_cast<std::size_t>(PrimitiveType::Box)];
+  ASSERT_EQ(boxes.size(), 3u) << "40 m long: three cells of at most 16 m; 7 m wide: one";
+  float covered = 0;
+  glm::vec3 low(1e9f), high(-1e9f);
+  for (const MeshInstance& cell : boxes) {
+    const glm::vec3 a = cell.model * glm::vec4(-0.5f, -0.5f, -0.5f, 1), b = cell.model * glm::vec4(0.5f, 0.5f, 0.5f, 1);
+    covered += std::abs(b.x - a.x);
+    low = glm::min(low, glm::min(a, b));
+    high = glm::max(high, glm::max(a, b));
+  }
+  EXPECT_NEAR(covered, 40.0f, 1e-3f) << "no gaps, no overlaps";
+  EXPECT_NEAR(low.x, -20.0f, 1e-3f);
+  EXPECT_NEAR(high.x, 20.0f, 1e-3f);
+  EXPECT_NEAR(low.z, 16.5f, 1e-3f);
+  EXPECT_NEAR(high.z, 23.5f, 1e-3f);
+  EXPECT_NEAR(high.y - low.y, 0.1f, 1e-4f);
+
+  world.Get<RenderSettings>().fog = false;
+  Build();
+  EXPECT_EQ(Count(PrimitiveType::Box), 1u) << "without fog it stays whole";
+}
+
+TEST_F(DrawListFixture, OpaqueInstancesComeNearToFar) {
+  for (float z : {30.0f, 5.0f, 60.0f, 12.0f}) Mesh("Box", PrimitiveType::Box, {0, 0, z});
+  Build();
+  const auto& boxes = list.batches[static_cast<std::size_t>(PrimitiveType::Box)];
+  ASSERT_EQ(boxes.size(), 4u);
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    EXPECT_EQ(boxes[i].model[3].z, (std::array{5.0f, 12.0f, 30.0f, 60.0f}[i])) << i;
 }
 
 struct ShadowCase {

@@ -139,5 +139,26 @@ TEST_F(SceneDrawing, MeshesLandWhereTheCameraSeesThemLitAndShadowed) {
   EXPECT_NEAR(pixels[corner + 2], 230, 2) << "the sky is the fog colour";
 }
 
+// Fog per vertex on a long road: along it the colour goes from the road's own near the
+// camera to the fog's far away, by distance and not by where the corners happen to be.
+TEST_F(SceneDrawing, ALongRoadFogsByDistanceAlongItsLength) {
+  RenderSettings& settings = world.Get<RenderSettings>();
+  settings.fogMode = FogMode::Linear;
+  settings.fogStartDistance = 20;
+  settings.fogEndDistance = 60;
+  settings.fogColor = {1, 1, 1, 1};
+  settings.ambientLight = {0, 0, 0, 1};
+  world.FindObjectOfType<Light>()->intensity = 0;  // unlit: the road is black, the fog white
+  Camera::main()->transform().SetPosition({0, 2, -2});
+  Camera::main()->transform().SetEulerAngles({6, 0, 0});
+  Mesh(PrimitiveType::Box, {0, -0.5f, 48}, {6, 1, 100}, {0, 0, 0, 1});
+  const auto pixels = Draw();
+  const auto grey = [&](float z) { return At(pixels, {0, 0, z}).r; };
+  EXPECT_LT(grey(8), 10) << "near: the road's black";
+  // 40 m from the camera: halfway through the fog.
+  EXPECT_NEAR(grey(std::sqrt(40.0f * 40.0f - 4.0f) - 2.0f), 128, 20);
+  EXPECT_GT(grey(70), 240) << "past the fog's end: all fog";
+}
+
 }  // namespace
 }  // namespace engine
