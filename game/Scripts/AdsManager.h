@@ -48,6 +48,8 @@ class AdsManager : public engine::Component {
   // The callback runs at most once, and only once the player has earned the reward.
   // Before the service is ready nothing runs, as when no advertisement is ready.
   void ShowRewarded(std::function<void()> callback);
+  // Whether a rewarded advertisement could be shown now.
+  bool IsRewardedReady() const { return rewarded && rewarded->IsReady(); }
   // The callback runs once: when the advertisement has closed, or at once when none can
   // be shown (also before the service is ready).
   void ShowInterstitial(std::function<void()> callback);

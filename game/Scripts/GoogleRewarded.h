@@ -16,6 +16,8 @@ class GoogleRewarded final : public FullScreenAdWrapper<engine::RewardedAd> {
   // Without an advertisement ready: loads one and drops the callback. One that cannot
   // be shown (already on screen, say): drops the callback.
   void Show(std::function<void()> callback);
+  // Whether a Show now would put an advertisement on screen.
+  bool IsReady() const { return ad && isAdLoaded && ad->CanShowAd(); }
   void OnReward();
   void OnAdClosed() override;
   void OnAdFailed(const engine::AdError& error) override;

@@ -65,5 +65,8 @@ void QuestManager::ChangeToNextQuest() {
   currentQuestIndex = (currentQuestIndex + 1) % n;
   // At most one quest is stepped over; the one after it is taken whatever its flag.
   if (!CurrentQuest()->canSetup) currentQuestIndex = (currentQuestIndex + 1) % n;
+  // Kept in the record at once: a restart offers this quest, not the one just done again
+  // (with its reward paid again). The record reaches the file with the money.
+  _userData->UserData.CurrentQuest = currentQuestIndex;
   onQuestChanged.Raise(CurrentQuest());
 }

@@ -3,20 +3,14 @@
 // at the pet shop's food bowl.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "Scripts/Services/UserDataService.h"
-#include "support/Process.h"
-#include "support/TestDataFolder.h"
+#include "scenarios/GameRun.h"
 
 namespace {
-
-using testsupport::RunProcess;
-using testsupport::TestDataFolder;
 
 // Turn towards the food by the park bench north-east of the spawn point, walk up to it,
 // then release E.
@@ -32,24 +26,11 @@ struct Start {
 
 // Saves the record the run starts from, runs the game from its start-up scene and returns the report.
 nlohmann::json Play(const Start& start, double seconds, const std::string& script) {
-  testsupport::ClearTestDataFolder();
-  UserDataService saved;
-  saved.Initialize([] {});
-  saved.UserData.CurrentFoodAmount = start.food;
-  saved.UserData.CurrentWaterAmount = start.water;
-  saved.UserData.MoneyAmount = start.money;
-  saved.SaveProgress();
-  const std::string folder = TestDataFolder();
-  std::vector<std::string> args = {"--headless", "--seconds", std::to_string(seconds), "--data-dir", folder,
-                                   "--report",   folder + "/r.json"};
-  if (!script.empty()) {
-    std::ofstream(folder + "/input.txt") << script;
-    args.insert(args.end(), {"--input", folder + "/input.txt"});
-  }
-  const auto run = RunProcess(TOWNCAT_EXE, args);
-  EXPECT_EQ(run.exitCode, 0) << run.output;
-  std::ifstream in(folder + "/r.json");
-  return nlohmann::json::parse(in);
+  UserData saved;
+  saved.CurrentFoodAmount = start.food;
+  saved.CurrentWaterAmount = start.water;
+  saved.MoneyAmount = start.money;
+  return scenario::PlayFrom(saved, {seconds, script});
 }
 
 // Food and water start equal and fall alike, so what the food has more was eaten.

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "scenarios/GameRun.h"
 #include "support/Process.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST(QuestScenario, TheFirstQuestIsTakenOnCompletedAndPaidWhenConfirmed) {
   EXPECT_EQ(report["money"], 50 + 15) << "the walk's reward on top of a new game's money";
   EXPECT_EQ(report["hud"]["money"], "65");
   EXPECT_EQ(report["record"]["MoneyAmount"], 65);
-  EXPECT_EQ(report["record"]["CurrentQuest"], 0) << "the index saved is the quest last set up";
+  EXPECT_EQ(report["record"]["CurrentQuest"], 1) << "the quest offered next is saved";
   EXPECT_EQ(report["hud"]["questDescription"], "Eat the food by the park bench.Reward: 10<sprite=0>");
 }
 
@@ -55,6 +56,23 @@ TEST(QuestScenario, AnUnconfirmedRewardIsNotPaid) {
   EXPECT_EQ(report["hud"]["completePanel"], true);
   EXPECT_EQ(report["money"], 50);
   EXPECT_EQ(report["quest"]["index"], 1);
+}
+
+// The whole loop as a player plays it: start the game, take the first quest on, complete
+// it, collect the reward and quit; started again with the same data folder, the game
+// offers the next quest, not the one just done.
+TEST(QuestScenario, ARestartOffersTheQuestAfterTheOneCompleted) {
+  const auto first =
+      scenario::PlayFrom(UserData(), {38, std::string(kTakeQuestAndWalk) + "29 tap HUD/CompletePanel/Window/Ok\n"});
+  ASSERT_TRUE(first.is_object());
+  ASSERT_EQ(first["quest"]["index"], 1);
+  ASSERT_EQ(first["money"], 65);
+  const auto again = scenario::PlayOn({2, ""});
+  ASSERT_TRUE(again.is_object());
+  EXPECT_EQ(again["scene"], "Game");
+  EXPECT_EQ(again["quest"]["index"], 1);
+  EXPECT_EQ(again["hud"]["questDescription"], first["hud"]["questDescription"]);
+  EXPECT_EQ(again["money"], 65) << "the reward is not paid twice, nor lost";
 }
 
 }  // namespace

@@ -179,13 +179,18 @@ void CatController::RecieveDamage(float damage) {
 }
 
 void CatController::Die() {
+  // A second cause arriving while dead would leave the trigger set, and the cat would die
+  // again right after a revive.
+  if (!isAlive) return;
   isAlive = false;
+  currentSpeed = 0;  // it falls where it is, rather than sliding on until it hits something
   animator->SetTrigger("Die");
 }
 
 void CatController::Revive() {
   animator->SetTrigger("Revive");
   isAlive = true;
+  ++revivals;
   currentHealth = maxHealth;
 }
 

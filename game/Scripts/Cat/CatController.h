@@ -74,6 +74,8 @@ class CatController : public engine::Component {
   void Sleep();
   void SetCurrentTarget(DamagableTarget* newTarget) { target = newTarget; }
   bool IsAlive() const { return isAlive; }
+  // How often the cat has been revived; a death announced late checks it is still the same death.
+  int Revivals() const { return revivals; }
 
   void Start() override;
   void Update() override;
@@ -89,4 +91,6 @@ class CatController : public engine::Component {
   void PerformSpecialAttack(DamagableTarget& leapTarget);
   engine::Task FlyTowardsTarget(engine::Ptr<engine::Transform> leapTarget);
   glm::vec3 AirCheckOrigin() const;
+
+  int revivals = 0;
 };

@@ -9,10 +9,12 @@ void Die::OnStateEnter(engine::Animator& animator, const engine::AnimatorState&)
 }
 
 engine::Task Die::AnnounceDeath(engine::Ptr<CatController> controller) {
+  const int life = controller->Revivals();
   float t = 0;
   do {
     t += engine::Time::deltaTime();
     co_await engine::NextFrame();
   } while (t < kAnnounceDelay);
-  if (controller) controller->onCatDie.Raise();
+  // A revive during the countdown ends this death: nothing is left to announce.
+  if (controller && !controller->IsAlive() && controller->Revivals() == life) controller->onCatDie.Raise();
 }

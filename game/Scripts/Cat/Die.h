@@ -1,6 +1,7 @@
 #pragma once
 // Death state entered: the cat announces its death (onCatDie) once 1.5 seconds of frame
-// time have gone by. The countdown runs on the cat's controller, so it ends with it.
+// time have gone by, unless it was revived meanwhile. The countdown runs on the cat's
+// controller, so it ends with it.
 #include "engine/animation/StateHook.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"

@@ -51,7 +51,9 @@ engine::Task NeedsController::Decrease(const Need& need) {
     if (t >= this->*need.interval) {
       Level(need) = engine::Mathf::Clamp(Level(need) - this->*need.step, 0.0f, this->*need.maximum);
       need.changed->Raise(Level(need), this->*need.maximum);
-      if (Level(need) == 0) {  // read again: a listener may have raised it
+      // Read again: a listener may have raised it. Only a living cat dies of it: a need
+      // running out while the cat is dead gives no second reason and no second death.
+      if (Level(need) == 0 && controller->IsAlive()) {
         lastDeathReason = need.deathReason;
         UIManager::OnCatDieReason.Raise(lastDeathReason);
         controller->Die();
@@ -89,9 +91,21 @@ void NeedsController::Update() {
   }
 }
 
+void NeedsController::BeginInteraction() {
+  if (interacting) return;
+  interacting = true;
+  onCatInteract.Raise();
+}
+
+void NeedsController::EndInteraction() {
+  if (!interacting) return;
+  interacting = false;
+  onCatInteract.Raise();
+}
+
 void NeedsController::ConsumeFood() {
   if ((!currentFood && !currentFoodBowl) || IsWalking()) return;
-  onCatInteract.Raise();
+  BeginInteraction();
   // Both set: two walks run side by side and feedTask keeps the bowl's.
   if (currentFood) StartWalk(currentFood->transform(), &CatController::Eat);
   if (currentFoodBowl) StartWalk(currentFoodBowl->transform(), &CatController::Eat);
@@ -99,7 +113,7 @@ void NeedsController::ConsumeFood() {
 
 void NeedsController::ConsumeWater() {
   if ((!currentWater && !currentWaterBowl) || IsWalking()) return;
-  onCatInteract.Raise();
+  BeginInteraction();
   if (currentWater)
     StartWalk(currentWater->drinkPosition ? *currentWater->drinkPosition : currentWater->transform(),
               &CatController::Drink);
@@ -129,6 +143,7 @@ engine::Task NeedsController::MoveToFeedTarget(engine::Ptr<engine::Transform> ta
   while (true) {
     if (!target) {  // what the cat walked to is gone: hand the cat back
       if (userInput) userInput->SetEnabled(true);
+      EndInteraction();
       feedTask = {};
       co_return;
     }
@@ -143,10 +158,8 @@ engine::Task NeedsController::MoveToFeedTarget(engine::Ptr<engine::Transform> ta
     }
     controller->yInput = 0.1f;  // a slow walk
     controller->xInput = glm::dot(cat.right(), engine::Vec::Normalized(toTarget));
-    const bool steered = Input::GetAxis("Horizontal") != 0 || Input::GetAxis("Vertical") != 0 ||
-                         TouchInput::GetAxis("Horizontal") != 0 || TouchInput::GetAxis("Vertical") != 0;
-    if (steered && t > kCancelGrace) {
-      onCatInteract.Raise();
+    if (CatUserInput::IsSteering() && t > kCancelGrace) {
+      EndInteraction();
       if (userInput) userInput->SetEnabled(true);
       feedTask = {};
       co_return;
@@ -159,9 +172,13 @@ engine::Task NeedsController::MoveToFeedTarget(engine::Ptr<engine::Transform> ta
 void NeedsController::PayAtBowl(const PaidInteractable& bowl, const Need& need, float amount,
                                 engine::Event<>& consumed) {
   GameManager* money = GameManager::current.get();
-  if (!money || money->GetMoneyAmount() < bowl.price) return;  // nothing paid, nothing changes
+  if (!money || money->GetMoneyAmount() < bowl.price) {  // nothing paid, nothing changes
+    onCatCannotPay.Raise();
+    EndInteraction();
+    return;
+  }
   Increase(need, amount);
-  onCatInteract.Raise();
+  EndInteraction();
   money->DecreaseMoneyAmount(bowl.price);
   consumed.Raise();
 }
@@ -172,14 +189,14 @@ void NeedsController::Consume() {
     IncreaseFood(currentFood->feedAmount);
     currentFood->gameObject().world()->Destroy(&currentFood->gameObject());
     currentFood = nullptr;
-    onCatInteract.Raise();
+    EndInteraction();
     onCatConsumedFood.Raise();
   } else if (currentFoodBowl) {
     PayAtBowl(*currentFoodBowl, kFood, currentFoodBowl->feedAmount, onCatConsumedFood);
   } else if (currentWater) {
     IncreaseWater(currentWater->thristAmount);
     currentWater = nullptr;  // drinking here again takes a fresh entry
-    onCatInteract.Raise();
+    EndInteraction();
     onCatConsumedWater.Raise();
   } else if (currentWaterBowl) {
     PayAtBowl(*currentWaterBowl, kWater, currentWaterBowl->thristAmount, onCatConsumedWater);
@@ -187,5 +204,12 @@ void NeedsController::Consume() {
     IncreaseSleep(maxSleepAmount);
     onCatSlept.Raise();
     if (sleepSource) sleepSource->Stop();
+  } else {
+    EndInteraction();  // what the cat walked to went meanwhile
   }
+}
+
+const std::string& NeedsController::LastDeathReason() const {
+  static const std::string kAlive;
+  return controller && controller->IsAlive() ? kAlive : lastDeathReason;
 }

@@ -37,6 +37,8 @@ class NeedsController : public engine::Component {
   static inline engine::Event<> onCatConsumedFood;
   static inline engine::Event<> onCatConsumedWater;
   static inline engine::Event<> onCatSlept;
+  // A paid bowl was not paid for: the cat has too little money.
+  static inline engine::Event<> onCatCannotPay;
   // (level after the change, the need's maximum)
   static inline engine::Event<float, float> onFoodAmountChanged;
   static inline engine::Event<float, float> onWaterAmountChanged;
@@ -88,8 +90,8 @@ class NeedsController : public engine::Component {
 
   // Whether a walk to a consumable is under way.
   bool IsWalking() const { return feedTask.IsRunning(); }
-  // The reason of the last need that killed the cat; empty while none has.
-  const std::string& LastDeathReason() const { return lastDeathReason; }
+  // Why the cat is dead, when a need killed it; empty while it lives (a revive clears it).
+  const std::string& LastDeathReason() const;
 
   // Applies the first registered consumable (food, food bowl, water, water bowl, bed);
   // called when the eat, drink or sleep animation ends.
@@ -116,6 +118,10 @@ class NeedsController : public engine::Component {
   void StartWalk(engine::Transform& target, void (CatController::*endAction)());
   engine::Task MoveToFeedTarget(engine::Ptr<engine::Transform> target, std::function<void()> endAction);
   void PayAtBowl(const PaidInteractable& bowl, const Need& need, float amount, engine::Event<>& consumed);
+  // onCatInteract comes in pairs, so the camera that swaps on it always swaps back: one
+  // when an interaction begins, one when it ends, whether it consumed something or not.
+  void BeginInteraction();
+  void EndInteraction();
 
   float currentFoodAmount = 0;
   float currentWaterAmount = 0;
@@ -130,4 +136,5 @@ class NeedsController : public engine::Component {
   engine::Ptr<CatUserInput> userInput;
   engine::Coroutine foodDecay, waterDecay, sleepDecay;
   std::string lastDeathReason;
+  bool interacting = false;  // between BeginInteraction and EndInteraction
 };

@@ -8,7 +8,7 @@
 
 class NeedQuest : public QuestTrigger {
  public:
-  bool isCompleted = false;  // never cleared while the game runs
+  bool isCompleted = false;  // the need was met since the quest was last set up
 
   void Start() override;
   void OnEnable() override;
@@ -16,7 +16,11 @@ class NeedQuest : public QuestTrigger {
 
   void CheckForFoodConsuming();
 
-  void SetupQuest() override { setUp = true; }
+  // A need met for an earlier round of the sequence does not count for this one.
+  void SetupQuest() override {
+    setUp = true;
+    isCompleted = false;
+  }
   void DesetupQuest() override { setUp = false; }
 
  protected:

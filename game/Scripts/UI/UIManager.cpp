@@ -61,6 +61,7 @@ void UIManager::OnEnable() {
   subscriptions_.Connect(PaidInteractable::onPlayerExit, this, &UIManager::HidePriceText);
   subscriptions_.Connect(GameManager::onMoneyAmountChanged, this, &UIManager::ChangeMoneyAmount);
   subscriptions_.Connect(OnCatDieReason, this, &UIManager::SetDeathReason);
+  subscriptions_.Connect(NeedsController::onCatCannotPay, this, &UIManager::ShowCannotPay);
 }
 
 void UIManager::OnDisable() {
@@ -119,6 +120,17 @@ void UIManager::HideActionHint() {
   actionHint->gameObject().SetActive(false);
 }
 
+void UIManager::ShowCannotPay() {
+  ShowActionHint(kCannotPayHint);
+  if (cannotPayTask_) StopCoroutine(cannotPayTask_);
+  cannotPayTask_ = StartCoroutine(HideActionHintAfter(kCannotPaySeconds));
+}
+
+engine::Task UIManager::HideActionHintAfter(float seconds) {
+  co_await engine::WaitForSeconds(seconds);
+  HideActionHint();
+}
+
 void UIManager::SetDeathReason(std::string reason) { deathReason->text = std::move(reason); }
 
 void UIManager::ShowDeathPanel() { deathPanel->SetActive(true); }
@@ -130,6 +142,7 @@ void UIManager::ShowCompletePanel(std::int32_t reward) {
 
 void UIManager::OnReviveReward() {
   deathPanel->SetActive(false);
+  deathReason->text.clear();  // the revived cat is alive: no reason is left to show
   if (auto* cat = PlayerComponent<CatController>()) cat->Revive();
   if (auto* needs = PlayerComponent<NeedsController>()) {
     needs->IncreaseFood(9999);

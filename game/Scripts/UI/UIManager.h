@@ -50,6 +50,8 @@ class UIManager : public engine::Component {
   static constexpr float kFadeSeconds = 0.5f;
   static constexpr float kCountUpSeconds = 2.0f;
   static constexpr float kPriceLabelRise = 150.0f;  // pixels above the bowl
+  static constexpr const char* kCannotPayHint = "Not enough coins";
+  static constexpr float kCannotPaySeconds = 2.5f;
 
   engine::Ptr<engine::ParticleSystem> moneyParticle;
   engine::Ptr<engine::Text> actionHint;
@@ -90,6 +92,8 @@ class UIManager : public engine::Component {
   void SetDeathReason(std::string reason);
   void ShowDeathPanel();
   void ShowCompletePanel(std::int32_t reward);
+  // A bowl was not paid for: says why in the action hint for a moment.
+  void ShowCannotPay();
 
   void OnReviveReward();
   void OnInterstitialEnd();
@@ -102,10 +106,12 @@ class UIManager : public engine::Component {
   engine::Task LerpMoney(std::int32_t amount);
   engine::Task Fade(engine::Color target);
   engine::Task TrackPaidInteractable();
+  engine::Task HideActionHintAfter(float seconds);
 
   engine::Ptr<CatController> playerCat_;  // whose health and death this HUD listens to
   engine::Subscriptions subscriptions_;
   engine::Coroutine trackingTask_;
+  engine::Coroutine cannotPayTask_;
 };
 
 // Scene data names a bar by its image: "foodBar": {"ref": "HUD/Bars/Food/Fill"}.

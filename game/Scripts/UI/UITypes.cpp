@@ -2,6 +2,7 @@
 
 #include "Scripts/UI/AttackButton.h"
 #include "Scripts/UI/CrouchButton.h"
+#include "Scripts/UI/DeathPanelOptions.h"
 #include "Scripts/UI/MobileUI.h"
 #include "Scripts/UI/StayInFrontOfCamera.h"
 #include "Scripts/UI/UIManager.h"
@@ -12,6 +13,7 @@ void RegisterUITypes() {
   registry.Register<UIManager>("UIManager");
   registry.Register<AttackButton>("AttackButton");
   registry.Register<CrouchButton>("CrouchButton");
+  registry.Register<DeathPanelOptions>("DeathPanelOptions");
   registry.Register<MobileUI>("MobileUI");
   registry.Register<StayInFrontOfCamera>("StayInFrontOfCamera");
 }

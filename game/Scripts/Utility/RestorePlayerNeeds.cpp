@@ -11,7 +11,7 @@ NeedsController* PlayerNeeds() {
 }
 }  // namespace
 
-void RestorePlayerNeeds::RestoreNeeds() {
+void RestorePlayerNeeds::FillPlayerNeeds() {
   // Looked up before each need, in this order: food, sleep, water.
   if (NeedsController* needs = PlayerNeeds()) needs->IncreaseFood(kFill);
   if (NeedsController* needs = PlayerNeeds()) needs->IncreaseSleep(kFill);

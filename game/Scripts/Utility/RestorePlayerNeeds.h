@@ -11,5 +11,7 @@ class RestorePlayerNeeds : public engine::Component {
 
   static constexpr float kFill = 9999;
 
-  void RestoreNeeds();
+  void RestoreNeeds() { FillPlayerNeeds(); }
+  // The same, for code that has no such component at hand.
+  static void FillPlayerNeeds();
 };

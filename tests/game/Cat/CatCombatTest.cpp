@@ -152,6 +152,44 @@ TEST_F(CatWorld, DeathIsAnnouncedOneAndAHalfSecondsAfterTheDeathStateBegins) {
   EXPECT_EQ(announced, 1);
 }
 
+TEST_F(CatWorld, ADyingCatStopsWhereItFalls) {
+  cat->ApplyInput(0, 1, false, false, false);
+  Step(10);
+  ASSERT_FLOAT_EQ(cat->currentSpeed, 4);
+  cat->Die();
+  const glm::vec3 fell = cat->transform().position();
+  Step(50);
+  EXPECT_FLOAT_EQ(cat->currentSpeed, 0);
+  EXPECT_LT(engine::Vec::Distance(cat->transform().position(), fell), 0.05f);
+}
+
+TEST_F(CatWorld, ADeathWhileDeadChangesNothingAndAReviveHolds) {
+  int announced = 0;
+  cat->onCatDie.Add(this, 1, [&] { ++announced; });
+  cat->Die();
+  Step(10);
+  cat->Die();  // a second cause while dead
+  Step(100);
+  EXPECT_EQ(announced, 1);
+  cat->Revive();
+  Step(200);
+  EXPECT_TRUE(cat->isAlive);
+  EXPECT_TRUE(animator->IsInState("Idle")) << "no second death waits behind the revive";
+  EXPECT_EQ(announced, 1);
+}
+
+TEST_F(CatWorld, ARevivalBeforeTheAnnouncementCancelsIt) {
+  int announced = 0;
+  cat->onCatDie.Add(this, 1, [&] { ++announced; });
+  cat->Die();
+  Step(10);
+  ASSERT_TRUE(animator->IsInState("Death"));
+  cat->Revive();
+  Step(200);
+  EXPECT_EQ(announced, 0) << "the revived cat is alive: nothing to announce";
+  EXPECT_TRUE(cat->isAlive);
+}
+
 TEST_F(CatWorld, CrouchingAimRaisesATargetEventEveryFrame) {
   TargetEvents events;
   cat->ApplyInput(0, 0, true, false, false);

@@ -83,7 +83,7 @@ void PrintTo(const SumCase& c, std::ostream* os) { *os << c.name; }
 
 class InputSums : public PlayerInput, public testing::WithParamInterface<SumCase> {};
 
-TEST_P(InputSums, AddKeyboardAndStickWithoutClamping) {
+TEST_P(InputSums, AddKeyboardAndStickClampedToOneDevicesWorth) {
   const SumCase& c = GetParam();
   for (KeyCode k : c.keys) Input::SetKeyState(k, true);
   TouchInput::SetAxisValue("HorizontalJoysitck", c.stickX);
@@ -97,10 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
     Table, InputSums,
     testing::Values(SumCase{"Nothing", {}, 0, 0, 0, 0},
                     SumCase{"ForwardAndBackCancel", {KeyCode::W, KeyCode::S}, 0, 0, 0, 0},
-                    SumCase{"KeyAndStickForward", {KeyCode::W}, 0, 1, 0, 2},
+                    SumCase{"KeyAndStickForwardIsNoFaster", {KeyCode::W}, 0, 1, 0, 1},
+                    SumCase{"KeyAndStickBackIsNoFaster", {KeyCode::S}, 0, -1, 0, -1},
                     SumCase{"ArrowBackAgainstStick", {KeyCode::DownArrow}, 0, 0.5f, 0, -0.5f},
                     SumCase{"UpArrowCountsOnce", {KeyCode::W, KeyCode::UpArrow}, 0, 0, 0, 1},
-                    SumCase{"TurnKeyAndStick", {KeyCode::RightArrow}, 1, 0, 2, 0},
+                    SumCase{"TurnKeyAndStickIsNoFaster", {KeyCode::RightArrow}, 1, 0, 1, 0},
                     SumCase{"TurnAgainstStick", {KeyCode::A}, 0.25f, 0, -0.75f, 0}),
     kCaseName);
 

@@ -6,6 +6,7 @@
 #include "GameTypes.h"
 #include "Scripts/MoneyReward.h"
 #include "Scripts/QuestManager.h"
+#include "Scripts/UI/DeathPanelOptions.h"
 #include "Scripts/UI/UIManager.h"
 #include "engine/core/World.h"
 #include "engine/scene/Assets.h"
@@ -73,6 +74,7 @@ TEST_F(HudTemplate, ControlsCallTheCopysOwnComponents) {
       {"Quest/QuestButton", hud->GetComponent<QuestManager>(), "SetupCurrentQuest"},
       {"Quest/Skip", hud->GetComponent<QuestManager>(), "SkipCurrentQuest"},
       {"DeathPanel/Revive", ui, "ShowReviveAd"},
+      {"DeathPanel/StartAgain", ui->deathPanel->GetComponent<DeathPanelOptions>(), "StartAgain"},
       {"CompletePanel/Window/Ok", ui, "GetReward"},
       {"MoneyForAd", hud->transform().Find("MoneyForAd")->gameObject().GetComponent<MoneyReward>(), "ShowMoneyReward"},
   };

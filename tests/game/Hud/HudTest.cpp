@@ -136,6 +136,14 @@ TEST_F(Hud, ZoneTextAndActionHintShowAndHide) {
   EXPECT_EQ(hud->actionHint->text, "Press E to eat");
 }
 
+TEST_F(Hud, ABowlNotPaidForSaysWhyForAMoment) {
+  NeedsController::onCatCannotPay.Raise();
+  EXPECT_TRUE(Shown(*hud->actionHint));
+  EXPECT_EQ(hud->actionHint->text, "Not enough coins");
+  for (int frame = 0; frame < 130; ++frame) world.Step(kFrame);
+  EXPECT_FALSE(hud->mobileActionHint->activeSelf()) << "gone after a few seconds";
+}
+
 TEST_F(Hud, BarsShowLevelOverMaximum) {
   NeedsController::onFoodAmountChanged.Raise(25, 100);
   NeedsController::onWaterAmountChanged.Raise(10, 40);
@@ -147,17 +155,18 @@ TEST_F(Hud, BarsShowLevelOverMaximum) {
   EXPECT_FLOAT_EQ(hud->healthBar.bar->fillAmount, 0.2f);
 }
 
-TEST_F(Hud, TheLaterDeathReasonStaysThroughARevive) {
+TEST_F(Hud, TheLaterReasonShowsUntilARevivalClearsIt) {
   UIManager::OnCatDieReason.Raise("Died from hunger");
   UIManager::OnCatDieReason.Raise("Died from lack of sleep");
   cat->Die();
   cat->onCatDie.Raise();
   EXPECT_TRUE(hud->deathPanel->activeSelf());
+  EXPECT_EQ(hud->deathReason->text, "Died from lack of sleep");
   hud->OnReviveReward();
   EXPECT_FALSE(hud->deathPanel->activeSelf());
   EXPECT_TRUE(cat->IsAlive());
   for (const auto* bar : {&hud->foodBar, &hud->waterBar, &hud->sleepBar}) EXPECT_FLOAT_EQ(bar->bar->fillAmount, 1.0f);
-  EXPECT_EQ(hud->deathReason->text, "Died from lack of sleep");
+  EXPECT_EQ(hud->deathReason->text, "") << "the revived cat is alive";
 }
 
 TEST_F(Hud, OnePriceTrackerFollowsTheLatestBowlUntilTheCatInteracts) {

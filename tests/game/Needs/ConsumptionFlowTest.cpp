@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/input/TouchInput.h"
 #include "game/Needs/NeedsWorld.h"
 
 namespace needstest {
@@ -110,7 +111,7 @@ TEST_P(WalkCancel, SteeringCancelsOnlyAfterTheFirstSecond) {
   w.Step();
   EXPECT_EQ(cat.needs->IsWalking(), !c.cancelled);
   EXPECT_EQ(cat.input->enabled(), c.cancelled);
-  EXPECT_EQ(log.entries, c.cancelled ? std::vector<std::string>{"interact"} : std::vector<std::string>{});
+  EXPECT_TRUE(log.entries.empty()) << "the bed walk swapped no camera, so its cancel swaps none back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Timing, WalkCancel,
@@ -118,6 +119,30 @@ INSTANTIATE_TEST_SUITE_P(Timing, WalkCancel,
                                          CancelCase{"AtExactlyOneSecond", 2, 1, false},
                                          CancelCase{"AfterTheFirstSecond", 4, 1, true}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(ConsumptionFlow, ACancelledWalkToFoodSwapsTheCameraBack) {
+  cat.needs->SetCurrentFood(w.Add<Food>("Food", {0, 0, 8}));
+  EventLog log;
+  w.PressE();
+  w.Step(5);  // past the first second
+  Input::SetKeyState(KeyCode::W, true);
+  w.Step();
+  Input::SetKeyState(KeyCode::W, false);
+  EXPECT_FALSE(cat.needs->IsWalking());
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"interact", "interact"}));
+}
+
+TEST_F(ConsumptionFlow, TheOnScreenStickCancelsAWalk) {
+  cat.needs->SetCurrentFood(w.Add<Food>("Food", {0, 0, 8}));
+  w.PressE();
+  w.Step(5);
+  engine::TouchInput::RegisterAxis("VerticalJoystick");  // as the stick does while it shows
+  engine::TouchInput::SetAxisValue("VerticalJoystick", -0.5f);
+  w.Step();
+  engine::TouchInput::UnregisterAxis("VerticalJoystick");
+  EXPECT_FALSE(cat.needs->IsWalking());
+  EXPECT_TRUE(cat.input->enabled());
+}
 
 TEST_F(ConsumptionFlow, ArrivingInTheFirstStepEatsAtOnce) {
   auto* food = w.Add<Food>("Food", {0, 0, 0.3f});
@@ -165,7 +190,7 @@ TEST_P(BowlPayment, PaysOnlyWithEnoughMoney) {
 INSTANTIATE_TEST_SUITE_P(
     Money, BowlPayment,
     testing::Values(BowlCase{"ExactlyEnough", 10, 10, 55, 0, {"food 55.000000/100.000000", "interact", "ate"}},
-                    BowlCase{"OneShort", 9, 10, 50, 9, {}},
+                    BowlCase{"OneShort", 9, 10, 50, 9, {"cannot pay", "interact"}},
                     BowlCase{"Free", 0, 0, 55, 0, {"food 55.000000/100.000000", "interact", "ate"}}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -70,15 +70,17 @@ TEST(NeedsDecay, StandingTimeStopsEveryNeed) {
   EXPECT_TRUE(log.entries.empty());
 }
 
-TEST(NeedsDecay, EachNeedThatEmptiesKillsAgainWithItsOwnReason) {
+TEST(NeedsDecay, ANeedEmptyingWhileTheCatIsDeadChangesNothing) {
   NeedsWorld w;
   EventLog log;
   Cat cat = w.AddCat({0, 0, 0}, 1, 2, 50);
   w.Step(5);
-  EXPECT_EQ(log.Only("died"), (std::vector<std::string>{std::string("died: ") + NeedsController::kHungerDeath,
-                                                         std::string("died: ") + NeedsController::kThirstDeath}));
-  EXPECT_EQ(cat.needs->LastDeathReason(), NeedsController::kThirstDeath) << "the later death is the last reason";
-  EXPECT_FALSE(cat.controller->IsAlive());
+  EXPECT_EQ(cat.needs->CurrentWaterAmount(), 0);
+  EXPECT_EQ(log.Only("died"), (std::vector<std::string>{std::string("died: ") + NeedsController::kHungerDeath}))
+      << "one death, one reason";
+  EXPECT_EQ(cat.needs->LastDeathReason(), NeedsController::kHungerDeath);
+  EXPECT_TRUE(cat.controller->animator->IsInState("Death"));
+  EXPECT_FALSE(cat.controller->animator->GetBool("Die")) << "no second death waits to follow a revive";
   EXPECT_EQ(cat.needs->CurrentSleepAmount(), 48) << "sleep keeps falling while the cat is dead";
 }
 
@@ -89,6 +91,7 @@ TEST(NeedsDecay, RevivedCatGetsHungryAgain) {
   ASSERT_FALSE(cat.controller->IsAlive());
   EXPECT_EQ(cat.needs->CurrentFoodAmount(), 0);
   cat.controller->Revive();
+  EXPECT_EQ(cat.needs->LastDeathReason(), "") << "a revive clears the reason";
   cat.needs->IncreaseFood(9999);
   w.Step(6);
   EXPECT_LT(cat.needs->CurrentFoodAmount(), 100) << "the food decay that ended at the death runs again";

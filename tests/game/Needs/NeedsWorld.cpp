@@ -50,6 +50,7 @@ void Interact() { g_log->entries.push_back("interact"); }
 void Ate() { g_log->entries.push_back("ate"); }
 void Drank() { g_log->entries.push_back("drank"); }
 void Slept() { g_log->entries.push_back("slept"); }
+void CannotPay() { g_log->entries.push_back("cannot pay"); }
 void Died(std::string reason) { g_log->entries.push_back("died: " + reason); }
 
 }  // namespace
@@ -63,6 +64,7 @@ EventLog::EventLog() {
   NeedsController::onCatConsumedFood.Add(&Ate);
   NeedsController::onCatConsumedWater.Add(&Drank);
   NeedsController::onCatSlept.Add(&Slept);
+  NeedsController::onCatCannotPay.Add(&CannotPay);
   UIManager::OnCatDieReason.Add(&Died);
 }
 
@@ -74,6 +76,7 @@ EventLog::~EventLog() {
   NeedsController::onCatConsumedFood.Remove(&Ate);
   NeedsController::onCatConsumedWater.Remove(&Drank);
   NeedsController::onCatSlept.Remove(&Slept);
+  NeedsController::onCatCannotPay.Remove(&CannotPay);
   UIManager::OnCatDieReason.Remove(&Died);
   g_log = nullptr;
 }

@@ -47,15 +47,18 @@ TEST_P(NeedQuests, TheNeedCountsOnlyWhileSetUpAndCompletesInTheZone) {
   EXPECT_TRUE(quest->canSetup) << "until the game starts again";
 }
 
-TEST_P(NeedQuests, AMetNeedStaysMetForTheNextSetUp) {
+TEST_P(NeedQuests, ANewSetUpWaitsForTheNeedToBeMetAgain) {
   NeedQuest* quest = Add();
   quest->SetupQuest();
   MeetNeed();
   StandIn(*quest);
   log.clear();
-  quest->SetupQuest();
+  quest->SetupQuest();  // the sequence came round to it again
   StandIn(*quest);
-  EXPECT_EQ(log, (Log{Progress(), "exit", "complete", "reward 25"}));
+  EXPECT_EQ(log, (Log{Progress()})) << "walking into the zone is not enough";
+  MeetNeed();
+  StandIn(*quest);
+  EXPECT_EQ(log, (Log{Progress(), Progress(), "exit", "complete", "reward 25"}));
 }
 
 TEST_P(NeedQuests, ARecordedQuestMayNotBeSetUpAfterARestart) {

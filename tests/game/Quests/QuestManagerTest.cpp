@@ -97,7 +97,7 @@ TEST_F(QuestSequence, CompletionRunsTheSequenceWithTheManagerAdvancingInsideIt) 
   EXPECT_EQ(log, (Log{"exit", "complete", "desetup A", "offer B", "reward 25"}));
   EXPECT_FALSE(quests[0]->setUp);
   EXPECT_FALSE(quests[1]->setUp) << "the next quest is only offered";
-  EXPECT_EQ(service.UserData.CurrentQuest, 0) << "only set-up saves the index";
+  EXPECT_EQ(service.UserData.CurrentQuest, 1) << "the next quest is kept in the record too";
 }
 
 TEST_F(QuestSequence, ASingleQuestIsOfferedAgainAfterItsCompletion) {

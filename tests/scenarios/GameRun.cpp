@@ -1,0 +1,41 @@
+#include "scenarios/GameRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "Scripts/Services/UserDataService.h"
+#include "support/Process.h"
+#include "support/TestDataFolder.h"
+
+namespace scenario {
+
+nlohmann::json PlayFrom(const UserData& start, const GameRun& run) {
+  testsupport::ClearTestDataFolder();
+  UserDataService saved;
+  saved.Initialize([] {});  // a service that never read the folder writes nothing to it
+  saved.UserData = start;
+  saved.SaveProgress();
+  return PlayOn(run);
+}
+
+nlohmann::json PlayOn(const GameRun& run) {
+  const std::string folder = testsupport::TestDataFolder();
+  const std::string report = folder + "/report.json";
+  std::filesystem::remove(report);
+  if (!run.settings.empty()) std::ofstream(folder + "/settings.json") << run.settings.dump(2) << "\n";
+  std::vector<std::string> args = {"--headless", "--seconds", std::to_string(run.seconds), "--data-dir", folder,
+                                   "--report",   report};
+  if (!run.input.empty()) {
+    std::ofstream(folder + "/input.txt") << run.input;
+    args.insert(args.end(), {"--input", folder + "/input.txt"});
+  }
+  const auto result = testsupport::RunProcess(TOWNCAT_EXE, args);
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  std::ifstream in(report);
+  return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+}
+
+}  // namespace scenario

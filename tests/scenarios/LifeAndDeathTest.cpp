@@ -1,0 +1,70 @@
+// The cat's death and the ways back, on the real town from a saved record: one death has
+// one reason, a revive holds, a dying cat stops, and the death panel always has a way on.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "scenarios/GameRun.h"
+
+namespace {
+
+UserData Starving(float food, float water) {
+  UserData start;
+  start.CurrentFoodAmount = food;
+  start.CurrentWaterAmount = water;
+  return start;
+}
+
+float Distance(const nlohmann::json& a, const nlohmann::json& b) {
+  float sum = 0;
+  for (int i = 0; i < 3; ++i) sum += (a[i].get<float>() - b[i].get<float>()) * (a[i].get<float>() - b[i].get<float>());
+  return std::sqrt(sum);
+}
+
+// Food runs out 4 s in, water 8 s in while the cat lies dead; the revive advertisement is
+// asked for at 10 s and pays at its end, 5 s later; then the cat walks.
+TEST(LifeAndDeath, ARevivedCatStaysAliveAndWalks) {
+  const auto report = scenario::PlayFrom(
+      Starving(2, 4), {22, "10 tap HUD/DeathPanel/Revive\n17 key down W\n18 key up W\n"});
+  ASSERT_TRUE(report.is_object());
+  EXPECT_EQ(report["player"]["alive"], true);
+  EXPECT_EQ(report["hud"]["deathPanel"], false) << "no second death follows the revive";
+  EXPECT_TRUE(report["player"]["deathReason"].is_null()) << "the revive clears the reason";
+  EXPECT_GT(report["player"]["water"].get<float>(), 80) << "the needs were filled";
+
+  const auto stood = scenario::PlayFrom(Starving(2, 4), {22, "10 tap HUD/DeathPanel/Revive\n"});
+  EXPECT_GT(Distance(report["player"]["position"], stood["player"]["position"]), 2) << "the walk moved the cat";
+}
+
+TEST(LifeAndDeath, TheFirstNeedToRunOutIsTheReason) {
+  const auto report = scenario::PlayFrom(Starving(2, 4), {12, ""});
+  EXPECT_EQ(report["player"]["alive"], false);
+  EXPECT_EQ(report["player"]["water"], 0);
+  EXPECT_EQ(report["player"]["deathReason"], "Died from hunger") << "water ran out too, but the cat was dead";
+}
+
+TEST(LifeAndDeath, ADyingCatStopsWhereItFalls) {
+  // North along the park's west pavement, where nothing stands in the way for 20 s.
+  const std::string walk = "0.1 key down A\n1.1 key up A\n1.2 key down W\n";
+  const auto early = scenario::PlayFrom(Starving(2, 100), {5, walk});  // dead from 4 s
+  const auto late = scenario::PlayFrom(Starving(2, 100), {10, walk});
+  ASSERT_EQ(late["player"]["alive"], false);
+  EXPECT_LT(Distance(early["player"]["position"], late["player"]["position"]), 0.1f);
+}
+
+// A need saved at 0 kills the cat at once; with no advertisement to be had, the panel
+// still offers a way on: the cat starts again at the spawn point with its needs filled.
+TEST(LifeAndDeath, WithoutAdvertisementsTheDeathPanelStillHasAWayOn) {
+  const auto report = scenario::PlayFrom(
+      Starving(0, 100), {9, "5 tap HUD/DeathPanel/StartAgain\n", {{"ads.failLoad", 1}}});
+  ASSERT_TRUE(report.is_object());
+  EXPECT_EQ(report["scene"], "Game");
+  EXPECT_EQ(report["player"]["alive"], true);
+  EXPECT_EQ(report["hud"]["deathPanel"], false);
+  EXPECT_GT(report["player"]["food"].get<float>(), 90);
+}
+
+}  // namespace
