@@ -80,7 +80,11 @@ TEST_F(StartupFlow, EveryLoadGetsTheServiceBootstrapInitialised) {
   auto& service = app.appContainer().Resolve<UserDataService>();
   service.UserData.MoneyAmount = 77;  // a change made in one scene ...
 
-  app.world().FindObjectOfType<ReloadScene>()->ReloadCurrentScene();
+  // As a button bound in scene data calls it.
+  const engine::MethodDesc* reload =
+      engine::TypeRegistry::Instance().Find("ReloadScene")->FindMethod("ReloadCurrentScene");
+  ASSERT_NE(reload, nullptr) << "offered to scene data";
+  reload->invoke(*app.world().FindObjectOfType<ReloadScene>());
   app.Frame();
   app.Frame();
   ASSERT_EQ(Probe::injected.size(), 2u) << "reloading builds the scene container again";
