@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!args.run.headless && !engine::Window::DisplayAvailable()) {
-    std::fprintf(stderr, "towncat: no display found; run without a window: towncat --headless --seconds 60\n");
+    std::fprintf(stderr, "towncat: no display found; run without a window: scripts/play --headless --seconds 60\n");
     return 2;
   }
 

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "engine/di/Installer.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
@@ -57,6 +58,7 @@ void Application::Start() {
   world_ = std::make_unique<World>();
   // Read before anything is built, so that a bad script stops the run at once.
   if (!options_.inputScript.empty()) world_->Get<InputSystem>().PlayScript(InputScript::LoadFile(options_.inputScript));
+  BuildPauseMenu();
   if (!options_.headless || !options_.screenshot.empty()) OpenDisplay();
   // Headless, sound is still mixed (through SDL's dummy driver) so that it runs as in a window.
   if (options_.headless) AudioDevice::Instance().Open(AudioOutput::Silent);
@@ -87,11 +89,7 @@ void Application::BuildAppContainer(const std::string& contextTemplate) {
   world_->Wake({root});
 }
 
-void Application::OpenDisplay() {
-  DisplayOptions display;
-  display.visible = !options_.headless;
-  display.width = options_.screenshotWidth;
-  display.height = options_.screenshotHeight;
+void Application::BuildPauseMenu() {
   PauseMenu::Actions menu;
   menu.restartScene = [this] { scenes_->LoadScene(scenes_->activeSceneName()); };
   menu.quit = [this] { Quit(); };
@@ -99,10 +97,17 @@ void Application::OpenDisplay() {
     Settings::SetFloat(kVolumeKey, volume);
     AudioDevice::Instance().SetMasterVolume(volume);
   };
-  const float volume = Settings::GetFloat(kVolumeKey, 1.0f);
-  display_ = std::make_unique<Display>(*world_, display, std::move(menu), volume);
+  pauseMenu_ = std::make_unique<PauseMenu>(std::move(menu), Settings::GetFloat(kVolumeKey, 1.0f));
+}
+
+void Application::OpenDisplay() {
+  DisplayOptions display;
+  display.visible = !options_.headless;
+  display.width = options_.screenshotWidth;
+  display.height = options_.screenshotHeight;
+  display_ = std::make_unique<Display>(*world_, display, *pauseMenu_);
   if (display.visible) {
-    AudioDevice::Instance().SetMasterVolume(volume);
+    AudioDevice::Instance().SetMasterVolume(pauseMenu_->volume());
     AudioDevice::Instance().Open();
   }
 }
@@ -112,6 +117,9 @@ void Application::Frame() { StepFrame(options_.dt); }
 void Application::StepFrame(float dt) {
   const auto begin = std::chrono::steady_clock::now();
   world_->Step(dt);
+  // A window's Escape is taken by the menu before the game's input sees it, so one the
+  // game's input saw was pressed by the input script: it reaches the menu here.
+  if (Input::GetKeyDown(KeyCode::Escape)) pauseMenu_->Press(PauseMenu::Key::Toggle);
   const auto end = std::chrono::steady_clock::now();
   stats_.frameMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
   ++stats_.frames;
@@ -125,7 +133,15 @@ bool Application::TimeIsUp() const {
 void Application::RunFrames() {
   if (display_ && !options_.headless) return RunInWindow();
   if (display_) return RunDrawingHeadless();
-  while (!quitRequested_ && !TimeIsUp()) Frame();
+  while (HeadlessRunGoesOn()) Frame();
+}
+
+bool Application::HeadlessRunGoesOn() {
+  if (quitRequested_ || TimeIsUp()) return false;
+  if (!pauseMenu_->isOpen()) return true;
+  // The script's times are game times, which stand still under the menu: nothing can close it.
+  Log::Info("the input script opened the pause menu; without a window nothing can close it, so the run ends here");
+  return false;
 }
 
 void Application::RunInWindow() {
@@ -149,7 +165,7 @@ void Application::RunInWindow() {
 void Application::RunDrawingHeadless() {
   // Frames of dt as headless, each drawn into the hidden window as a window run would, so
   // that a screenshot run also measures what drawing costs.
-  while (!quitRequested_ && !TimeIsUp()) {
+  while (HeadlessRunGoesOn()) {
     const auto begin = LoopTimes::Clock::now();
     Frame();
     display_->Render();

@@ -16,6 +16,7 @@ namespace engine {
 class Assets;
 class Container;
 class Display;
+class PauseMenu;
 class SceneManager;
 class World;
 
@@ -75,7 +76,9 @@ class Application {
 
  private:
   void BuildAppContainer(const std::string& contextTemplate);
+  void BuildPauseMenu();
   void OpenDisplay();
+  bool HeadlessRunGoesOn();
   void RunInWindow();
   void RunDrawingHeadless();
   void StepFrame(float dt);
@@ -86,6 +89,7 @@ class Application {
   std::unique_ptr<World> world_;
   std::unique_ptr<Container> appContainer_;
   std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<PauseMenu> pauseMenu_;  // also headless: a scripted Escape opens it there too
   std::unique_ptr<Display> display_;  // with a window or for a screenshot; goes before the world
   RunStats stats_;
   bool started_ = false;

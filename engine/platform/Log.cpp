@@ -32,11 +32,12 @@ const char* Prefix(LogLevel level) {
 void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
 void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
+void Log::Diagnostic(std::string_view line) { Write(LogLevel::Diagnostic, line); }
 
 void Log::Write(LogLevel level, std::string_view line) {
   auto& s = State();
   const int len = static_cast<int>(line.size());
-  if (s.toStderr) std::fprintf(stderr, "%s%.*s\n", Prefix(level), len, line.data());
+  if (s.toStderr && level != LogLevel::Diagnostic) std::fprintf(stderr, "%s%.*s\n", Prefix(level), len, line.data());
   if (s.file) {
     std::fprintf(s.file, "%s%.*s\n", Prefix(level), len, line.data());
     std::fflush(s.file);

@@ -66,8 +66,7 @@ struct Display::Gpu {
   OverlayBatch batch;
 };
 
-Display::Display(World& world, const DisplayOptions& options, PauseMenu::Actions menuActions, float volume)
-    : world_(world), menu_(std::move(menuActions), volume) {
+Display::Display(World& world, const DisplayOptions& options, PauseMenu& menu) : world_(world), menu_(menu) {
   Window::PreferOffscreenWithoutDisplay();
   WindowOptions windowOptions;
   windowOptions.width = options.width;

@@ -23,7 +23,8 @@ struct DisplayOptions {
 
 class Display {
  public:
-  Display(World& world, const DisplayOptions& options, PauseMenu::Actions menuActions, float volume);
+  // The menu is the application's (a headless run has one too); the display shows it and feeds it.
+  Display(World& world, const DisplayOptions& options, PauseMenu& menu);
   ~Display();
   Display(const Display&) = delete;
   Display& operator=(const Display&) = delete;
@@ -54,7 +55,7 @@ class Display {
   void FeedPointerDrag();
 
   World& world_;
-  PauseMenu menu_;
+  PauseMenu& menu_;
   std::unique_ptr<class Window> window_;
   std::unique_ptr<Gpu> gpu_;
   std::unique_ptr<class SdlGamepads> gamepads_;

@@ -34,8 +34,10 @@ TEST(Startup, FirstRunCreatesDefaultSaveAndSecondRunLoadsIt) {
                                          "--report", data / "r.json"};
   auto first = RunProcess(TOWNCAT_EXE, args);
   ASSERT_EQ(first.exitCode, 0) << first.output;
-  EXPECT_EQ(Count(first.output, "OnInitializeFail"), 1) << first.output;
-  EXPECT_EQ(Count(first.output, "Not fail"), 0);
+  // The console says it in words; the log file keeps its terse lines (below).
+  EXPECT_EQ(Count(first.output, "No saved progress in " + data.path() + "/Data.ws: a new game starts"), 1)
+      << first.output;
+  EXPECT_EQ(Count(first.output, "OnInitializeFail"), 0);
   ASSERT_TRUE(std::filesystem::exists(data / "Data.ws"));
   EXPECT_GT(std::filesystem::file_size(data / "Data.ws"), 0u) << "the record is saved at exit";
 
@@ -56,8 +58,9 @@ TEST(Startup, FirstRunCreatesDefaultSaveAndSecondRunLoadsIt) {
 
   auto second = RunProcess(TOWNCAT_EXE, args);
   ASSERT_EQ(second.exitCode, 0) << second.output;
-  EXPECT_EQ(Count(second.output, "Not fail"), 1) << second.output;
-  EXPECT_EQ(Count(second.output, "OnInitializeFail"), 0);
+  EXPECT_EQ(Count(second.output, "Saved progress loaded from " + data.path() + "/Data.ws"), 1) << second.output;
+  EXPECT_EQ(Count(second.output, "Not fail"), 0);
+  EXPECT_EQ(Count(second.output, "new game"), 0);
 
   const std::string logText = testsupport::ReadFileText(data / "towncat.log");
   EXPECT_EQ(Count(logText, "OnInitializeFail"), 1) << "the engine log keeps both runs";
@@ -150,7 +153,41 @@ TEST(Startup, WithoutDisplayTellsHowToRunHeadless) {
   TempFolder data;
   auto run = RunProcess(TOWNCAT_EXE, {"--data-dir", data.path()}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("scripts/play --headless"), std::string::npos) << "a command that is there: " << run.output;
+}
+
+// scripts/play in a copy of the tree whose build step does nothing and whose game is the
+// one under test, run from another folder: relative paths are the caller's.
+TEST(Startup, PlayScriptTakesRelativePathsFromTheCallersFolder) {
+  TempFolder tree;
+  TempFolder caller;
+  std::filesystem::create_directories(tree / "scripts");
+  std::filesystem::create_directories(tree / "build/app");
+  std::filesystem::copy_file(TOWNCAT_SOURCE_DIR "/scripts/play", tree / "scripts/play");
+  std::ofstream(tree / "scripts/build") << "#!/bin/sh\n";
+  std::filesystem::permissions(tree / "scripts/build", std::filesystem::perms::owner_all);
+  std::filesystem::create_symlink(TOWNCAT_EXE, tree / "build/app/towncat");
+  const std::string command = "cd '" + caller.path() + "' && exec '" + (tree / "scripts/play") +
+                              "' --headless --seconds 0.1 --data-dir data --report r.json";
+  auto run = RunProcess("/bin/sh", {"-c", command});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(caller / "r.json")) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(caller / "data/Data.ws"));
+  EXPECT_FALSE(std::filesystem::exists(tree / "r.json")) << "not in the tree the script lives in";
+}
+
+// Escape in an input script opens the pause menu as in a window; headless, nothing can
+// close it again, so the run ends there (saving as usual) rather than hanging.
+TEST(Startup, ScriptedEscapeOpensThePauseMenu) {
+  TempFolder data;
+  std::ofstream(data / "input.txt") << "1 key tap Escape\n";
+  auto run = RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "5", "--data-dir", data.path(), "--input",
+                                      data / "input.txt", "--report", data / "r.json"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("opened the pause menu"), std::string::npos) << run.output;
+  const auto report = ReadJson(data / "r.json");
+  EXPECT_LT(report["gameTime"].get<double>(), 1.1) << "game time stands still under the menu";
+  EXPECT_TRUE(std::filesystem::exists(data / "Data.ws"));
 }
 
 }  // namespace

@@ -28,7 +28,10 @@ void UserDataService::Initialize(std::function<void()> onComplete) {
   const bool loaded = Load();
   initialized_ = true;
   onComplete();
-  engine::Log::Info(loaded ? "Not fail" : "OnInitializeFail");
+  // The log keeps its two terse outcome lines; the console says it in words.
+  engine::Log::Diagnostic(loaded ? "Not fail" : "OnInitializeFail");
+  engine::Log::Info(loaded ? "Saved progress loaded from " + _dataPath()
+                           : "No saved progress in " + _dataPath() + ": a new game starts");
 }
 
 bool UserDataService::Load() {
