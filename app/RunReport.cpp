@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ShopReport.h"
 #include "Scripts/Cat/NeedsController.h"
 #include "Scripts/DayNightManager.h"
 #include "Scripts/FoodManager.h"
@@ -73,6 +74,7 @@ nlohmann::json LiveSections(engine::World& world) {
   if (const auto* food = world.FindObjectOfType<FoodManager>()) live["foodPlaces"] = FoodPlacesJson(*food);
   if (const auto* manager = world.FindObjectOfType<QuestManager>()) live["quest"] = QuestJson(*manager);
   if (const auto* hud = world.FindObjectOfType<UIManager>()) live["hud"] = HudJson(*hud);
+  AddShopSections(world, live);
   return live;
 }
 

@@ -7,6 +7,7 @@
 #include "Scripts/Interactables/InteractableTypes.h"
 #include "Scripts/Quests/QuestTypes.h"
 #include "Scripts/ScriptsTypes.h"
+#include "Scripts/SkinTypes.h"
 #include "Scripts/UI/UITypes.h"
 #include "Scripts/Utility/UtilityTypes.h"
 #include "engine/EngineTypes.h"
@@ -22,4 +23,5 @@ void RegisterGameTypes() {
   RegisterEconomyTypes();
   RegisterDayNightTypes();
   RegisterQuestTypes();
+  RegisterSkinTypes();
 }

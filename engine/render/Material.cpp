@@ -15,26 +15,31 @@ class MaterialReader final : public DataReader {
   using DataReader::DataReader;
 
   std::shared_ptr<const Material> Read(std::string_view text) {
-    const Json root = ParseObject(text, "material", {"color", "parts"});
+    const Json root = ParseObject(text, "material", {"color", "parts", "slots"});
     auto material = std::make_shared<Material>();
     material->file_ = file();
     if (root.contains("color")) material->color_ = ReadColor(root.at("color"), "color");
-    if (root.contains("parts")) {
-      const Json& parts = root.at("parts");
-      field_ = "parts";
-      if (!parts.is_object()) Fail("expected an object of part paths and colours");
-      if (parts.size() > kMaxParts) Fail("more than " + std::to_string(kMaxParts) + " parts");
-      field_.clear();
-      for (auto it = parts.begin(); it != parts.end(); ++it) {
-        where_ = "part '" + it.key() + "'";
-        material->parts_.emplace_back(it.key(), ReadColor(it.value(), "color"));
-      }
-      where_.clear();
-    }
+    if (root.contains("parts")) material->parts_ = ReadNamedColors(root.at("parts"), "parts", "part path", "part");
+    if (root.contains("slots")) material->slots_ = ReadNamedColors(root.at("slots"), "slots", "slot name", "slot");
     return material;
   }
 
  private:
+  std::vector<std::pair<std::string, Color>> ReadNamedColors(const Json& named, const char* field, const char* key,
+                                                             const char* noun) {
+    field_ = field;
+    if (!named.is_object()) Fail(std::string("expected an object of ") + key + "s and colours");
+    if (named.size() > kMaxParts) Fail("more than " + std::to_string(kMaxParts) + " " + field);
+    field_.clear();
+    std::vector<std::pair<std::string, Color>> colors;
+    for (auto it = named.begin(); it != named.end(); ++it) {
+      where_ = std::string(noun) + " '" + it.key() + "'";
+      colors.emplace_back(it.key(), ReadColor(it.value(), "color"));
+    }
+    where_.clear();
+    return colors;
+  }
+
   Color ReadColor(const Json& v, const char* field) {
     field_ = field;
     Color color;
@@ -62,9 +67,12 @@ std::shared_ptr<const Material> Material::Parse(std::string_view json, const std
   return MaterialReader(fileName).Read(json);
 }
 
-std::optional<Color> Material::ColorFor(std::string_view path) const {
+std::optional<Color> Material::ColorFor(std::string_view path, std::string_view slot) const {
   for (const auto& [part, color] : parts_)
     if (part == path) return color;
+  if (!slot.empty())
+    for (const auto& [name, color] : slots_)
+      if (name == slot) return color;
   return color_;
 }
 

@@ -3,14 +3,19 @@
 //
 //   {
 //     "color": "#E89A3C",                  // every renderer of the model (optional)
-//     "parts": {                           // these instead, by path from the model's root
-//       "Body/Head/EarL": [0.9, 0.6, 0.6, 1],
-//       "Body/Head/Eyes": "#2A8F3A"
+//     "slots": {                           // renderers by their slot (MeshRenderer.slot)
+//       "fur": "#E89A3C",
+//       "eyes": "#2A8F3A"
+//     },
+//     "parts": {                           // these before all, by path from the model's root
+//       "Body/Head/EarL": [0.9, 0.6, 0.6, 1]
 //     }
 //   }
 //
 // Colours are "#RRGGBB", "#RRGGBBAA" or [r, g, b] / [r, g, b, a] in 0..1. A path names the
-// renderer's own object ("" is the root itself). Unknown keys are refused.
+// renderer's own object ("" is the root itself). Slots let a coat outlive a reshaped model:
+// the model names the role of each part, the material colours the roles. Unknown keys are
+// refused.
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,14 +34,16 @@ class Material {
   static std::shared_ptr<const Material> Parse(std::string_view json, const std::string& fileName);
 
   const std::string& file() const { return file_; }
-  // The colour for the renderer at this path of the model, if the material gives one.
-  std::optional<Color> ColorFor(std::string_view path) const;
+  // The colour for the renderer at this path of the model and in this slot, if the
+  // material gives one: by path first, then by slot, then the whole model's colour.
+  std::optional<Color> ColorFor(std::string_view path, std::string_view slot = {}) const;
 
  private:
   friend class MaterialReader;
   std::string file_;
   std::optional<Color> color_;
   std::vector<std::pair<std::string, Color>> parts_;
+  std::vector<std::pair<std::string, Color>> slots_;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // the object's transform. A low-poly model is an object tree of these. The renderer
 // also reports to its object's components when it comes into or leaves the main
 // camera's view (OnBecameVisible / OnBecameInvisible), with or without a window.
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -19,7 +21,8 @@ class MeshRenderer final : public Component {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f("mesh", &MeshRenderer::mesh_)("color", &MeshRenderer::color_)("castShadow", &MeshRenderer::castShadow);
+    f("mesh", &MeshRenderer::mesh_)("color", &MeshRenderer::color_)("castShadow", &MeshRenderer::castShadow)(
+        "slot", &MeshRenderer::slot);
   }
 
   ~MeshRenderer() override;
@@ -29,6 +32,9 @@ class MeshRenderer final : public Component {
   // castShadow set; its renderers share one disc, sized to all of them. Set castShadow on a
   // car's body renderer, say, and the whole car casts one shadow.
   bool castShadow = false;
+  // The part's role in its model ("fur", "eyes"): a material colours its parts by slot (see
+  // Material.h), so a skin keeps fitting when the model's parts are moved or renamed.
+  std::string slot;
 
   PrimitiveType mesh() const { return mesh_; }
   void SetMesh(PrimitiveType mesh) { mesh_ = mesh; }

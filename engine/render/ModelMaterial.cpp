@@ -31,7 +31,7 @@ void ModelMaterial::Apply() {
   for (const Original& original : originals_) {
     MeshRenderer* r = original.renderer.get();
     if (!r) continue;
-    r->SetColor(material_->ColorFor(PathFrom(transform(), r->transform())).value_or(original.color));
+    r->SetColor(material_->ColorFor(PathFrom(transform(), r->transform()), r->slot).value_or(original.color));
   }
 }
 

@@ -79,6 +79,7 @@ void SceneManager::UnloadActiveScene() {
 void SceneManager::LoadSceneNow(const std::string& name) {
   // Read the whole file first: a bad file leaves the running scene untouched.
   BuiltObjects built = LoadSceneFile(assets_, ScenePath(name));
+  previousName_ = activeName_;
   UnloadActiveScene();
   activeName_ = name;
   sceneContainer_ = std::make_unique<Container>(&appContainer_);

@@ -47,6 +47,9 @@ class SceneManager {
   // still runs first (it loads the saved progress) and goes on to this one.
   const std::string& startScene() const { return startScene_; }
   void SetStartScene(std::string name) { startScene_ = std::move(name); }
+  // The scene that was active before the active one was loaded ("" for the first scene):
+  // where the player came from, for scenes that place the player by it.
+  const std::string& previousSceneName() const { return previousName_; }
   int activeSceneBuildIndex() const;
   int BuildIndexOf(const std::string& name) const;
   Container* sceneContainer() const { return sceneContainer_.get(); }
@@ -60,6 +63,7 @@ class SceneManager {
   std::vector<std::string> buildList_;
   std::unique_ptr<Container> sceneContainer_;
   std::string activeName_;
+  std::string previousName_;
   std::string requested_;
   std::string startScene_;
   SceneManager* previous_ = nullptr;

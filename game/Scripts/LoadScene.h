@@ -4,10 +4,12 @@
 #include "engine/core/Component.h"
 #include "engine/ui/TapHandler.h"
 
-// An interface element that switches to another scene when tapped.
+// Switches to another scene: an interface element when tapped, a trigger volume (a door)
+// when the player's cat walks in.
 class LoadScene : public engine::Component, public engine::TapHandler {
  public:
   void OnTap() override;
+  void OnTriggerEnter(engine::Collider& other) override;
 
   template <class F>
   static void DeclareFields(F& f) {

@@ -86,7 +86,8 @@ void AddBeds(Town& town, SceneNode& root) {
   root.Add(std::move(beds));
 }
 
-// Paid bowls stand on the pavement in front of the pet shop, either side of its door.
+// Paid bowls stand on the pavement in front of the pet shop, either side of its door; the
+// door's zone leads into the skin shop.
 void AddPetShop(Town& town, SceneNode& root) {
   SceneNode shop = Group("PetShop");
   const glm::vec3 door = Spot(town, "PetShopDoor");
@@ -99,6 +100,8 @@ void AddPetShop(Town& town, SceneNode& root) {
     anchor.Add(Part("Bowl", "Cylinder", {0, 0.06f, 0}, {0.45f, 0.12f, 0.45f}, bowl.color, false));
   }
   town.AddAnchor(shop, Zone("Entrance", {x, 0.0f, door.z}, {1.2f, 2.0f, 1.6f}));
+  // Where a cat coming out of the shop stands: clear of the door's zone, facing the street.
+  town.AddAnchor(shop, Anchor("Doorstep", {door.x + 2.2f, 0.0f, door.z}, 90.0f));
   root.Add(std::move(shop));
 }
 

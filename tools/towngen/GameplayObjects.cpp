@@ -115,11 +115,15 @@ void AddGameplay(Town& town) {
   AddWater(anchors);
   AddBeds(anchors);
   AddBowls(anchors);
+  anchors.At("PetShop/Entrance").components.push_back(Json{{"type", "LoadScene"}, {"scene", "Shop"}});
   AddCoins(anchors);
 
   SceneNode installer = Anchor("PlayerInstaller", {0.0f, 0.0f, 0.0f});
-  installer.components.push_back(
-      Json{{"type", "PlayerInstaller"}, {"_spawnPoint", Ref("Anchors/PlayerSpawn")}, {"_player", TemplateRef("Player")}});
+  installer.components.push_back(Json{{"type", "PlayerInstaller"},
+                                      {"_spawnPoint", Ref("Anchors/PlayerSpawn")},
+                                      {"_player", TemplateRef("Player")},
+                                      {"_returnFrom", "Shop"},
+                                      {"_returnPoint", Ref("Anchors/PetShop/Doorstep")}});
   town.roots.push_back(std::move(installer));
   town.roots.push_back(CameraRig());
 

@@ -51,6 +51,7 @@ Json ToJson(const SceneNode& node) {
   j["name"] = node.name;
   if (!node.tag.empty()) j["tag"] = node.tag;
   if (!node.layer.empty()) j["layer"] = node.layer;
+  if (!node.active) j["active"] = false;
   Json transform;
   if (node.position != glm::vec3(0.0f)) transform["position"] = Number3(node.position);
   if (node.rotation != glm::vec3(0.0f)) transform["rotation"] = Number3(node.rotation);

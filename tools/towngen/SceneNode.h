@@ -20,6 +20,7 @@ struct SceneNode {
   std::string templateName;  // an instance of assets/templates/<templateName>.json
   std::string layer;
   std::string tag;
+  bool active = true;
   glm::vec3 position{0.0f};
   glm::vec3 rotation{0.0f};  // euler degrees
   glm::vec3 scale{1.0f};

@@ -1,5 +1,7 @@
-// Generates the town of the scene "Game" and its prop templates into the asset folder.
-//   towngen [--assets DIR]            write assets/scenes/Game.scene.json and templates/Town/
+// Generates the town of the scene "Game" and its prop templates, and the skin shop (the
+// scene "Shop", the skins' materials and the cat template wearing them) into the asset folder.
+//   towngen [--assets DIR]            write assets/scenes/{Game,Shop}.scene.json, templates/Town/,
+//                                     templates/Skins/ and materials/skins/
 //   towngen --verify [--assets DIR]   compare with what is there; exit 1 if anything differs
 // The town is checked before anything is written; a failed check writes nothing.
 #include <cstdio>
@@ -12,6 +14,7 @@
 
 #include "Checks.h"
 #include "SceneFile.h"
+#include "Skins.h"
 #include "Town.h"
 
 namespace {
@@ -55,7 +58,8 @@ int main(int argc, char** argv) {
   }
 
   const towngen::Town town = towngen::BuildTown(kSeed);
-  const auto problems = towngen::CheckTown(town);
+  auto problems = towngen::CheckTown(town);
+  for (auto& problem : towngen::CheckCoats()) problems.push_back(std::move(problem));
   for (const auto& problem : problems) std::fprintf(stderr, "towngen: %s\n", problem.c_str());
   if (!problems.empty()) {
     std::fprintf(stderr, "towngen: %zu problem(s); nothing written\n", problems.size());
@@ -65,6 +69,9 @@ int main(int argc, char** argv) {
   std::map<std::filesystem::path, std::string> files;
   files[assets / "scenes" / "Game.scene.json"] = towngen::SceneText(town.roots);
   for (const auto& [name, root] : town.templates) files[assets / "templates" / (name + ".json")] = towngen::TemplateText(root);
+  files[assets / "scenes" / "Shop.scene.json"] = towngen::SceneText(towngen::ShopScene());
+  files[assets / "templates" / (towngen::kSkinnedCatTemplate + ".json")] = towngen::TemplateText(towngen::SkinnedCat());
+  for (const auto& coat : towngen::Coats()) files[assets / towngen::CoatMaterialPath(coat)] = towngen::CoatMaterialText(coat);
 
   int differing = 0;
   for (const auto& [path, text] : files) {

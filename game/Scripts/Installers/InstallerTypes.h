@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the dependency installers (services, player) by name.
+// Registers the dependency installers (services, player, skin shop) by name.
 void RegisterInstallerTypes();

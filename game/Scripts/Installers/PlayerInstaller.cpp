@@ -3,6 +3,7 @@
 #include "Scripts/Player.h"
 #include "engine/di/Container.h"
 #include "engine/scene/SceneDataError.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 
 void PlayerInstaller::InstallBindings(engine::Container& container) {
@@ -11,7 +12,11 @@ void PlayerInstaller::InstallBindings(engine::Container& container) {
   if (!_player) throw engine::SceneDataError(where + "_player': no player template");
   if (!_player->root().GetComponent<Player>())
     throw engine::SceneDataError(where + "_player': template '" + _player->name() + "' has no Player");
-  engine::GameObject* copy =
-      engine::InstantiateInjected(container, *_player, _spawnPoint->position(), _spawnPoint->rotation());
+  if (!_returnFrom.empty() && !_returnPoint)
+    throw engine::SceneDataError(where + "_returnPoint': no point to come back to from '" + _returnFrom + "'");
+  const engine::SceneManager* scenes = engine::SceneManager::Current();
+  const bool returning = !_returnFrom.empty() && scenes && scenes->previousSceneName() == _returnFrom;
+  const engine::Transform& start = returning ? *_returnPoint : *_spawnPoint;
+  engine::GameObject* copy = engine::InstantiateInjected(container, *_player, start.position(), start.rotation());
   container.BindInstance<Player>(*copy->GetComponent<Player>());
 }

@@ -1,6 +1,10 @@
 #pragma once
 // Scene installer of the game scene: creates the player's cat from its template at the
 // spawn point, through the container, and binds it so the camera (and anyone else) gets it.
+// A cat coming back from the scene _returnFrom (the skin shop) starts at _returnPoint
+// instead (the shop's door); a new game and a reload start at the spawn point.
+#include <string>
+
 #include "engine/core/Transform.h"
 #include "engine/di/Installer.h"
 #include "engine/scene/Template.h"
@@ -9,10 +13,13 @@ class PlayerInstaller : public engine::Installer {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f("_spawnPoint", &PlayerInstaller::_spawnPoint)("_player", &PlayerInstaller::_player);
+    f("_spawnPoint", &PlayerInstaller::_spawnPoint)("_player", &PlayerInstaller::_player)(
+        "_returnFrom", &PlayerInstaller::_returnFrom)("_returnPoint", &PlayerInstaller::_returnPoint);
   }
 
   engine::Ptr<engine::Transform> _spawnPoint;
+  std::string _returnFrom;
+  engine::Ptr<engine::Transform> _returnPoint;
   const engine::Template* _player = nullptr;
 
   void InstallBindings(engine::Container& container) override;

@@ -46,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadMaterial{R"({"color": "orange"})", "skin.json: field 'color': expected \"#RRGGBB\" or \"#RRGGBBAA\""},
                     BadMaterial{R"({"color": [1, 0]})", "skin.json: field 'color': expected an array of 4 numbers"},
                     BadMaterial{R"({"parts": ["Head"]})", "skin.json: field 'parts': expected an object of part paths and colours"},
-                    BadMaterial{R"({"parts": {"Body/Head": true}})", "skin.json: part 'Body/Head': field 'color': expected an array of 4 numbers"}));
+                    BadMaterial{R"({"parts": {"Body/Head": true}})", "skin.json: part 'Body/Head': field 'color': expected an array of 4 numbers"},
+                    BadMaterial{R"({"slots": ["fur"]})", "skin.json: field 'slots': expected an object of slot names and colours"},
+                    BadMaterial{R"({"slots": {"fur": "ginger"}})", "skin.json: slot 'fur': field 'color': expected \"#RRGGBB\" or \"#RRGGBBAA\""}));
 
 struct SkinnedModel : testing::Test {
   World world;
@@ -75,6 +77,24 @@ TEST_F(SkinnedModel, SwappingSkinsRepaintsAndRestoresParts) {
   EXPECT_EQ(body->color(), Color::black);
   EXPECT_EQ(head->color(), Color::white) << "left alone: the model's own colour, not the last skin's";
   EXPECT_EQ(eyes->color(), Color::blue);
+}
+
+TEST_F(SkinnedModel, SlotsColourPartsWhereverTheModelPutsThem) {
+  MeshRenderer* body = Add("Body", root, Color::white);
+  MeshRenderer* tail = Add("Tail", &body->gameObject(), Color::white);
+  MeshRenderer* eyes = Add("Eyes", &body->gameObject(), Color::blue);
+  MeshRenderer* collar = Add("Collar", &body->gameObject(), Color::red);
+  body->slot = "fur";
+  tail->slot = "fur";
+  eyes->slot = "eyes";
+  auto* skin = root->AddComponent<ModelMaterial>();
+
+  skin->SetMaterial(Material::Parse(R"({"slots": {"fur": "#000000", "eyes": "#00FF00"}, "parts": {"Body/Tail": "#0000FF"}})",
+                                    "black-coat.json"));
+  EXPECT_EQ(body->color(), Color::black);
+  EXPECT_EQ(tail->color(), Color::blue) << "a part's own path comes before its slot";
+  EXPECT_EQ(eyes->color(), Color::green);
+  EXPECT_EQ(collar->color(), Color::red) << "no slot, no path: its own colour";
 }
 
 }  // namespace

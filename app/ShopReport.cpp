@@ -1,0 +1,31 @@
+#include "ShopReport.h"
+
+#include "Scripts/CatSkinController.h"
+#include "Scripts/PlayerSkinController.h"
+#include "Scripts/SkinSelectionManager.h"
+#include "Scripts/SkinSelectionUIManager.h"
+#include "engine/core/World.h"
+
+namespace {
+
+nlohmann::json ShopJson(const SkinSelectionManager& shop, const SkinSelectionUIManager* ui) {
+  nlohmann::json unlocked = nlohmann::json::array();
+  for (const auto& skin : shop.skins)
+    if (skin && skin->isUnlocked) unlocked.push_back(skin->gameObject().name);
+  const CatSkinController* stage = shop.currentController.get();
+  return {{"money", shop.moneyAmount},
+          {"currentSkinIndex", shop.currentSkinIndex},
+          {"stage", stage ? nlohmann::json(stage->gameObject().name) : nlohmann::json()},
+          {"unlocked", unlocked},
+          {"notEnoughPanel", ui && ui->notEnoughPanel && ui->notEnoughPanel->activeSelf()}};
+}
+
+}  // namespace
+
+void AddShopSections(engine::World& world, nlohmann::json& live) {
+  if (const auto* shop = world.FindObjectOfType<SkinSelectionManager>())
+    live["shop"] = ShopJson(*shop, world.FindObjectOfType<SkinSelectionUIManager>());
+  if (!live.contains("player")) return;
+  if (const engine::GameObject* player = world.FindWithTag("Player"))
+    if (const auto* skins = player->GetComponent<PlayerSkinController>()) live["player"]["skin"] = skins->wornSkin();
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The skin shop's logic, one per shop scene. It keeps its own copy of the money, taken from
+// the saved record when the shop first runs, and puts one display cat (a skin) on the stage
+// at a time: the keys D and A and the shop's arrows switch forward and back, wrapping round.
+// Buying takes the price and records the display cat's object name in UserData.UnlockedSkins;
+// choosing sets UserData.CurrentSkin. Every purchase and every advertisement payment is saved
+// at once, so a crash in the shop loses nothing that was paid for; leaving the shop saves too.
+// A skin that is not unlocked cannot be chosen, whoever asks. A saved CurrentSkin outside the
+// skins puts skin 0 on the stage (with a warning) and stays in the record until a choice.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+class CatSkinController;
+class UserDataService;
+
+class SkinSelectionManager : public engine::Component {
+ public:
+  // The skin now on the stage: at start, after a switch, a purchase and a choice.
+  static inline engine::Event<CatSkinController*> onControllerChanged;
+  // The shop's money: at start, after a purchase and after advertisement money.
+  static inline engine::Event<std::int32_t> onMoneyAmountChanged;
+  // A purchase was refused for lack of money.
+  static inline engine::Event<> onNotEnoughMoney;
+
+  static constexpr std::int32_t kAdvertisementReward = 25;
+
+  template <class F>
+  static void DeclareFields(F& f) {
+    f("skins", &SkinSelectionManager::skins);
+  }
+  template <class M>
+  static void DeclareMethods(M& m) {
+    m("SwitchToNext", &SkinSelectionManager::SwitchToNext)("SwitchToPrevious", &SkinSelectionManager::SwitchToPrevious)(
+        "UnlockCurrentSkin", &SkinSelectionManager::UnlockCurrentSkin)(
+        "SelectCurrentSkin", &SkinSelectionManager::SelectCurrentSkin)(
+        "WatchAdForMoney", &SkinSelectionManager::WatchAdForMoney);
+  }
+
+  std::vector<engine::Ptr<CatSkinController>> skins;  // the display cats, in skin order
+  engine::Ptr<CatSkinController> currentController;   // the skin on the stage
+  std::int32_t currentSkinIndex = 0;
+  std::int32_t moneyAmount = 0;
+
+  void Construct(UserDataService& userData) { _userData = &userData; }
+  void InjectDependencies(engine::Container& container) override;
+
+  void Start() override;
+  void Update() override;
+  void OnDisable() override;
+
+  void SwitchToNext();
+  void SwitchToPrevious();
+  // Buys the skin on the stage, or raises onNotEnoughMoney when the money is short.
+  void UnlockCurrentSkin();
+  // Wears the skin on the stage; a locked one is refused and nothing changes.
+  void SelectCurrentSkin();
+  void WatchAdForMoney();
+  // The advertisement's reward.
+  void IncreaseMoney();
+
+  // Whether the display cat's object name is among the skins bought.
+  bool IsCurrentSkinUnlocked(const CatSkinController& controller) const;
+  // Records the display cat's object name as bought.
+  void UnlockCurrentSkin(const CatSkinController& controller);
+
+  // The index of the skin the player wears: the record's, or 0 when it lies outside the skins.
+  std::int32_t WornSkinIndex() const;
+
+ private:
+  void SwitchBy(int step);
+  void Save();
+
+  UserDataService* _userData = nullptr;
+};
