@@ -53,6 +53,7 @@ class SkinShop : public testing::Test {
 
   void Open(const ShopSetup& setup) {
     testsupport::ClearTestDataFolder();
+    service.Initialize([] {});  // a first run, as start-up does it
     service.UserData.MoneyAmount = setup.money;
     service.UserData.CurrentSkin = setup.currentSkin;
     service.UserData.UnlockedSkins = setup.bought;
