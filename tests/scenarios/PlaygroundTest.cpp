@@ -60,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The dummy stands at x = 10; the leap ends once the cat is within reach (1).
         PlayCase{"CrouchAimAndLeap",
                  std::string(kOntoTheCrate) + kOnAndOff + "4.2 tap Canvas/Controls/Crouch\n4.5 button tap Attack\n",
-                 "6", {9.0f, 0, 0}, 0.35f}),
+                 "6", {9.0f, 0, 0}, 0.35f},
+        // The yard's fence stops a cat that walks straight on (it used to fall for ever).
+        PlayCase{"StopsAtTheFence", "0.2 key down W\n9 key up W\n", "10", {0, 0, 19.2f}, 0.3f}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

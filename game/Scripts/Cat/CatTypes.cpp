@@ -11,6 +11,7 @@
 #include "Scripts/Cat/EnableRootMotion.h"
 #include "Scripts/Cat/EnableUserInput.h"
 #include "Scripts/Cat/EnterAttackState.h"
+#include "Scripts/Cat/FallRecovery.h"
 #include "Scripts/Cat/ExitAttackState.h"
 #include "Scripts/Cat/NeedsController.h"
 #include "Scripts/Cat/SpeedupDayCycle.h"
@@ -23,6 +24,7 @@ void RegisterCatTypes() {
   registry.Register<CatUserInput>("CatUserInput");
   registry.Register<CatEmotes>("CatEmotes");
   registry.Register<NeedsController>("NeedsController");
+  registry.Register<FallRecovery>("FallRecovery");
 
   using engine::StateHookRegistry;
   StateHookRegistry::Register<CatJump>("CatJump");
