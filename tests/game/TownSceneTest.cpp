@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "GameTypes.h"
+#include "Scripts/Cat/CatController.h"
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
 namespace {
@@ -83,6 +85,20 @@ TEST_F(TownScene, TheGroundIsUnderTheSpawnAndCarRoofsCanBeStoodOn) {
   // A cat jumps about 1.8 units high: the roof must be within one jump.
   EXPECT_LT(hit.point.y, 1.8f);
   EXPECT_GT(hit.point.y, 1.0f);
+}
+
+// Car roofs, crates, stall tables, benches, walls: whatever the cat can land on is ground
+// to it, so it can jump again from there and eat what lies there.
+TEST_F(TownScene, EverySolidThingInTownIsGroundToTheCat) {
+  const auto* cat = app_->world().FindWithTag("Player")->GetComponent<CatController>();
+  ASSERT_NE(cat, nullptr);
+  int solids = 0;
+  for (const engine::Collider* collider : app_->world().FindObjectsOfType<engine::Collider>()) {
+    if (collider->isTrigger() || !collider->IsStatic()) continue;
+    ++solids;
+    EXPECT_TRUE(cat->groundMask.Contains(collider->gameObject().layer)) << collider->gameObject().Path();
+  }
+  EXPECT_GT(solids, 100);
 }
 
 }  // namespace

@@ -113,7 +113,10 @@ SceneNode Part(std::string name, const std::string& mesh, const glm::vec3& cente
   const glm::vec3 units = UnitsOf(mesh);
   node.scale = size / units;
   node.components.push_back(MeshRenderer(mesh, color));
-  if (solid) node.components.push_back(BoxCollider(false, units));
+  if (solid) {
+    node.components.push_back(BoxCollider(false, units));
+    node.layer = kSurfaceLayer;  // the cat can stand on whatever is solid
+  }
   return node;
 }
 

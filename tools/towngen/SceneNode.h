@@ -52,7 +52,10 @@ std::string Numbered(const std::string& stem, int n);
 SceneNode Anchor(std::string name, const glm::vec3& position, float yaw = 0.0f);
 // An anchor with a box-shaped trigger volume of the given size, its base at position.
 SceneNode Zone(std::string name, const glm::vec3& position, const glm::vec3& size);
-// A visible part: a primitive scaled to size, optionally solid.
+// The layer of everything solid a cat may stand on besides the ground itself; the cat's
+// ground check takes both.
+inline constexpr const char* kSurfaceLayer = "Surface";
+// A visible part: a primitive scaled to size, optionally solid (then on kSurfaceLayer).
 SceneNode Part(std::string name, const std::string& mesh, const glm::vec3& center, const glm::vec3& size,
                const glm::vec4& color, bool solid);
 // A thin drawn rectangle lying on the ground, its top at top; on the "Ground" layer, so

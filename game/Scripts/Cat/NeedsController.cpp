@@ -154,6 +154,7 @@ engine::Task NeedsController::MoveToFeedTarget(engine::Ptr<engine::Transform> ta
       controller->xInput = controller->yInput = 0;
       feedTask = {};
       endAction();  // input stays off until Consume
+      StartCoroutine(HandBackIfTheAnimationNeverStarts());
       co_return;
     }
     controller->yInput = 0.1f;  // a slow walk
@@ -167,6 +168,21 @@ engine::Task NeedsController::MoveToFeedTarget(engine::Ptr<engine::Transform> ta
     t += engine::Time::deltaTime();
     co_await engine::NextFrame();
   }
+}
+
+engine::Task NeedsController::HandBackIfTheAnimationNeverStarts() {
+  co_await engine::WaitForSeconds(kAnimationStartGrace);
+  // A trigger still set is an animation that did not begin; one that began took its trigger.
+  bool stuck = false;
+  for (const char* trigger : {"Eat", "Drink", "Sleep"}) {
+    if (!controller->animator->GetBool(trigger)) continue;
+    controller->animator->ResetTrigger(trigger);
+    stuck = true;
+  }
+  if (!stuck) co_return;
+  if (userInput) userInput->SetEnabled(true);
+  if (sleepSource) sleepSource->Stop();
+  EndInteraction();
 }
 
 void NeedsController::PayAtBowl(const PaidInteractable& bowl, const Need& need, float amount,

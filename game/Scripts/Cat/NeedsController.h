@@ -51,6 +51,8 @@ class NeedsController : public engine::Component {
   // How close the cat must come to what it walks to, and how long a walk ignores steering.
   static constexpr float kArrivalDistance = 0.5f;
   static constexpr float kCancelGrace = 1.0f;
+  // How long an arrived cat's eat, drink or sleep animation may take to begin.
+  static constexpr float kAnimationStartGrace = 0.5f;
 
   engine::Ptr<engine::AudioSource> sleepSource;
   float maxFoodAmount = 100;
@@ -117,6 +119,9 @@ class NeedsController : public engine::Component {
   // Starts a walk and keeps it in feedTask while it runs.
   void StartWalk(engine::Transform& target, void (CatController::*endAction)());
   engine::Task MoveToFeedTarget(engine::Ptr<engine::Transform> target, std::function<void()> endAction);
+  // An animation that cannot begin (the cat is in the air, say) would never call Consume:
+  // then the cat is handed back to the player as after a cancel.
+  engine::Task HandBackIfTheAnimationNeverStarts();
   void PayAtBowl(const PaidInteractable& bowl, const Need& need, float amount, engine::Event<>& consumed);
   // onCatInteract comes in pairs, so the camera that swaps on it always swaps back: one
   // when an interaction begins, one when it ends, whether it consumed something or not.

@@ -144,6 +144,22 @@ TEST_F(ConsumptionFlow, TheOnScreenStickCancelsAWalk) {
   EXPECT_TRUE(cat.input->enabled());
 }
 
+TEST_F(ConsumptionFlow, AnEatThatCannotBeginHandsTheCatBack) {
+  auto* food = w.Add<Food>("Food", {0, 0, 0.3f});
+  cat.needs->SetCurrentFood(food);
+  cat.controller->animator->SetEnabled(false);  // no state can begin, as in the air
+  EventLog log;
+  w.PressE();
+  EXPECT_FALSE(cat.input->enabled());
+  w.Step(3);
+  EXPECT_TRUE(cat.input->enabled()) << "the player has the cat again";
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"interact", "interact"})) << "and the follow view";
+  EXPECT_EQ(cat.needs->CurrentFood(), food) << "nothing was eaten";
+  cat.controller->animator->SetEnabled(true);
+  w.Step(3);
+  EXPECT_TRUE(cat.controller->animator->IsInState("Idle")) << "no meal left waiting to start later";
+}
+
 TEST_F(ConsumptionFlow, ArrivingInTheFirstStepEatsAtOnce) {
   auto* food = w.Add<Food>("Food", {0, 0, 0.3f});
   cat.needs->SetCurrentFood(food);
