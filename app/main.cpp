@@ -15,6 +15,7 @@
 #include "engine/app/Application.h"
 #include "engine/di/Container.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/scene/SceneDataError.h"
 #include "engine/window/Window.h"
 
@@ -136,6 +137,9 @@ int main(int argc, char** argv) {
     return 2;
   } catch (const nlohmann::json::exception& e) {  // read outside the loaders, which name the file
     std::fprintf(stderr, "towncat: bad scene data: %s\n", e.what());
+    return 2;
+  } catch (const engine::DataFolderInUse& e) {
+    std::fprintf(stderr, "towncat: %s\n", e.what());
     return 2;
   } catch (const engine::InputScriptError& e) {
     std::fprintf(stderr, "towncat: bad input script: %s\n", e.what());

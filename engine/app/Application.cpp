@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 
 #include "engine/audio/AudioDevice.h"
@@ -14,6 +15,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Assets.h"
@@ -28,6 +30,20 @@ namespace {
 Application* g_current = nullptr;
 constexpr const char* kVolumeKey = "Volume";
 constexpr float kLongestFrame = 0.1f;
+
+// SIGINT or SIGTERM asks the run to end through the normal path, which saves. A second
+// one ends the process at once (the handler resets itself), for a run that is stuck.
+volatile std::sig_atomic_t g_quitSignal = 0;
+void OnQuitSignal(int signal) { g_quitSignal = signal; }
+
+void CatchQuitSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnQuitSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
 }  // namespace
 
 Application::Application(RunOptions options) : options_(std::move(options)) { g_current = this; }
@@ -50,6 +66,7 @@ double RunStats::MaxFrameMs() const {
 
 void Application::Start() {
   if (!options_.dataDir.empty()) DataFolder::SetPath(options_.dataDir);
+  folderLock_ = std::make_unique<DataFolderLock>(DataFolder::Path());
   Log::OpenFile(DataFolder::Path() + "/towncat.log");
   if (options_.seeded) Random::InitState(options_.seed);
 
@@ -66,6 +83,8 @@ void Application::Start() {
   if (!project.contextTemplate.empty()) BuildAppContainer(project.contextTemplate);
   scenes_ = std::make_unique<SceneManager>(*world_, *assets_, *appContainer_, project.scenes);
   started_ = true;
+  // After the window and sound are open: they may have put handlers of their own in place.
+  CatchQuitSignals();
   const std::string& startUp = project.scenes.front();
   if (!options_.scene.empty() && options_.scene != startUp) {
     // Named now rather than at the end of the first frame, when start-up goes on to it.
@@ -137,17 +156,25 @@ void Application::RunFrames() {
 }
 
 bool Application::HeadlessRunGoesOn() {
-  if (quitRequested_ || TimeIsUp()) return false;
+  if (QuitRequested() || TimeIsUp()) return false;
   if (!pauseMenu_->isOpen()) return true;
   // The script's times are game times, which stand still under the menu: nothing can close it.
   Log::Info("the input script opened the pause menu; without a window nothing can close it, so the run ends here");
   return false;
 }
 
+bool Application::QuitRequested() {
+  if (g_quitSignal != 0 && !quitRequested_) {
+    Log::Info(std::string("stopping on ") + (g_quitSignal == SIGINT ? "SIGINT" : "SIGTERM"));
+    quitRequested_ = true;
+  }
+  return quitRequested_;
+}
+
 void Application::RunInWindow() {
   using Clock = LoopTimes::Clock;
   auto last = Clock::now();
-  while (!quitRequested_ && !TimeIsUp()) {
+  while (!QuitRequested() && !TimeIsUp()) {
     const auto begin = Clock::now();
     if (!display_->PumpEvents()) break;
     const auto now = Clock::now();

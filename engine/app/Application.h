@@ -15,6 +15,7 @@ namespace engine {
 
 class Assets;
 class Container;
+class DataFolderLock;
 class Display;
 class PauseMenu;
 class SceneManager;
@@ -55,9 +56,11 @@ class Application {
   ~Application();
 
   // Sets everything up and loads the start scene; throws SceneDataError on bad data,
-  // std::runtime_error when the window cannot be opened.
+  // DataFolderInUse when another game runs on the data folder, std::runtime_error when
+  // the window cannot be opened.
   void Start();
-  // Runs frames until the time is up or Quit is called (or the window is closed). With a
+  // Runs frames until the time is up or Quit is called (or the window is closed, or
+  // SIGINT or SIGTERM arrives). With a
   // window, frames follow the clock and the display; headless, each is dt long.
   void RunFrames();
   // One headless frame of the loop.
@@ -83,8 +86,10 @@ class Application {
   void RunDrawingHeadless();
   void StepFrame(float dt);
   bool TimeIsUp() const;
+  bool QuitRequested();
 
   RunOptions options_;
+  std::unique_ptr<DataFolderLock> folderLock_;  // held for the whole run
   std::unique_ptr<Assets> assets_;
   std::unique_ptr<World> world_;
   std::unique_ptr<Container> appContainer_;

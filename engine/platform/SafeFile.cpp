@@ -6,6 +6,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -27,6 +28,19 @@ void SyncFolderOf(const std::string& path) {
   }
 }
 
+// A link is written through: its target gets the new bytes, the link stays.
+std::string FinalTarget(const std::string& path) {
+  std::filesystem::path target = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(target, error)) break;
+    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return target.string();
+}
+
 std::string UtcStamp() {
   const std::time_t now = std::time(nullptr);
   std::tm utc{};
@@ -38,10 +52,13 @@ std::string UtcStamp() {
 
 }  // namespace
 
-void WriteFileAtomically(const std::string& path, std::span<const unsigned char> bytes) {
-  const std::string temp = path + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+void WriteFileAtomically(const std::string& requestedPath, std::span<const unsigned char> bytes) {
+  const std::string path = FinalTarget(requestedPath);
+  // A name of its own, so that two writers of one file never share a temporary file.
+  std::string temp = path + ".tmp-XXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) Fail(path, "open", errno);
+  ::fchmod(fd, 0644);
   std::size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);

@@ -1,7 +1,8 @@
 #pragma once
 // Writing a file so that a crash or a full disk never leaves it half-written:
-// the bytes go to a temporary file beside it, are flushed to disk, and then
-// replace the old file in one rename. And keeping a damaged file aside.
+// the bytes go to a temporary file of a unique name beside it, are flushed to disk,
+// and then replace the old file in one rename. A symbolic link is written through to
+// its target. And keeping a damaged file aside.
 #include <span>
 #include <stdexcept>
 #include <string>

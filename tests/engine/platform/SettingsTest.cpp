@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
 #include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -54,18 +55,18 @@ TEST_F(StoredSettings, DamagedFileIsKeptAsideNotOverwritten) {
 
 TEST_F(StoredSettings, FailedWriteKeepsTheOldFileAndTheValueInMemory) {
   Settings::SetInt("Tutorial", 1);
-  // A folder where the new file would be written makes the write fail, even for root.
-  fs::create_directory(Settings::FilePath() + ".tmp");
   std::vector<std::string> errors;
   const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
     if (level == engine::LogLevel::Error) errors.emplace_back(line);
   });
-  Settings::SetInt("Tutorial", 2);
+  {
+    const testsupport::FileSizeLimit diskFull;
+    Settings::SetInt("Tutorial", 2);
+  }
   engine::Log::RemoveSink(sink);
   EXPECT_EQ(Settings::GetInt("Tutorial"), 2);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("settings.json"), std::string::npos) << errors[0];
-  fs::remove(Settings::FilePath() + ".tmp");
   Settings::Reload();
   EXPECT_EQ(Settings::GetInt("Tutorial"), 1) << "the file on disk is the last good one";
 }

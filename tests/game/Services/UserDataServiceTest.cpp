@@ -12,6 +12,7 @@
 #include "engine/platform/Log.h"
 #include "game/Services/UserDataPrinting.h"
 #include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestDataFolder.h"
 
 namespace {
@@ -192,20 +193,21 @@ TEST_F(UserDataServiceTest, UnreadableFileIsKeptAsideAndTheRecordStartsAfresh) {
 TEST_F(UserDataServiceTest, FailedSaveKeepsTheOldFileAndTheRecord) {
   Save(SomeProgress());
   const auto before = ReadFileBytes(SavePath());
-  // A folder where the new file must go fails every write, for root too (a read-only
-  // folder or a full disk end the same way: no new file to rename over the old one).
-  fs::create_directory(SavePath() + ".tmp");
-
   UserDataService service;
   service.Initialize([] {});
   service.UserData.MoneyAmount = 1;
-  EXPECT_NO_THROW(service.SaveProgress());
-  EXPECT_NO_THROW(service.Dispose());
+  {
+    // A full disk (or a read-only folder) fails every write: no new file to rename over the old one.
+    const testsupport::FileSizeLimit diskFull;
+    EXPECT_NO_THROW(service.SaveProgress());
+    EXPECT_NO_THROW(service.Dispose());
+  }
   EXPECT_EQ(ReadFileBytes(SavePath()), before);
   EXPECT_EQ(service.UserData.MoneyAmount, 1);
-  EXPECT_TRUE(Logged("progress not saved: cannot write " + SavePath() + ": open: Is a directory")) << "with the reason";
+  EXPECT_TRUE(Logged("progress not saved: cannot write " + SavePath() + ": write: File too large")) << "with the reason";
+  for (const auto& entry : fs::directory_iterator(fs::path(SavePath()).parent_path()))
+    EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << "left behind: " << entry.path();
 
-  fs::remove(SavePath() + ".tmp");
   service.SaveProgress();
   EXPECT_EQ(Load("Not fail").MoneyAmount, 1);
 }
