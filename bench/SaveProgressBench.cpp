@@ -26,14 +26,29 @@ UserData Progress() {
 
 void BM_SaveProgress(benchmark::State& state) {
   UserDataService service;
+  service.Initialize([] {});  // a service that never loaded writes nothing
   service.UserData = Progress();
   for (auto _ : state) service.SaveProgress();
 }
 BENCHMARK(BM_SaveProgress)->Unit(benchmark::kMicrosecond);
 
+// What a frame that saves pays during play: the record put into bytes and handed to the
+// background writer (the disk is written off the frame). Compare BM_SaveProgress.
+void BM_AutoSaveFrame(benchmark::State& state) {
+  UserDataService service;
+  service.Initialize([] {});  // a service that never loaded writes nothing
+  service.UserData = Progress();
+  for (auto _ : state) {
+    service.RequestSave();
+    service.AutoSave(1.0f / 60.0f);
+  }
+}
+BENCHMARK(BM_AutoSaveFrame)->Unit(benchmark::kMicrosecond);
+
 void BM_LoadProgress(benchmark::State& state) {
   {
     UserDataService writer;
+    writer.Initialize([] {});
     writer.UserData = Progress();
     writer.SaveProgress();
   }

@@ -7,6 +7,7 @@
 #include "Scripts/Interactables/InteractableTypes.h"
 #include "Scripts/Quests/QuestTypes.h"
 #include "Scripts/ScriptsTypes.h"
+#include "Scripts/Services/ServicesTypes.h"
 #include "Scripts/SkinTypes.h"
 #include "Scripts/UI/UITypes.h"
 #include "Scripts/Utility/UtilityTypes.h"
@@ -24,4 +25,5 @@ void RegisterGameTypes() {
   RegisterDayNightTypes();
   RegisterQuestTypes();
   RegisterSkinTypes();
+  RegisterServicesTypes();
 }

@@ -22,15 +22,27 @@ void GameManager::InjectDependencies(engine::Container& container) { Construct(c
 
 void GameManager::Awake() { current = this; }
 
-void GameManager::OnEnable() { questReward_ = QuestTrigger::onQuestReward.Connect(this, &GameManager::OnQuestReward); }
+void GameManager::OnEnable() {
+  questReward_ = QuestTrigger::onQuestReward.Connect(this, &GameManager::OnQuestReward);
+  if (holdsMoney_) ConnectToSaves();
+}
 
 void GameManager::Start() {
   moneyAmount = _userData->UserData.MoneyAmount;
+  holdsMoney_ = true;
+  ConnectToSaves();
   onMoneyAmountChanged.Raise(moneyAmount);
 }
 
+void GameManager::ConnectToSaves() {
+  saving_ = _userData->onSaving.Connect(this, &GameManager::WriteMoney);
+}
+
+void GameManager::WriteMoney() { _userData->UserData.MoneyAmount = moneyAmount; }
+
 void GameManager::OnDisable() {
   questReward_.Reset();
+  saving_.Reset();
   _userData->UserData.MoneyAmount = moneyAmount;
   _userData->SaveProgress();
 }
@@ -41,11 +53,17 @@ void GameManager::RewardForQuest() {
   moneyAmount = ToMoney(static_cast<long long>(moneyAmount) + currentReward);
   _userData->UserData.MoneyAmount = moneyAmount;
   onMoneyAmountChanged.Raise(moneyAmount);
+  _userData->RequestSave();
 }
 
 void GameManager::IncreaseMoneyAmount(std::int32_t amount) {
   moneyAmount = ToMoney(static_cast<long long>(moneyAmount) + amount);
   onMoneyAmountChanged.Raise(moneyAmount);
+}
+
+void GameManager::IncreaseMoneyAmountAndSave(std::int32_t amount) {
+  IncreaseMoneyAmount(amount);
+  _userData->RequestSave();
 }
 
 void GameManager::DecreaseMoneyAmount(std::int32_t amount) {

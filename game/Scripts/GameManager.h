@@ -34,12 +34,20 @@ class GameManager : public engine::Component {
   void RewardForQuest();
   // Leaves the record alone; it catches up at the next record update.
   void IncreaseMoneyAmount(std::int32_t amount);
+  // Money worth keeping at once (an advertisement's reward): paid, and saved soon.
+  void IncreaseMoneyAmountAndSave(std::int32_t amount);
   // Never below zero; writes the record.
   void DecreaseMoneyAmount(std::int32_t amount);
   std::int32_t GetMoneyAmount() const { return moneyAmount; }
 
  private:
+  void ConnectToSaves();
+  // The amount into the record (before every save of the service).
+  void WriteMoney();
+
   std::int32_t moneyAmount = 0;
   UserDataService* _userData = nullptr;
   engine::Connection questReward_;
+  engine::Connection saving_;  // from Start on: before it, moneyAmount is not the saved amount yet
+  bool holdsMoney_ = false;
 };

@@ -20,5 +20,5 @@ void MoneyReward::OnReward() {
     engine::Log::Error("MoneyReward '" + gameObject().Path() + "': no GameManager in the scene to pay into");
     return;
   }
-  manager->IncreaseMoneyAmount(reward);
+  manager->IncreaseMoneyAmountAndSave(reward);
 }

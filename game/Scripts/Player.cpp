@@ -1,13 +1,34 @@
 #include "Scripts/Player.h"
 
 #include "Scripts/Services/UserDataService.h"
+#include <cmath>
+#include <string>
+
 #include "engine/di/Container.h"
+#include "engine/platform/Log.h"
+
+namespace {
+
+// A saved level outside [0, the need's maximum] or not a number (the cat could never
+// starve or eat) is brought into range.
+float Mended(const char* need, float level, float maximum) {
+  const float mended = std::isnan(level) ? maximum : std::fmax(0.0f, std::fmin(level, maximum));
+  if (mended != level || std::isnan(level))
+    engine::Log::Warning(std::string("saved ") + need + " level " + std::to_string(level) + " is outside [0, " +
+                         std::to_string(maximum) + "]; made " + std::to_string(mended));
+  return mended;
+}
+
+}  // namespace
 
 void Player::InjectDependencies(engine::Container& container) { Construct(container.Resolve<UserDataService>()); }
 
 void Player::Construct(UserDataService& userData) {
   _userData = &userData;
-  const UserData& record = userData.UserData;
+  UserData& record = userData.UserData;
+  record.CurrentFoodAmount = Mended("food", record.CurrentFoodAmount, needs->maxFoodAmount);
+  record.CurrentWaterAmount = Mended("water", record.CurrentWaterAmount, needs->maxWaterAmount);
+  record.CurrentSleepAmount = Mended("sleep", record.CurrentSleepAmount, needs->maxSleepAmount);
   SetupNeeds(record.CurrentFoodAmount, record.CurrentWaterAmount, record.CurrentSleepAmount);
 }
 
@@ -22,13 +43,25 @@ void Player::SetupNeeds(float food, float water, float sleep) {
 
 void Player::RecieveDamage(int damage) { controller->RecieveDamage(static_cast<float>(damage)); }
 
-void Player::OnDisable() { SaveNeeds(); }
+void Player::OnEnable() {
+  if (_userData) saving_ = _userData->onSaving.Connect(this, &Player::WriteNeeds);
+}
+
+void Player::OnDisable() {
+  saving_.Reset();
+  SaveNeeds();
+}
 
 void Player::SaveNeeds() {
   if (!_userData || !needs) return;  // never given a record (a cat placed without the container)
+  WriteNeeds();
+  _userData->SaveProgress();
+}
+
+void Player::WriteNeeds() {
+  if (!needs) return;
   UserData& record = _userData->UserData;
   record.CurrentFoodAmount = needs->CurrentFoodAmount();
   record.CurrentWaterAmount = needs->CurrentWaterAmount();
   record.CurrentSleepAmount = needs->CurrentSleepAmount();
-  _userData->SaveProgress();
 }

@@ -26,6 +26,7 @@ class Player : public DamagableTarget {
   void SetupNeeds(float food, float water, float sleep);
   void RecieveDamage(int damage) override;
 
+  void OnEnable() override;
   void OnDisable() override;
   void Start() override {}
   void OnTriggerEnter(engine::Collider&) override {}
@@ -34,6 +35,9 @@ class Player : public DamagableTarget {
 
  private:
   void SaveNeeds();
+  // The three levels into the record (before every save of the service).
+  void WriteNeeds();
 
   UserDataService* _userData = nullptr;
+  engine::Connection saving_;
 };

@@ -46,6 +46,7 @@ void QuestManager::SetupCurrentQuest() {
   if (!quest->setUp) return;  // the quest refused (it logged why): nothing to activate or save
   onQuestActivated.Raise(quest);
   _userData->UserData.CurrentQuest = currentQuestIndex;
+  _userData->RequestSave();
 }
 
 void QuestManager::SkipCurrentQuest() {

@@ -93,6 +93,24 @@ TEST_P(QuitSignal, EndsAnEndlessHeadlessRunThroughTheSave) {
 INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal, testing::Values(SIGTERM, SIGINT),
                          [](const auto& p) { return std::string(p.param == SIGTERM ? "SIGTERM" : "SIGINT"); });
 
+TEST(AutoSave, ProgressReachesTheDiskDuringPlay) {
+  TempFolder data;
+  RunningGame game(data.path());
+  ASSERT_TRUE(game.WaitUntilPlaying());
+  std::error_code error;
+  bool saved = false;
+  // Headless frames run as fast as they go: half a minute of play takes a few seconds.
+  for (auto waited = 0ms; !saved && waited < 120s; waited += 50ms) {
+    saved = std::filesystem::file_size(data / "Data.ws", error) > 0;
+    std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_TRUE(saved) << "no save before the run ended";
+  game.Signal(SIGKILL);
+  EXPECT_EQ(game.WaitForExit(60s), -1);
+  auto next = testsupport::RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "0.1", "--data-dir", data.path()});
+  EXPECT_NE(next.output.find("Not fail"), std::string::npos) << "a killed run leaves a whole save: " << next.output;
+}
+
 TEST(DataFolderLock, SecondGameOnTheFolderSaysSoAndStops) {
   TempFolder data;
   RunningGame first(data.path());

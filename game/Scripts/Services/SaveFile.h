@@ -12,8 +12,8 @@ class SaveFile {
   explicit SaveFile(std::string path) : path_(std::move(path)) {}
 
   // The file's bytes. A missing file is created empty (a first run); when even that
-  // fails, the answer is still empty. Throws engine::FileError when an existing file
-  // cannot be read.
+  // fails, the answer is still empty. Throws engine::DataFileError when what is there
+  // cannot be read (no permission, not a regular file, far too large).
   std::vector<unsigned char> ReadOrCreate() const;
   // Throws engine::FileError naming the reason; the old file is then untouched.
   void Replace(std::span<const unsigned char> bytes) const;

@@ -5,14 +5,12 @@
 
 #include "Scripts/Services/SaveFile.h"
 #include "Scripts/Services/UserDataCodec.h"
+#include "engine/platform/DataFile.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/serialization/Formatter.h"
 
-UserDataService::UserDataService() {
-  _dataPath();
-  _formatter();
-}
+UserDataService::UserDataService() : writer_(_dataPath()) { _formatter(); }
 
 const std::string& UserDataService::_dataPath() {
   static const std::string path = engine::DataFolder::Path() + "/Data.ws";
@@ -36,38 +34,96 @@ void UserDataService::Initialize(std::function<void()> onComplete) {
 
 bool UserDataService::Load() {
   const SaveFile file(_dataPath());
+  std::vector<unsigned char> bytes;
   try {
-    const auto bytes = file.ReadOrCreate();
-    if (bytes.empty()) return false;
+    bytes = file.ReadOrCreate();
+  } catch (const engine::DataFileError& unreadable) {
+    // Not a file at all, or far too large: damaged. Otherwise (no permission, a failing
+    // disk) the file may be sound: leave it for a run that can read it.
+    const bool damaged = unreadable.reason == engine::DataFileError::Reason::NotAFile ||
+                         unreadable.reason == engine::DataFileError::Reason::TooLarge;
+    return StartAfresh(unreadable.what(), damaged);
+  }
+  if (bytes.empty()) return false;
+  try {
     UserData = UserDataCodec::FromGraph(_formatter().Deserialize(bytes));
-    return true;
-  } catch (const std::exception& unreadable) {
-    // Start afresh, but keep the file: the next save must not overwrite progress we could not read.
-    UserData = ::UserData();
+  } catch (const std::exception& damaged) {
+    return StartAfresh(damaged.what(), true);
+  }
+  MendValues();
+  return true;
+}
+
+bool UserDataService::StartAfresh(const std::string& why, bool damaged) {
+  UserData = ::UserData();
+  if (damaged) {
+    // Keep the file: the next save must not overwrite progress we could not read.
     try {
-      const std::string aside = file.KeepAside();
-      engine::Log::Warning("cannot load saved progress (" + std::string(unreadable.what()) + "); kept the file as " +
-                           aside + " and started afresh");
+      const std::string aside = SaveFile(_dataPath()).KeepAside();
+      engine::Log::Warning("cannot load saved progress (" + why + "); kept the file as " + aside +
+                           " and started afresh");
+      return false;
     } catch (const std::exception& stuck) {
-      engine::Log::Error("cannot load saved progress (" + std::string(unreadable.what()) +
-                         ") nor keep the file aside (" + stuck.what() + "); started afresh");
+      engine::Log::Error("cannot load saved progress (" + why + ") nor keep the file aside (" + stuck.what() +
+                         "); started afresh, and this run does not save over " + _dataPath());
     }
-    return false;
+  } else {
+    engine::Log::Error("cannot read saved progress (" + why + "); started afresh, and this run leaves " +
+                       _dataPath() + " as it is");
+  }
+  leaveFileAlone_ = true;
+  return false;
+}
+
+void UserDataService::MendValues() {
+  if (UserData.MoneyAmount < 0) {
+    engine::Log::Warning("saved money " + std::to_string(UserData.MoneyAmount) + " is below zero; made 0");
+    UserData.MoneyAmount = 0;
   }
 }
 
-void UserDataService::SaveProgress() {
+bool UserDataService::MayWrite() {
   if (!initialized_) {
     if (!refusalLogged_)
       engine::Log::Warning("progress not saved: this run did not load the save file (it did not go through start-up)");
     refusalLogged_ = true;
-    return;
+    return false;
   }
+  if (!leaveFileAlone_) return true;
+  if (!saidLeftAlone_) engine::Log::Error("progress not saved: " + _dataPath() + " could not be read and is left as it is");
+  saidLeftAlone_ = true;
+  return false;
+}
+
+void UserDataService::ReportBackgroundErrors() {
+  for (const std::string& error : writer_.TakeErrors()) engine::Log::Error("progress not saved: " + error);
+}
+
+void UserDataService::SaveProgress() {
+  onSaving.Raise();
+  playedSinceSave_ = 0;
+  saveRequested_ = false;
+  if (!MayWrite()) return;
+  writer_.Wait();  // an older record must not land after this one
+  ReportBackgroundErrors();
   try {
     SaveFile(_dataPath()).Replace(_formatter().Serialize(UserDataCodec::ToGraph(UserData)));
   } catch (const std::exception& failure) {
     engine::Log::Error(std::string("progress not saved: ") + failure.what());
   }
+}
+
+void UserDataService::RequestSave() { saveRequested_ = true; }
+
+void UserDataService::AutoSave(float playedSeconds) {
+  ReportBackgroundErrors();
+  playedSinceSave_ += playedSeconds;
+  if (!saveRequested_ && playedSinceSave_ < kAutosaveSeconds) return;
+  onSaving.Raise();
+  playedSinceSave_ = 0;
+  saveRequested_ = false;
+  if (!MayWrite()) return;
+  writer_.Write(_formatter().Serialize(UserDataCodec::ToGraph(UserData)));
 }
 
 void UserDataService::Dispose() { SaveProgress(); }

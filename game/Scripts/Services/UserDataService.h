@@ -1,14 +1,17 @@
 #pragma once
 // Holds the saved progress for the whole run: loads it from "Data.ws" in the data
-// folder at start-up, writes it back whole when asked, and once more when the
-// service container goes. Components change UserData's fields in memory; a change
-// reaches the disk with the next save. Nothing is written before the file has been
-// loaded: a run that never loaded it (no start-up) must not replace the player's
-// progress with a default record.
+// folder at start-up and writes it back whole. Components change UserData's fields in
+// memory; a change reaches the disk with the next save: when a component asks for one
+// (SaveProgress, at once; RequestSave, in the background at the end of the frame), every
+// kAutosaveSeconds of play, and once more when the service container goes.
+// Nothing is written before the file has been loaded: a run that never loaded it (no
+// start-up) must not replace the player's progress with a default record.
 #include <functional>
 #include <string>
 
 #include "Scripts/Services/UserData.h"
+#include "engine/core/Event.h"
+#include "engine/platform/BackgroundFileWriter.h"
 #include "engine/platform/Disposable.h"
 
 namespace engine::nrbf {
@@ -17,18 +20,33 @@ class Formatter;
 
 class UserDataService : public engine::IDisposable {
  public:
+  static constexpr float kAutosaveSeconds = 30;
+
   UserDataService();
 
   ::UserData UserData;
 
+  // Raised before every save, so that components holding progress of their own (the
+  // player's needs, the money) put it into the record first.
+  engine::Event<> onSaving;
+
   // Loads the record and calls onComplete once, before returning. A missing or empty
-  // file is a first run; an unreadable one is kept aside and the record starts afresh.
+  // file is a first run; a damaged one is kept aside and the record starts afresh. A file
+  // that cannot be read (no permission) or kept aside is left as it is, and this run does
+  // not save over it. Values that make no sense (money below zero) are mended.
   void Initialize(std::function<void()> onComplete);
-  // Replaces the file with the current record. A failure is logged, never thrown:
+  // Replaces the file with the current record now. A failure is logged, never thrown:
   // the old file and the record in memory both stay. Before Initialize it writes
   // nothing (logged once).
   void SaveProgress();
   bool initialized() const { return initialized_; }
+  // Something worth keeping happened (a quest completed or set up, a purchase, money
+  // from an advertisement): the record is saved by the next AutoSave, without the
+  // frame waiting for the disk.
+  void RequestSave();
+  // Once a frame, with the play time the frame added: saves in the background when asked
+  // to, or when kAutosaveSeconds of play have gone by since the last save.
+  void AutoSave(float playedSeconds);
   void Dispose() override;
 
  private:
@@ -38,7 +56,18 @@ class UserDataService : public engine::IDisposable {
 
   // True when a saved record replaced the one in memory.
   bool Load();
+  // A default record; a damaged file is kept aside, any other is left alone.
+  bool StartAfresh(const std::string& why, bool damaged);
+  void MendValues();
+  // False (said once) when the file on disk must not be written over.
+  bool MayWrite();
+  void ReportBackgroundErrors();
 
+  engine::BackgroundFileWriter writer_;
+  bool leaveFileAlone_ = false;
+  bool saidLeftAlone_ = false;
+  bool saveRequested_ = false;
+  float playedSinceSave_ = 0;
   bool initialized_ = false;
   bool refusalLogged_ = false;
 };

@@ -2,7 +2,10 @@
 // saved record and saved again when it goes, its blows passed on; the player's camera rig.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "GameTypes.h"
 #include "Scripts/Installers/PlayerInstaller.h"
@@ -14,6 +17,7 @@
 #include "engine/di/Container.h"
 #include "engine/input/TouchInput.h"
 #include "engine/math/Quat.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Project.h"
 #include "game/Needs/NeedsWorld.h"
@@ -88,6 +92,33 @@ TEST_P(SavedNeeds, ComeBackAnnouncedAndGoBackWhenThePlayerGoes) {
   EXPECT_EQ(reloaded.UserData.CurrentFoodAmount, changed(c.food)) << "saved to the file when the player was disabled";
   EXPECT_EQ(reloaded.UserData.CurrentWaterAmount, changed(c.water));
   EXPECT_EQ(reloaded.UserData.CurrentSleepAmount, changed(c.sleep));
+}
+
+TEST_F(PlayerObject, SavedNeedsThatMakeNoSenseAreBroughtIntoRange) {
+  service.UserData.CurrentFoodAmount = std::nanf("");
+  service.UserData.CurrentWaterAmount = -5;
+  service.UserData.CurrentSleepAmount = 250;
+  std::vector<std::string> warnings;
+  const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+  });
+  Player& player = MakePlayer();
+  engine::Log::RemoveSink(sink);
+  EXPECT_EQ(player.needs->CurrentFoodAmount(), 100) << "not a number: full, as on a first run";
+  EXPECT_EQ(player.needs->CurrentWaterAmount(), 0);
+  EXPECT_EQ(player.needs->CurrentSleepAmount(), 100);
+  EXPECT_EQ(warnings.size(), 3u) << "one warning each";
+  EXPECT_EQ(service.UserData.CurrentFoodAmount, 100) << "the record is mended too";
+}
+
+TEST_F(PlayerObject, EverySaveOfTheServiceTakesTheCurrentNeeds) {
+  Player& player = MakePlayer();
+  world.Step(0.02f);
+  player.needs->SetCurrentWaterAmount(33);
+  service.SaveProgress();
+  UserDataService reloaded;
+  reloaded.Initialize([] {});
+  EXPECT_EQ(reloaded.UserData.CurrentWaterAmount, 33) << "saved while the player still plays";
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, SavedNeeds,

@@ -3,7 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -141,6 +148,115 @@ TEST_F(UserDataServiceTest, ARunThatNeverLoadedTheFileLeavesItAlone) {
   }
   EXPECT_EQ(ReadFileBytes(SavePath()), before);
   EXPECT_TRUE(Logged("progress not saved: this run did not load the save file"));
+}
+
+std::vector<unsigned char> SaveOf(const UserData& record);
+
+// The file's bytes once a background save has reached the disk (or the last seen after 10 s).
+std::vector<unsigned char> BytesOnceChanged(const std::string& path, const std::vector<unsigned char>& before) {
+  std::vector<unsigned char> now = ReadFileBytes(path);
+  for (int i = 0; i < 1000 && now == before; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    now = ReadFileBytes(path);
+  }
+  return now;
+}
+
+TEST_F(UserDataServiceTest, AutoSaveWritesWhatWasAskedForAndAfterThirtySecondsOfPlay) {
+  UserDataService service;
+  service.Initialize([] {});
+  const auto empty = ReadFileBytes(SavePath());
+  int writes = 0;
+  engine::Connection writer = service.onSaving.Connect(&service, 1, [&] { service.UserData.MoneyAmount = ++writes; });
+
+  service.AutoSave(UserDataService::kAutosaveSeconds - 0.5f);
+  EXPECT_EQ(writes, 0) << "nothing asked for, not yet half a minute of play";
+  service.RequestSave();
+  service.AutoSave(0.02f);
+  EXPECT_EQ(writes, 1) << "the record's holders put their values in first";
+  const auto asked = BytesOnceChanged(SavePath(), empty);
+  EXPECT_EQ(Load("Not fail").MoneyAmount, 1) << "saved in the background";
+
+  service.AutoSave(UserDataService::kAutosaveSeconds - 0.5f);
+  EXPECT_EQ(writes, 1) << "the clock starts again at each save";
+  service.AutoSave(0.5f);
+  EXPECT_EQ(writes, 2);
+  BytesOnceChanged(SavePath(), asked);
+  EXPECT_EQ(Load("Not fail").MoneyAmount, 2);
+}
+
+TEST_F(UserDataServiceTest, MoneyBelowZeroIsMendedOnLoad) {
+  UserData debt = SomeProgress();
+  debt.MoneyAmount = -250;
+  Save(debt);
+  EXPECT_EQ(Load("Not fail").MoneyAmount, 0);
+  EXPECT_TRUE(Logged("saved money -250 is below zero; made 0"));
+}
+
+// Every aside name this and the next few seconds would get is taken: the damaged file cannot be kept aside.
+void TakeEveryAsideName(const std::string& path) {
+  const std::time_t now = std::time(nullptr);
+  for (std::time_t t = now; t < now + 5; ++t) {
+    std::tm utc{};
+    ::gmtime_r(&t, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    const std::string base = path + ".damaged-" + stamp;
+    WriteFileBytes(base, {});
+    for (int n = 1; n < 100; ++n) WriteFileBytes(base + "-" + std::to_string(n), {});
+  }
+}
+
+// Runs check as an unprivileged user when we are root, who could read the file anyway.
+// True when check held.
+bool AsSomeoneElse(const std::string& folder, const std::function<bool()>& check) {
+  if (::geteuid() != 0) return check();
+  ::chmod(folder.c_str(), 0777);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+    ::_exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(UserDataServiceTest, AFileThatCannotBeReadOrKeptAsideIsNeverWrittenOver) {
+  const auto good = SaveOf(SomeProgress());
+  const std::vector<unsigned char> damaged = {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
+  const auto startsAfreshAndSavesNothing = [] {
+    UserDataService service;
+    service.Initialize([] {});
+    const bool fresh = service.UserData == UserData();
+    service.UserData.MoneyAmount = 1;
+    service.SaveProgress();
+    service.RequestSave();
+    service.AutoSave(0.02f);
+    service.Dispose();
+    return fresh;
+  };
+
+  {
+    SCOPED_TRACE("damaged, no name to keep it under");
+    WriteFileBytes(SavePath(), damaged);
+    TakeEveryAsideName(SavePath());
+    EXPECT_TRUE(startsAfreshAndSavesNothing());
+    EXPECT_EQ(ReadFileBytes(SavePath()), damaged);
+    EXPECT_TRUE(Logged("nor keep the file aside")) << "said in the log and on the console";
+    EXPECT_TRUE(Logged("progress not saved: " + SavePath() + " could not be read and is left as it is"));
+  }
+  {
+    SCOPED_TRACE("sound, but not ours to read");
+    testsupport::ClearTestDataFolder();
+    WriteFileBytes(SavePath(), good);
+    ::chmod(SavePath().c_str(), 0600);
+    if (::geteuid() != 0) ::chmod(SavePath().c_str(), 0);
+    EXPECT_TRUE(AsSomeoneElse(testsupport::TestDataFolder(), startsAfreshAndSavesNothing));
+    ::chmod(SavePath().c_str(), 0600);
+    EXPECT_EQ(ReadFileBytes(SavePath()), good) << "not damaged: left as it is";
+    EXPECT_TRUE(DamagedFiles().empty()) << "and not kept aside as damaged";
+  }
 }
 
 std::vector<unsigned char> SaveOf(const UserData& record) {

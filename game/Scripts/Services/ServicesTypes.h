@@ -1,0 +1,3 @@
+#pragma once
+// Registers the component types of the saved-progress services with the type registry.
+void RegisterServicesTypes();
