@@ -108,7 +108,8 @@ TEST(AutoSave, ProgressReachesTheDiskDuringPlay) {
   game.Signal(SIGKILL);
   EXPECT_EQ(game.WaitForExit(60s), -1);
   auto next = testsupport::RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "0.1", "--data-dir", data.path()});
-  EXPECT_NE(next.output.find("Not fail"), std::string::npos) << "a killed run leaves a whole save: " << next.output;
+  EXPECT_NE(testsupport::ReadFileText(data / "towncat.log").find("Not fail"), std::string::npos)
+      << "a killed run leaves a whole save: " << next.output;
 }
 
 TEST(DataFolderLock, SecondGameOnTheFolderSaysSoAndStops) {
