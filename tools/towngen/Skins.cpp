@@ -6,12 +6,16 @@
 namespace towngen {
 namespace {
 
+constexpr glm::vec4 kPupil{0.05f, 0.05f, 0.05f, 1.0f};
+constexpr glm::vec4 kInnerEar{0.93f, 0.66f, 0.66f, 1.0f};
+
 // A coat of one fur colour, with a lighter underside and darker markings.
 Coat Plain(std::string name, int price, glm::vec4 fur, glm::vec4 light, glm::vec4 dark, glm::vec4 eyes, glm::vec4 nose) {
   return {std::move(name), price,
           {{"fur", fur},    {"haunch", fur},   {"chest", fur},   {"head", fur},   {"belly", light},
            {"stripe", dark}, {"muzzle", light}, {"nose", nose},   {"eyes", eyes},  {"ears", dark},
-           {"tail", dark},   {"tailTip", dark},  {"legs", fur},    {"paws", light}}};
+           {"tail", dark},   {"tailTip", dark},  {"legs", fur},    {"paws", light}, {"pupils", kPupil},
+           {"innerEars", kInnerEar}}};
 }
 
 Coat& Recolour(Coat& coat, const std::vector<std::pair<std::string, glm::vec4>>& changes) {
