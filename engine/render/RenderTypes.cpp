@@ -7,6 +7,7 @@
 #include "engine/render/ModelVisibility.h"
 #include "engine/render/ProceduralPose.h"
 #include "engine/render/SceneLighting.h"
+#include "engine/render/Spin.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ void RegisterRenderTypes() {
   registry.Register<ProceduralPose>("ProceduralPose");
   registry.Register<ModelMaterial>("ModelMaterial");
   registry.Register<ModelVisibility>("ModelVisibility");
+  registry.Register<Spin>("Spin");
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/constants.hpp>
 
 #include "Builders.h"
 #include "Palette.h"
@@ -46,6 +47,38 @@ void AddFoodPlaces(Town& town, SceneNode& root) {
   root.Add(std::move(food));
 }
 
+// A wicker basket: a floor, a low wall of staves round it, a cushion inside, low enough
+// that the cat lying on it is seen in the basket, not standing in a stump.
+SceneNode Basket(const glm::vec3& at) {
+  SceneNode basket = Anchor("Basket", at);
+  basket.Add(Part("Floor", "Cylinder", {0, 0.02f, 0}, {0.95f, 0.04f, 0.95f}, kBasket, false));
+  constexpr int kStaves = 12;
+  for (int i = 0; i < kStaves; ++i) {
+    const float angle = glm::two_pi<float>() * static_cast<float>(i) / kStaves;
+    SceneNode stave = Part(Numbered("Stave", i), "Box", {0.44f * std::sin(angle), 0.12f, 0.44f * std::cos(angle)},
+                           {0.25f, i % 2 ? 0.24f : 0.22f, 0.05f}, i % 2 ? kBasket : kBasketWeave, false);
+    stave.rotation = {0.0f, glm::degrees(angle), 0.0f};
+    basket.Add(std::move(stave));
+  }
+  basket.Add(Part("Cushion", "Cylinder", {0, 0.07f, 0}, {0.78f, 0.07f, 0.78f}, kPillow, false));
+  return basket;
+}
+
+// A bowl with what it holds showing at the top.
+SceneNode Bowl(const glm::vec3& at, const glm::vec4& content, bool food) {
+  SceneNode bowl = Anchor("Bowl", at);
+  bowl.Add(Part("Dish", "Cylinder", {0, 0.06f, 0}, {0.45f, 0.12f, 0.45f}, kBowlDish, false));
+  bowl.Add(Part("Rim", "Cylinder", {0, 0.115f, 0}, {0.48f, 0.02f, 0.48f}, kBowlRim, false));
+  bowl.Add(Part(food ? "Food" : "Water", "Cylinder", {0, 0.124f, 0}, {0.38f, 0.01f, 0.38f}, content, false));
+  if (food)  // a heap of kibble
+    for (int i = 0; i < 5; ++i) {
+      const float angle = glm::two_pi<float>() * static_cast<float>(i) / 5.0f;
+      bowl.Add(Part(Numbered("Kibble", i), "Sphere", {0.09f * std::sin(angle), 0.135f, 0.09f * std::cos(angle)},
+                    {0.09f, 0.05f, 0.09f}, content, false));
+    }
+  return bowl;
+}
+
 // Each with the point where the cat stands to drink, facing the water.
 void AddWaterPlaces(Town& town, SceneNode& root) {
   SceneNode water = Group("WaterPlaces");
@@ -66,7 +99,7 @@ void AddWaterPlaces(Town& town, SceneNode& root) {
   const glm::vec3 puddle = Spot(town, "YardCenter_20");
   add(puddle, puddle + glm::vec3(-0.9f, 0, 0), Part("Puddle", "Cylinder", puddle + glm::vec3(0, 0.03f, 0), {1.4f, 0.02f, 1.0f}, kWater, false));
   const glm::vec3 bowl = Spot(town, "YardCenter_02");
-  add(bowl, bowl + glm::vec3(0, 0, -0.7f), Part("Bowl", "Cylinder", bowl + glm::vec3(0, 0.06f, 0), {0.5f, 0.12f, 0.5f}, kBowlWater, false));
+  add(bowl, bowl + glm::vec3(0, 0, -0.7f), Bowl(bowl, kBowlWater, false));
   root.Add(std::move(water));
 }
 
@@ -78,7 +111,7 @@ void AddBeds(Town& town, SceneNode& root) {
     bed.Add(std::move(visual));
   };
   const glm::vec3 basket = Spot(town, "BenchSide", 5) + glm::vec3(0.0f, 0.0f, 1.6f);
-  add("Basket", basket, Part("Basket", "Cylinder", basket + glm::vec3(0, 0.15f, 0), {0.9f, 0.3f, 0.9f}, kBasket, false));
+  add("Basket", basket, Basket(basket));
   const glm::vec3 pillow = Spot(town, "YardCenter_10");
   add("Pillow", pillow, Part("Pillow", "Box", pillow + glm::vec3(0, 0.08f, 0), {0.9f, 0.16f, 0.7f}, kPillow, false));
   const glm::vec3 box = Spot(town, "YardCenter_22");
@@ -92,12 +125,12 @@ void AddPetShop(Town& town, SceneNode& root) {
   SceneNode shop = Group("PetShop");
   const glm::vec3 door = Spot(town, "PetShopDoor");
   const float x = door.x + 0.6f;
-  struct BowlAt { const char* name; float dz; glm::vec4 color; };
-  const BowlAt bowls[] = {{"FoodBowl_01", -2.2f, kBowlFood}, {"FoodBowl_02", -3.2f, kBowlFood},
-                          {"WaterBowl_01", 2.2f, kBowlWater}, {"WaterBowl_02", 3.2f, kBowlWater}};
+  struct BowlAt { const char* name; float dz; bool food; };
+  const BowlAt bowls[] = {{"FoodBowl_01", -2.2f, true}, {"FoodBowl_02", -3.2f, true},
+                          {"WaterBowl_01", 2.2f, false}, {"WaterBowl_02", 3.2f, false}};
   for (const auto& bowl : bowls) {
     SceneNode& anchor = town.AddAnchor(shop, Anchor(bowl.name, {x, 0.0f, door.z + bowl.dz}));
-    anchor.Add(Part("Bowl", "Cylinder", {0, 0.06f, 0}, {0.45f, 0.12f, 0.45f}, bowl.color, false));
+    anchor.Add(Bowl({0, 0, 0}, bowl.food ? kBowlFood : kBowlWater, bowl.food));
   }
   town.AddAnchor(shop, Zone("Entrance", {x, 0.0f, door.z}, {1.2f, 2.0f, 1.6f}));
   // Where a cat coming out of the shop stands: clear of the door's zone, facing the street.
@@ -114,8 +147,8 @@ void AddCoins(Town& town, SceneNode& root) {
       const Box3 area = BlockArea(column, row);
       const glm::vec3 c = (area.min + area.max) * 0.5f;
       const float out = 0.6f;  // from the block's edge onto the pavement
-      const glm::vec3 sides[] = {{c.x + 4.0f, 0.4f, area.max.z + out}, {c.x - 5.0f, 0.4f, area.min.z - out},
-                                 {area.max.x + out, 0.4f, c.z - 3.0f}};
+      const glm::vec3 sides[] = {{c.x + 4.0f, 0.0f, area.max.z + out}, {c.x - 5.0f, 0.0f, area.min.z - out},
+                                 {area.max.x + out, 0.0f, c.z - 3.0f}};
       for (const auto& p : sides) town.AddAnchor(coins, Anchor(Numbered("Coin", n++), p));
     }
   root.Add(std::move(coins));

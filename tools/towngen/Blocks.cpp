@@ -79,6 +79,19 @@ struct Yard {
   glm::vec3 Center() const { return {(x0 + x1) * 0.5f, 0.0f, (z0 + z1) * 0.5f}; }
 };
 
+// The pet shop's sign: a white paw print on its board (facing east), readable from the street.
+void AddPawSign(SceneNode& shop, const glm::vec3& center) {
+  const auto disc = [&](const std::string& name, float up, float along, float height, float width) {
+    SceneNode part = Part(name, "Cylinder", center + glm::vec3(0.0f, up, along), {height, 0.02f, width}, kSignPaint, false);
+    part.rotation = {0.0f, 0.0f, 90.0f};
+    shop.Add(std::move(part));
+  };
+  disc("PawPad", -0.08f, 0.0f, 0.32f, 0.4f);
+  const float toes[][2] = {{0.14f, -0.24f}, {0.24f, -0.09f}, {0.24f, 0.09f}, {0.14f, 0.24f}};
+  int n = 0;
+  for (const auto& toe : toes) disc(Numbered("PawToe", n++), toe[0], toe[1], 0.14f, 0.12f);
+}
+
 Yard AddHouseRows(Town& town, SceneNode& block, const Box3& area, bool shops, int& counter,
                   bool petShopEast) {
   const float dNorth = RoundTo(Random::Range(8.0f, 10.0f), 0.5f), dSouth = RoundTo(Random::Range(8.0f, 10.0f), 0.5f);
@@ -97,6 +110,7 @@ Yard AddHouseRows(Town& town, SceneNode& block, const Box3& area, bool shops, in
     shop.wall = {0.98f, 0.90f, 0.60f, 1.0f};
     shop.accent = {0.20f, 0.62f, 0.66f, 1.0f};
     AddBuilding(town, block, shop);
+    AddPawSign(block.Child("PetShop"), {x1 + 0.13f, 3.7f, (sideFrom + sideTo) * 0.5f});
     town.spots["PetShopDoor"] = {{x1, 0.0f, (sideFrom + sideTo) * 0.5f}};
   } else {
     AddRow(town, block, {Facing::East, sideFrom, sideTo, x1 - dEast, x1, false}, shops, counter);

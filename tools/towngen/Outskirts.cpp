@@ -1,5 +1,7 @@
 // Round the street grid: the town wall, the goat pen in the south meadow, trees, and the
 // cars parked in bays along some kerbs (whose roofs the cat can reach).
+#include <algorithm>
+
 #include "Builders.h"
 #include "Palette.h"
 
@@ -71,23 +73,21 @@ void AddParkedCar(Town& town, SceneNode& group, int index, const glm::vec3& at, 
   town.spots["CarRoof"].push_back(offset(-0.2f, 1.6f, 0));
 }
 
-// Bays in the pavement beside some kerbs, away from the crossings.
+// In each bay (its asphalt drawn over the pavement), cars nose to tail.
 void AddParkedCars(Town& town, SceneNode& group) {
-  struct Bay {
-    float street;       // the street's centre line
-    int side;           // +1 or -1: which side of it
-    float from;         // where the street segment starts (a crossing)
-    int cars;
-    bool eastWest;      // the street runs along x
-  };
-  const Bay bays[] = {{-25, +1, -25, 3, true}, {25, -1, -25, 2, true}, {25, +1, -25, 2, false}, {-75, +1, 25, 3, true}};
-  int index = 0;
-  for (const auto& bay : bays)
+  int index = 0, bayIndex = 0;
+  for (const ParkingBay& bay : kParkingBays) {
+    const float edge = bay.street + static_cast<float>(bay.side) * kRoadHalfWidth;
+    const float back = edge + static_cast<float>(bay.side) * kBayDepth;
+    const float a0 = BayStart(bay), a1 = BayEnd(bay), c0 = std::min(edge, back), c1 = std::max(edge, back);
+    group.Add(bay.eastWest ? Decal(Numbered("Bay", bayIndex++), a0, a1, c0, c1, 0.03f, kAsphalt)
+                           : Decal(Numbered("Bay", bayIndex++), c0, c1, a0, a1, 0.03f, kAsphalt));
     for (int i = 0; i < bay.cars; ++i) {
-      const float along = bay.from + 15.0f + 5.5f * static_cast<float>(i);
+      const float along = FirstCarAlong(bay) + kCarSpacing * static_cast<float>(i);
       const float across = bay.street + static_cast<float>(bay.side) * kParkingOffset;
       AddParkedCar(town, group, index++, bay.eastWest ? glm::vec3(along, 0, across) : glm::vec3(across, 0, along), bay.eastWest);
     }
+  }
 }
 
 }  // namespace

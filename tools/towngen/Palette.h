@@ -31,7 +31,11 @@ inline constexpr glm::vec4 kTyre{0.12f, 0.12f, 0.13f, 1.0f};
 inline constexpr glm::vec4 kCarGlass{0.35f, 0.45f, 0.55f, 1.0f};
 inline constexpr glm::vec4 kPillow{0.85f, 0.40f, 0.45f, 1.0f};
 inline constexpr glm::vec4 kBasket{0.78f, 0.62f, 0.38f, 1.0f};
-inline constexpr glm::vec4 kBowlFood{0.85f, 0.35f, 0.25f, 1.0f};
+inline constexpr glm::vec4 kSignPaint{0.97f, 0.97f, 0.94f, 1.0f};
+inline constexpr glm::vec4 kBasketWeave{0.66f, 0.50f, 0.30f, 1.0f};
+inline constexpr glm::vec4 kBowlFood{0.52f, 0.30f, 0.16f, 1.0f};  // kibble
+inline constexpr glm::vec4 kBowlDish{0.80f, 0.22f, 0.20f, 1.0f};
+inline constexpr glm::vec4 kBowlRim{0.90f, 0.88f, 0.84f, 1.0f};
 inline constexpr glm::vec4 kBowlWater{0.25f, 0.45f, 0.85f, 1.0f};
 inline constexpr glm::vec4 kHay{0.86f, 0.76f, 0.42f, 1.0f};
 

@@ -1,5 +1,7 @@
 // The ground, the street grid and its pavements. Pavements and kerbs are drawn only:
 // the one ground collider keeps the cat from snagging on kerb edges.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Builders.h"
@@ -20,8 +22,11 @@ void AddRoads(Town& town, SceneNode& streets) {
     const float c = kStreetLines[i];
     streets.Add(Decal(Numbered("RoadEastWest", i), -kStreetEnd, kStreetEnd, c - kRoadHalfWidth, c + kRoadHalfWidth, 0.01f,
                       kAsphalt));
-    streets.Add(Decal(Numbered("RoadNorthSouth", i), c - kRoadHalfWidth, c + kRoadHalfWidth, -kStreetEnd, kStreetEnd,
-                      0.011f, kAsphalt));
+    // North-south roads stop at the crossings, which the east-west roads cover: two
+    // surfaces a millimetre apart would fight over the depth there.
+    for (int s = 0; s < 3; ++s)
+      streets.Add(Decal(Numbered("RoadNorthSouth", i * 3 + s), c - kRoadHalfWidth, c + kRoadHalfWidth,
+                        kStreetLines[s] + kRoadHalfWidth, kStreetLines[s + 1] - kRoadHalfWidth, 0.01f, kAsphalt));
     town.keepClear.push_back({Numbered("RoadEastWest", i), {{-kStreetEnd, 0, c - kRoadHalfWidth}, {kStreetEnd, 3, c + kRoadHalfWidth}}});
     town.keepClear.push_back({Numbered("RoadNorthSouth", i), {{c - kRoadHalfWidth, 0, -kStreetEnd}, {c + kRoadHalfWidth, 3, kStreetEnd}}});
     // Centre-line dashes between the intersections.
@@ -36,6 +41,32 @@ void AddRoads(Town& town, SceneNode& streets) {
   }
 }
 
+// A kerb along a block's edge, [from, to] along the street, broken where a bay drops it;
+// the bay gets a kerb round its back and ends instead.
+void AddKerb(SceneNode& streets, int& kerb, bool alongX, float from, float to, float inner, float outer) {
+  const float h = 0.12f;
+  const auto piece = [&](float a0, float a1, float c0, float c1) {
+    if (a1 - a0 <= 0.01f) return;
+    const float mid = (a0 + a1) * 0.5f, cross = (c0 + c1) * 0.5f;
+    const glm::vec3 size = alongX ? glm::vec3(a1 - a0, h, c1 - c0) : glm::vec3(c1 - c0, h, a1 - a0);
+    streets.Add(Part(Numbered("Kerb", kerb++), "Box", alongX ? glm::vec3(mid, h * 0.5f, cross) : glm::vec3(cross, h * 0.5f, mid),
+                     size, kKerb, false));
+  };
+  const float c0 = std::min(inner, outer), c1 = std::max(inner, outer);
+  float start = from;
+  for (const ParkingBay& bay : kParkingBays) {
+    const float edge = bay.street + static_cast<float>(bay.side) * kRoadHalfWidth;
+    if (bay.eastWest != alongX || std::abs(edge - inner) > 0.01f || BayEnd(bay) < from || BayStart(bay) > to) continue;
+    piece(start, BayStart(bay), c0, c1);
+    const float side = outer > inner ? 1.0f : -1.0f, back = edge + side * kBayDepth;
+    piece(BayStart(bay), BayEnd(bay), std::min(back, back + side * (c1 - c0)), std::max(back, back + side * (c1 - c0)));
+    piece(BayStart(bay) - (c1 - c0), BayStart(bay), std::min(edge, back), std::max(edge, back));
+    piece(BayEnd(bay), BayEnd(bay) + (c1 - c0), std::min(edge, back), std::max(edge, back));
+    start = BayEnd(bay);
+  }
+  piece(start, to, c0, c1);
+}
+
 void AddPavements(SceneNode& streets) {
   int kerb = 0;
   for (int column = 0; column < 3; ++column)
@@ -43,11 +74,11 @@ void AddPavements(SceneNode& streets) {
       const float x0 = kStreetLines[column] + kRoadHalfWidth, x1 = kStreetLines[column + 1] - kRoadHalfWidth;
       const float z0 = kStreetLines[row] + kRoadHalfWidth, z1 = kStreetLines[row + 1] - kRoadHalfWidth;
       streets.Add(Decal("Pavement_" + std::to_string(column) + std::to_string(row), x0, x1, z0, z1, 0.02f, kPavement));
-      const float w = 0.2f, h = 0.12f;
-      streets.Add(Part(Numbered("Kerb", kerb++), "Box", {(x0 + x1) * 0.5f, h * 0.5f, z0 + w * 0.5f}, {x1 - x0, h, w}, kKerb, false));
-      streets.Add(Part(Numbered("Kerb", kerb++), "Box", {(x0 + x1) * 0.5f, h * 0.5f, z1 - w * 0.5f}, {x1 - x0, h, w}, kKerb, false));
-      streets.Add(Part(Numbered("Kerb", kerb++), "Box", {x0 + w * 0.5f, h * 0.5f, (z0 + z1) * 0.5f}, {w, h, z1 - z0}, kKerb, false));
-      streets.Add(Part(Numbered("Kerb", kerb++), "Box", {x1 - w * 0.5f, h * 0.5f, (z0 + z1) * 0.5f}, {w, h, z1 - z0}, kKerb, false));
+      const float w = 0.2f;
+      AddKerb(streets, kerb, true, x0, x1, z0, z0 + w);
+      AddKerb(streets, kerb, true, x0, x1, z1, z1 - w);
+      AddKerb(streets, kerb, false, z0, z1, x0, x0 + w);
+      AddKerb(streets, kerb, false, z0, z1, x1, x1 - w);
     }
   // The pavement outside the ring street.
   const float in = kStreetEnd, out = 75.0f + kPavementOuter;

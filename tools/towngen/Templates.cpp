@@ -21,10 +21,26 @@ SceneNode Crate() {
   return root;
 }
 
+// Slats on iron legs; the solid box (what the cat stands and jumps on) is the seat's block.
 SceneNode Bench() {
   SceneNode root = Root("Bench");
-  root.Add(Part("Seat", "Box", {0.0f, 0.25f, 0.0f}, {1.6f, 0.5f, 0.5f}, kWood, true));
-  root.Add(Part("Back", "Box", {0.0f, 0.75f, -0.22f}, {1.6f, 0.5f, 0.08f}, kWood, false));
+  SceneNode solid = Anchor("Seat", {0.0f, 0.25f, 0.0f});
+  solid.scale = {1.6f, 0.5f, 0.5f};
+  solid.components.push_back(BoxCollider());
+  solid.layer = kSurfaceLayer;  // the cat stands on it
+  root.Add(std::move(solid));
+  for (int i = 0; i < 3; ++i)
+    root.Add(Part(Numbered("Slat", i), "Box", {0.0f, 0.47f, -0.16f + 0.16f * static_cast<float>(i)}, {1.6f, 0.05f, 0.13f},
+                  kWood, false));
+  for (int i = 0; i < 2; ++i)
+    root.Add(Part(Numbered("Back", i), "Box", {0.0f, 0.66f + 0.17f * static_cast<float>(i), -0.23f}, {1.6f, 0.12f, 0.04f},
+                  kWood, false));
+  for (float x : {-0.68f, 0.68f}) {
+    const std::string side = x < 0 ? "L" : "R";
+    root.Add(Part("LegFront" + side, "Box", {x, 0.22f, 0.17f}, {0.06f, 0.44f, 0.06f}, kLamp, false));
+    root.Add(Part("LegBack" + side, "Box", {x, 0.45f, -0.23f}, {0.06f, 0.9f, 0.06f}, kLamp, false));
+    root.Add(Part("Arm" + side, "Box", {x, 0.62f, -0.02f}, {0.06f, 0.05f, 0.44f}, kLamp, false));
+  }
   return root;
 }
 

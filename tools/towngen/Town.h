@@ -20,8 +20,28 @@ inline constexpr float kTownHalfSize = 100.0f;
 inline constexpr float kRoadHalfWidth = 3.5f;    // two lanes of 3.5
 inline constexpr float kLaneOffset = 1.75f;      // lane centre from the street centre
 inline constexpr float kPavementOuter = 8.0f;    // pavement ends (block begins) this far out
-inline constexpr float kParkingOffset = 4.55f;   // parked cars stand in bays this far out
+inline constexpr float kParkingOffset = 4.75f;   // parked cars stand in bays this far out
 inline constexpr float kWalkwayOffset = 6.8f;    // pedestrians and coins keep this far out
+
+// Bays cut into the pavement beside the kerb, away from the crossings: the kerb is dropped
+// there and cars park in them.
+struct ParkingBay {
+  float street;   // the street's centre line
+  int side;       // +1 or -1: which side of it
+  float from;     // where the street segment starts (a crossing)
+  int cars;
+  bool eastWest;  // the street runs along x
+};
+inline constexpr ParkingBay kParkingBays[] = {
+    {-25, +1, -25, 3, true}, {25, -1, -25, 2, true}, {25, +1, -25, 2, false}, {-75, +1, 25, 3, true}};
+inline constexpr float kBayDepth = 2.4f;    // from the road's edge into the pavement
+inline constexpr float kCarSpacing = 5.5f;  // between parked cars' centres
+// Along the street: the first car's centre, and the bay's ends.
+inline float FirstCarAlong(const ParkingBay& bay) { return bay.from + 15.0f; }
+inline float BayStart(const ParkingBay& bay) { return FirstCarAlong(bay) - kCarSpacing * 0.5f; }
+inline float BayEnd(const ParkingBay& bay) {
+  return FirstCarAlong(bay) + kCarSpacing * (static_cast<float>(bay.cars) - 0.5f);
+}
 
 struct Box3 {
   glm::vec3 min{0.0f};
