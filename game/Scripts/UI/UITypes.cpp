@@ -3,6 +3,7 @@
 #include "Scripts/UI/AttackButton.h"
 #include "Scripts/UI/CrouchButton.h"
 #include "Scripts/UI/DeathPanelOptions.h"
+#include "Scripts/UI/GameClockText.h"
 #include "Scripts/UI/MobileUI.h"
 #include "Scripts/UI/StayInFrontOfCamera.h"
 #include "Scripts/UI/UIManager.h"
@@ -14,6 +15,7 @@ void RegisterUITypes() {
   registry.Register<AttackButton>("AttackButton");
   registry.Register<CrouchButton>("CrouchButton");
   registry.Register<DeathPanelOptions>("DeathPanelOptions");
+  registry.Register<GameClockText>("GameClockText");
   registry.Register<MobileUI>("MobileUI");
   registry.Register<StayInFrontOfCamera>("StayInFrontOfCamera");
 }
