@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CreaturesReport.h"
 #include "ShopReport.h"
 #include "Scripts/Cat/NeedsController.h"
 #include "Scripts/DayNightManager.h"
@@ -75,6 +76,7 @@ nlohmann::json LiveSections(engine::World& world) {
   if (const auto* manager = world.FindObjectOfType<QuestManager>()) live["quest"] = QuestJson(*manager);
   if (const auto* hud = world.FindObjectOfType<UIManager>()) live["hud"] = HudJson(*hud);
   AddShopSections(world, live);
+  live["creatures"] = CreaturesJson(world);
   return live;
 }
 

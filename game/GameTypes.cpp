@@ -1,10 +1,12 @@
 #include "GameTypes.h"
 
+#include "Scripts/Bird/BirdTypes.h"
 #include "Scripts/Cat/CatTypes.h"
 #include "Scripts/DayNightTypes.h"
 #include "Scripts/EconomyTypes.h"
 #include "Scripts/Installers/InstallerTypes.h"
 #include "Scripts/Interactables/InteractableTypes.h"
+#include "Scripts/Mouse/MouseTypes.h"
 #include "Scripts/Quests/QuestTypes.h"
 #include "Scripts/ScriptsTypes.h"
 #include "Scripts/Services/ServicesTypes.h"
@@ -26,4 +28,6 @@ void RegisterGameTypes() {
   RegisterQuestTypes();
   RegisterSkinTypes();
   RegisterServicesTypes();
+  RegisterMouseTypes();
+  RegisterBirdTypes();
 }

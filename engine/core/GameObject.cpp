@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <stdexcept>
+
 #include "engine/core/World.h"
 
 namespace engine {
@@ -97,6 +99,11 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     if (raw->enabled_ && !raw->destroyQueued_ && activeInHierarchy()) raw->EnableInWorld();
   }
   return raw;
+}
+
+void GameObject::RemoveComponentWhileBuilding(Component& component) {
+  if (world_ || &component == transform_) throw std::logic_error("only a component of an object being built can be removed");
+  std::erase_if(components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
 
 void GameObject::CollectInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const {

@@ -40,6 +40,9 @@ class GameObject final : public Object {
   template <class T, class... Args>
   T* AddComponent(Args&&... args);
   Component* AddComponent(std::unique_ptr<Component> component);
+  // Takes a component off an object that the loaders are still building (not yet in a
+  // world, so nothing has run on it); logic_error otherwise, or for the Transform.
+  void RemoveComponentWhileBuilding(Component& component);
 
   template <class T> T* GetComponent() const;
   template <class T> std::vector<T*> GetComponents() const;

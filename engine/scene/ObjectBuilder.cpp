@@ -193,6 +193,14 @@ class Builder final : public LoadContext {
     Component* component = nullptr;
     for (const auto& existing : object.components())  // a template copy's own component is overridden
       if (existing->type() == type) component = existing.get();
+    if (c.contains("removed")) {
+      field_ = typeName + ".removed";
+      if (c.size() != 2 || !ReadBool(c.at("removed"))) Fail("\"removed\" must be true and stand alone");
+      if (!component) Fail("the copy has no " + typeName + " to remove");
+      object.RemoveComponentWhileBuilding(*component);
+      field_.clear();
+      return;
+    }
     if (!component) component = object.AddComponent(type->create());
 
     for (auto it = c.begin(); it != c.end(); ++it) {

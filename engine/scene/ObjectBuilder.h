@@ -8,7 +8,8 @@
 //    "children": [object, ...]}
 // or a copy of a template with overrides: {"template": "Cat", "name": ..., "transform": ...,
 // "components": [...]} where a listed component type already on the copy's root has its
-// fields overridden and any other is added. Field values: see Fields.h; references are
+// fields overridden and any other is added; {"type": "CatUserInput", "removed": true} takes
+// the copy's component of that type off instead. Field values: see Fields.h; references are
 // {"ref": "Root/Child"} (a path from a top-level object of the same file) or {"ref": "#id"}.
 #include <memory>
 #include <string>

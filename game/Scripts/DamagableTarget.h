@@ -1,6 +1,7 @@
 #pragma once
 // A target that can be attacked; what a hit does is up to the creature built on it.
 #include "Scripts/Target.h"
+#include "engine/scene/Template.h"
 
 class DamagableTarget : public Target {
  public:
@@ -10,4 +11,9 @@ class DamagableTarget : public Target {
   }
 
   virtual void RecieveDamage(int damage);
+
+ protected:
+  // Prey killed by a strike: a copy of drop (if any) stands upright, unparented, where this
+  // target was, and this target's object is removed at the end of the frame.
+  void DieLeaving(engine::TemplateRef drop);
 };

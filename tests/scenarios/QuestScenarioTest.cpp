@@ -1,29 +1,21 @@
-// The quest loop in the real town, headless: take the first quest on with the HUD's quest
-// button, walk to the destination, confirm the reward and see it paid.
+// The quest loop in the real town, headless: with the tutorial's mouse hunt behind it, take
+// the walk quest on with the HUD's quest button, walk to the destination, confirm the reward
+// and see it paid.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "scenarios/GameRun.h"
-#include "support/Process.h"
 
 namespace {
 
-using testsupport::RunProcess;
-using testsupport::TempFolder;
-
-nlohmann::json RunGame(const TempFolder& data, const std::string& script, const char* seconds) {
-  const std::string input = data / "input.txt";
-  const std::string report = data / "report.json";
-  std::ofstream(input) << script;
-  const auto run = RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", seconds, "--scene", "Game", "--data-dir",
-                                            data.path(), "--input", input, "--report", report});
-  EXPECT_EQ(run.exitCode, 0) << run.output;
-  std::ifstream in(report);
-  return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+// A new game's record with the first quest (the mouse hunt) done: the walk is offered.
+UserData PastTheMouseHunt() {
+  UserData record;
+  record.CurrentQuest = 1;
+  return record;
 }
 
 // From the spawn on the park's west pavement: north along the pavement, then east to the
@@ -35,42 +27,41 @@ constexpr const char* kTakeQuestAndWalk =
     "21.8 key down D\n22.8 key up D\n"
     "22.9 key down W\n27.9 key up W\n";
 
-TEST(QuestScenario, TheFirstQuestIsTakenOnCompletedAndPaidWhenConfirmed) {
-  TempFolder data;
-  const auto report = RunGame(data, std::string(kTakeQuestAndWalk) + "29 tap HUD/CompletePanel/Window/Ok\n", "38");
+TEST(QuestScenario, TheWalkIsTakenOnCompletedAndPaidWhenConfirmed) {
+  const auto report =
+      scenario::PlayFrom(PastTheMouseHunt(), {38, std::string(kTakeQuestAndWalk) + "29 tap HUD/CompletePanel/Window/Ok\n"});
   ASSERT_TRUE(report.is_object());
-  EXPECT_EQ(report["quest"]["index"], 1) << "the next quest is offered";
+  EXPECT_EQ(report["quest"]["index"], 2) << "the next quest is offered";
   EXPECT_EQ(report["quest"]["setUp"], false);
   EXPECT_EQ(report["hud"]["completePanel"], false);
   EXPECT_EQ(report["money"], 50 + 15) << "the walk's reward on top of a new game's money";
   EXPECT_EQ(report["hud"]["money"], "65");
   EXPECT_EQ(report["record"]["MoneyAmount"], 65);
-  EXPECT_EQ(report["record"]["CurrentQuest"], 1) << "the quest offered next is saved";
+  EXPECT_EQ(report["record"]["CurrentQuest"], 2) << "the quest offered next is saved";
   EXPECT_EQ(report["hud"]["questDescription"], "Eat the food by the park bench.Reward: 10<sprite=0>");
 }
 
 TEST(QuestScenario, AnUnconfirmedRewardIsNotPaid) {
-  TempFolder data;
-  const auto report = RunGame(data, kTakeQuestAndWalk, "31");
+  const auto report = scenario::PlayFrom(PastTheMouseHunt(), {31, kTakeQuestAndWalk});
   ASSERT_TRUE(report.is_object());
   EXPECT_EQ(report["hud"]["completePanel"], true);
   EXPECT_EQ(report["money"], 50);
-  EXPECT_EQ(report["quest"]["index"], 1);
+  EXPECT_EQ(report["quest"]["index"], 2);
 }
 
-// The whole loop as a player plays it: start the game, take the first quest on, complete
+// The whole loop as a player plays it: start the game, take the walk quest on, complete
 // it, collect the reward and quit; started again with the same data folder, the game
 // offers the next quest, not the one just done.
 TEST(QuestScenario, ARestartOffersTheQuestAfterTheOneCompleted) {
   const auto first =
-      scenario::PlayFrom(UserData(), {38, std::string(kTakeQuestAndWalk) + "29 tap HUD/CompletePanel/Window/Ok\n"});
+      scenario::PlayFrom(PastTheMouseHunt(), {38, std::string(kTakeQuestAndWalk) + "29 tap HUD/CompletePanel/Window/Ok\n"});
   ASSERT_TRUE(first.is_object());
-  ASSERT_EQ(first["quest"]["index"], 1);
+  ASSERT_EQ(first["quest"]["index"], 2);
   ASSERT_EQ(first["money"], 65);
   const auto again = scenario::PlayOn({2, ""});
   ASSERT_TRUE(again.is_object());
   EXPECT_EQ(again["scene"], "Game");
-  EXPECT_EQ(again["quest"]["index"], 1);
+  EXPECT_EQ(again["quest"]["index"], 2);
   EXPECT_EQ(again["hud"]["questDescription"], first["hud"]["questDescription"]);
   EXPECT_EQ(again["money"], 65) << "the reward is not paid twice, nor lost";
 }

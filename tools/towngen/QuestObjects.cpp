@@ -1,6 +1,7 @@
-// The quests on their zones in town, in the order that teaches the game (a walk through
-// town, then the cat's needs, then stealing and jumping), the HUD that offers them, and
-// the advertising manager that the HUD's skip, revive and money buttons call on.
+// The quests on their zones in town, in the order that teaches the game (the tutorial's
+// mouse hunt, a walk through town, the cat's needs, then hunting, fighting, stealing and
+// jumping), the HUD that offers them, and the advertising manager that the HUD's skip,
+// revive and money buttons call on.
 #include <string>
 #include <vector>
 
@@ -20,6 +21,13 @@ Json Quest(const std::string& type, const std::string& description, int reward) 
   return Json{{"type", type}, {"reward", reward}, {"enDescription", description}};
 }
 
+// References to every child of a quest's zone: its spawn points, in the order they were made.
+Json ChildRefs(Town& town, const std::string& zone) {
+  Json refs = Json::array();
+  for (const auto& child : QuestNode(town, zone).children) refs.push_back(QuestRef(zone + "/" + child.name));
+  return refs;
+}
+
 }  // namespace
 
 void AddQuestObjects(Town& town) {
@@ -28,6 +36,13 @@ void AddQuestObjects(Town& town) {
     QuestNode(town, name).components.push_back(std::move(quest));
     order.push_back(name);
   };
+
+  // The tutorial takes a new player through this hunt, so it comes first.
+  Json mice = Quest("MouseQuest", "Catch the mice in the back yard: strike when one is in front of you", 20);
+  mice["isTutorialQuest"] = true;
+  mice["mouseAITemplate"] = TemplateRef("Mouse");
+  mice["spawnPoints"] = ChildRefs(town, "Mice");
+  add("Mice", std::move(mice));
 
   // The destination is the quest's own zone: entering it is reaching it.
   QuestNode(town, "Destination").components.push_back(Json{{"type", "DestinationArea"}});
@@ -38,6 +53,11 @@ void AddQuestObjects(Town& town) {
   add("Eat", Quest("EatQuest", "Eat the food by the park bench", 10));
   add("Drink", Quest("DrinkQuest", "Have a drink at the fountain", 10));
   add("Sleep", Quest("SleepQuest", "Take a nap in the basket by the park", 15));
+
+  Json pigeons = Quest("BirdQuest", "Catch the pigeons on the park benches: crouch to creep up on them", 25);
+  pigeons["birdTemplate"] = TemplateRef("Pigeon");
+  pigeons["spawnPoints"] = ChildRefs(town, "Pigeons");
+  add("Pigeons", std::move(pigeons));
 
   // A fish on a market stall, up where the cat has to jump to take it.
   QuestNode(town, "StealFood/FoodPoint").Add(Instance("Fish", "FoodFish", glm::vec3(0.0f)));

@@ -36,7 +36,11 @@ void CatController::ApplyInput(float x, float y, bool isCrouching, bool isJumpin
 
 void CatController::AddForceToJump() { rb->AddForce(transform().up() * jumpForce, engine::ForceMode::Impulse); }
 
-bool CatController::IsVisible() const { return visibility && glm::length(rb->velocity()) > 1; }
+bool CatController::IsVisible() const {
+  // The walk moves the body by MovePosition, which leaves its physics velocity alone.
+  const glm::vec3 motion = rb->velocity() + transform().forward() * currentSpeed;
+  return visibility && glm::length(motion) > 1;
+}
 
 void CatController::Update() {
   if (!isAlive) return;

@@ -1,10 +1,12 @@
 #include "Scripts/Quests/QuestTypes.h"
 
+#include "Scripts/Quests/BirdQuest.h"
 #include "Scripts/Quests/CarRoofQuest.h"
 #include "Scripts/Quests/DestinationArea.h"
 #include "Scripts/Quests/DestinationQuest.h"
 #include "Scripts/Quests/DrinkQuest.h"
 #include "Scripts/Quests/EatQuest.h"
+#include "Scripts/Quests/MouseQuest.h"
 #include "Scripts/Quests/SleepQuest.h"
 #include "Scripts/Quests/StealFoodQuest.h"
 #include "engine/scene/TypeRegistry.h"
@@ -18,4 +20,6 @@ void RegisterQuestTypes() {
   registry.Register<EatQuest>("EatQuest");
   registry.Register<DrinkQuest>("DrinkQuest");
   registry.Register<SleepQuest>("SleepQuest");
+  registry.Register<MouseQuest>("MouseQuest");
+  registry.Register<BirdQuest>("BirdQuest");
 }

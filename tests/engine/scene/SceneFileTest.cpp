@@ -139,7 +139,8 @@ TEST_F(SceneFiles, FillsFieldsAndKeepsDefaults) {
 TEST_F(SceneFiles, TemplateCopiesAreDeepAndRemapInnerReferences) {
   Write("scenes/B.scene.json", R"({"objects": [
     {"template": "Crate", "name": "Big", "transform": {"position": [5, 0, 0]},
-     "components": [{"type": "Tuning", "count": 7}, {"type": "Marker"}]}]})");
+     "components": [{"type": "Tuning", "count": 7}, {"type": "Marker"}]},
+    {"template": "Crate", "name": "Bare", "components": [{"type": "Tuning", "removed": true}]}]})");
   engine::Assets assets(root_.string());
   engine::World world;
   auto built = engine::LoadSceneFile(assets, Path("scenes/B.scene.json"));
@@ -150,6 +151,8 @@ TEST_F(SceneFiles, TemplateCopiesAreDeepAndRemapInnerReferences) {
   EXPECT_EQ(t->count, 7) << "overridden by the scene";
   EXPECT_NE(big.GetComponent<Marker>(), nullptr) << "added by the scene";
   EXPECT_EQ(t->other.get(), &big.transform().GetChild(0)->gameObject()) << "points into the copy, not the template";
+  EXPECT_EQ(built.roots[1]->GetComponent<Tuning>(), nullptr) << "taken off the copy";
+  EXPECT_NE(built.roots[1]->transform().GetChild(0)->gameObject().GetComponent<Marker>(), nullptr);
 
   const engine::Template& crate = assets.GetTemplate("Crate");
   auto* copy = engine::Instantiate(crate, glm::vec3(0, 1, 0), glm::quat(1, 0, 0, 0));
@@ -230,6 +233,10 @@ INSTANTIATE_TEST_SUITE_P(
             "peer": {"ref": "B"}}]}, {"name": "B"}]})", {"field 'Tuning.peer'", "has no Tuning"}},
         BadCase{"UnknownTemplate", R"({"objects": [{"template": "Ghost", "name": "G"}]})",
                 {"object 'G'", "template 'Ghost'"}},
+        BadCase{"RemovingWhatTheCopyLacks", R"({"objects": [{"template": "Crate", "name": "C",
+            "components": [{"type": "Marker", "removed": true}]}]})", {"object 'C'", "has no Marker to remove"}},
+        BadCase{"RemovingAndSetting", R"({"objects": [{"template": "Crate", "name": "C",
+            "components": [{"type": "Tuning", "removed": true, "speed": 1}]}]})", {"Tuning.removed", "stand alone"}},
         BadCase{"UnknownLayer", R"({"objects": [{"name": "A", "layer": "Sky"}]})", {"field 'layer'", "Sky"}},
         BadCase{"UnknownObjectKey", R"({"objects": [{"name": "A", "colour": 1}]})", {"field 'colour'"}},
         BadCase{"BadAsset", R"({"objects": [{"name": "A", "components": [{"type": "Tuning",

@@ -1,0 +1,6 @@
+#include "Scripts/Bird/BirdTypes.h"
+
+#include "Scripts/Bird/BirdAI.h"
+#include "engine/scene/TypeRegistry.h"
+
+void RegisterBirdTypes() { engine::TypeRegistry::Instance().Register<BirdAI>("BirdAI"); }

@@ -1,0 +1,25 @@
+#pragma once
+// Catch the pigeons: set-up puts a pigeon on every empty perch; while the player stands in
+// the zone the HUD shows how many perches still hold one, and the quest completes there
+// once none does.
+#include "Scripts/Quests/QuestTrigger.h"
+#include "Scripts/Quests/SpawnPoints.h"
+#include "engine/scene/Template.h"
+
+class BirdQuest : public QuestTrigger {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    QuestTrigger::DeclareFields(f);
+    f("birdTemplate", &BirdQuest::birdTemplate)("spawnPoints", &BirdQuest::spawnPoints);
+  }
+
+  engine::TemplateRef birdTemplate = nullptr;
+  spawnpoints::Points spawnPoints;
+
+  void SetupQuest() override;
+  void DesetupQuest() override;
+
+ private:
+  void CheckForCompletition() override;
+};

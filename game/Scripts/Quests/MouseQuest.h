@@ -1,0 +1,31 @@
+#pragma once
+// Catch the mice: set-up puts a mouse under every empty spawn point; while the player
+// stands in the zone the HUD shows how many points still hold one, and the quest completes
+// there once none does. The tutorial's mouse quest also tells the tutorial when it is done.
+#include "Scripts/Quests/QuestTrigger.h"
+#include "Scripts/Quests/SpawnPoints.h"
+#include "engine/scene/Template.h"
+
+class MouseQuest : public QuestTrigger {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    QuestTrigger::DeclareFields(f);
+    f("mouseAITemplate", &MouseQuest::mouseAITemplate)("spawnPoints", &MouseQuest::spawnPoints);
+  }
+
+  // Raised after the reward of a completed quest marked isTutorialQuest.
+  static inline engine::Event<> onTutorialQuestComplete;
+
+  engine::TemplateRef mouseAITemplate = nullptr;
+  spawnpoints::Points spawnPoints;
+
+  void SetupQuest() override;
+  void DesetupQuest() override;
+
+ protected:
+  void AfterReward() override;
+
+ private:
+  void CheckForCompletition() override;
+};
