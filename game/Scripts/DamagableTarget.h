@@ -13,7 +13,7 @@ class DamagableTarget : public Target {
   virtual void RecieveDamage(int damage);
 
  protected:
-  // Prey killed by a strike: a copy of drop (if any) stands upright, unparented, where this
+  // Prey killed by a strike: a copy of drop stands upright, unparented, where this
   // target was, and this target's object is removed at the end of the frame.
   void DieLeaving(engine::TemplateRef drop);
 };

@@ -16,7 +16,7 @@ class BirdAI : public DamagableTarget {
   template <class F>
   static void DeclareFields(F& f) {
     DamagableTarget::DeclareFields(f);
-    f("drop", &BirdAI::drop);
+    f.Required("drop", &BirdAI::drop);
   }
 
   static constexpr float kFlightSeconds = 5;

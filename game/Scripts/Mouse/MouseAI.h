@@ -10,7 +10,7 @@ class MouseAI : public DamagableTarget {
   template <class F>
   static void DeclareFields(F& f) {
     DamagableTarget::DeclareFields(f);
-    f("drop", &MouseAI::drop);
+    f.Required("drop", &MouseAI::drop);
   }
 
   static constexpr float kWanderRadius = 2;

@@ -4,7 +4,7 @@
 
 void BirdQuest::SetupQuest() {
   setUp = true;
-  if (birdTemplate) spawnpoints::FillEmpty(spawnPoints, *birdTemplate);
+  spawnpoints::FillEmpty(spawnPoints, *birdTemplate);
 }
 
 void BirdQuest::CheckForCompletition() {

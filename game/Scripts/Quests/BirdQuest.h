@@ -11,7 +11,7 @@ class BirdQuest : public QuestTrigger {
   template <class F>
   static void DeclareFields(F& f) {
     QuestTrigger::DeclareFields(f);
-    f("birdTemplate", &BirdQuest::birdTemplate)("spawnPoints", &BirdQuest::spawnPoints);
+    f("spawnPoints", &BirdQuest::spawnPoints).Required("birdTemplate", &BirdQuest::birdTemplate);
   }
 
   engine::TemplateRef birdTemplate = nullptr;

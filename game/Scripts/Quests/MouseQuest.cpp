@@ -4,7 +4,7 @@
 
 void MouseQuest::SetupQuest() {
   setUp = true;
-  if (mouseAITemplate) spawnpoints::FillEmpty(spawnPoints, *mouseAITemplate);
+  spawnpoints::FillEmpty(spawnPoints, *mouseAITemplate);
 }
 
 void MouseQuest::CheckForCompletition() {

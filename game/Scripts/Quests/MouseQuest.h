@@ -11,7 +11,7 @@ class MouseQuest : public QuestTrigger {
   template <class F>
   static void DeclareFields(F& f) {
     QuestTrigger::DeclareFields(f);
-    f("mouseAITemplate", &MouseQuest::mouseAITemplate)("spawnPoints", &MouseQuest::spawnPoints);
+    f("spawnPoints", &MouseQuest::spawnPoints).Required("mouseAITemplate", &MouseQuest::mouseAITemplate);
   }
 
   // Raised after the reward of a completed quest marked isTutorialQuest.
