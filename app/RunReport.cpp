@@ -4,6 +4,8 @@
 
 #include "CreaturesReport.h"
 #include "ShopReport.h"
+#include "TrafficReport.h"
+
 #include "Scripts/Cat/NeedsController.h"
 #include "Scripts/DayNightManager.h"
 #include "Scripts/FoodManager.h"
@@ -62,6 +64,7 @@ nlohmann::json HudJson(const UIManager& hud) {
           {"questDescription", text(hud.questDescription)},
           {"taskDescription", taskShown ? nlohmann::json(text(hud.taskDescription)) : nlohmann::json()},
           {"deathPanel", shown(hud.deathPanel)},
+          {"deathReason", text(hud.deathReason)},
           {"completePanel", shown(hud.completePanel)}};
 }
 
@@ -77,6 +80,7 @@ nlohmann::json LiveSections(engine::World& world) {
   if (const auto* hud = world.FindObjectOfType<UIManager>()) live["hud"] = HudJson(*hud);
   AddShopSections(world, live);
   live["creatures"] = CreaturesJson(world);
+  if (auto traffic = TrafficJson(world); !traffic.is_null()) live["traffic"] = std::move(traffic);
   return live;
 }
 

@@ -13,6 +13,9 @@
 #include "Scripts/SkinTypes.h"
 #include "Scripts/UI/UITypes.h"
 #include "Scripts/Utility/UtilityTypes.h"
+#include "TrafficSystem/Cars/CarsTypes.h"
+#include "TrafficSystem/Pedestrians/PedestriansTypes.h"
+#include "TrafficSystem/TrafficSystemTypes.h"
 #include "engine/EngineTypes.h"
 
 void RegisterGameTypes() {
@@ -30,4 +33,7 @@ void RegisterGameTypes() {
   RegisterServicesTypes();
   RegisterMouseTypes();
   RegisterBirdTypes();
+  RegisterTrafficSystemTypes();
+  RegisterPedestriansTypes();
+  RegisterCarsTypes();
 }

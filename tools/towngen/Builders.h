@@ -14,6 +14,11 @@ void AddAnchors(Town& town);      // where the game's components sit
 void AddGameplay(Town& town);     // the player, its camera, food, water, beds, bowls, money, clock
 void AddQuestObjects(Town& town);  // the quests on their zones, the HUD and the quest manager
 void AddInterface(Town& town);     // the on-screen controls
+void AddTraffic(Town& town);       // pedestrian and car templates and their spawners
+
+// The traffic's templates; their names.
+std::vector<std::string> AddPedestrianTemplates(Town& town);
+std::vector<std::string> AddCarTemplates(Town& town);
 
 // The solid footprint of each prop template (its parts' solid box, base at the origin).
 struct PropTemplate {

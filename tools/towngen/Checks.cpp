@@ -1,5 +1,6 @@
 #include "Checks.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace towngen {
@@ -11,16 +12,31 @@ std::string Where(const glm::vec3& p) {
   return text;
 }
 
-void CheckRoutes(const RouteGraph& graph, const std::string& what, bool directed, std::vector<std::string>& problems) {
+// Every link resolves, every node leads somewhere, car spawn nodes have a next node,
+// branches lead to other routes, and no point across a node's lane lies inside a solid.
+void CheckRoutes(const Town& town, const RouteGraph& graph, const std::string& what, bool driven,
+                 std::vector<std::string>& problems) {
   const int count = static_cast<int>(graph.nodes.size());
+  const auto resolves = [&](int link) { return link >= -1 && link < count; };
   for (const auto& node : graph.nodes) {
-    for (int link : node.links)
-      if (link < 0 || link >= count) problems.push_back(what + " node " + node.name + " links to a missing node");
-    if (node.links.empty()) problems.push_back(what + " node " + node.name + " leads nowhere");
+    const std::string name = what + " node " + node.name;
+    bool linksResolve = resolves(node.previous) && resolves(node.next);
+    for (int branch : node.branches) {
+      linksResolve = linksResolve && branch >= 0 && branch < count;
+      if (branch >= 0 && branch < count && graph.nodes[static_cast<std::size_t>(branch)].route == node.route)
+        problems.push_back(name + " branches into its own route");
+    }
+    if (!linksResolve) problems.push_back(name + " links to a missing node");
+    if (node.previous < 0 && node.next < 0 && node.branches.empty()) problems.push_back(name + " leads nowhere");
+    if (driven && node.spawn && node.next < 0) problems.push_back(what + " spawn node " + node.name + " has no next node");
+    if (node.branchRatio < 0.0f || node.branchRatio > 1.0f) problems.push_back(name + " has a branch ratio outside [0, 1]");
+    const float yaw = glm::radians(node.yaw);
+    const glm::vec3 across = glm::vec3(std::cos(yaw), 0.0f, -std::sin(yaw)) * (node.width * 0.5f);
+    for (const glm::vec3& end : {node.position + across, node.position - across})
+      for (const auto& solid : town.solids)
+        if (solid.box.Contains(end + glm::vec3(0, 0.1f, 0), 0.0f))
+          problems.push_back(name + " reaches into " + solid.name + " at " + Where(end));
   }
-  if (!directed) return;
-  for (const auto& node : graph.nodes)
-    if (node.spawn && node.links.empty()) problems.push_back(what + " spawn node " + node.name + " has no next node");
 }
 
 bool InsideTown(const glm::vec3& p) {
@@ -32,8 +48,8 @@ bool InsideTown(const glm::vec3& p) {
 
 std::vector<std::string> CheckTown(const Town& town) {
   std::vector<std::string> problems;
-  CheckRoutes(town.carLanes, "car lane", true, problems);
-  CheckRoutes(town.pavements, "pavement", false, problems);
+  CheckRoutes(town, town.carLanes, "car lane", true, problems);
+  CheckRoutes(town, town.pavements, "pavement", false, problems);
 
   // Anchors stand on the ground or on top of something, never inside anything solid.
   for (const auto& anchor : town.anchors) {

@@ -21,16 +21,14 @@ bool Box3::CoversXZ(const glm::vec3& p) const {
   return p.x >= min.x && p.x <= max.x && p.z >= min.z && p.z <= max.z;
 }
 
-int RouteGraph::AddNode(std::string name, const glm::vec3& position, bool spawn) {
-  nodes.push_back({std::move(name), position, {}, spawn});
+int RouteGraph::AddNode(Node node) {
+  nodes.push_back(std::move(node));
   return static_cast<int>(nodes.size()) - 1;
 }
 
-void RouteGraph::Link(int from, int to) { nodes[static_cast<std::size_t>(from)].links.push_back(to); }
-
-void RouteGraph::LinkBothWays(int a, int b) {
-  Link(a, b);
-  Link(b, a);
+void RouteGraph::Chain(int a, int b) {
+  nodes[static_cast<std::size_t>(a)].next = b;
+  nodes[static_cast<std::size_t>(b)].previous = a;
 }
 
 SceneNode& Town::Group(const std::string& name) {
@@ -82,6 +80,7 @@ Town BuildTown(unsigned seed) {
   AddGameplay(town);
   AddQuestObjects(town);
   AddInterface(town);
+  AddTraffic(town);
   // Drawn in scene order: the lawns, yards and pavements that lie on the ground go before
   // it, so that the depth test spares the ground's pixels under them.
   for (const char* last : {"Streets", "Ground"}) {

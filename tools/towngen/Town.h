@@ -68,19 +68,28 @@ struct AnchorPoint {
   glm::vec3 position;
 };
 
-// Waypoints with links: car lanes are directed (next nodes), pavements undirected.
+// Route nodes, written out as Waypoint components: each route is a chain linked both ways
+// (previous / next, -1 for none), and branches lead to nodes of other routes.
 struct RouteGraph {
   struct Node {
     std::string name;
     glm::vec3 position{0.0f};
-    std::vector<int> links;
+    float yaw = 0.0f;  // the heading along the route; the lane lies across it
+    int route = 0;
+    float width = 1.0f;
     bool spawn = false;
+    int previous = -1;
+    int next = -1;
+    std::vector<int> branches;
+    float branchRatio = 0.5f;
   };
+  std::string path;  // the scene object that holds the nodes
   std::vector<Node> nodes;
 
-  int AddNode(std::string name, const glm::vec3& position, bool spawn);
-  void Link(int from, int to);
-  void LinkBothWays(int a, int b);
+  int AddNode(Node node);
+  // Makes b the node after a on their route.
+  void Chain(int a, int b);
+  std::string PathOf(int node) const { return path + "/" + nodes[static_cast<std::size_t>(node)].name; }
 };
 
 // Rectangles on the ground that nothing solid may stand on (roads, the pen's gate...).

@@ -1,0 +1,36 @@
+#include "TrafficReport.h"
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include "TrafficSystem/Cars/CarSpawner.h"
+#include "TrafficSystem/Pedestrians/PedestrianController.h"
+#include "TrafficSystem/Pedestrians/PedestrianSpawner.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace {
+constexpr float kMovingSpeed = 1;  // units per second
+}  // namespace
+
+nlohmann::json TrafficJson(engine::World& world) {
+  const auto* pedestrianSpawner = world.FindObjectOfType<PedestrianSpawner>();
+  const auto* carSpawner = world.FindObjectOfType<CarSpawner>();
+  if (!pedestrianSpawner && !carSpawner) return nullptr;
+  int living = 0;
+  for (const PedestrianController* pedestrian : world.FindObjectsOfType<PedestrianController>(true))
+    living += pedestrian->isAlive;
+  int active = 0, moving = 0;
+  if (carSpawner)
+    for (const auto& car : carSpawner->cars) {
+      if (!car || !car->activeInHierarchy()) continue;
+      ++active;
+      const auto* body = car->GetComponent<engine::Rigidbody>();
+      if (body && glm::length(body->velocity()) > kMovingSpeed) ++moving;
+    }
+  return {{"pedestrians", living},
+          {"knockedDown", pedestrianSpawner ? pedestrianSpawner->knockedDown() : 0},
+          {"carsActive", active},
+          {"carsMoving", moving},
+          {"carCollisions", carSpawner ? carSpawner->carCollisions() : 0}};
+}

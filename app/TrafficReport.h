@@ -1,0 +1,11 @@
+#pragma once
+// The "traffic" section of the run report: the living pedestrians, how many were knocked
+// down, the cars near the player (active) and those of them on the move, and the cars'
+// collisions with buildings and with each other so far. Absent when the scene has no traffic.
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+class World;
+}
+
+nlohmann::json TrafficJson(engine::World& world);

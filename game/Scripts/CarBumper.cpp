@@ -1,0 +1,13 @@
+#include "Scripts/CarBumper.h"
+
+#include "Scripts/Cat/CatController.h"
+#include "Scripts/UI/UIManager.h"
+#include "engine/physics/Collision.h"
+
+void CarBumper::OnCollisionEnter(const engine::Collision& collision) {
+  if (!collision.gameObject || !collision.gameObject->CompareTag("Player")) return;
+  auto* cat = collision.gameObject->GetComponent<CatController>();
+  if (!cat || !cat->IsAlive()) return;
+  UIManager::OnCatDieReason.Raise("Died in car accident");
+  cat->RecieveDamage(kDamage);
+}

@@ -1,0 +1,29 @@
+#include "TrafficSystem/Cars/CarNavigator.h"
+
+#include "TrafficSystem/Cars/TrafficAI.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/SceneDataError.h"
+
+void CarNavigator::Awake() { controller = GetComponent<TrafficAI>(); }
+
+void CarNavigator::Start() {
+  if (!controller || !currentWaypoint)
+    throw engine::SceneDataError("object '" + gameObject().Path() + "': a car needs a TrafficAI and a currentWaypoint");
+  controller->SetTarget(&currentWaypoint->transform());
+}
+
+Waypoint* CarNavigator::NextNode(Waypoint& from) {
+  if (!from.branches.empty() && engine::Random::Range(0, 2) == 1)
+    if (Waypoint* branch = from.RandomBranch()) return branch;
+  if (Waypoint* next = from.nextWaypoint.get()) return next;
+  return &from;
+}
+
+void CarNavigator::Update() {
+  if (!controller->reachedTarget || !currentWaypoint) return;
+  currentWaypoint = NextNode(*currentWaypoint);
+  controller->SetTarget(&currentWaypoint->transform());
+}
+
+void CarNavigator::OnBecameVisible() { engine::Log::Info("Visile"); }

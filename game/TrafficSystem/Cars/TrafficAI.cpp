@@ -1,0 +1,100 @@
+#include "TrafficSystem/Cars/TrafficAI.h"
+
+#include <cmath>
+#include <functional>
+
+#include "Scripts/Cat/CatController.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneDataError.h"
+
+namespace {
+bool IsTrafficCar(const engine::GameObject& object) { return object.transform().root()->gameObject().CompareTag("TrafficAI"); }
+
+// Another car, or a cat lying dead on the road: no driver pushes a body along.
+bool IsObstacle(const engine::GameObject& root) {
+  if (root.CompareTag("TrafficAI")) return true;
+  const auto* cat = root.CompareTag("Player") ? root.GetComponent<CatController>() : nullptr;
+  return cat && !cat->IsAlive();
+}
+}  // namespace
+
+void TrafficAI::SetTarget(engine::Transform* node) {
+  target = node;
+  reachedTarget = false;
+}
+
+float TrafficAI::SteerAngleFor(float bearingDegrees) {
+  return engine::Mathf::Clamp(bearingDegrees * kSteerPerDegree, -1.0f, 1.0f) * kMaxSteerAngle;
+}
+
+void TrafficAI::Start() {
+  wheels.clear();
+  wheelMeshes.clear();
+  for (engine::WheelCollider* wheel : gameObject().GetComponentsInChildren<engine::WheelCollider>(true)) {
+    wheels.emplace_back(wheel);
+    if (wheel->transform().childCount() > 0) wheelMeshes.emplace_back(wheel->transform().GetChild(0));
+  }
+  rb = GetComponent<engine::Rigidbody>();
+  if (wheels.size() < kPosedWheels || wheelMeshes.size() < wheels.size() || !rb)
+    throw engine::SceneDataError("object '" + gameObject().Path() +
+                                 "': a car needs a Rigidbody and four or more WheelColliders, each with its model as "
+                                 "first child");
+}
+
+void TrafficAI::FixedUpdate() {
+  if (!target) return;
+  const glm::vec3 local = transform().InverseTransformPoint(target->position());
+  const float steer = SteerAngleFor(std::atan2(local.x, local.z) * engine::Mathf::Rad2Deg);
+  for (const auto& wheel : wheels) wheel->motorTorque = moveSpeed;
+  for (const auto& wheel : frontWheels) wheel->steerAngle = steer;
+  if (glm::distance(transform().position(), target->position()) < targetTreshold) reachedTarget = true;
+
+  const float now = engine::Time::time();
+  if (AnySensorSeesCar()) avoidOtherCarTime = now + brakeHoldTime;
+  const bool braking = IsBraking();
+  moveSpeed = braking ? moveSpeed * 0.01f : kFullTorque;
+  for (const auto& wheel : wheels) wheel->brakeTorque = braking ? kFullBrake : 0.0f;
+}
+
+bool TrafficAI::IsBraking() const { return engine::Time::time() < avoidOtherCarTime; }
+
+bool TrafficAI::SensesCar(const glm::vec3& center, float radius) const {
+  const engine::Transform* own = &transform();
+  for (engine::Collider* collider :
+       engine::Physics::OverlapSphere(center, radius, engine::LayerMask::Everything(), engine::QueryTriggerInteraction::Ignore)) {
+    const engine::Transform* root = collider->transform().root();
+    if (root != own && IsObstacle(root->gameObject())) return true;
+  }
+  return false;
+}
+
+bool TrafficAI::AnySensorSeesCar() const {
+  return (forwardSensorPos && SensesCar(forwardSensorPos->position(), kForwardSensorRadius)) ||
+         (rightSensorPos && SensesCar(rightSensorPos->position(), kSideSensorRadius)) ||
+         (leftSensorPos && SensesCar(leftSensorPos->position(), kSideSensorRadius));
+}
+
+// Once a frame after the physics steps, so that the models show the wheels where they are drawn.
+void TrafficAI::LateUpdate() {
+  for (std::size_t i = 0; i < kPosedWheels && i < wheels.size(); ++i) {
+    glm::vec3 position;
+    glm::quat rotation;
+    wheels[i]->GetWorldPose(position, rotation);
+    if (wheelMeshes[i]) wheelMeshes[i]->SetPositionAndRotation(position, rotation);
+  }
+}
+
+void TrafficAI::OnCollisionEnter(const engine::Collision& collision) {
+  if (!collision.gameObject) return;
+  const bool otherCar = IsTrafficCar(*collision.gameObject);
+  // A car-to-car contact reaches both cars: it is counted once, by the lower of the two.
+  if (otherCar && std::less<>()(collision.gameObject->transform().root(), &transform())) return;
+  const bool solid = collision.collider && collision.collider->IsStatic() &&
+                     collision.collider->gameObject().layer != engine::Layers::NameToLayer("Ground");
+  if (otherCar || solid) onCarCollision.Raise(this);
+}

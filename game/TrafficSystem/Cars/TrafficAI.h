@@ -1,0 +1,67 @@
+#pragma once
+// Drives a car at its target in the physics step: steers the front wheels towards it
+// (0.04 of the bearing in degrees, saturating at 25 degrees off the heading, times 30 degrees
+// of wheel angle), drives every wheel with moveSpeed of torque and marks the target reached
+// within targetTreshold. Three sensor spheres ahead of the car look for other cars (root tag
+// "TrafficAI") and for a dead cat; while one sees either, and for brakeHoldTime after, the
+// car brakes hard. A living cat is not seen: running it over is the streets' danger.
+// The visible wheel models follow the wheel colliders once a frame. Contacts with other cars and with
+// anything static off the ground are announced (onCarCollision).
+// Needs a Rigidbody on its object and at least four WheelColliders below it.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+
+class TrafficAI : public engine::Component {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    f("frontWheels", &TrafficAI::frontWheels)("forwardSensorPos", &TrafficAI::forwardSensorPos)(
+        "leftSensorPos", &TrafficAI::leftSensorPos)("rightSensorPos", &TrafficAI::rightSensorPos)(
+        "moveSpeed", &TrafficAI::moveSpeed)("targetTreshold", &TrafficAI::targetTreshold)(
+        "brakeHoldTime", &TrafficAI::brakeHoldTime);
+  }
+
+  static inline engine::Event<TrafficAI*> onCarCollision;
+
+  static constexpr float kFullTorque = 50;
+  static constexpr float kFullBrake = 99999;
+  static constexpr float kMaxSteerAngle = 30;
+  static constexpr float kSteerPerDegree = 0.04f;
+  static constexpr float kForwardSensorRadius = 1;
+  static constexpr float kSideSensorRadius = 0.5f;
+  static constexpr int kPosedWheels = 4;
+
+  bool reachedTarget = false;
+  std::vector<engine::Ptr<engine::WheelCollider>> wheels;
+  std::vector<engine::Ptr<engine::WheelCollider>> frontWheels;
+  engine::Ptr<engine::Transform> forwardSensorPos;
+  engine::Ptr<engine::Transform> leftSensorPos;
+  engine::Ptr<engine::Transform> rightSensorPos;
+  std::vector<engine::Ptr<engine::Transform>> wheelMeshes;
+  float moveSpeed = kFullTorque;
+  float targetTreshold = 2;
+  float avoidOtherCarTime = 0;
+  float brakeHoldTime = 0.5f;  // seconds of braking after the last detection
+  engine::Ptr<engine::Rigidbody> rb;
+  engine::Ptr<engine::Transform> target;
+
+  void SetTarget(engine::Transform* node);
+  // The front wheels' angle for a target at this bearing (degrees, positive to the right).
+  static float SteerAngleFor(float bearingDegrees);
+  // Whether a sensor sphere touches another car or a dead cat.
+  bool SensesCar(const glm::vec3& center, float radius) const;
+  bool IsBraking() const;
+
+  void Start() override;
+  void FixedUpdate() override;
+  void LateUpdate() override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+
+ private:
+  bool AnySensorSeesCar() const;
+};

@@ -1,0 +1,58 @@
+#pragma once
+// Walks a pedestrian towards its destination on the ground plane, in the physics step: it
+// turns towards the destination at turnSpeed and steps along its facing at walkSpeed (drawn
+// once per pedestrian), and it has arrived within stopDistance measured horizontally.
+// A body whose root object is a car (tag "CarAI" or "TrafficAI") knocks the pedestrian down:
+// it stops walking, falls (animation trigger "Death"), is turned upright on the spot after
+// 1.5 s and then lies without collision on a kinematic body until it is replaced.
+// Seen by no camera, the walking and the route choice pause (see OnBecameInvisible).
+#include <glm/vec3.hpp>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+class PedestrianController : public engine::Component {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    f("stopDistance", &PedestrianController::stopDistance)("minWalkSpeed", &PedestrianController::minWalkSpeed)(
+        "maxWalkSpeed", &PedestrianController::maxWalkSpeed)("turnSpeed", &PedestrianController::turnSpeed);
+  }
+
+  // A pedestrian was knocked down (once per pedestrian).
+  static inline engine::Event<PedestrianController*> onKnockedDown;
+
+  static constexpr float kKnockDownDelay = 1.5f;
+  static constexpr float kStandUpDuration = 0.5f;
+
+  bool reachedDestination = false;
+  float stopDistance = 1;
+  float minWalkSpeed = 0.9f;  // units per second
+  float maxWalkSpeed = 1.5f;
+  float turnSpeed = 240;  // degrees per second
+  float walkSpeed = 1;    // drawn from [minWalkSpeed, maxWalkSpeed] when first run
+  glm::vec3 destination{0.0f};
+  engine::Ptr<engine::Rigidbody> rb;
+  bool isAlive = true;
+
+  void SetDestination(const glm::vec3& point);
+  // Whether a collision with an object under this root knocks a pedestrian down.
+  static bool IsCar(const engine::GameObject& root);
+
+  void Start() override;
+  void FixedUpdate() override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+  void OnBecameVisible() override;
+  void OnBecameInvisible() override;
+
+ private:
+  engine::Task KnockDown();
+  void SetWalking(bool walking);
+
+  engine::Ptr<engine::Animator> animator_;
+  bool walking_ = false;
+};

@@ -1,0 +1,59 @@
+#include "TrafficSystem/Pedestrians/PedestrianSpawner.h"
+
+#include "TrafficSystem/Pedestrians/PedestrianController.h"
+#include "TrafficSystem/Pedestrians/PedestrianNavigator.h"
+#include "TrafficSystem/Waypoint.h"
+#include "engine/core/Layers.h"
+#include "engine/core/World.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneDataError.h"
+
+void PedestrianSpawner::Awake() { instance = this; }
+
+void PedestrianSpawner::OnEnable() { PedestrianController::onKnockedDown.Add(this, &PedestrianSpawner::CountKnockDown); }
+void PedestrianSpawner::OnDisable() {
+  PedestrianController::onKnockedDown.Remove(this, &PedestrianSpawner::CountKnockDown);
+}
+
+void PedestrianSpawner::Start() {
+  for (const engine::Template* pedestrian : pedestrianTemplates)
+    if (!pedestrian || !pedestrian->root().GetComponent<PedestrianNavigator>())
+      throw engine::SceneDataError("object '" + gameObject().Path() +
+                                   "': field 'PedestrianSpawner.pedestrianTemplates': every entry must be a template "
+                                   "with a PedestrianNavigator");
+  engine::GameObject* player = gameObject().world()->FindWithTag("Player");
+  if (!player) throw engine::SceneDataError("object '" + gameObject().Path() + "': no object tagged \"Player\"");
+  target = &player->transform();
+  StartCoroutine(SpawnAtStart());
+}
+
+engine::Task PedestrianSpawner::SpawnAtStart() {
+  co_await engine::NextFixedStep();
+  GetSpawnPoints();
+  for (std::int32_t i = 0; i < pedestriansToSpawn; ++i) {
+    SpawnNewPedestrian();
+    co_await engine::WaitForSeconds(kSpawnInterval);
+  }
+}
+
+void PedestrianSpawner::GetSpawnPoints() {
+  points.clear();
+  if (!target) return;
+  for (engine::Collider* point : engine::Physics::OverlapSphere(target->position(), kSpawnRadius,
+                                                                 engine::Layers::GetMask("PedestrianPoints")))
+    points.emplace_back(point);
+}
+
+void PedestrianSpawner::SpawnNewPedestrian() {
+  std::erase_if(points, [](const engine::Ptr<engine::Collider>& point) { return !point; });
+  if (points.empty() || pedestrianTemplates.empty()) return;
+  const engine::Collider& point = *points[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(points.size())))];
+  const engine::Template& kind =
+      *pedestrianTemplates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pedestrianTemplates.size())))];
+  auto* node = point.GetComponent<Waypoint>();
+  if (!node) throw engine::SceneDataError("object '" + point.gameObject().Path() + "': a spawn point needs a Waypoint");
+  engine::GameObject* pedestrian = engine::Instantiate(kind);
+  pedestrian->GetComponent<PedestrianNavigator>()->currentWaypoint = node;
+  pedestrian->transform().SetPosition(point.transform().position());
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Fills the player's neighbourhood with pedestrians: when first run it finds the spawn
+// points within kSpawnRadius of the player (trigger volumes on the layer "PedestrianPoints"
+// with a Waypoint) and creates pedestriansToSpawn pedestrians on them, one every 0.1 s.
+// Each PedestrianDestroyer asks it for a new pedestrian near the player when it removes a
+// far one, so the crowd follows the player. One spawner per scene (instance); it counts the
+// pedestrians knocked down while it runs.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Template.h"
+
+class PedestrianController;
+
+class PedestrianSpawner : public engine::Component {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    f("pedestrianTemplates", &PedestrianSpawner::pedestrianTemplates)(
+        "pedestriansToSpawn", &PedestrianSpawner::pedestriansToSpawn);
+  }
+
+  static constexpr float kSpawnRadius = 25;
+  static constexpr float kSpawnInterval = 0.1f;
+
+  static inline engine::Ptr<PedestrianSpawner> instance;
+
+  engine::Ptr<engine::Transform> target;  // the player
+  std::vector<const engine::Template*> pedestrianTemplates;
+  std::int32_t pedestriansToSpawn = 50;
+  std::vector<engine::Ptr<engine::Collider>> points;
+
+  // points = the spawn points within kSpawnRadius of the target.
+  void GetSpawnPoints();
+  // A new pedestrian on a random point of the last search; nothing when there is none.
+  void SpawnNewPedestrian();
+  int knockedDown() const { return knockedDown_; }
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+
+ private:
+  engine::Task SpawnAtStart();
+  void CountKnockDown(PedestrianController*) { ++knockedDown_; }
+
+  int knockedDown_ = 0;
+};

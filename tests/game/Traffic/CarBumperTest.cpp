@@ -1,0 +1,78 @@
+// A car's bumper and the cat: a living cat it hits dies in a car accident; a cat already
+// dead keeps the reason it died of, and the car stops for it instead of pushing it along.
+#include <string>
+#include <vector>
+
+#include "Scripts/CarBumper.h"
+#include "Scripts/UI/UIManager.h"
+#include "engine/physics/Collision.h"
+#include "TrafficWorld.h"
+#include "game/Cat/CatFixture.h"
+
+namespace traffictest {
+namespace {
+
+class CarBumperTest : public cattest::CatWorld {
+ protected:
+  void SetUp() override {
+    CatWorld::SetUp();
+    UIManager::OnCatDieReason.Add(this, 1, [this](const std::string& reason) { reasons.push_back(reason); });
+  }
+  void TearDown() override { UIManager::OnCatDieReason.Remove(this, 1); }
+
+  // A car 6 units behind the cat, driving at a target beyond it, its bumper across the front.
+  TrafficAI* CarBehindTheCat() {
+    TrafficAI* car = MakeCar(world, "Car", {0, 0, -6});
+    engine::GameObject* bumper = world.CreateObject("Bumper", &car->transform());
+    bumper->transform().SetLocalPosition({0, 0.34f, 1.96f});
+    bumper->AddComponent<engine::BoxCollider>()->SetSize({1.7f, 0.44f, 0.16f});
+    bumper->AddComponent<CarBumper>();
+    engine::GameObject* node = world.CreateObject("Target");
+    node->transform().SetPosition({0, 0, 30});
+    Step();
+    car->SetTarget(&node->transform());
+    return car;
+  }
+
+  std::vector<std::string> reasons;
+};
+
+TEST_F(CarBumperTest, ALivingCatHitByACarDiesInACarAccident) {
+  CarBehindTheCat();
+  for (int i = 0; i < 600 && cat->IsAlive(); ++i) Step();
+  EXPECT_FALSE(cat->IsAlive());
+  EXPECT_EQ(reasons, std::vector<std::string>{"Died in car accident"});
+  EXPECT_EQ(cat->currentHealth, 0);
+}
+
+TEST_F(CarBumperTest, ADeadCatTouchedByABumperKeepsItsReason) {
+  UIManager::OnCatDieReason.Raise("Died from hunger");
+  cat->Die();
+  engine::Collision contact;
+  contact.gameObject = &cat->gameObject();
+  CarBumper bumper;
+  bumper.OnCollisionEnter(contact);
+  EXPECT_EQ(reasons, std::vector<std::string>{"Died from hunger"}) << "no second reason";
+}
+
+TEST_F(CarBumperTest, ACarStopsForADeadCatInsteadOfPushingItAlong) {
+  cat->Die();
+  TrafficAI* car = CarBehindTheCat();
+  const glm::vec3 lying = cat->transform().position();
+  Step(600);
+  EXPECT_TRUE(car->IsBraking());
+  EXPECT_LT(glm::length(cat->transform().position() - lying), 0.3f);
+}
+
+TEST_F(CarBumperTest, OnlyTheCatIsKilled) {
+  engine::GameObject* other = world.CreateObject("Dog");
+  other->AddComponent<CatController>();
+  engine::Collision contact;
+  contact.gameObject = other;
+  CarBumper bumper;
+  bumper.OnCollisionEnter(contact);
+  EXPECT_TRUE(reasons.empty()) << "an object not tagged \"Player\"";
+}
+
+}  // namespace
+}  // namespace traffictest

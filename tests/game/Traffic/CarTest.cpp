@@ -1,0 +1,155 @@
+// Cars: steering at the target, braking for the car in front, driving on out of sight,
+// and being active only near the player.
+#include <cmath>
+#include <ostream>
+
+#include "TrafficSystem/Cars/CarSpawner.h"
+#include "TrafficWorld.h"
+#include "engine/math/Mathf.h"
+
+namespace traffictest {
+namespace {
+
+struct SteerCase {
+  const char* name;
+  float bearing;  // degrees off the heading, positive to the right
+  float steer;    // the front wheels' angle
+};
+void PrintTo(const SteerCase& c, std::ostream* os) { *os << c.name; }
+
+class CarSteering : public TrafficWorld, public testing::WithParamInterface<SteerCase> {};
+
+TEST_P(CarSteering, TurnsTheFrontWheelsTowardsTheTarget) {
+  const SteerCase& c = GetParam();
+  TrafficAI* car = Car("Car", {0, 0, 0}, 30);
+  Step(30);  // settle on the springs
+  const float heading = 30 + c.bearing;
+  Waypoint* node = Node("Target", glm::vec3(std::sin(heading * engine::Mathf::Deg2Rad), 0, std::cos(heading * engine::Mathf::Deg2Rad)) * 12.0f);
+  car->SetTarget(&node->transform());
+  Step();
+  for (const auto& wheel : car->frontWheels) EXPECT_NEAR(wheel->steerAngle, c.steer, 0.3f);
+  EXPECT_EQ(car->wheels[2]->steerAngle, 0) << "the rear wheels do not steer";
+  EXPECT_EQ(car->wheels[3]->motorTorque, TrafficAI::kFullTorque) << "every wheel drives";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bearings, CarSteering,
+                         testing::Values(SteerCase{"StraightAhead", 0, 0}, SteerCase{"TenRight", 10, 12},
+                                         SteerCase{"TenLeft", -10, -12}, SteerCase{"TwentyFiveRight", 25, 30},
+                                         SteerCase{"FarRight", 70, 30}, SteerCase{"FarLeft", -120, -30}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+using CarDriving = TrafficWorld;
+
+TEST_F(CarDriving, ReachesItsTargetAndShowsItsWheelsTurning) {
+  TrafficAI* car = Car("Car", {0, 0, 0});
+  Waypoint* node = Node("Target", {6, 0, 14});
+  Step();
+  car->SetTarget(&node->transform());
+  Seconds(10);
+  EXPECT_TRUE(car->reachedTarget);
+  glm::vec3 position;
+  glm::quat rotation;
+  car->wheels[0]->GetWorldPose(position, rotation);
+  EXPECT_LT(glm::length(car->wheelMeshes[0]->position() - position), 1e-4f) << "the model sits on the wheel";
+  EXPECT_LT(engine::Quat::Angle(car->wheelMeshes[0]->rotation(), rotation), 0.01f) << "and turns with it";
+}
+
+TEST_F(CarDriving, OutOfSightACarKeepsFollowingItsRoute) {
+  TrafficAI* car = Car("Car", {0, 0, 0});
+  Waypoint* node = Node("Target", {8, 0, 12});
+  car->gameObject().AddComponent<CarNavigator>()->currentWaypoint = node;
+  Step();
+  for (const auto& component : car->gameObject().components()) component->OnBecameInvisible();
+  float nearest = 1e9f;
+  for (int i = 0; i < 600; ++i) {
+    Step();
+    nearest = std::min(nearest, glm::distance(car->transform().position(), node->transform().position()));
+  }
+  EXPECT_TRUE(car->enabled());
+  EXPECT_LT(nearest, car->targetTreshold) << "steered all the way to a target off to the side";
+}
+
+struct SensorCase {
+  const char* name;
+  const char* tag;  // of the car in front
+  glm::vec3 at;     // where it stands, in front of the driver facing +z
+  bool brakes;
+};
+void PrintTo(const SensorCase& c, std::ostream* os) { *os << c.name; }
+
+class CarSensors : public TrafficWorld, public testing::WithParamInterface<SensorCase> {};
+
+TEST_P(CarSensors, BrakesHardWhileACarIsCloseInFront) {
+  const SensorCase& c = GetParam();
+  TrafficAI* car = Car("Driver", {0, 0, 0});
+  Waypoint* node = Node("Target", {0, 0, 40});
+  TrafficAI* other = Car("Other", c.at, 0, c.tag);
+  other->SetEnabled(false);
+  Step();
+  car->SetTarget(&node->transform());
+  Step();
+  for (const auto& wheel : car->wheels) EXPECT_EQ(wheel->brakeTorque, c.brakes ? TrafficAI::kFullBrake : 0.0f);
+  EXPECT_EQ(car->IsBraking(), c.brakes);
+  if (!c.brakes) return;
+  other->gameObject().transform().SetPosition({30, 0, 0});  // out of the way
+  Seconds(car->brakeHoldTime - 0.1f);
+  EXPECT_TRUE(car->IsBraking()) << "held a moment after the detection ends";
+  Seconds(0.2f);
+  EXPECT_FALSE(car->IsBraking());
+  Step();
+  for (const auto& wheel : car->wheels) {
+    EXPECT_EQ(wheel->brakeTorque, 0.0f);
+    EXPECT_EQ(wheel->motorTorque, TrafficAI::kFullTorque) << "drives on";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cars, CarSensors,
+                         testing::Values(SensorCase{"CarAhead", "TrafficAI", {0, 0, 5.5f}, true},
+                                         SensorCase{"CarAheadRight", "TrafficAI", {2.3f, 0, 3.5f}, true},
+                                         SensorCase{"CarInTheOtherLane", "TrafficAI", {-3.5f, 0, 3}, false},
+                                         SensorCase{"OtherVehicleAhead", "CarAI", {0, 0, 5.5f}, false},
+                                         SensorCase{"FarAhead", "TrafficAI", {0, 0, 9}, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+struct ActivationCase {
+  const char* name;
+  float distance;
+  bool activeBefore;
+  bool activeAfter;
+  bool blocked = false;  // an active car stands 2 units from it
+};
+void PrintTo(const ActivationCase& c, std::ostream* os) { *os << c.name; }
+
+class CarActivation : public TrafficWorld, public testing::WithParamInterface<ActivationCase> {};
+
+TEST_P(CarActivation, ACarIsActiveOnlyNearThePlayer) {
+  const ActivationCase& c = GetParam();
+  engine::GameObject* player = world.CreateObject("Cat");
+  player->tag = "Player";
+  player->transform().SetPosition({0, 0, 0});
+  auto* spawner = world.CreateObject("Spawner")->AddComponent<CarSpawner>();
+  spawner->carsToSpawn = 0;
+  Step();
+  engine::GameObject* car = world.CreateObject("Car");
+  car->transform().SetPosition({0, 0, c.distance});
+  car->SetActive(c.activeBefore);
+  spawner->cars = {nullptr, car};  // empty slots are skipped
+  if (c.blocked) {
+    engine::GameObject* blocker = world.CreateObject("Blocker");
+    blocker->transform().SetPosition({2, 0, c.distance});
+    spawner->cars.emplace_back(blocker);
+  }
+  Step();
+  EXPECT_EQ(car->activeSelf(), c.activeAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, CarActivation,
+                         testing::Values(ActivationCase{"NearWakes", 29.9f, false, true},
+                                         ActivationCase{"FarSleeps", 30.1f, true, false},
+                                         ActivationCase{"AtTheEdgeStaysActive", 30, true, true},
+                                         ActivationCase{"AtTheEdgeStaysInactive", 30, false, false},
+                                         ActivationCase{"WaitsForRoomToWake", 20, false, false, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace traffictest

@@ -1,0 +1,145 @@
+// Pedestrians: walking to a destination, being knocked down by cars, and being replaced
+// once the player is far away.
+#include <ostream>
+
+#include "TrafficSystem/Pedestrians/PedestrianSpawner.h"
+#include "TrafficWorld.h"
+
+namespace traffictest {
+namespace {
+
+glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.z}; }
+
+using PedestrianWalk = TrafficWorld;
+
+TEST_F(PedestrianWalk, WalksToItsDestinationAndFacesIt) {
+  PedestrianController* walker = Pedestrian({0, 0, 0});
+  Step();
+  walker->SetDestination({6, 0, 0});
+  Seconds(1);
+  EXPECT_FALSE(walker->reachedDestination);
+  const glm::vec3 facing = walker->transform().forward();
+  EXPECT_NEAR(facing.x, 1, 0.02f) << "turned towards the destination";
+  Seconds(5);
+  EXPECT_TRUE(walker->reachedDestination);
+  const float left = glm::length(Flat(walker->transform().position()) - glm::vec2(6, 0));
+  EXPECT_LT(left, walker->stopDistance);
+  EXPECT_GT(left, walker->stopDistance - 0.1f) << "stops as soon as it is within reach";
+}
+
+TEST_F(PedestrianWalk, OneStandingOnItsDestinationTakesNoStepAndKeepsWaiting) {
+  PedestrianController* walker = Pedestrian({3, 0, 3});
+  Step(20);
+  walker->rb->SetIsKinematic(true);  // held exactly where it stands
+  const glm::vec3 at = walker->rb->position();
+  walker->SetDestination(at);
+  Step(50);
+  EXPECT_FALSE(walker->reachedDestination);
+  EXPECT_EQ(walker->rb->position(), at);
+}
+
+TEST_F(PedestrianWalk, OutOfSightItStandsStillAndWalksOnWhenSeen) {
+  PedestrianController* walker = Pedestrian({0, 0, 0});
+  Step();
+  walker->SetDestination({0, 0, 10});
+  walker->OnBecameInvisible();
+  Seconds(1);
+  EXPECT_LT(glm::length(Flat(walker->transform().position())), 1e-3f);
+  walker->OnBecameVisible();
+  Seconds(1);
+  EXPECT_GT(walker->transform().position().z, 0.8f);
+}
+
+TEST_F(PedestrianWalk, ANavigatorWalksTheRouteOnAndBack) {
+  Waypoint* a = Node("A", {0, 0, 0}, 0, 0);
+  Waypoint* b = Node("B", {0, 0, 4}, 0, 0);
+  Chain(a, b);
+  PedestrianController* walker = Pedestrian({0.5f, 0, -2}, a);
+  float farthest = 0;
+  bool cameBack = false;
+  for (int i = 0; i < 700; ++i) {
+    Step();
+    const float z = walker->transform().position().z;
+    farthest = std::max(farthest, z);
+    if (farthest > 2.9f && z < 1.1f) cameBack = true;
+  }
+  EXPECT_GT(farthest, 2.9f) << "reached the far node";
+  EXPECT_TRUE(cameBack) << "turned back at the route's end";
+}
+
+struct KnockCase {
+  const char* name;
+  const char* tag;
+  bool knocksDown;
+};
+void PrintTo(const KnockCase& c, std::ostream* os) { *os << c.name; }
+
+class PedestrianKnockDown : public TrafficWorld, public testing::WithParamInterface<KnockCase> {};
+
+TEST_P(PedestrianKnockDown, OnlyACarKnocksAPedestrianDown) {
+  const KnockCase& c = GetParam();
+  int announced = 0;
+  PedestrianController::onKnockedDown.Add(this, 1, [&](PedestrianController*) { ++announced; });
+  PedestrianController* walker = Pedestrian({0, 0, 0});
+  Step(5);
+  TrafficAI* car = Car("Car", {0, 0, -4}, 0, c.tag);
+  car->SetEnabled(false);  // pushed, not driven
+  Step(20);
+  car->GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 4});
+  Seconds(1);
+  PedestrianController::onKnockedDown.Remove(this, 1);
+  EXPECT_EQ(!walker->isAlive, c.knocksDown);
+  EXPECT_EQ(announced, c.knocksDown ? 1 : 0);
+  auto* animator = walker->GetComponent<engine::Animator>();
+  Seconds(1.6f);
+  EXPECT_EQ(animator->IsInState("Death"), c.knocksDown);
+  auto* capsule = walker->GetComponent<engine::CapsuleCollider>();
+  EXPECT_EQ(!capsule->enabled(), c.knocksDown) << "lies without collision";
+  EXPECT_EQ(walker->rb->isKinematic(), c.knocksDown);
+  if (c.knocksDown) {
+    const glm::vec3 up = walker->transform().up();
+    EXPECT_NEAR(up.y, 1, 1e-3f) << "turned upright on the spot";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, PedestrianKnockDown,
+                         testing::Values(KnockCase{"TrafficCar", "TrafficAI", true}, KnockCase{"OtherVehicle", "CarAI", true},
+                                         KnockCase{"Player", "Player", false}, KnockCase{"Untagged", "", false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+struct ReplaceCase {
+  const char* name;
+  glm::vec3 player;  // relative to the pedestrian
+  bool quest;
+  bool replaced;
+};
+void PrintTo(const ReplaceCase& c, std::ostream* os) { *os << c.name; }
+
+class PedestrianReplacement : public TrafficWorld, public testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(PedestrianReplacement, IsReplacedOnlyWhenThePlayerIsFarAwayHorizontally) {
+  const ReplaceCase& c = GetParam();
+  engine::GameObject* player = world.CreateObject("Cat");
+  player->tag = "Player";
+  player->transform().SetPosition(c.player);
+  world.CreateObject("Spawner")->AddComponent<PedestrianSpawner>();
+  Waypoint* node = Node("Node", {0, 0, 0}, 0, 0);
+  PedestrianController* walker = Pedestrian({0, 0, 0}, node);
+  walker->GetComponent<PedestrianNavigator>()->questPedestrian = c.quest;
+  engine::Ptr<engine::GameObject> pedestrian = &walker->gameObject();
+  Seconds(1.5f);
+  EXPECT_EQ(!pedestrian, c.replaced) << "checked once a second";
+  Seconds(2);
+  EXPECT_EQ(!pedestrian, c.replaced);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Distances, PedestrianReplacement,
+    testing::Values(ReplaceCase{"JustBeyondAtTheSameHeight", {50.5f, 0, 0}, false, true},
+                    ReplaceCase{"FarBelowButNearInPlan", {40, -30, 0}, false, false},
+                    ReplaceCase{"Near", {0, 0, 20}, false, false},
+                    ReplaceCase{"QuestPedestrianFarAway", {0, 0, 200}, true, false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace traffictest

@@ -1,0 +1,89 @@
+// The street traffic of the real town, run headless in process: the crowd round a cat that
+// sits still stays as large as the spawner made it, the cars keep to the streets, and a cat
+// on a lane in front of a car dies in a car accident.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "GameTypes.h"
+#include "Scripts/Cat/CatController.h"
+#include "Scripts/UI/UIManager.h"
+#include "TrafficSystem/Cars/CarSpawner.h"
+#include "TrafficSystem/Cars/TrafficAI.h"
+#include "TrafficSystem/Pedestrians/PedestrianController.h"
+#include "TrafficSystem/Pedestrians/PedestrianSpawner.h"
+#include "engine/app/Application.h"
+#include "engine/core/World.h"
+#include "engine/math/Random.h"
+
+namespace {
+
+class TrafficTown : public testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterGameTypes();
+    engine::RunOptions options;
+    options.headless = true;
+    options.scene = "Game";
+    app_ = std::make_unique<engine::Application>(options);
+    app_->Start();
+    app_->Frame();
+  }
+
+  engine::World& world() { return app_->world(); }
+  void Run(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) app_->Frame();
+  }
+  engine::GameObject& Cat() { return *world().FindWithTag("Player"); }
+  CarSpawner& Cars() { return *world().FindObjectOfType<CarSpawner>(); }
+  int LivingPedestrians() {
+    int living = 0;
+    for (const auto* p : world().FindObjectsOfType<PedestrianController>(true)) living += p->isAlive;
+    return living;
+  }
+
+  std::unique_ptr<engine::Application> app_;
+};
+
+// Whether a point lies on the asphalt of a street, with a little room for a wide turn.
+bool OnAStreet(const glm::vec3& p) {
+  constexpr float kStreets[] = {-75, -25, 25, 75};
+  constexpr float kRoom = 3.5f + 0.5f;
+  for (float street : kStreets)
+    if (std::abs(p.x - street) < kRoom || std::abs(p.z - street) < kRoom) return true;
+  return false;
+}
+
+TEST_F(TrafficTown, ACatOnALaneInFrontOfACarDiesInACarAccident) {
+  Run(0.5f);
+  Waypoint& start = *Cars().Spawnpoints[0];
+  Cat().transform().SetPosition(start.nextWaypoint->transform().position());
+  auto* cat = Cat().GetComponent<CatController>();
+  for (int i = 0; i < 20 * 60 && cat->IsAlive(); ++i) app_->Frame();
+  EXPECT_FALSE(cat->IsAlive());
+  EXPECT_EQ(world().FindObjectOfType<UIManager>()->deathReason->text, "Died in car accident");
+}
+
+TEST_F(TrafficTown, CarsKeepToTheStreetsAndHitNoBuildingsRoundACatSittingAtCorners) {
+  const glm::vec3 corners[] = {{-18.5f, 0, -18.5f}, {31.5f, 0, -18.5f}, {31.5f, 0, 31.5f}, {-18.5f, 0, 31.5f}};
+  int sawMoving = 0;
+  for (const glm::vec3& corner : corners) {
+    Cat().transform().SetPosition(corner);
+    for (int frame = 0; frame < 15 * 60; ++frame) {
+      app_->Frame();
+      if (frame % 30) continue;
+      for (const auto& car : Cars().cars) {
+        if (!car || !car->activeInHierarchy()) continue;
+        const glm::vec3 at = car->transform().position();
+        ASSERT_TRUE(OnAStreet(at)) << car->name << " left the streets at " << at.x << ", " << at.z;
+        EXPECT_GT(car->transform().up().y, 0.95f) << car->name << " rides level on its wheels";
+        sawMoving += glm::length(car->GetComponent<engine::Rigidbody>()->velocity()) > 1;
+      }
+    }
+  }
+  EXPECT_GT(sawMoving, 50) << "cars drive";
+  EXPECT_EQ(Cars().carCollisions(), 0);
+}
+
+}  // namespace

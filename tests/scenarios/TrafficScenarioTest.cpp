@@ -1,0 +1,38 @@
+// The street traffic of the real town, as the report shows it after a minute headless with
+// the cat sitting at its spawn point: the crowd the spawner made is all still there (those
+// knocked down lie until the cat goes away), and no car has hit a building or another car.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/Process.h"
+
+namespace {
+
+using testsupport::RunProcess;
+using testsupport::TempFolder;
+
+TEST(TrafficScenario, AMinuteWithTheCatStillKeepsTheCrowdAndTheCarsOffTheBuildings) {
+  TempFolder data;
+  const std::string report = data / "report.json";
+  const auto run = RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "60", "--seed", "3", "--scene", "Game",
+                                            "--data-dir", data.path(), "--report", report});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::ifstream in(report);
+  const auto json = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(json.contains("traffic")) << json.dump();
+  const auto& traffic = json["traffic"];
+  for (const char* field : {"pedestrians", "knockedDown", "carsActive", "carsMoving", "carCollisions"})
+    EXPECT_TRUE(traffic[field].is_number_integer()) << field;
+  const int made = 30;  // the spawner's number in the town
+  EXPECT_EQ(traffic["pedestrians"].get<int>() + traffic["knockedDown"].get<int>(), made);
+  EXPECT_GT(traffic["pedestrians"].get<int>(), made / 2);
+  EXPECT_LE(traffic["carsMoving"].get<int>(), traffic["carsActive"].get<int>());
+  EXPECT_EQ(traffic["carCollisions"], 0);
+  EXPECT_EQ(json["player"]["alive"], true) << "the cat sits on the pavement, out of the cars' way";
+}
+
+}  // namespace
