@@ -4,9 +4,8 @@
 // from here. width is the lane across the node along its right-hand axis: GetPosition
 // picks a point on it, so walkers and drivers spread over the lane instead of one line.
 // Links are plain references: a node that is destroyed reads as no node.
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/core/Component.h"
 

@@ -25,7 +25,7 @@ struct CarKind {
   bool roofSign;
 };
 
-constexpr float kFloor = 0.32f;        // the body's underside above the car's origin (the ground)
+constexpr float kFloor = 0.32f;  // the body's underside above the car's origin (the ground)
 constexpr float kWheelRadius = 0.33f;
 constexpr float kHardPoint = 0.45f;    // the wheels' spring tops
 constexpr float kTopSpeed = 4.5f;      // metres per second: drag balances the full motor push
@@ -39,12 +39,11 @@ Json Box(const glm::vec3& center, const glm::vec3& size) {
 
 SceneNode Wheel(const std::string& name, const glm::vec3& at, float spring) {
   SceneNode wheel = Anchor(name, at);
-  wheel.components.push_back(Json{{"type", "WheelCollider"},
-                                  {"radius", kWheelRadius},
-                                  {"suspensionDistance", 0.2},
-                                  {"suspensionSpring", spring}});
+  wheel.components.push_back(Json{
+      {"type", "WheelCollider"}, {"radius", kWheelRadius}, {"suspensionDistance", 0.2}, {"suspensionSpring", spring}});
   SceneNode model = Anchor("Model", {0.0f, 0.0f, 0.0f});
-  SceneNode tyre = Part("Tyre", "Cylinder", {0.0f, 0.0f, 0.0f}, {2 * kWheelRadius, 0.22f, 2 * kWheelRadius}, kTyre, false);
+  SceneNode tyre =
+      Part("Tyre", "Cylinder", {0.0f, 0.0f, 0.0f}, {2 * kWheelRadius, 0.22f, 2 * kWheelRadius}, kTyre, false);
   tyre.rotation = {0.0f, 0.0f, 90.0f};  // a cylinder's axis is its y: turned onto the axle
   model.Add(std::move(tyre));
   // A spoke across the hub, so that the wheel is seen to roll.

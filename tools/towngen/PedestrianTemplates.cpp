@@ -1,6 +1,6 @@
 // The townsfolk: low-poly people who differ in height, clothes, skin and hair. Each walks
 // with a swing of arms and legs, falls on the trigger "Death", and carries the pedestrian's
-// navigator, walker and replacer on a capsule body that does not tip over.
+// navigator, walker and replacer on a kinematic capsule.
 #include <string>
 
 #include "Builders.h"
@@ -71,8 +71,14 @@ SceneNode PersonTemplate(const Person& p) {
   root.name = p.name;
   const float radius = 0.26f;
   root.components = {
-      Json{{"type", "Rigidbody"}, {"mass", 70}, {"constraints", Json::array({"FreezeRotation"})}},
-      Json{{"type", "CapsuleCollider"}, {"radius", radius}, {"height", Round(p.height)},
+      // Moved by its walker only, and a trigger: people pass through each other and the cat
+      // instead of shoving it about, and a car still meets them.
+      Json{
+          {"type", "Rigidbody"}, {"mass", 70}, {"isKinematic", true}, {"constraints", Json::array({"FreezeRotation"})}},
+      Json{{"type", "CapsuleCollider"},
+           {"isTrigger", true},
+           {"radius", radius},
+           {"height", Round(p.height)},
            {"center", Number3({0.0f, p.height * 0.5f, 0.0f})}},
       Json{{"type", "Animator"}, {"controller", Json{{"asset", "animation/PedestrianController.json"}}}},
       Json{{"type", "ModelVisibility"}},
@@ -83,7 +89,8 @@ SceneNode PersonTemplate(const Person& p) {
   SceneNode model;
   model.name = "Model";
   model.scale = glm::vec3(p.height / kModelHeight);
-  model.components.push_back(Json{{"type", "ProceduralPose"}, {"poses", Json{{"asset", "animation/PedestrianPoses.json"}}}});
+  model.components.push_back(
+      Json{{"type", "ProceduralPose"}, {"poses", Json{{"asset", "animation/PedestrianPoses.json"}}}});
   SceneNode body = Limb("Body", {0.0f, 0.92f, 0.0f});
   body.Add(Part("Hips", "Box", {0.0f, 0.0f, 0.0f}, {0.36f, 0.18f, 0.22f}, p.legs, false));
   if (p.skirt) body.Add(Part("Skirt", "Cone", {0.0f, -0.2f, 0.0f}, {0.5f, 0.45f, 0.4f}, p.legs, false));
@@ -101,16 +108,51 @@ SceneNode PersonTemplate(const Person& p) {
 }
 
 const Person kPeople[] = {
-    {"Pedestrian_Postman", 1.86f, {0.87f, 0.70f, 0.56f, 1}, {0.22f, 0.40f, 0.72f, 1}, {0.18f, 0.2f, 0.3f, 1},
-     {0.15f, 0.1f, 0.08f, 1}, {0.36f, 0.24f, 0.14f, 1}, Hair::Short, false},
-    {"Pedestrian_Gardener", 1.68f, {0.62f, 0.45f, 0.32f, 1}, {0.84f, 0.24f, 0.22f, 1}, {0.3f, 0.5f, 0.3f, 1},
-     {0.9f, 0.9f, 0.88f, 1}, {0.92f, 0.80f, 0.42f, 1}, Hair::Long, true},
-    {"Pedestrian_Grandad", 1.64f, {0.93f, 0.78f, 0.66f, 1}, {0.52f, 0.52f, 0.5f, 1}, {0.72f, 0.64f, 0.5f, 1},
-     {0.3f, 0.2f, 0.14f, 1}, {0.92f, 0.92f, 0.9f, 1}, Hair::Bald, false},
-    {"Pedestrian_Builder", 1.78f, {0.42f, 0.3f, 0.22f, 1}, {0.96f, 0.56f, 0.12f, 1}, {0.2f, 0.3f, 0.55f, 1},
-     {0.25f, 0.22f, 0.2f, 1}, {0.95f, 0.85f, 0.15f, 1}, Hair::Cap, false},
-    {"Pedestrian_Student", 1.56f, {0.80f, 0.62f, 0.48f, 1}, {0.35f, 0.7f, 0.55f, 1}, {0.15f, 0.15f, 0.18f, 1},
-     {0.8f, 0.2f, 0.3f, 1}, {0.1f, 0.08f, 0.08f, 1}, Hair::Long, false},
+    {"Pedestrian_Postman",
+     1.86f,
+     {0.87f, 0.70f, 0.56f, 1},
+     {0.22f, 0.40f, 0.72f, 1},
+     {0.18f, 0.2f, 0.3f, 1},
+     {0.15f, 0.1f, 0.08f, 1},
+     {0.36f, 0.24f, 0.14f, 1},
+     Hair::Short,
+     false},
+    {"Pedestrian_Gardener",
+     1.68f,
+     {0.62f, 0.45f, 0.32f, 1},
+     {0.84f, 0.24f, 0.22f, 1},
+     {0.3f, 0.5f, 0.3f, 1},
+     {0.9f, 0.9f, 0.88f, 1},
+     {0.92f, 0.80f, 0.42f, 1},
+     Hair::Long,
+     true},
+    {"Pedestrian_Grandad",
+     1.64f,
+     {0.93f, 0.78f, 0.66f, 1},
+     {0.52f, 0.52f, 0.5f, 1},
+     {0.72f, 0.64f, 0.5f, 1},
+     {0.3f, 0.2f, 0.14f, 1},
+     {0.92f, 0.92f, 0.9f, 1},
+     Hair::Bald,
+     false},
+    {"Pedestrian_Builder",
+     1.78f,
+     {0.42f, 0.3f, 0.22f, 1},
+     {0.96f, 0.56f, 0.12f, 1},
+     {0.2f, 0.3f, 0.55f, 1},
+     {0.25f, 0.22f, 0.2f, 1},
+     {0.95f, 0.85f, 0.15f, 1},
+     Hair::Cap,
+     false},
+    {"Pedestrian_Student",
+     1.56f,
+     {0.80f, 0.62f, 0.48f, 1},
+     {0.35f, 0.7f, 0.55f, 1},
+     {0.15f, 0.15f, 0.18f, 1},
+     {0.8f, 0.2f, 0.3f, 1},
+     {0.1f, 0.08f, 0.08f, 1},
+     Hair::Long,
+     false},
 };
 
 }  // namespace

@@ -18,11 +18,12 @@ constexpr float kYaw[] = {90.0f, 0.0f, 270.0f, 180.0f};
 constexpr float kStopLine = kPavementOuter + 1.0f;  // lanes end this far before a crossing's centre
 constexpr int kNodesPerLane = 4;
 constexpr float kLaneWidth = kRoadHalfWidth;  // two lanes to a street
-constexpr float kRightTurnCut = 3.2f;  // a right turn passes this far back and right of the centre
-constexpr float kLeftTurnCut = 0.5f;   // a left turn just past the centre, on its left
-constexpr float kWalkwayWidth = 1.6f;       // walkers keep off the kerb and the house fronts
-constexpr float kCornerBranchRatio = 0.3f;  // how often a walker crosses at a corner
+constexpr float kRightTurnCut = 3.2f;         // a right turn passes this far back and right of the centre
+constexpr float kLeftTurnCut = 0.5f;          // a left turn just past the centre, on its left
+constexpr float kWalkwayWidth = 1.6f;         // walkers keep off the kerb and the house fronts
+constexpr float kCornerBranchRatio = 0.3f;    // how often a walker crosses at a corner
 constexpr float kPointRadius = 0.5f;
+constexpr float kPointHeight = 2.5f;  // above heads and the cat's rays
 
 Heading LeftOf(Heading h) { return static_cast<Heading>((h + 1) % 4); }
 Heading RightOf(Heading h) { return static_cast<Heading>((h + 3) % 4); }
@@ -106,7 +107,7 @@ void AddCarLanes(RouteGraph& lanes) {
 }
 
 void AddPavementLoops(RouteGraph& walks) {
-  constexpr int kPerSide = 4;  // segments per block side, about 9 units each
+  constexpr int kPerSide = 4;                        // segments per block side, about 9 units each
   std::map<std::tuple<int, int, int>, int> corners;  // (column, row, corner) -> node
   int route = 0;
   for (int column = 0; column < 3; ++column)
@@ -175,7 +176,7 @@ void AddNodes(Town& town, SceneNode& group, const RouteGraph& graph, const std::
     point.components.push_back(Json{{"type", "SphereCollider"},
                                     {"isTrigger", true},
                                     {"radius", kPointRadius},
-                                    {"center", Number3({0, kPointRadius, 0})}});
+                                    {"center", Number3({0, kPointHeight, 0})}});
   }
 }
 

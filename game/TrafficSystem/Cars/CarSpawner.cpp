@@ -7,8 +7,8 @@
 #include "engine/math/Random.h"
 #include "engine/scene/SceneDataError.h"
 
-void CarSpawner::OnEnable() { TrafficAI::onCarCollision.Add(this, &CarSpawner::CountCollision); }
-void CarSpawner::OnDisable() { TrafficAI::onCarCollision.Remove(this, &CarSpawner::CountCollision); }
+void CarSpawner::OnEnable() { carCollided_ = TrafficAI::onCarCollision.Connect(this, &CarSpawner::CountCollision); }
+void CarSpawner::OnDisable() { carCollided_.Reset(); }
 
 void CarSpawner::Start() {
   const auto fail = [this](const std::string& why) {
@@ -51,8 +51,10 @@ void CarSpawner::FixedUpdate() {
   for (const auto& car : cars) {
     if (!car) continue;
     const float distance = glm::distance(car->transform().position(), centre);
-    if (distance < kActiveDistance && !car->activeSelf() && RoomToWake(*car)) car->SetActive(true);
-    else if (distance > kActiveDistance && car->activeSelf()) car->SetActive(false);
+    if (distance < kActiveDistance && !car->activeSelf() && RoomToWake(*car))
+      car->SetActive(true);
+    else if (distance > kActiveDistance && car->activeSelf())
+      car->SetActive(false);
   }
 }
 

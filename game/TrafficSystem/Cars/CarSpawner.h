@@ -11,6 +11,7 @@
 #include "TrafficSystem/Waypoint.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Template.h"
 
@@ -20,8 +21,8 @@ class CarSpawner : public engine::Component {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f("carTemplates", &CarSpawner::carTemplates)("carsToSpawn", &CarSpawner::carsToSpawn)(
-        "Spawnpoints", &CarSpawner::Spawnpoints);
+    f("carTemplates", &CarSpawner::carTemplates)("carsToSpawn", &CarSpawner::carsToSpawn)("Spawnpoints",
+                                                                                          &CarSpawner::Spawnpoints);
   }
 
   static constexpr float kActiveDistance = 30;
@@ -46,4 +47,5 @@ class CarSpawner : public engine::Component {
   void CountCollision(TrafficAI*) { ++carCollisions_; }
 
   int carCollisions_ = 0;
+  engine::Connection carCollided_;
 };

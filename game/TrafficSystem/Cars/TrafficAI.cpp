@@ -13,7 +13,9 @@
 #include "engine/scene/SceneDataError.h"
 
 namespace {
-bool IsTrafficCar(const engine::GameObject& object) { return object.transform().root()->gameObject().CompareTag("TrafficAI"); }
+bool IsTrafficCar(const engine::GameObject& object) {
+  return object.transform().root()->gameObject().CompareTag("TrafficAI");
+}
 
 // Another car, or a cat lying dead on the road: no driver pushes a body along.
 bool IsObstacle(const engine::GameObject& root) {
@@ -54,8 +56,7 @@ void TrafficAI::FixedUpdate() {
   for (const auto& wheel : frontWheels) wheel->steerAngle = steer;
   if (glm::distance(transform().position(), target->position()) < targetTreshold) reachedTarget = true;
 
-  const float now = engine::Time::time();
-  if (AnySensorSeesCar()) avoidOtherCarTime = now + brakeHoldTime;
+  if (AnySensorSeesCar()) avoidOtherCarTime = engine::Time::time() + brakeHoldTime;
   const bool braking = IsBraking();
   moveSpeed = braking ? moveSpeed * 0.01f : kFullTorque;
   for (const auto& wheel : wheels) wheel->brakeTorque = braking ? kFullBrake : 0.0f;
@@ -65,8 +66,8 @@ bool TrafficAI::IsBraking() const { return engine::Time::time() < avoidOtherCarT
 
 bool TrafficAI::SensesCar(const glm::vec3& center, float radius) const {
   const engine::Transform* own = &transform();
-  for (engine::Collider* collider :
-       engine::Physics::OverlapSphere(center, radius, engine::LayerMask::Everything(), engine::QueryTriggerInteraction::Ignore)) {
+  for (engine::Collider* collider : engine::Physics::OverlapSphere(center, radius, engine::LayerMask::Everything(),
+                                                                   engine::QueryTriggerInteraction::Ignore)) {
     const engine::Transform* root = collider->transform().root();
     if (root != own && IsObstacle(root->gameObject())) return true;
   }

@@ -22,8 +22,8 @@ class TrafficAI : public engine::Component {
   static void DeclareFields(F& f) {
     f("frontWheels", &TrafficAI::frontWheels)("forwardSensorPos", &TrafficAI::forwardSensorPos)(
         "leftSensorPos", &TrafficAI::leftSensorPos)("rightSensorPos", &TrafficAI::rightSensorPos)(
-        "moveSpeed", &TrafficAI::moveSpeed)("targetTreshold", &TrafficAI::targetTreshold)(
-        "brakeHoldTime", &TrafficAI::brakeHoldTime);
+        "moveSpeed", &TrafficAI::moveSpeed)("targetTreshold", &TrafficAI::targetTreshold)("brakeHoldTime",
+                                                                                          &TrafficAI::brakeHoldTime);
   }
 
   static inline engine::Event<TrafficAI*> onCarCollision;
@@ -45,8 +45,8 @@ class TrafficAI : public engine::Component {
   std::vector<engine::Ptr<engine::Transform>> wheelMeshes;
   float moveSpeed = kFullTorque;
   float targetTreshold = 2;
-  float avoidOtherCarTime = 0;
-  float brakeHoldTime = 0.5f;  // seconds of braking after the last detection
+  double avoidOtherCarTime = 0;  // game time
+  float brakeHoldTime = 0.5f;    // seconds of braking after the last detection
   engine::Ptr<engine::Rigidbody> rb;
   engine::Ptr<engine::Transform> target;
 

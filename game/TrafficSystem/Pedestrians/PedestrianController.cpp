@@ -57,7 +57,13 @@ void PedestrianController::SetWalking(bool walking) {
 }
 
 void PedestrianController::OnCollisionEnter(const engine::Collision& collision) {
-  if (!collision.gameObject || !IsCar(collision.gameObject->transform().root()->gameObject())) return;
+  if (collision.gameObject) HitBy(collision.gameObject->transform().root()->gameObject());
+}
+
+void PedestrianController::OnTriggerEnter(engine::Collider& other) { HitBy(other.transform().root()->gameObject()); }
+
+void PedestrianController::HitBy(const engine::GameObject& root) {
+  if (!IsCar(root)) return;
   if (isAlive) onKnockedDown.Raise(this);
   isAlive = false;
   SetWalking(false);

@@ -2,7 +2,9 @@
 // Walks a pedestrian towards its destination on the ground plane, in the physics step: it
 // turns towards the destination at turnSpeed and steps along its facing at walkSpeed (drawn
 // once per pedestrian), and it has arrived within stopDistance measured horizontally.
-// A body whose root object is a car (tag "CarAI" or "TrafficAI") knocks the pedestrian down:
+// A body whose root object is a car (tag "CarAI" or "TrafficAI") knocks the pedestrian down,
+// whether the pedestrian's capsule is solid or, as in the town, a trigger on a kinematic body
+// (so that people neither shove the cat nor get stuck on each other):
 // it stops walking, falls (animation trigger "Death"), is turned upright on the spot after
 // 1.5 s and then lies without collision on a kinematic body until it is replaced.
 // Seen by no camera, the walking and the route choice pause (see OnBecameInvisible).
@@ -46,10 +48,12 @@ class PedestrianController : public engine::Component {
   void Start() override;
   void FixedUpdate() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
+  void OnTriggerEnter(engine::Collider& other) override;
   void OnBecameVisible() override;
   void OnBecameInvisible() override;
 
  private:
+  void HitBy(const engine::GameObject& root);
   engine::Task KnockDown();
   void SetWalking(bool walking);
 

@@ -15,7 +15,8 @@ class PedestrianNavigator : public engine::Component {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f("questPedestrian", &PedestrianNavigator::questPedestrian)("currentWaypoint", &PedestrianNavigator::currentWaypoint);
+    f("questPedestrian", &PedestrianNavigator::questPedestrian)("currentWaypoint",
+                                                                &PedestrianNavigator::currentWaypoint);
   }
 
   enum Direction : std::int32_t { kForwards = 0, kBackwards = 1 };

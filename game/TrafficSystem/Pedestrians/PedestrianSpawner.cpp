@@ -11,10 +11,10 @@
 
 void PedestrianSpawner::Awake() { instance = this; }
 
-void PedestrianSpawner::OnEnable() { PedestrianController::onKnockedDown.Add(this, &PedestrianSpawner::CountKnockDown); }
-void PedestrianSpawner::OnDisable() {
-  PedestrianController::onKnockedDown.Remove(this, &PedestrianSpawner::CountKnockDown);
+void PedestrianSpawner::OnEnable() {
+  knockDowns_ = PedestrianController::onKnockedDown.Connect(this, &PedestrianSpawner::CountKnockDown);
 }
+void PedestrianSpawner::OnDisable() { knockDowns_.Reset(); }
 
 void PedestrianSpawner::Start() {
   for (const engine::Template* pedestrian : pedestrianTemplates)
@@ -40,17 +40,18 @@ engine::Task PedestrianSpawner::SpawnAtStart() {
 void PedestrianSpawner::GetSpawnPoints() {
   points.clear();
   if (!target) return;
-  for (engine::Collider* point : engine::Physics::OverlapSphere(target->position(), kSpawnRadius,
-                                                                 engine::Layers::GetMask("PedestrianPoints")))
+  for (engine::Collider* point :
+       engine::Physics::OverlapSphere(target->position(), kSpawnRadius, engine::Layers::GetMask("PedestrianPoints")))
     points.emplace_back(point);
 }
 
 void PedestrianSpawner::SpawnNewPedestrian() {
   std::erase_if(points, [](const engine::Ptr<engine::Collider>& point) { return !point; });
   if (points.empty() || pedestrianTemplates.empty()) return;
-  const engine::Collider& point = *points[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(points.size())))];
-  const engine::Template& kind =
-      *pedestrianTemplates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pedestrianTemplates.size())))];
+  const engine::Collider& point =
+      *points[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(points.size())))];
+  const engine::Template& kind = *pedestrianTemplates[static_cast<std::size_t>(
+      engine::Random::Range(0, static_cast<int>(pedestrianTemplates.size())))];
   auto* node = point.GetComponent<Waypoint>();
   if (!node) throw engine::SceneDataError("object '" + point.gameObject().Path() + "': a spawn point needs a Waypoint");
   engine::GameObject* pedestrian = engine::Instantiate(kind);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Template.h"
@@ -20,8 +21,8 @@ class PedestrianSpawner : public engine::Component {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f("pedestrianTemplates", &PedestrianSpawner::pedestrianTemplates)(
-        "pedestriansToSpawn", &PedestrianSpawner::pedestriansToSpawn);
+    f("pedestrianTemplates", &PedestrianSpawner::pedestrianTemplates)("pedestriansToSpawn",
+                                                                      &PedestrianSpawner::pedestriansToSpawn);
   }
 
   static constexpr float kSpawnRadius = 25;
@@ -50,4 +51,5 @@ class PedestrianSpawner : public engine::Component {
   void CountKnockDown(PedestrianController*) { ++knockedDown_; }
 
   int knockedDown_ = 0;
+  engine::Connection knockDowns_;
 };

@@ -5,8 +5,8 @@
 
 #include "Scripts/CarBumper.h"
 #include "Scripts/UI/UIManager.h"
-#include "engine/physics/Collision.h"
 #include "TrafficWorld.h"
+#include "engine/physics/Collision.h"
 #include "game/Cat/CatFixture.h"
 
 namespace traffictest {
@@ -16,9 +16,9 @@ class CarBumperTest : public cattest::CatWorld {
  protected:
   void SetUp() override {
     CatWorld::SetUp();
-    UIManager::OnCatDieReason.Add(this, 1, [this](const std::string& reason) { reasons.push_back(reason); });
+    listening =
+        UIManager::OnCatDieReason.Connect(this, 1, [this](const std::string& reason) { reasons.push_back(reason); });
   }
-  void TearDown() override { UIManager::OnCatDieReason.Remove(this, 1); }
 
   // A car 6 units behind the cat, driving at a target beyond it, its bumper across the front.
   TrafficAI* CarBehindTheCat() {
@@ -35,6 +35,7 @@ class CarBumperTest : public cattest::CatWorld {
   }
 
   std::vector<std::string> reasons;
+  engine::Connection listening;
 };
 
 TEST_F(CarBumperTest, ALivingCatHitByACarDiesInACarAccident) {

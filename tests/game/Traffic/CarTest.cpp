@@ -24,7 +24,9 @@ TEST_P(CarSteering, TurnsTheFrontWheelsTowardsTheTarget) {
   TrafficAI* car = Car("Car", {0, 0, 0}, 30);
   Step(30);  // settle on the springs
   const float heading = 30 + c.bearing;
-  Waypoint* node = Node("Target", glm::vec3(std::sin(heading * engine::Mathf::Deg2Rad), 0, std::cos(heading * engine::Mathf::Deg2Rad)) * 12.0f);
+  Waypoint* node = Node(
+      "Target",
+      glm::vec3(std::sin(heading * engine::Mathf::Deg2Rad), 0, std::cos(heading * engine::Mathf::Deg2Rad)) * 12.0f);
   car->SetTarget(&node->transform());
   Step();
   for (const auto& wheel : car->frontWheels) EXPECT_NEAR(wheel->steerAngle, c.steer, 0.3f);

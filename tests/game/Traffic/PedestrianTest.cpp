@@ -30,7 +30,6 @@ TEST_F(PedestrianWalk, WalksToItsDestinationAndFacesIt) {
 TEST_F(PedestrianWalk, OneStandingOnItsDestinationTakesNoStepAndKeepsWaiting) {
   PedestrianController* walker = Pedestrian({3, 0, 3});
   Step(20);
-  walker->rb->SetIsKinematic(true);  // held exactly where it stands
   const glm::vec3 at = walker->rb->position();
   walker->SetDestination(at);
   Step(50);
@@ -71,6 +70,7 @@ struct KnockCase {
   const char* name;
   const char* tag;
   bool knocksDown;
+  bool solid = false;  // the pedestrian's capsule
 };
 void PrintTo(const KnockCase& c, std::ostream* os) { *os << c.name; }
 
@@ -79,15 +79,16 @@ class PedestrianKnockDown : public TrafficWorld, public testing::WithParamInterf
 TEST_P(PedestrianKnockDown, OnlyACarKnocksAPedestrianDown) {
   const KnockCase& c = GetParam();
   int announced = 0;
-  PedestrianController::onKnockedDown.Add(this, 1, [&](PedestrianController*) { ++announced; });
-  PedestrianController* walker = Pedestrian({0, 0, 0});
+  engine::Connection counting =
+      PedestrianController::onKnockedDown.Connect(this, 1, [&](PedestrianController*) { ++announced; });
+  PedestrianController* walker = Pedestrian({0, 0, 0}, nullptr, c.solid);
   Step(5);
   TrafficAI* car = Car("Car", {0, 0, -4}, 0, c.tag);
   car->SetEnabled(false);  // pushed, not driven
   Step(20);
   car->GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 4});
   Seconds(1);
-  PedestrianController::onKnockedDown.Remove(this, 1);
+  counting.Reset();
   EXPECT_EQ(!walker->isAlive, c.knocksDown);
   EXPECT_EQ(announced, c.knocksDown ? 1 : 0);
   auto* animator = walker->GetComponent<engine::Animator>();
@@ -95,7 +96,7 @@ TEST_P(PedestrianKnockDown, OnlyACarKnocksAPedestrianDown) {
   EXPECT_EQ(animator->IsInState("Death"), c.knocksDown);
   auto* capsule = walker->GetComponent<engine::CapsuleCollider>();
   EXPECT_EQ(!capsule->enabled(), c.knocksDown) << "lies without collision";
-  EXPECT_EQ(walker->rb->isKinematic(), c.knocksDown);
+  EXPECT_EQ(walker->rb->isKinematic(), c.knocksDown || !c.solid);
   if (c.knocksDown) {
     const glm::vec3 up = walker->transform().up();
     EXPECT_NEAR(up.y, 1, 1e-3f) << "turned upright on the spot";
@@ -103,8 +104,11 @@ TEST_P(PedestrianKnockDown, OnlyACarKnocksAPedestrianDown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, PedestrianKnockDown,
-                         testing::Values(KnockCase{"TrafficCar", "TrafficAI", true}, KnockCase{"OtherVehicle", "CarAI", true},
-                                         KnockCase{"Player", "Player", false}, KnockCase{"Untagged", "", false}),
+                         testing::Values(KnockCase{"TrafficCar", "TrafficAI", true},
+                                         KnockCase{"OtherVehicle", "CarAI", true}, KnockCase{"Player", "Player", false},
+                                         KnockCase{"Untagged", "", false},
+                                         KnockCase{"TrafficCarIntoASolidPedestrian", "TrafficAI", true, true},
+                                         KnockCase{"UntaggedIntoASolidPedestrian", "", false, true}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 struct ReplaceCase {
@@ -133,13 +137,12 @@ TEST_P(PedestrianReplacement, IsReplacedOnlyWhenThePlayerIsFarAwayHorizontally) 
   EXPECT_EQ(!pedestrian, c.replaced);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Distances, PedestrianReplacement,
-    testing::Values(ReplaceCase{"JustBeyondAtTheSameHeight", {50.5f, 0, 0}, false, true},
-                    ReplaceCase{"FarBelowButNearInPlan", {40, -30, 0}, false, false},
-                    ReplaceCase{"Near", {0, 0, 20}, false, false},
-                    ReplaceCase{"QuestPedestrianFarAway", {0, 0, 200}, true, false}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Distances, PedestrianReplacement,
+                         testing::Values(ReplaceCase{"JustBeyondAtTheSameHeight", {50.5f, 0, 0}, false, true},
+                                         ReplaceCase{"FarBelowButNearInPlan", {40, -30, 0}, false, false},
+                                         ReplaceCase{"Near", {0, 0, 20}, false, false},
+                                         ReplaceCase{"QuestPedestrianFarAway", {0, 0, 200}, true, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace traffictest

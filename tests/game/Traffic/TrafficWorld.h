@@ -1,10 +1,10 @@
 #pragma once
 // A small world for the traffic components: flat ground, route nodes, pedestrians on
 // capsule bodies and cars on four wheel colliders built as the town's templates build them.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "TrafficSystem/Cars/CarNavigator.h"
 #include "TrafficSystem/Cars/TrafficAI.h"
@@ -33,7 +33,8 @@ inline constexpr const char* kPedestrianAnimator = R"({
 })";
 
 // A 1100 kg car facing `yaw`, tagged as the town's traffic cars are; its driver has no target.
-inline TrafficAI* MakeCar(engine::World& world, const std::string& name, const glm::vec3& position, float yaw = 0, const std::string& tag = "TrafficAI") {
+inline TrafficAI* MakeCar(engine::World& world, const std::string& name, const glm::vec3& position, float yaw = 0,
+                          const std::string& tag = "TrafficAI") {
   engine::GameObject* car = world.CreateObject(name);
   car->tag = tag;
   car->transform().SetPositionAndRotation(position, engine::Quat::Euler(0, yaw, 0));
@@ -65,7 +66,6 @@ inline TrafficAI* MakeCar(engine::World& world, const std::string& name, const g
   return driver;
 }
 
-
 class TrafficWorld : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -86,8 +86,9 @@ class TrafficWorld : public ::testing::Test {
     b->previousWaypoint = a;
   }
 
-  // A walker with its navigator on `node` (none: no navigator) and its replacer.
-  PedestrianController* Pedestrian(const glm::vec3& position, Waypoint* node = nullptr) {
+  // A walker with its navigator on `node` (none: no navigator) and its replacer; on a
+  // kinematic trigger capsule as in the town, or on a solid capsule that gravity holds down.
+  PedestrianController* Pedestrian(const glm::vec3& position, Waypoint* node = nullptr, bool solid = false) {
     static const auto controller = engine::AnimatorController::Parse(kPedestrianAnimator, "pedestrian-test.json");
     engine::GameObject* o = world.CreateObject("Pedestrian");
     o->transform().SetPosition(position);
@@ -95,8 +96,10 @@ class TrafficWorld : public ::testing::Test {
     capsule->SetRadius(0.26f);
     capsule->SetHeight(1.7f);
     capsule->SetCenter({0, 0.85f, 0});
+    capsule->SetIsTrigger(!solid);
     auto* body = o->AddComponent<engine::Rigidbody>();
     body->SetMass(70);
+    body->SetIsKinematic(!solid);
     body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
     o->AddComponent<engine::Animator>()->controller = controller;
     auto* walker = o->AddComponent<PedestrianController>();
@@ -106,7 +109,8 @@ class TrafficWorld : public ::testing::Test {
     return walker;
   }
 
-  TrafficAI* Car(const std::string& name, const glm::vec3& position, float yaw = 0, const std::string& tag = "TrafficAI") {
+  TrafficAI* Car(const std::string& name, const glm::vec3& position, float yaw = 0,
+                 const std::string& tag = "TrafficAI") {
     return MakeCar(world, name, position, yaw, tag);
   }
 
