@@ -1,7 +1,7 @@
 #include "Scripts/SkinSelectionManager.h"
 
 #include <algorithm>
-#include <climits>
+#include <limits>
 #include <string>
 
 #include "Scripts/AdsManager.h"
@@ -76,17 +76,13 @@ void SkinSelectionManager::SelectCurrentSkin() {
 }
 
 void SkinSelectionManager::WatchAdForMoney() {
-  AdsManager* ads = AdsManager::instance.get();
-  if (!ads) {
-    engine::Log::Error("shop '" + gameObject().Path() + "': no AdsManager in the run");
-    return;
-  }
-  ads->ShowRewarded(WhileAlive(*this, &SkinSelectionManager::IncreaseMoney));
+  if (AdsManager* ads = AdsManager::instance.get())  // none: as when no advertisement is ready
+    ads->ShowRewarded(WhileAlive(*this, &SkinSelectionManager::IncreaseMoney));
 }
 
 void SkinSelectionManager::IncreaseMoney() {
   moneyAmount = static_cast<std::int32_t>(
-      std::min<long long>(static_cast<long long>(moneyAmount) + kAdvertisementReward, INT32_MAX));
+      std::min<long long>(static_cast<long long>(moneyAmount) + kAdvertisementReward, std::numeric_limits<std::int32_t>::max()));
   onMoneyAmountChanged.Raise(moneyAmount);
   _userData->UserData.MoneyAmount = moneyAmount;
   Save();

@@ -51,6 +51,17 @@ TEST(ShopTrip, BuyWearAndComeBackToThePetShopDoorWearingIt) {
   EXPECT_NEAR(start[0].get<double>(), -19.5, 0.3) << "a new run starts at the spawn point";
 }
 
+TEST(ShopTrip, BackingIntoThePetShopDoorOpensTheShop) {
+  TempFolder data;
+  const auto report = RunGame(data,
+                              "0.5 tap HUD/Shop\n"
+                              "1.0 tap ShopUI/Back\n"  // out on the doorstep, the door behind the cat
+                              "2.0 key down S\n"
+                              "4.0 key up S\n",
+                              "5");
+  EXPECT_EQ(report["scene"], "Shop");
+}
+
 TEST(ShopReport, ShowsTheStageTheMoneyAndARefusedPurchase) {
   TempFolder data;
   const auto report = RunGame(data,

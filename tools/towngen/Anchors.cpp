@@ -21,12 +21,6 @@ const std::vector<glm::vec3>& Spots(const Town& town, const std::string& key) {
 }
 glm::vec3 Spot(const Town& town, const std::string& key, std::size_t i = 0) { return Spots(town, key).at(i); }
 
-SceneNode Group(const std::string& name) {
-  SceneNode node;
-  node.name = name;
-  return node;
-}
-
 // The zone covering a rectangle noted as two corner spots.
 SceneNode ZoneOver(const std::string& name, const Town& town, const std::string& rectKey, float height, float grow = 0.0f) {
   const glm::vec3 a = Spot(town, rectKey, 0) - glm::vec3(grow, 0, grow), b = Spot(town, rectKey, 1) + glm::vec3(grow, 0, grow);

@@ -79,6 +79,12 @@ Json BoxCollider(bool isTrigger, const glm::vec3& size) {
   return j;
 }
 
+SceneNode Group(std::string name) {
+  SceneNode node;
+  node.name = std::move(name);
+  return node;
+}
+
 SceneNode Anchor(std::string name, const glm::vec3& position, float yaw) {
   SceneNode node;
   node.name = std::move(name);

@@ -48,6 +48,8 @@ double Round(double v);
 // "Stem_07": numbered names sort in the order they were made.
 std::string Numbered(const std::string& stem, int n);
 
+// A named empty object at the origin: a folder of objects.
+SceneNode Group(std::string name);
 // A named empty object: where later components attach.
 SceneNode Anchor(std::string name, const glm::vec3& position, float yaw = 0.0f);
 // An anchor with a box-shaped trigger volume of the given size, its base at position.

@@ -31,12 +31,6 @@ constexpr glm::vec4 kBulb{1.0f, 0.92f, 0.70f, 1.0f};
 constexpr glm::vec4 kYarn[] = {{0.85f, 0.30f, 0.35f, 1.0f}, {0.30f, 0.55f, 0.85f, 1.0f}, {0.95f, 0.80f, 0.30f, 1.0f}};
 constexpr glm::vec4 kCans[] = {{0.85f, 0.35f, 0.25f, 1.0f}, {0.30f, 0.60f, 0.45f, 1.0f}, {0.90f, 0.75f, 0.35f, 1.0f}};
 
-SceneNode Group(const std::string& name) {
-  SceneNode node;
-  node.name = name;
-  return node;
-}
-
 SceneNode Environment() {
   SceneNode env = Group("Environment");
   SceneNode lighting = Group("Lighting");
@@ -51,11 +45,11 @@ SceneNode Environment() {
   lamp.rotation = {62.0f, 20.0f, 0.0f};
   lamp.components.push_back(Json{{"type", "Light"}, {"color", Number4({1.0f, 0.84f, 0.62f, 1.0f})}, {"intensity", 1.0}});
   env.Add(std::move(lamp));
-  SceneNode camera = Anchor("Main Camera", {0.0f, 0.95f, -1.9f});
+  SceneNode camera = Anchor("Main Camera", {0.0f, 0.98f, -2.2f});
   camera.tag = "MainCamera";
-  camera.rotation = {8.0f, 0.0f, 0.0f};
+  camera.rotation = {9.0f, 0.0f, 0.0f};
   camera.components.push_back(
-      Json{{"type", "Camera"}, {"fieldOfView", 55.0}, {"backgroundColor", Number4({0.30f, 0.22f, 0.18f, 1.0f})}});
+      Json{{"type", "Camera"}, {"fieldOfView", 50.0}, {"backgroundColor", Number4({0.30f, 0.22f, 0.18f, 1.0f})}});
   env.Add(std::move(camera));
   return env;
 }
@@ -106,9 +100,9 @@ SceneNode Room() {
   room.Add(Part("BasketCushion", "Cylinder", {2.5f, 0.25f, 1.0f}, {0.66f, 0.06f, 0.66f}, kPillow, false));
 
   // The lamp over the stage: cord, brass shade and a glowing bulb.
-  room.Add(Part("LampCord", "Cylinder", {0.0f, 2.9f, 0.0f}, {0.02f, 1.2f, 0.02f}, kLamp, false));
-  room.Add(Part("LampShade", "Cone", {0.0f, 2.2f, 0.0f}, {0.6f, 0.3f, 0.6f}, kGold, false));
-  room.Add(Part("LampBulb", "Sphere", {0.0f, 2.08f, 0.0f}, glm::vec3(0.16f), kBulb, false));
+  room.Add(Part("LampCord", "Cylinder", {0.0f, 2.55f, 0.0f}, {0.02f, 1.9f, 0.02f}, kLamp, false));
+  room.Add(Part("LampShade", "Cone", {0.0f, 1.6f, 0.0f}, {0.44f, 0.22f, 0.44f}, kGold, false));
+  room.Add(Part("LampBulb", "Sphere", {0.0f, 1.5f, 0.0f}, glm::vec3(0.12f), kBulb, false));
   return room;
 }
 
@@ -230,21 +224,24 @@ SceneNode Interface() {
   ui.Add(Control("Next", Rect({1.0f, 0.5f}, {-130, 0}, {140, 140}), kShade, ">", 90,
                  Click(shop, "SkinSelectionManager", "SwitchToNext")));
 
+  SceneNode plate = Group("Plate");  // behind the name and the price, so they read over the stage
+  plate.components = {Rect({0.5f, 0.0f}, {0, 352}, {520, 140}), Panel(kShade)};
+  ui.Add(std::move(plate));
   SceneNode name = Group("SkinName");
-  name.components = {Rect({0.5f, 0.0f}, {0, 420}, {700, 80}), Label("", 60, kWhite)};
+  name.components = {Rect({0.5f, 0.0f}, {0, 382}, {500, 80}), Label("", 60, kWhite)};
   ui.Add(std::move(name));
   SceneNode price = Group("Price");
-  price.components = {Rect({0.5f, 0.0f}, {0, 350}, {600, 60}), Label("PRICE 0", 44, {1.0f, 0.86f, 0.45f, 1.0f})};
+  price.components = {Rect({0.5f, 0.0f}, {0, 320}, {500, 60}), Label("PRICE 0", 44, {1.0f, 0.86f, 0.45f, 1.0f})};
   ui.Add(std::move(price));
   SceneNode worn = Group("Worn");
-  worn.components = {Rect({0.5f, 0.0f}, {330, 420}, {220, 64}), Panel({0.86f, 0.68f, 0.30f, 0.95f})};
+  worn.components = {Rect({0.5f, 0.0f}, {390, 382}, {220, 64}), Panel({0.86f, 0.68f, 0.30f, 0.95f})};
   SceneNode wornLabel = Group("Label");
   wornLabel.components = {Fill(), Label("WORN", 34, kWhite)};
   worn.Add(std::move(wornLabel));
   ui.Add(std::move(worn));
-  ui.Add(Control("Buy", Rect({0.5f, 0.0f}, {0, 240}, {420, 110}), kPlum, "BUY", 54,
+  ui.Add(Control("Buy", Rect({0.5f, 0.0f}, {0, 215}, {420, 100}), kPlum, "BUY", 54,
                  Click(shop, "SkinSelectionManager", "UnlockCurrentSkin")));
-  ui.Add(Control("Wear", Rect({0.5f, 0.0f}, {0, 240}, {420, 110}), kGreen, "WEAR", 54,
+  ui.Add(Control("Wear", Rect({0.5f, 0.0f}, {0, 215}, {420, 100}), kGreen, "WEAR", 54,
                  Click(shop, "SkinSelectionManager", "SelectCurrentSkin")));
 
   SceneNode panel = Group("NotEnoughMoney");

@@ -10,6 +10,7 @@
 
 #include "Scripts/Services/UserDataService.h"
 #include "game/Services/UserDataPrinting.h"
+#include "game/Skins/ShopFixture.h"
 #include "support/Process.h"
 #include "support/TestDataFolder.h"
 
@@ -77,13 +78,17 @@ UserData Exchanged() {
   return record;
 }
 
+void RequirePeer() {
+  if (!fs::exists(kCompiler) || !fs::exists(kRuntime))
+    GTEST_SKIP() << "skipped: mono is not installed (" << kCompiler << ", " << kRuntime << ")";
+  const auto build = BuildPeer();
+  ASSERT_EQ(build.exitCode, 0) << build.output;
+}
+
 class UserDataPeer : public testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(kCompiler) || !fs::exists(kRuntime))
-      GTEST_SKIP() << "skipped: mono is not installed (" << kCompiler << ", " << kRuntime << ")";
-    const auto build = BuildPeer();
-    ASSERT_EQ(build.exitCode, 0) << build.output;
+    RequirePeer();
     testsupport::ClearTestDataFolder();
   }
 
@@ -111,6 +116,46 @@ TEST_F(UserDataPeer, WeReadTheRuntimesSave) {
   UserDataService service;
   service.Initialize([] {});
   EXPECT_EQ(service.UserData, expected);
+}
+
+// The skin shop's purchases and choice, written by the shop itself, cross both ways.
+class ShopSavePeer : public skinstest::SkinShop {
+ protected:
+  void SetUp() override { RequirePeer(); }
+  static std::string SavePath() { return testsupport::TestDataFolder() + "/Data.ws"; }
+};
+
+TEST_F(ShopSavePeer, RuntimeReadsTwoSkinsBoughtAndOneChosen) {
+  Open(skinstest::Saved(200));
+  shop->SwitchToNext();
+  shop->UnlockCurrentSkin();
+  shop->SwitchToNext();
+  shop->UnlockCurrentSkin();
+  shop->SwitchToPrevious();
+  shop->SelectCurrentSkin();
+  Leave();
+
+  const auto read = testsupport::RunProcess(kRuntime, {kPeer, "read", SavePath()}, kUtf8);
+  ASSERT_EQ(read.exitCode, 0) << read.output;
+  const UserData seen = Parse(read.output);
+  EXPECT_EQ(seen.UnlockedSkins, (std::vector<std::string>{"Skin1", "Skin2"})) << read.output;
+  EXPECT_EQ(seen.CurrentSkin, 1);
+  EXPECT_EQ(seen.MoneyAmount, 200 - 50 - 80);
+}
+
+TEST_F(ShopSavePeer, TheShopOpensOnTheRuntimesPurchasesAndChoice) {
+  testsupport::ClearTestDataFolder();
+  const auto write = testsupport::RunProcess(
+      kRuntime, {kPeer, "write", SavePath(), "100", "100", "100", "3", "70", "0", "0", "Skin3", "Skin1"}, kUtf8);
+  ASSERT_EQ(write.exitCode, 0) << write.output;
+  service.Initialize([] {});
+  ASSERT_EQ(service.UserData.UnlockedSkins, (std::vector<std::string>{"Skin3", "Skin1"}));
+  OpenAsSaved();
+  EXPECT_EQ(shop->currentSkinIndex, 3) << "the chosen skin on the stage";
+  EXPECT_EQ(shop->moneyAmount, 70);
+  EXPECT_TRUE(Skin(1).isUnlocked);
+  EXPECT_FALSE(Skin(2).isUnlocked);
+  EXPECT_TRUE(Skin(3).isUnlocked);
 }
 
 }  // namespace

@@ -7,126 +7,14 @@
 #include <functional>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "Scripts/CatSkinController.h"
-#include "Scripts/Installers/SkinSelectionManagerInstaller.h"
-#include "Scripts/SkinSelectionManager.h"
-#include "Scripts/SkinSelectionUIManager.h"
-#include "Scripts/Services/UserDataService.h"
-#include "engine/animation/AnimatorController.h"
-#include "engine/core/World.h"
-#include "engine/di/Container.h"
 #include "engine/input/Input.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/ui/Text.h"
-#include "support/TestDataFolder.h"
+#include "game/Skins/ShopFixture.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-struct ShopSetup {
-  std::int32_t money = 100;
-  std::int32_t currentSkin = 0;
-  std::vector<std::string> bought;
-  std::vector<std::int32_t> prices = {0, 50, 80, 120};  // skin 0 is free and unlocked
-};
-ShopSetup Saved(std::int32_t money, std::int32_t currentSkin = 0, std::vector<std::string> bought = {}) {
-  ShopSetup setup;
-  setup.money = money;
-  setup.currentSkin = currentSkin;
-  setup.bought = std::move(bought);
-  return setup;
-}
-
-// Four display cats over a floor, the shop bound through its installer, an interface, and a
-// log of the shop's three announcements.
-class SkinShop : public testing::Test {
- protected:
-  void TearDown() override {
-    SkinSelectionManager::onControllerChanged.Remove(this, 0);
-    SkinSelectionManager::onMoneyAmountChanged.Remove(this, 1);
-    SkinSelectionManager::onNotEnoughMoney.Remove(this, 2);
-  }
-
-  void Open(const ShopSetup& setup) {
-    testsupport::ClearTestDataFolder();
-    service.Initialize([] {});  // a first run, as start-up does it
-    service.UserData.MoneyAmount = setup.money;
-    service.UserData.CurrentSkin = setup.currentSkin;
-    service.UserData.UnlockedSkins = setup.bought;
-    SkinSelectionManager::onControllerChanged.Add(this, 0, [this](CatSkinController* skin) { shown.push_back(IndexOf(skin)); });
-    SkinSelectionManager::onMoneyAmountChanged.Add(this, 1, [this](std::int32_t amount) { amounts.push_back(amount); });
-    SkinSelectionManager::onNotEnoughMoney.Add(this, 2, [this] { ++refusals; });
-
-    engine::GameObject* floor = world.CreateObject("Floor");
-    floor->AddComponent<engine::BoxCollider>()->SetSize({10.0f, 0.2f, 10.0f});
-    engine::GameObject* drop = world.CreateObject("DropPoint");
-    drop->transform().SetPosition({0.0f, 2.0f, 0.0f});
-
-    engine::GameObject* root = world.CreateObject("Shop");
-    root->SetActive(false);
-    root->AddComponent<SkinSelectionManagerInstaller>();
-    shop = root->AddComponent<SkinSelectionManager>();
-    const auto controller = engine::AnimatorController::LoadAsset(TOWNCAT_ASSETS_DIR "/animation/DisplayCat.json");
-    for (std::size_t i = 0; i < setup.prices.size(); ++i) {
-      engine::GameObject* cat = world.CreateObject("Skin" + std::to_string(i), &root->transform());
-      cat->transform().SetPosition({5.0f, 0.0f, 0.0f});
-      auto* animator = cat->AddComponent<engine::Animator>();
-      animator->controller = controller;
-      auto* skin = cat->AddComponent<CatSkinController>();
-      skin->price = setup.prices[i];
-      skin->isUnlocked = i == 0;
-      skin->initPosition = &drop->transform();
-      skin->animator = animator;
-      shop->skins.push_back(skin);
-    }
-    ui = MakeInterface(*root);
-    for (engine::Installer* installer : root->GetComponentsInChildren<engine::Installer>(true))
-      installer->InstallBindings(container);
-    for (engine::Component* c : root->GetComponentsInChildren<engine::Component>(true)) c->InjectDependencies(container);
-    root->SetActive(true);
-    world.Step(kFrame);  // the shop's start
-  }
-
-  SkinSelectionUIManager* MakeInterface(engine::GameObject& root) {
-    auto* manager = world.CreateObject("UI", &root.transform())->AddComponent<SkinSelectionUIManager>();
-    const auto under = [&](const char* name) { return world.CreateObject(name, &manager->transform()); };
-    manager->unlockButton = under("Buy");
-    manager->selectButton = under("Wear");
-    manager->wornMark = under("Worn");
-    manager->notEnoughPanel = under("NotEnough");
-    manager->notEnoughPanel->SetActive(false);
-    manager->moneyText = under("Money")->AddComponent<engine::Text>();
-    manager->priceText = under("Price")->AddComponent<engine::Text>();
-    manager->nameText = under("Name")->AddComponent<engine::Text>();
-    return manager;
-  }
-
-  int IndexOf(const CatSkinController* skin) const {
-    for (std::size_t i = 0; i < shop->skins.size(); ++i)
-      if (shop->skins[i].get() == skin) return static_cast<int>(i);
-    return -1;
-  }
-  CatSkinController& Skin(std::size_t i) { return *shop->skins.at(i); }
-  // What a fresh run would load from the save file.
-  static UserData OnDisk() {
-    UserDataService reader;
-    reader.Initialize([] {});
-    return reader.UserData;
-  }
-
-  engine::Container container;
-  UserDataService& service = container.BindInterfacesAndSelfTo<UserDataService>();
-  engine::World world;
-  SkinSelectionManager* shop = nullptr;
-  SkinSelectionUIManager* ui = nullptr;
-  std::vector<int> shown;
-  std::vector<std::int32_t> amounts;
-  int refusals = 0;
-};
+using namespace skinstest;
 
 struct RuleCase {
   const char* name;
