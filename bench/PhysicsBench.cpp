@@ -1,6 +1,11 @@
-// One physics step of a busy street: 50 wheel cars, 50 walking bodies, 20 loose bodies and
-// 200 trigger volumes on a flat ground.
+// One physics step of a busy street (50 wheel cars, 50 walking bodies, 20 loose bodies and
+// 200 trigger volumes on a flat ground), and of many crates that were dropped and have come
+// to rest. Goals: settled crates at most 0.8 ms per step for 1000 and 3 ms for 3000, on one
+// core (run under taskset -c N); the step's p50 and p99 are reported as counters.
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -105,9 +110,46 @@ void BM_StreetPhysicsStep(benchmark::State& state) {
   for (auto _ : state) world.Step(kStep);
   long notices = 0;
   for (const ZoneCounter* zone : world.FindObjectsOfType<ZoneCounter>()) notices += zone->notices;
-  state.counters["triggerNotices"] = static_cast<double>(notices);
+  state.counters["triggerNoticesPerStep"] =
+      static_cast<double>(notices) / static_cast<double>(state.iterations() + 100);
 }
 BENCHMARK(BM_StreetPhysicsStep)->Unit(benchmark::kMillisecond);
+
+// Crates in columns four high, a little apart: each rests on the ground or on another, and
+// all are asleep once settled.
+void DropCrates(engine::World& world, int count) {
+  engine::GameObject* ground = world.CreateObject("Ground");
+  ground->transform().SetPosition({0, -0.5f, 0});
+  ground->AddComponent<engine::BoxCollider>()->SetSize({400, 1, 400});
+  constexpr int kLayers = 4;
+  const int perLayer = (count + kLayers - 1) / kLayers;
+  const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(perLayer))));
+  for (int i = 0; i < count; ++i) {
+    const int layer = i / perLayer;
+    engine::GameObject* crate = world.CreateObject("Crate");
+    crate->transform().SetPosition(GridPoint(i % perLayer, perRow, 1.0f, 0.4f + 0.8f * static_cast<float>(layer)));
+    crate->AddComponent<engine::BoxCollider>()->SetSize({0.8f, 0.8f, 0.8f});
+    crate->AddComponent<engine::Rigidbody>()->SetMass(20);
+  }
+}
+
+void BM_SettledCratesStep(benchmark::State& state) {
+  engine::World world;
+  DropCrates(world, static_cast<int>(state.range(0)));
+  for (int i = 0; i < 400; ++i) world.Step(kStep);  // past the bodies' time to fall asleep
+  std::vector<double> stepMs;
+  stepMs.reserve(1 << 16);
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    world.Step(kStep);
+    stepMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(stepMs.begin(), stepMs.end());
+  auto at = [&stepMs](double q) { return stepMs[static_cast<std::size_t>(q * static_cast<double>(stepMs.size() - 1))]; };
+  state.counters["p50ms"] = at(0.5);
+  state.counters["p99ms"] = at(0.99);
+}
+BENCHMARK(BM_SettledCratesStep)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

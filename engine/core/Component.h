@@ -21,8 +21,17 @@ struct Collision;
 class Container;
 struct ComponentType;
 
-// Which per-frame methods a component class overrides; the world only calls those.
-enum FrameHooks : std::uint8_t { kHookUpdate = 1, kHookFixedUpdate = 2, kHookLateUpdate = 4 };
+// Which per-frame methods and physics notices a component class overrides; the world and
+// the physics only call those.
+enum FrameHooks : std::uint8_t {
+  kHookUpdate = 1,
+  kHookFixedUpdate = 2,
+  kHookLateUpdate = 4,
+  kHookTriggerEnter = 8,
+  kHookTriggerStay = 16,
+  kHookTriggerExit = 32,
+  kHookCollisionEnter = 64,
+};
 
 class Component : public Object {
  public:
@@ -37,6 +46,8 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+  // Whether its class overrides the method behind the hook.
+  bool Overrides(FrameHooks hook) const { return (hooks_ & hook) != 0; }
 
   template <class T> T* GetComponent() const;
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -95,6 +106,12 @@ constexpr std::uint8_t FrameHooksOf() {
   if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kHookUpdate;
   if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= kHookFixedUpdate;
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kHookLateUpdate;
+  using Notice = void (Component::*)(Collider&);
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), Notice>) hooks |= kHookTriggerEnter;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), Notice>) hooks |= kHookTriggerStay;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), Notice>) hooks |= kHookTriggerExit;
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)>)
+    hooks |= kHookCollisionEnter;
   return hooks;
 }
 

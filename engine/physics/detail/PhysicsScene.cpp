@@ -46,14 +46,28 @@ void EraseValue(std::vector<T>& list, const T& value) {
 }
 
 // Records know their place in the scene's list; the last one fills the gap, so removal
-// takes constant time. The record is destroyed.
+// takes constant time. The record is handed back.
 template <class Record>
-void RemoveRecord(std::vector<std::unique_ptr<Record>>& list, const Record& record) {
+std::unique_ptr<Record> RemoveRecord(std::vector<std::unique_ptr<Record>>& list, const Record& record) {
   const std::size_t index = record.index;
   std::swap(list[index], list.back());
   list[index]->index = index;
+  std::unique_ptr<Record> removed = std::move(list.back());
   list.pop_back();
+  return removed;
 }
+
+// Clears on leaving the scope, also when a notice throws.
+class SendingScope {
+ public:
+  explicit SendingScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~SendingScope() { flag_ = false; }
+  SendingScope(const SendingScope&) = delete;
+  SendingScope& operator=(const SendingScope&) = delete;
+
+ private:
+  bool& flag_;
+};
 
 // The collider behind a ray or sweep hit on an object (compounds report the child index as
 // the triangle index).
@@ -146,7 +160,11 @@ void PhysicsScene::RemoveCollider(Collider& collider) {
   triggers_.Drop(record->serial);
   contacts_.Drop(record->serial);
   collider.record_ = nullptr;
-  RemoveRecord(colliders_, *record);
+  std::unique_ptr<ColliderRecord> removed = RemoveRecord(colliders_, *record);
+  if (sendingNotices_) {
+    removed->collider = nullptr;  // the notices in hand see it as gone
+    retired_.push_back(std::move(removed));
+  }
 }
 
 void PhysicsScene::ColliderChanged(Collider& collider) {
@@ -216,6 +234,7 @@ void PhysicsScene::Place(ColliderRecord& record) {
   const Transform& t = collider.transform();
   record.scale = t.lossyScale();
   record.poseVersion = t.poseVersion();
+  record.movedFor = collections_ + 1;
   Rigidbody* rigidbody = collider.attachedRigidbody();
   if (rigidbody && !rigidbody->record_) return;  // its body is switched off
   if (rigidbody && !collider.isTrigger()) {
@@ -366,6 +385,7 @@ void PhysicsScene::SyncMovedTransforms() {
     object.setWorldTransform(ColliderPose(*record->collider));
     bullet_.world().updateSingleAabb(&object);
     bullet_.WakeBodiesNear(object);
+    record->movedFor = collections_ + 1;
   }
   // Scale changes above were re-queued.
   if (!pending_.empty()) Flush();
@@ -388,15 +408,15 @@ void PhysicsScene::Step(float fixedStep) {
   bullet_.world().stepSimulation(fixedStep, 0, fixedStep);
   WriteBack();
 
-  std::vector<ColliderPair> triggerPairs;
-  std::vector<ColliderPair> contactPairs;
-  CollectPairs(triggerPairs, contactPairs);
-  const PairTracker::Changes triggers = triggers_.Update(std::move(triggerPairs));
-  const PairTracker::Changes contacts = contacts_.Update(std::move(contactPairs));
-  SendTriggerNotices(triggers.entered, &Component::OnTriggerEnter);
-  SendTriggerNotices(triggers.stayed, &Component::OnTriggerStay);
-  SendTriggerNotices(triggers.exited, &Component::OnTriggerExit);
-  SendCollisionNotices(contacts.entered);
+  CollectPairs();
+  {
+    const SendingScope sending(sendingNotices_);
+    SendTriggerNotices(triggers_.entered(), kHookTriggerEnter, &Component::OnTriggerEnter);
+    SendTriggerNotices(triggers_.stayed(), kHookTriggerStay, &Component::OnTriggerStay);
+    SendTriggerNotices(triggers_.exited(), kHookTriggerExit, &Component::OnTriggerExit);
+    SendCollisionNotices(contacts_.entered());
+  }
+  retired_.clear();
 }
 
 void PhysicsScene::ApplyInputs(float fixedStep) {
@@ -427,6 +447,7 @@ void PhysicsScene::ApplyInputs(float fixedStep) {
     FollowBody(*body);
     if (body->vehicle) body->vehicle->Update(fixedStep);
     body->velocityBeforeStep = ToGlm(b.getLinearVelocity());
+    body->asleepBeforeStep = !b.isActive();
   }
 }
 
@@ -499,50 +520,89 @@ void PhysicsScene::RecordPoses(BodyRecord& body) {
 
 // --- notices ------------------------------------------------------------------------------
 
-void PhysicsScene::CollectPairs(std::vector<ColliderPair>& triggers, std::vector<ColliderPair>& contacts) const {
-  btCollisionDispatcher& dispatcher = const_cast<BulletWorld&>(bullet_).dispatcher();
-  for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
-    const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-    const PhysicsObject* info0 = InfoOf(manifold->getBody0());
-    const PhysicsObject* info1 = InfoOf(manifold->getBody1());
-    if (!info0 || !info1) continue;
-    const bool trigger = info0->trigger || info1->trigger;
-    for (int p = 0; p < manifold->getNumContacts(); ++p) {
-      const btManifoldPoint& point = manifold->getContactPoint(p);
-      if (point.getDistance() > kTouchDistance) continue;
-      Collider* c0 = info0->ColliderAt(point.m_index0);
-      Collider* c1 = info1->ColliderAt(point.m_index1);
-      if (!c0 || !c1 || !c0->record_ || !c1->record_) continue;
-      ColliderPair pair;
-      const bool inOrder = c0->record_->serial < c1->record_->serial;
-      Collider* a = inOrder ? c0 : c1;
-      Collider* b = inOrder ? c1 : c0;
-      pair.serialA = a->record_->serial;
-      pair.serialB = b->record_->serial;
-      pair.a = a;
-      pair.b = b;
-      if (!trigger) {
-        // Bullet's normal points from body 1 towards body 0.
-        const btVector3 normal = inOrder ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
-        pair.point = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
-        pair.normalOnB = ToGlm(normal);
-        pair.velocityA = a->record_->body ? a->record_->body->velocityBeforeStep : glm::vec3(0.0f);
-        pair.velocityB = b->record_->body ? b->record_->body->velocityBeforeStep : glm::vec3(0.0f);
-        contacts.push_back(pair);
-      } else {
-        triggers.push_back(pair);
-      }
+bool PhysicsScene::Resting(const btCollisionObject& object) const {
+  const PhysicsObject* info = InfoOf(&object);
+  if (!info) return false;
+  switch (info->kind) {
+    case BodyKind::Dynamic: {
+      const BodyRecord* body = info->owner ? info->owner->record_ : nullptr;
+      return body && body->asleepBeforeStep && !object.isActive();
     }
+    case BodyKind::Static: {
+      const ColliderRecord* record = info->colliders.empty() ? nullptr : info->colliders.front()->record_;
+      return record && record->movedFor <= collections_;
+    }
+    case BodyKind::Kinematic:
+      return false;
+  }
+  return false;
+}
+
+bool PhysicsScene::Resting(const ColliderRecord& record) const {
+  if (!record.placed) return false;
+  if (record.object) return Resting(record.object->object());
+  return record.body && record.body->object && Resting(record.body->object->body());
+}
+
+void PhysicsScene::CollectPairs() {
+  triggers_.Begin();
+  contacts_.Begin();
+  contactDetails_.clear();
+  sightings_ = 0;
+  auto bothResting = [this](const TrackedPair& pair) { return Resting(*pair.a) && Resting(*pair.b); };
+  triggers_.CarryOver(bothResting);
+  contacts_.CarryOver(bothResting);
+
+  btCollisionDispatcher& dispatcher = bullet_.dispatcher();
+  for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+    if (manifold.getNumContacts() == 0) continue;
+    if (Resting(*manifold.getBody0()) && Resting(*manifold.getBody1())) continue;  // carried over above
+    CollectManifold(manifold);
+  }
+  triggers_.Finish();
+  contacts_.Finish();
+  ++collections_;
+}
+
+void PhysicsScene::CollectManifold(const btPersistentManifold& manifold) {
+  const PhysicsObject* info0 = InfoOf(manifold.getBody0());
+  const PhysicsObject* info1 = InfoOf(manifold.getBody1());
+  if (!info0 || !info1) return;
+  const bool trigger = info0->trigger || info1->trigger;
+  PairTracker& tracker = trigger ? triggers_ : contacts_;
+  // A pair of single colliders gives one pair however many points touch; a compound may
+  // give several, each once.
+  const bool single = info0->colliders.size() == 1 && info1->colliders.size() == 1;
+  const std::size_t firstOfManifold = tracker.freshCount();
+  std::size_t seenHere = 0;
+  for (int p = 0; p < manifold.getNumContacts(); ++p) {
+    const btManifoldPoint& point = manifold.getContactPoint(p);
+    if (point.getDistance() > kTouchDistance) continue;
+    Collider* c0 = info0->ColliderAt(point.m_index0);
+    Collider* c1 = info1->ColliderAt(point.m_index1);
+    if (!c0 || !c1 || !c0->record_ || !c1->record_) continue;
+    const bool inOrder = c0->record_->serial < c1->record_->serial;
+    ColliderRecord* a = inOrder ? c0->record_ : c1->record_;
+    ColliderRecord* b = inOrder ? c1->record_ : c0->record_;
+    if (!single && seenHere > 0 && tracker.SeenSince(firstOfManifold, a->serial, b->serial)) continue;
+    TrackedPair pair{a->serial, b->serial, a, b, sightings_++, 0};
+    if (!trigger) {
+      // Bullet's normal points from body 1 towards body 0.
+      const btVector3 normal = inOrder ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+      pair.detail = static_cast<std::uint32_t>(contactDetails_.size());
+      contactDetails_.push_back({ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f),
+                                 ToGlm(normal), a->body ? a->body->velocityBeforeStep : glm::vec3(0.0f),
+                                 b->body ? b->body->velocityBeforeStep : glm::vec3(0.0f)});
+    }
+    tracker.Add(pair);
+    ++seenHere;
+    if (single) return;
   }
 }
 
-bool PhysicsScene::IsCurrent(const Ptr<Collider>& collider, std::uint64_t serial) const {
-  const Collider* c = collider.get();
-  return c && c->record_ && c->record_->serial == serial && c->record_->placed;
-}
-
-bool PhysicsScene::IsCurrent(const ColliderPair& pair) const {
-  return IsCurrent(pair.a, pair.serialA) && IsCurrent(pair.b, pair.serialB);
+bool PhysicsScene::IsCurrent(const TrackedPair& pair) {
+  return pair.a->collider && pair.a->placed && pair.b->collider && pair.b->placed;
 }
 
 Rigidbody* PhysicsScene::BodyOf(const Collider& collider) {
@@ -550,31 +610,41 @@ Rigidbody* PhysicsScene::BodyOf(const Collider& collider) {
   return record && record->body ? record->body->rigidbody : nullptr;
 }
 
-std::vector<Ptr<Component>> PhysicsScene::ReceiversOf(const Collider& collider) const {
-  std::vector<Ptr<Component>> receivers;
-  const GameObject& own = collider.gameObject();
-  for (const auto& c : own.components()) receivers.emplace_back(c.get());
-  const Rigidbody* rigidbody = BodyOf(collider);
-  if (rigidbody && &rigidbody->gameObject() != &own)
-    for (const auto& c : rigidbody->gameObject().components()) receivers.emplace_back(c.get());
-  return receivers;
+template <class Fn>
+bool PhysicsScene::ForEachReceiver(const TrackedPair& pair, const Collider& self, FrameHooks hook, Fn&& fn) {
+  // By index and up to the count at the start: a receiver may add components, which are
+  // not called this time. Components are only freed at the end of the frame.
+  auto callOn = [&](const GameObject& object) {
+    const std::size_t count = object.components().size();
+    for (std::size_t i = 0; i < count; ++i) {
+      Component* c = object.components()[i].get();
+      if (!c->Overrides(hook)) continue;
+      if (!IsCurrent(pair)) return false;
+      fn(*c);
+    }
+    return true;
+  };
+  const GameObject& own = self.gameObject();
+  const Rigidbody* rigidbody = BodyOf(self);
+  const GameObject* bodyObject = rigidbody && &rigidbody->gameObject() != &own ? &rigidbody->gameObject() : nullptr;
+  if (!callOn(own)) return false;
+  if (bodyObject && IsCurrent(pair) && !callOn(*bodyObject)) return false;
+  return IsCurrent(pair);
 }
 
-void PhysicsScene::SendTriggerNotices(const std::vector<ColliderPair>& pairs, void (Component::*notice)(Collider&)) {
-  for (const ColliderPair& pair : pairs) {
+void PhysicsScene::SendTriggerNotices(const std::vector<TrackedPair>& pairs, FrameHooks hook,
+                                      void (Component::*notice)(Collider&)) {
+  for (const TrackedPair& pair : pairs) {
     for (int side = 0; side < 2; ++side) {
       if (!IsCurrent(pair)) break;
-      Collider& self = side == 0 ? *pair.a : *pair.b;
-      Collider& other = side == 0 ? *pair.b : *pair.a;
-      for (const Ptr<Component>& receiver : ReceiversOf(self)) {
-        if (!IsCurrent(pair)) break;
-        if (Component* c = receiver.get()) (c->*notice)(other);
-      }
+      Collider& self = *(side == 0 ? pair.a : pair.b)->collider;
+      Collider& other = *(side == 0 ? pair.b : pair.a)->collider;
+      if (!ForEachReceiver(pair, self, hook, [&](Component& c) { (c.*notice)(other); })) break;
     }
   }
 }
 
-void PhysicsScene::SendCollisionNotices(const std::vector<ColliderPair>& pairs) {
+void PhysicsScene::SendCollisionNotices(const std::vector<TrackedPair>& pairs) {
   auto seenFrom = [](Collider& other, const glm::vec3& point, const glm::vec3& normal, const glm::vec3& relative) {
     Collision collision;
     collision.collider = &other;
@@ -585,17 +655,16 @@ void PhysicsScene::SendCollisionNotices(const std::vector<ColliderPair>& pairs) 
     collision.relativeVelocity = relative;
     return collision;
   };
-  for (const ColliderPair& pair : pairs) {
+  for (const TrackedPair& pair : pairs) {
+    const ContactDetail& d = contactDetails_[pair.detail];
     for (int side = 0; side < 2; ++side) {
       if (!IsCurrent(pair)) break;
-      Collider& self = side == 0 ? *pair.a : *pair.b;
-      const Collision collision =
-          side == 0 ? seenFrom(*pair.b, pair.point, pair.normalOnB, pair.velocityB - pair.velocityA)
-                    : seenFrom(*pair.a, pair.point, -pair.normalOnB, pair.velocityA - pair.velocityB);
-      for (const Ptr<Component>& receiver : ReceiversOf(self)) {
-        if (!IsCurrent(pair)) break;
-        if (Component* c = receiver.get()) c->OnCollisionEnter(collision);
-      }
+      Collider& self = *(side == 0 ? pair.a : pair.b)->collider;
+      Collider& other = *(side == 0 ? pair.b : pair.a)->collider;
+      const Collision collision = side == 0 ? seenFrom(other, d.point, d.normalOnB, d.velocityB - d.velocityA)
+                                            : seenFrom(other, d.point, -d.normalOnB, d.velocityA - d.velocityB);
+      if (!ForEachReceiver(pair, self, kHookCollisionEnter, [&](Component& c) { c.OnCollisionEnter(collision); }))
+        break;
     }
   }
 }

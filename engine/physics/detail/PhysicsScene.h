@@ -16,10 +16,14 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/Component.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/detail/BulletWorld.h"
 #include "engine/physics/detail/PairTracker.h"
+
+class btCollisionObject;
+class btPersistentManifold;
 
 namespace engine {
 class Collider;
@@ -49,6 +53,8 @@ struct ColliderRecord {
   btTransform offset = btTransform::getIdentity();  // triggers on a body: pose in the body's frame
   unsigned long long poseVersion = 0;
   glm::vec3 scale{1.0f};
+  // A static object placed or moved since notices were last collected up to this count.
+  std::uint64_t movedFor = 0;
 
   ColliderRecord();
   ~ColliderRecord();
@@ -67,6 +73,7 @@ struct BodyRecord {
   std::vector<ColliderRecord*> triggers;
   unsigned long long poseVersion = 0;
   glm::vec3 velocityBeforeStep{0.0f};  // for collision notices
+  bool asleepBeforeStep = false;       // with the step's start: its contacts were not renewed
 
   BodyRecord();
   ~BodyRecord();
@@ -124,16 +131,32 @@ class PhysicsScene {
   void FollowBody(BodyRecord& body);
   void WriteBack();
   void RecordPoses(BodyRecord& body);
-  void CollectPairs(std::vector<ColliderPair>& triggers, std::vector<ColliderPair>& contacts) const;
-  void SendTriggerNotices(const std::vector<ColliderPair>& pairs, void (Component::*notice)(Collider&));
-  void SendCollisionNotices(const std::vector<ColliderPair>& pairs);
-  bool IsCurrent(const Ptr<Collider>& collider, std::uint64_t serial) const;
-  bool IsCurrent(const ColliderPair& pair) const;
+  // Nothing about the object can have changed in this step: a dynamic body asleep since
+  // before it, or a static object that did not move. Pairs of two such objects are kept
+  // from the last step without reading Bullet's contacts again.
+  bool Resting(const btCollisionObject& object) const;
+  bool Resting(const ColliderRecord& record) const;
+  void CollectPairs();
+  void CollectManifold(const btPersistentManifold& manifold);
+  void SendTriggerNotices(const std::vector<TrackedPair>& pairs, FrameHooks hook,
+                          void (Component::*notice)(Collider&));
+  void SendCollisionNotices(const std::vector<TrackedPair>& pairs);
+  static bool IsCurrent(const TrackedPair& pair);
+  // Calls fn on each component of the collider's object and of its body's object that
+  // overrides the notice `hook`, as long as the pair holds; true if the pair still holds.
+  template <class Fn>
+  static bool ForEachReceiver(const TrackedPair& pair, const Collider& self, FrameHooks hook, Fn&& fn);
   // The simulated body the collider is part of or follows; null when static or not simulated.
   static Rigidbody* BodyOf(const Collider& collider);
-  // Every component of the collider's object and of its body's object, at this moment.
-  std::vector<Ptr<Component>> ReceiversOf(const Collider& collider) const;
   const std::vector<BodyRecord*>& BodiesParentsFirst();
+
+  // What a collision notice tells of the first contact point of a pair.
+  struct ContactDetail {
+    glm::vec3 point{0.0f};
+    glm::vec3 normalOnB{0.0f};  // points from b towards a
+    glm::vec3 velocityA{0.0f};
+    glm::vec3 velocityB{0.0f};
+  };
 
   BulletWorld bullet_;
   float fixedStep_;
@@ -146,6 +169,13 @@ class PhysicsScene {
   bool bodyOrderStale_ = true;
   PairTracker triggers_;
   PairTracker contacts_;
+  std::vector<ContactDetail> contactDetails_;  // this step's, by TrackedPair::detail
+  std::uint32_t sightings_ = 0;                // pairs seen in this step so far
+  std::uint64_t collections_ = 0;              // steps whose notices were collected
+  // Records of colliders that left while notices were being sent: the notices still in
+  // hand point at them, so they are freed once sending is over.
+  bool sendingNotices_ = false;
+  std::vector<std::unique_ptr<ColliderRecord>> retired_;
 };
 
 }  // namespace engine::detail

@@ -154,5 +154,68 @@ TEST_F(PhysicsTest, NewContactSendsOneCollisionEnterToEachSide) {
   EXPECT_NEAR(ball->transform().position().y, 0.25f, 0.02f);
 }
 
+// Bodies at rest fall asleep; their pairs must hold as if they were awake.
+TEST_F(PhysicsTest, RestingBodyHearsItsZoneEveryStepUntilTheZoneMoves) {
+  Log log;
+  Ground();
+  engine::BoxCollider* zone = Box("Zone", {0, 1, 0}, {2, 2, 2}, true);
+  zone->gameObject().AddComponent<NoticeLog>(log, "Zone");
+  engine::BoxCollider* crate = Box("Crate", {0, 0.25f, 0}, {0.5f, 0.5f, 0.5f});
+  crate->gameObject().AddComponent<engine::Rigidbody>();
+  crate->gameObject().AddComponent<NoticeLog>(log, "Crate");
+  Steps(300);  // well past the time a still body takes to fall asleep
+  log.clear();
+
+  Steps(2);
+  EXPECT_EQ(log, (Log{"Zone.Stay(Crate)", "Crate.Stay(Zone)", "Zone.Stay(Crate)", "Crate.Stay(Zone)"}));
+  log.clear();
+  zone->transform().SetPosition({10, 1, 0});
+  Steps(1);
+  EXPECT_EQ(log, (Log{"Zone.Exit(Crate)", "Crate.Exit(Zone)"}));
+}
+
+TEST_F(PhysicsTest, BodyDroppedOnARestingOneIsHeardByBoth) {
+  Log log;
+  Ground();
+  engine::BoxCollider* lower = Box("Lower", {0, 0.25f, 0}, {0.5f, 0.5f, 0.5f});
+  lower->gameObject().AddComponent<engine::Rigidbody>();
+  lower->gameObject().AddComponent<NoticeLog>(log, "Lower");
+  Steps(300);
+  log.clear();
+
+  engine::BoxCollider* upper = Box("Upper", {0, 1.5f, 0}, {0.5f, 0.5f, 0.5f});
+  upper->gameObject().AddComponent<engine::Rigidbody>();
+  upper->gameObject().AddComponent<NoticeLog>(log, "Upper");
+  Steps(60);
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(Log(log.begin(), log.begin() + 2), (Log{"Lower.Collision(Upper)", "Upper.Collision(Lower)"}));
+}
+
+// Switches the other collider off on entering it.
+class SwitchOffOnEnter final : public engine::Component {
+ public:
+  explicit SwitchOffOnEnter(Log& log) : log_(&log) {}
+  void OnTriggerEnter(Collider& other) override {
+    log_->push_back("Switch.Enter(" + other.gameObject().name + ")");
+    other.SetEnabled(false);
+  }
+
+ private:
+  Log* log_;
+};
+
+TEST_F(PhysicsTest, ColliderSwitchedOffDuringANoticeEndsThatPairsNotices) {
+  Log log;
+  engine::BoxCollider* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+  zone->gameObject().AddComponent<NoticeLog>(log, "Zone");
+  GameObject* cat = Object("Cat", {0, 0, 0});
+  cat->AddComponent<engine::SphereCollider>()->SetRadius(0.25f);
+  cat->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+  cat->AddComponent<SwitchOffOnEnter>(log);
+  cat->AddComponent<NoticeLog>(log, "Cat");
+  Steps(3);
+  EXPECT_EQ(log, (Log{"Zone.Enter(Cat)", "Switch.Enter(Zone)"}));
+}
+
 }  // namespace
 }  // namespace physicstest
