@@ -1,7 +1,8 @@
 #pragma once
 // Keyboard shortcuts for the on-screen buttons, fed into the touch facility's virtual
 // controls the way a game pad feeds its buttons:
-//   Space "Jump", F "Attack", Q "Emote", V "Camera"   held while the key is held
+//   Space "Jump", F "Attack", Q "Emote", V "Camera",  held while the key is held
+//   Enter "Quest" (take the quest, collect its reward)
 //   C "Crouch"                                         toggles on each press
 // The names are registered from the first press of one of these keys on (as a pad
 // registers when it is plugged in), so until then they are only what other controls made
@@ -23,11 +24,12 @@ class KeyboardFeed {
     const char* button;
     bool toggles;
   };
-  static constexpr std::array<Binding, 5> kBindings = {{{KeyCode::Space, "Jump", false},
+  static constexpr std::array<Binding, 6> kBindings = {{{KeyCode::Space, "Jump", false},
                                                         {KeyCode::F, "Attack", false},
                                                         {KeyCode::C, "Crouch", true},
                                                         {KeyCode::Q, "Emote", false},
-                                                        {KeyCode::V, "Camera", false}}};
+                                                        {KeyCode::V, "Camera", false},
+                                                        {KeyCode::Return, "Quest", false}}};
 
   explicit KeyboardFeed(VirtualControls& controls) : controls_(controls) {}
   ~KeyboardFeed();

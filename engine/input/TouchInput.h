@@ -4,7 +4,7 @@
 // by name. The names the game uses:
 //   axes    "HorizontalJoysitck", "VerticalJoystick", "HorizontalJoysitckCamera",
 //           "VerticalJoysitckCamera", "Horizontal", "Vertical"
-//   buttons "Crouch", "Jump", "Attack", "Emote", "Camera"
+//   buttons "Crouch", "Jump", "Attack", "Emote", "Camera", "Quest"
 // Rules (see VirtualControls): registrations are counted per name; reading a name that
 // nobody registered gives 0 / false; feeding one does nothing and returns false; what is
 // fed during a frame is applied at the next Input phase. The state belongs to the current

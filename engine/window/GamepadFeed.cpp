@@ -11,8 +11,8 @@ namespace {
 
 constexpr std::array<const char*, 6> kAxes = {"HorizontalJoysitck",       "VerticalJoystick",      "Horizontal",
                                               "Vertical",                 "HorizontalJoysitckCamera", "VerticalJoysitckCamera"};
-constexpr std::array<const char*, static_cast<std::size_t>(PadButton::Count)> kButtons = {"Jump", "Attack", "Crouch",
-                                                                                         "Emote", "Camera"};
+constexpr std::array<const char*, static_cast<std::size_t>(PadButton::Count)> kButtons = {
+    "Jump", "Attack", "Crouch", "Emote", "Camera", "Quest"};
 
 // Radial dead zone, rescaled so that just past it reads as nearly 0, not 0.2.
 glm::vec2 WithDeadZone(glm::vec2 stick) {

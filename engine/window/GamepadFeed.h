@@ -4,7 +4,7 @@
 // the feed registers the names it drives:
 //   left stick   "HorizontalJoysitck", "VerticalJoystick" and "Horizontal", "Vertical"
 //   right stick  "HorizontalJoysitckCamera", "VerticalJoysitckCamera"
-//   buttons      Jump, Attack, Emote, Camera held while held; Crouch toggles on each press
+//   buttons      Jump, Attack, Emote, Camera, Quest held while held; Crouch toggles on each press
 // Values are fed only when they change, so a pad at rest does not cancel a finger on the
 // on-screen stick. Several pads: the stick pushed furthest counts, a button counts as held
 // while any pad holds it. When the last pad goes, everything it held is let go.
@@ -17,7 +17,7 @@ namespace engine {
 
 class VirtualControls;
 
-enum class PadButton { Jump, Attack, Crouch, Emote, Camera, Count };
+enum class PadButton { Jump, Attack, Crouch, Emote, Camera, Quest, Count };
 using PadButtons = std::array<bool, static_cast<std::size_t>(PadButton::Count)>;  // by PadButton
 
 // One pad's state, already mapped: sticks -1..1 with up positive, before the dead zone.

@@ -43,6 +43,7 @@ const std::vector<PauseMenu::DeviceControls>& PauseMenu::DeviceControlList() {
        {{"W / S, Up / Down", "walk forward, back"},
         {"A / D, Left / Right", "turn"},
         {"E", "eat, drink, sleep"},
+        {"Enter (Return)", "take the quest, collect its reward"},
         {"R T Y U I O", "emotes"},
         {"Space, F (or click)", "jump, attack"},
         {"C, Q (or click)", "crouch on/off, next emote"},
@@ -53,6 +54,7 @@ const std::vector<PauseMenu::DeviceControls>& PauseMenu::DeviceControlList() {
        {{"left stick", "walk and turn"},
         {"right side drag", "look around"},
         {"Jump, Attack", "jump, attack, eat, drink"},
+        {"TAKE, Collect", "take the quest, collect its reward"},
         {"Crouch, Emote", "crouch on/off, next emote"},
         {"Camera", "lock or free the camera"}}},
       {"Controller",
@@ -61,6 +63,7 @@ const std::vector<PauseMenu::DeviceControls>& PauseMenu::DeviceControlList() {
         {"A, X", "jump, attack (eat, drink)"},
         {"B, Y", "crouch on/off, next emote"},
         {"right shoulder", "lock or free the camera"},
+        {"Back (View)", "take the quest, collect its reward"},
         {"Start", "this menu (D-pad, A)"}}},
   };
   return list;
@@ -136,6 +139,24 @@ std::vector<PauseMenu::Item> PauseMenu::ControlsLayout(int viewWidth, int viewHe
   return items;
 }
 
+PixelRect PauseMenu::Card(int viewWidth, int viewHeight) const {
+  const std::vector<Item> items = Layout(viewWidth, viewHeight);
+  float left = items.front().rect.x, top = items.front().rect.y;
+  float right = left + items.front().rect.width, bottom = top + items.front().rect.height;
+  for (const Item& item : items) {
+    left = std::min(left, item.rect.x);
+    top = std::min(top, item.rect.y);
+    right = std::max(right, item.rect.x + item.rect.width);
+    bottom = std::max(bottom, item.rect.y + item.rect.height);
+  }
+  const float margin = items.front().textHeight * 0.4f;  // grows with the page's scale
+  left = std::max(left - margin, 0.0f);
+  top = std::max(top - margin, 0.0f);
+  right = std::min(right + margin, static_cast<float>(viewWidth));
+  bottom = std::min(bottom + margin, static_cast<float>(viewHeight));
+  return {left, top, right - left, bottom - top};
+}
+
 bool PauseMenu::Click(glm::vec2 point, int viewWidth, int viewHeight) {
   if (!open_) return false;
   for (const Item& item : Layout(viewWidth, viewHeight))
@@ -200,7 +221,8 @@ void PauseMenu::Run(Command command) {
 void PauseMenu::Draw(OverlayBatch& batch, const Font* font, OverlayTexture fontTexture, int viewWidth, int viewHeight,
                      glm::vec2 mouse) const {
   if (!open_) return;
-  batch.Rect({0, 0, static_cast<float>(viewWidth), static_cast<float>(viewHeight)}, {0.02f, 0.03f, 0.06f, 0.55f});
+  batch.Rect({0, 0, static_cast<float>(viewWidth), static_cast<float>(viewHeight)}, {0.02f, 0.03f, 0.06f, 0.7f});
+  batch.Rect(Card(viewWidth, viewHeight), {0.07f, 0.09f, 0.13f, 0.97f});
   const std::vector<Item> items = Layout(viewWidth, viewHeight);
   const bool onControls = page_ == Page::Controls;
   const int framedRow = onControls ? 0 : selected_;

@@ -54,6 +54,9 @@ class PauseMenu {
 
   // What the current page shows, in drawing order.
   std::vector<Item> Layout(int viewWidth, int viewHeight) const;
+  // The card the page sits on: round all its items with a margin, inside the view, so
+  // that the game's interface behind does not read through the page.
+  PixelRect Card(int viewWidth, int viewHeight) const;
   // A click at this point of the view; true if the menu took it (it takes all while open).
   bool Click(glm::vec2 point, int viewWidth, int viewHeight);
   // Toggle opens and closes; the others act only while open. True if the menu took the key.

@@ -25,6 +25,7 @@ PadState Read(SDL_GameController* pad) {
   state[PadButton::Crouch] = held(SDL_CONTROLLER_BUTTON_B);
   state[PadButton::Emote] = held(SDL_CONTROLLER_BUTTON_Y);
   state[PadButton::Camera] = held(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+  state[PadButton::Quest] = held(SDL_CONTROLLER_BUTTON_BACK);
   return state;
 }
 

@@ -20,16 +20,18 @@ UserData PastTheMouseHunt() {
 
 // From the spawn on the park's west pavement: north along the pavement, then east to the
 // shops on the north street.
-constexpr const char* kTakeQuestAndWalk =
-    "0.5 tap HUD/Quest/QuestButton\n"
+const std::string kWalkToTheShops =
     "0.6 key down A\n1.6 key up A\n"
     "1.7 key down W\n21.7 key up W\n"
     "21.8 key down D\n22.8 key up D\n"
     "22.9 key down W\n27.9 key up W\n";
+const std::string kTakeQuestAndWalk = "0.5 tap HUD/Quest/QuestButton\n" + kWalkToTheShops;
+// The same without touching the screen: Enter takes the quest and collects the reward.
+const std::string kByKeyboard = "0.5 key tap Return\n" + kWalkToTheShops + "29 key tap Return\n";
 
 TEST(QuestScenario, TheWalkIsTakenOnCompletedAndPaidWhenConfirmed) {
   const auto report =
-      scenario::PlayFrom(PastTheMouseHunt(), {38, std::string(kTakeQuestAndWalk) + "29 tap HUD/CompletePanel/Window/Ok\n"});
+      scenario::PlayFrom(PastTheMouseHunt(), {38, kTakeQuestAndWalk + "29 tap HUD/CompletePanel/Window/Ok\n"});
   ASSERT_TRUE(report.is_object());
   EXPECT_EQ(report["quest"]["index"], 2) << "the next quest is offered";
   EXPECT_EQ(report["quest"]["setUp"], false);
@@ -39,6 +41,14 @@ TEST(QuestScenario, TheWalkIsTakenOnCompletedAndPaidWhenConfirmed) {
   EXPECT_EQ(report["record"]["MoneyAmount"], 65);
   EXPECT_EQ(report["record"]["CurrentQuest"], 2) << "the quest offered next is saved";
   EXPECT_EQ(report["hud"]["questDescription"], "Eat the food by the park bench.Reward: 10<sprite=0>");
+}
+
+TEST(QuestScenario, TheKeyboardAloneTakesTheQuestAndCollectsTheReward) {
+  const auto report = scenario::PlayFrom(PastTheMouseHunt(), {38, kByKeyboard});
+  ASSERT_TRUE(report.is_object());
+  EXPECT_EQ(report["quest"]["index"], 2);
+  EXPECT_EQ(report["hud"]["completePanel"], false);
+  EXPECT_EQ(report["money"], 50 + 15);
 }
 
 TEST(QuestScenario, AnUnconfirmedRewardIsNotPaid) {
@@ -54,7 +64,7 @@ TEST(QuestScenario, AnUnconfirmedRewardIsNotPaid) {
 // offers the next quest, not the one just done.
 TEST(QuestScenario, ARestartOffersTheQuestAfterTheOneCompleted) {
   const auto first =
-      scenario::PlayFrom(PastTheMouseHunt(), {38, std::string(kTakeQuestAndWalk) + "29 tap HUD/CompletePanel/Window/Ok\n"});
+      scenario::PlayFrom(PastTheMouseHunt(), {38, kTakeQuestAndWalk + "29 tap HUD/CompletePanel/Window/Ok\n"});
   ASSERT_TRUE(first.is_object());
   ASSERT_EQ(first["quest"]["index"], 2);
   ASSERT_EQ(first["money"], 65);

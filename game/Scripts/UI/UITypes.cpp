@@ -5,6 +5,7 @@
 #include "Scripts/UI/DeathPanelOptions.h"
 #include "Scripts/UI/GameClockText.h"
 #include "Scripts/UI/MobileUI.h"
+#include "Scripts/UI/QuestControls.h"
 #include "Scripts/UI/StayInFrontOfCamera.h"
 #include "Scripts/UI/UIManager.h"
 #include "engine/scene/TypeRegistry.h"
@@ -17,5 +18,6 @@ void RegisterUITypes() {
   registry.Register<DeathPanelOptions>("DeathPanelOptions");
   registry.Register<GameClockText>("GameClockText");
   registry.Register<MobileUI>("MobileUI");
+  registry.Register<QuestControls>("QuestControls");
   registry.Register<StayInFrontOfCamera>("StayInFrontOfCamera");
 }

@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, Shortcuts,
                                          ShortcutCase{"FAttacks", KeyCode::F, "Attack", kWhileHeld},
                                          ShortcutCase{"CTogglesCrouch", KeyCode::C, "Crouch", kToggle},
                                          ShortcutCase{"QEmotes", KeyCode::Q, "Emote", kWhileHeld},
-                                         ShortcutCase{"VSwitchesTheCamera", KeyCode::V, "Camera", kWhileHeld}),
+                                         ShortcutCase{"VSwitchesTheCamera", KeyCode::V, "Camera", kWhileHeld},
+                                         ShortcutCase{"EnterTakesTheQuest", KeyCode::Return, "Quest", kWhileHeld}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Shortcuts, KeysTheGameReadsItselfPressNoButton) {

@@ -30,7 +30,7 @@ TEST_F(Pads, NamesExistOnlyWhileAPadIsConnected) {
   for (const char* axis : {"HorizontalJoysitck", "VerticalJoystick", "Horizontal", "Vertical",
                            "HorizontalJoysitckCamera", "VerticalJoysitckCamera"})
     EXPECT_TRUE(controls.IsAxisRegistered(axis)) << axis;
-  for (const char* button : {"Jump", "Attack", "Crouch", "Emote", "Camera"})
+  for (const char* button : {"Jump", "Attack", "Crouch", "Emote", "Camera", "Quest"})
     EXPECT_TRUE(controls.IsButtonRegistered(button)) << button;
   feed.Connect(8);
   feed.Disconnect(7);

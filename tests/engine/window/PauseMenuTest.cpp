@@ -116,8 +116,16 @@ TEST_P(MenuLayout, BothPagesFitTheViewWithoutOverlaps) {
   for (Command page : {Command::Back, Command::Controls}) {
     menu.Run(page);
     const auto items = menu.Layout(width, height);
+    const PixelRect card = menu.Card(width, height);
+    EXPECT_GE(card.x, 0);
+    EXPECT_GE(card.y, 0);
+    EXPECT_LE(card.x + card.width, static_cast<float>(width) + 0.01f);
+    EXPECT_LE(card.y + card.height, static_cast<float>(height) + 0.01f);
     for (std::size_t i = 0; i < items.size(); ++i) {
       const PixelRect& r = items[i].rect;
+      EXPECT_TRUE(card.x <= r.x && card.y <= r.y && r.x + r.width <= card.x + card.width + 0.01f &&
+                  r.y + r.height <= card.y + card.height + 0.01f)
+          << items[i].label << " lies on the page's card";
       EXPECT_GE(r.x, 0) << items[i].label;
       EXPECT_GE(r.y, 0) << items[i].label;
       EXPECT_LE(r.x + r.width, static_cast<float>(width) + 0.01f) << items[i].label;
@@ -141,7 +149,7 @@ TEST(PauseMenu, EachDeviceSaysHowToDoEveryOnScreenAction) {
     std::string text;
     for (const auto& line : device.lines) text += std::string(line.input) + " " + line.action + " ";
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const char* action : {"walk", "turn", "jump", "attack", "crouch", "emote", "camera", "look"})
+    for (const char* action : {"walk", "turn", "jump", "attack", "crouch", "emote", "camera", "look", "quest", "reward"})
       EXPECT_NE(text.find(action), std::string::npos) << device.device << " says nothing of " << action;
   }
   EXPECT_EQ(names, (std::vector<std::string>{"Keyboard and mouse", "Touch", "Controller"}));

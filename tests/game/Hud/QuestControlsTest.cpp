@@ -1,0 +1,88 @@
+// The quest control says what it does, and the keyboard's Enter or a pad's Back (the
+// virtual button "Quest") does what a tap would: take the offered quest, or collect the
+// reward while the completion panel offers it.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "Scripts/QuestManager.h"
+#include "Scripts/Quests/DestinationQuest.h"
+#include "Scripts/UI/QuestControls.h"
+#include "engine/core/World.h"
+#include "engine/input/TouchInput.h"
+
+namespace {
+
+struct KeyCase {
+  const char* name;
+  bool questActive;  // the current quest is set up
+  bool panelUp;      // the completion panel shows
+  bool okShown;      // its Ok shows (hidden while the reward sequence runs)
+  int takes, collects;
+};
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class QuestKey : public testing::TestWithParam<KeyCase> {
+ protected:
+  QuestKey() {
+    engine::GameObject* hud = world.CreateObject("HUD");
+    auto* take = world.CreateObject("Take", &hud->transform())->AddComponent<engine::Button>();
+    take->onClick.AddListener([this] { ++takes; });
+    auto* label = world.CreateObject("Label", &take->transform())->AddComponent<engine::Text>();
+    panel = world.CreateObject("Panel", &hud->transform());
+    auto* ok = world.CreateObject("Ok", &panel->transform())->AddComponent<engine::Button>();
+    ok->onClick.AddListener([this] { ++collects; });
+    controls = hud->AddComponent<QuestControls>();
+    controls->takeButton = take;
+    controls->takeLabel = label;
+    controls->rewardPanel = panel;
+    controls->collectButton = ok;
+    quest = world.CreateObject("Quest")->AddComponent<DestinationQuest>();
+    world.Step(kFrame);
+    engine::TouchInput::RegisterButton(QuestControls::kButton);  // as the keyboard or a pad does
+  }
+
+  void PressQuestButton() {
+    engine::TouchInput::PressButton(QuestControls::kButton);
+    world.Step(kFrame);
+    engine::TouchInput::ReleaseButton(QuestControls::kButton);
+    world.Step(kFrame);
+  }
+
+  static constexpr float kFrame = 1.0f / 50;
+  engine::World world;
+  engine::GameObject* panel = nullptr;
+  QuestControls* controls = nullptr;
+  DestinationQuest* quest = nullptr;
+  int takes = 0, collects = 0;
+};
+
+TEST_P(QuestKey, DoesWhatATapWould) {
+  const KeyCase& c = GetParam();
+  QuestManager::onQuestChanged.Raise(quest);
+  if (c.questActive) QuestManager::onQuestActivated.Raise(quest);
+  panel->SetActive(c.panelUp);
+  controls->collectButton->gameObject().SetActive(c.okShown);
+  PressQuestButton();
+  EXPECT_EQ(takes, c.takes);
+  EXPECT_EQ(collects, c.collects);
+  EXPECT_EQ(controls->takeLabel->text, c.questActive ? "ACTIVE" : "TAKE") << "the control says what it does";
+  EXPECT_EQ(controls->takeButton->interactable, !c.questActive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuestKey,
+                         testing::Values(KeyCase{"TakesTheOfferedQuest", false, false, true, 1, 0},
+                                         KeyCase{"AnActiveQuestIsNotTakenAgain", true, false, true, 0, 0},
+                                         KeyCase{"CollectsWhileThePanelOffersIt", false, true, true, 0, 1},
+                                         KeyCase{"NothingWhileTheRewardSequenceRuns", false, true, false, 0, 0}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(QuestKey, TheNextQuestIsOfferedAgainAfterTheActiveOne) {
+  QuestManager::onQuestActivated.Raise(quest);
+  QuestManager::onQuestChanged.Raise(quest);
+  EXPECT_EQ(controls->takeLabel->text, "TAKE");
+  EXPECT_TRUE(controls->takeButton->interactable);
+}
+
+}  // namespace
