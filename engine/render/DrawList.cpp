@@ -99,13 +99,13 @@ int CellsAlong(float length) { return std::clamp(static_cast<int>(std::ceil(leng
 
 // Boxes and planes split along their local X and Z into a grid of equal parts.
 void AddInstance(std::vector<MeshInstance>& batch, PrimitiveType mesh, const glm::mat4& model, const glm::vec4& color,
-                 bool fogged) {
+                 float emission, bool fogged) {
   const float side = mesh == PrimitiveType::Plane ? 10.0f : 1.0f;  // the mesh's own size
   const bool splits = fogged && (mesh == PrimitiveType::Box || mesh == PrimitiveType::Plane);
   const int nx = splits ? CellsAlong(glm::length(glm::vec3(model[0])) * side) : 1;
   const int nz = splits ? CellsAlong(glm::length(glm::vec3(model[2])) * side) : 1;
   if (nx == 1 && nz == 1) {
-    batch.push_back({model, color});
+    batch.push_back({model, color, emission});
     return;
   }
   const glm::mat4 cellScale = glm::scale(glm::mat4(1.0f), {1.0f / static_cast<float>(nx), 1.0f, 1.0f / static_cast<float>(nz)});
@@ -113,7 +113,7 @@ void AddInstance(std::vector<MeshInstance>& batch, PrimitiveType mesh, const glm
     for (int z = 0; z < nz; ++z) {
       const glm::vec3 offset(side * ((static_cast<float>(x) + 0.5f) / static_cast<float>(nx) - 0.5f), 0.0f,
                              side * ((static_cast<float>(z) + 0.5f) / static_cast<float>(nz) - 0.5f));
-      batch.push_back({model * glm::translate(glm::mat4(1.0f), offset) * cellScale, color});
+      batch.push_back({model * glm::translate(glm::mat4(1.0f), offset) * cellScale, color, emission});
     }
 }
 
@@ -142,7 +142,7 @@ void BuildDrawList(const RenderWorld& world, const RenderSettings& settings, Dra
   for (const MeshRenderer* r : world.visibleRenderers()) {
     auto& batches = r->colorVector().w < 1.0f ? list.transparent : list.batches;
     AddInstance(batches[static_cast<std::size_t>(r->mesh())], r->mesh(), r->transform().localToWorldMatrix(),
-                r->colorVector(), list.fogMode >= 0);
+                r->colorVector(), std::clamp(r->emission, 0.0f, 1.0f), list.fogMode >= 0);
   }
   // Near to far: the rasteriser's depth test then skips shading what nearer things hide.
   const glm::vec3 eye = list.cameraPosition;

@@ -19,6 +19,7 @@ class RenderWorld;
 struct MeshInstance {
   glm::mat4 model;
   glm::vec4 color;
+  float emission = 0.0f;  // see MeshRenderer::emission
 };
 
 // A dark soft disc lying on the ground.

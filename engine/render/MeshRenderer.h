@@ -22,7 +22,7 @@ class MeshRenderer final : public Component {
   template <class F>
   static void DeclareFields(F& f) {
     f("mesh", &MeshRenderer::mesh_)("color", &MeshRenderer::color_)("castShadow", &MeshRenderer::castShadow)(
-        "slot", &MeshRenderer::slot);
+        "slot", &MeshRenderer::slot)("emission", &MeshRenderer::emission);
   }
 
   ~MeshRenderer() override;
@@ -35,6 +35,9 @@ class MeshRenderer final : public Component {
   // The part's role in its model ("fur", "eyes"): a material colours its parts by slot (see
   // Material.h), so a skin keeps fitting when the model's parts are moved or renamed.
   std::string slot;
+  // How much the part glows (0..1): at 1 it shows its colour whatever the light (a lit
+  // window, a lamp at night); fog still veils it.
+  float emission = 0.0f;
 
   PrimitiveType mesh() const { return mesh_; }
   void SetMesh(PrimitiveType mesh) { mesh_ = mesh; }

@@ -41,6 +41,7 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
+layout(location = 7) in float aEmission;
 uniform mat4 uViewProjection;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -60,7 +61,7 @@ void main() {
   vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
   // A thin bright edge on the sunlit side lifts shapes off the background.
   float rim = pow(1.0 - max(dot(n, toEye), 0.0), 4.0) * (0.15 + 0.35 * diffuse);
-  vec3 lit = aColor.rgb * (ambient + uLightColor * diffuse) + rim * (uSky + uLightColor) * 0.25;
+  vec3 lit = mix(aColor.rgb * (ambient + uLightColor * diffuse) + rim * (uSky + uLightColor) * 0.25, aColor.rgb, aEmission);
   vColor = vec4(mix(lit, uFogColor, FogAmount(world.xyz)), aColor.a);
   gl_Position = uViewProjection * world;
 }
@@ -152,6 +153,7 @@ void BuildMesh(MeshBuffers& mesh, const MeshData& data) {
   for (GLuint column = 0; column < 4; ++column)
     InstanceAttribute(2 + column, 4, sizeof(MeshInstance), offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
   InstanceAttribute(6, 4, sizeof(MeshInstance), offsetof(MeshInstance, color));
+  InstanceAttribute(7, 1, sizeof(MeshInstance), offsetof(MeshInstance, emission));
   glBindVertexArray(0);
 }
 

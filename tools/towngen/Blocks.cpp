@@ -82,7 +82,8 @@ struct Yard {
 // The pet shop's sign: a white paw print on its board (facing east), readable from the street.
 void AddPawSign(SceneNode& shop, const glm::vec3& center) {
   const auto disc = [&](const std::string& name, float up, float along, float height, float width) {
-    SceneNode part = Part(name, "Cylinder", center + glm::vec3(0.0f, up, along), {height, 0.02f, width}, kSignPaint, false);
+    SceneNode part = InSlot(Part(name, "Cylinder", center + glm::vec3(0.0f, up, along), {height, 0.02f, width}, kSignPaint, false),
+                            "nightGlow");
     part.rotation = {0.0f, 0.0f, 90.0f};
     shop.Add(std::move(part));
   };
@@ -141,12 +142,13 @@ void AddPark(Town& town, SceneNode& block, const Box3& area) {
   const glm::vec3 c = (area.min + area.max) * 0.5f;
   block.Add(Decal("Lawn", area.min.x, area.max.x, area.min.z, area.max.z, 0.025f, kParkGrass));
   block.Add(Decal("PathEastWest", area.min.x, area.max.x, c.z - 1.5f, c.z + 1.5f, 0.033f, kGravel));
-  block.Add(Decal("PathNorthSouth", c.x - 1.5f, c.x + 1.5f, area.min.z, area.max.z, 0.035f, kGravel));
+  // Both paths at one height: where they cross, the same gravel shows whichever wins the depth test.
+  block.Add(Decal("PathNorthSouth", c.x - 1.5f, c.x + 1.5f, area.min.z, area.max.z, 0.033f, kGravel));
 
   SceneNode fountain;
   fountain.name = "Fountain";
   town.AddSolid(fountain, Part("Basin", "Cylinder", {c.x, 0.3f, c.z}, {7.0f, 0.6f, 7.0f}, kStone, true), SolidKind::Prop);
-  fountain.Add(Part("Water", "Cylinder", {c.x, 0.6f, c.z}, {6.4f, 0.04f, 6.4f}, kWater, false));
+  fountain.Add(InSlot(Part("Water", "Cylinder", {c.x, 0.6f, c.z}, {6.4f, 0.04f, 6.4f}, kWater, false), "nightGlow"));
   town.AddSolid(fountain, Part("Column", "Cylinder", {c.x, 1.5f, c.z}, {0.7f, 1.8f, 0.7f}, kStone, true), SolidKind::Prop);
   fountain.Add(Part("Bowl", "Cylinder", {c.x, 2.4f, c.z}, {2.2f, 0.25f, 2.2f}, kStone, false));
   fountain.Add(Part("Spout", "Sphere", {c.x, 2.8f, c.z}, {0.6f, 0.9f, 0.6f}, kWater, false));

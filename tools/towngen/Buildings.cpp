@@ -58,15 +58,17 @@ void AddBuilding(Town& town, SceneNode& parent, const BuildingPlan& plan) {
       const float t = (static_cast<float>(c) + 0.5f) * width / static_cast<float>(columns) - width * 0.5f;
       if (s == 0 && std::abs(t) < 1.4f) continue;  // the door is there
       const glm::vec3 p = facade + n * 0.05f + a * t + glm::vec3(0, 1.7f + kStorey * static_cast<float>(s), 0);
-      building.Add(Part(Numbered("Window", s * columns + c), "Box", p, FacadeSize(plan.facing, 1.1f, 1.2f, 0.1f),
-                        kWindow, false));
+      building.Add(InSlot(Part(Numbered("Window", s * columns + c), "Box", p, FacadeSize(plan.facing, 1.1f, 1.2f, 0.1f),
+                               kWindow, false),
+                          "window"));
     }
 
   if (plan.shop) {
     building.Add(Part("Awning", "Box", facade + n * 0.8f + glm::vec3(0, 2.9f, 0),
                       FacadeSize(plan.facing, width * 0.85f, 0.12f, 1.6f), plan.accent, false));
-    building.Add(Part("Sign", "Box", facade + n * 0.06f + glm::vec3(0, std::min(size.y - 0.6f, 3.7f), 0),
-                      FacadeSize(plan.facing, width * 0.6f, 0.7f, 0.12f), plan.accent, false));
+    building.Add(InSlot(Part("Sign", "Box", facade + n * 0.06f + glm::vec3(0, std::min(size.y - 0.6f, 3.7f), 0),
+                             FacadeSize(plan.facing, width * 0.6f, 0.7f, 0.12f), plan.accent, false),
+                        "nightGlow"));
   } else {
     // The roof's ridge runs along the facade.
     const float roofHeight = 2.2f;

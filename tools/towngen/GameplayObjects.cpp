@@ -133,6 +133,9 @@ void AddGameplay(Town& town) {
   SceneNode clock = Instance("DayNight", "DayNight", glm::vec3(0.0f));
   clock.components.push_back(Json{{"type", "DayNightManager"}, {"DirectionalLight", Ref("Environment/Sun")}});
   town.roots.push_back(std::move(clock));
+  SceneNode lights = Anchor("TownLights", glm::vec3(0.0f));
+  lights.components.push_back(Json{{"type", "TownLights"}});
+  town.roots.push_back(std::move(lights));
 }
 
 }  // namespace towngen

@@ -27,6 +27,7 @@ inline constexpr glm::vec4 kWall{0.70f, 0.62f, 0.55f, 1.0f};
 inline constexpr glm::vec4 kFence{0.82f, 0.78f, 0.70f, 1.0f};
 inline constexpr glm::vec4 kLamp{0.25f, 0.27f, 0.30f, 1.0f};
 inline constexpr glm::vec4 kLampGlow{1.0f, 0.95f, 0.75f, 1.0f};
+inline constexpr glm::vec4 kLampLight{1.0f, 0.85f, 0.55f, 0.0f};  // its pool on the ground; the night sets the alpha
 inline constexpr glm::vec4 kTyre{0.12f, 0.12f, 0.13f, 1.0f};
 inline constexpr glm::vec4 kCarGlass{0.35f, 0.45f, 0.55f, 1.0f};
 inline constexpr glm::vec4 kPillow{0.85f, 0.40f, 0.45f, 1.0f};

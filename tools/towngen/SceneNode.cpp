@@ -126,6 +126,12 @@ SceneNode Part(std::string name, const std::string& mesh, const glm::vec3& cente
   return node;
 }
 
+SceneNode InSlot(SceneNode part, const std::string& slot) {
+  for (Json& component : part.components)
+    if (component.value("type", "") == "MeshRenderer") component["slot"] = slot;
+  return part;
+}
+
 SceneNode Decal(std::string name, float x0, float x1, float z0, float z1, float top, const glm::vec4& color) {
   constexpr float kThickness = 0.01f;
   SceneNode decal = Part(std::move(name), "Box", {(x0 + x1) * 0.5f, top - kThickness * 0.5f, (z0 + z1) * 0.5f},

@@ -60,6 +60,9 @@ inline constexpr const char* kSurfaceLayer = "Surface";
 // A visible part: a primitive scaled to size, optionally solid (then on kSurfaceLayer).
 SceneNode Part(std::string name, const std::string& mesh, const glm::vec3& center, const glm::vec3& size,
                const glm::vec4& color, bool solid);
+// The part with its renderer's slot set: its role, which the game's components look for
+// (coats colour a cat by slot; the town's lights find lamps and windows by it).
+SceneNode InSlot(SceneNode part, const std::string& slot);
 // A thin drawn rectangle lying on the ground, its top at top; on the "Ground" layer, so
 // that shadows fall on it rather than on the ground underneath.
 SceneNode Decal(std::string name, float x0, float x1, float z0, float z1, float top, const glm::vec4& color);

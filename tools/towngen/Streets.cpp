@@ -88,6 +88,24 @@ void AddPavements(SceneNode& streets) {
   streets.Add(Decal("OuterPavement_West", -out, -in, -in, in, 0.02f, kPavement));
 }
 
+// Street lamps on the pavement near the kerb, two to each side of a street between two
+// crossings, clear of the parking bays (which lie mid-segment).
+void AddStreetLamps(Town& town, SceneNode& streets) {
+  constexpr float kFromKerb = 0.9f, kFromCrossing = 5.0f;
+  int lamp = 0;
+  for (const float c : kStreetLines)
+    for (int s = 0; s < 3; ++s)
+      for (const float side : {-1.0f, 1.0f})
+        for (const float along : {kStreetLines[s] + kPavementOuter - 2.0f + kFromCrossing,
+                                  kStreetLines[s + 1] - kPavementOuter + 2.0f - kFromCrossing}) {
+          const float across = c + side * (kRoadHalfWidth + kFromKerb);
+          if (std::abs(across) > kStreetEnd) continue;  // beyond the ring street: the outer pavement has none
+          PlaceProp(town, streets, Numbered("StreetLamp", lamp), "Town/StreetLamp", {across, 0.0f, along});
+          PlaceProp(town, streets, Numbered("StreetLamp", lamp + 1), "Town/StreetLamp", {along, 0.0f, across});
+          lamp += 2;
+        }
+}
+
 }  // namespace
 
 void AddStreets(Town& town) {
@@ -101,6 +119,7 @@ void AddStreets(Town& town) {
   SceneNode& streets = town.Group("Streets");
   AddRoads(town, streets);
   AddPavements(streets);
+  AddStreetLamps(town, streets);
 }
 
 }  // namespace towngen

@@ -160,5 +160,19 @@ TEST_F(SceneDrawing, ALongRoadFogsByDistanceAlongItsLength) {
   EXPECT_GT(grey(70), 240) << "past the fog's end: all fog";
 }
 
+TEST_F(SceneDrawing, AGlowingPartShowsItsColourInTheDark) {
+  world.Get<RenderSettings>().ambientLight = {0, 0, 0, 1};
+  world.Get<RenderSettings>().fog = false;
+  world.FindObjectOfType<Light>()->intensity = 0;
+  Mesh(PrimitiveType::Box, {-1.5f, 1, 4}, glm::vec3(1), {0.9f, 0.6f, 0.2f, 1});
+  Mesh(PrimitiveType::Box, {1.5f, 1, 4}, glm::vec3(1), {0.9f, 0.6f, 0.2f, 1})->emission = 1;
+  const auto pixels = Draw();
+  const Pixel dark = At(pixels, {-1.5f, 1, 3.5f}), lit = At(pixels, {1.5f, 1, 3.5f});
+  EXPECT_LT(dark.r, 10) << "no light, no colour";
+  EXPECT_NEAR(lit.r, 230, 3);
+  EXPECT_NEAR(lit.g, 153, 3);
+  EXPECT_NEAR(lit.b, 51, 3);
+}
+
 }  // namespace
 }  // namespace engine
