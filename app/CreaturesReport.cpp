@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Scripts/Bird/BirdAI.h"
+#include "Scripts/Cat/CatAI.h"
+#include "Scripts/Goat/GoatAI.h"
 #include "Scripts/Mouse/MouseAI.h"
 #include "engine/core/World.h"
 
@@ -13,18 +15,25 @@ nlohmann::json Entry(const std::string& type, const engine::Component& creature)
   return {{"type", type}, {"position", nlohmann::json::array({p.x, p.y, p.z})}};
 }
 
-// Creatures whose objects are being removed this frame are dead already.
-template <class T>
-void AddEach(const engine::World& world, const std::string& type, nlohmann::json& list) {
-  for (const T* creature : world.FindObjectsOfType<T>())
-    if (!creature->gameObject().IsDestroyQueued()) list.push_back(Entry(type, *creature));
-}
-
 }  // namespace
 
+// Objects being removed this frame are left out by FindObjectsOfType: those creatures are dead.
 nlohmann::json CreaturesJson(const engine::World& world) {
   nlohmann::json list = nlohmann::json::array();
-  AddEach<MouseAI>(world, "MouseAI", list);
-  AddEach<BirdAI>(world, "BirdAI", list);
+  for (const MouseAI* mouse : world.FindObjectsOfType<MouseAI>()) list.push_back(Entry("MouseAI", *mouse));
+  for (const BirdAI* pigeon : world.FindObjectsOfType<BirdAI>()) list.push_back(Entry("BirdAI", *pigeon));
+  for (const CatAI* rival : world.FindObjectsOfType<CatAI>()) {
+    if (!rival->controller) continue;  // not yet run
+    nlohmann::json entry = Entry("CatAI", *rival);
+    entry["alive"] = rival->controller->IsAlive();
+    entry["health"] = rival->controller->currentHealth;
+    list.push_back(std::move(entry));
+  }
+  for (const GoatAI* goat : world.FindObjectsOfType<GoatAI>()) {
+    nlohmann::json entry = Entry("GoatAI", *goat);
+    entry["escaped"] = goat->escaped;
+    entry["chasing"] = goat->IsChasing();
+    list.push_back(std::move(entry));
+  }
   return list;
 }

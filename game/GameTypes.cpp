@@ -4,6 +4,7 @@
 #include "Scripts/Cat/CatTypes.h"
 #include "Scripts/DayNightTypes.h"
 #include "Scripts/EconomyTypes.h"
+#include "Scripts/Goat/GoatTypes.h"
 #include "Scripts/Installers/InstallerTypes.h"
 #include "Scripts/Interactables/InteractableTypes.h"
 #include "Scripts/Mouse/MouseTypes.h"
@@ -36,4 +37,5 @@ void RegisterGameTypes() {
   RegisterTrafficSystemTypes();
   RegisterPedestriansTypes();
   RegisterCarsTypes();
+  RegisterGoatTypes();
 }

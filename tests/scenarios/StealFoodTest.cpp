@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kStealFoodQuest = 6;  // after the mouse hunt, the walk, the three needs and the pigeons
+constexpr int kStealFoodQuest = 7;  // after the mouse hunt, the walk, the three needs, the pigeons and the rival
 
 // From the spawn: south to the pavement of the south street, east past the parked cars
 // to the market, north up against the fish's stall, a jump and a step onto its table,

@@ -59,6 +59,13 @@ void AddQuestObjects(Town& town) {
   pigeons["spawnPoints"] = ChildRefs(town, "Pigeons");
   add("Pigeons", std::move(pigeons));
 
+  // The rival lives on its mat in a back yard; it picks a fight with whoever comes near.
+  const SceneNode& home = QuestNode(town, "RivalCat/RivalHome");
+  town.roots.push_back(Instance("RivalCat", "RivalCat", QuestNode(town, "RivalCat").position + home.position, 200.0f));
+  Json fight = Quest("CatFightQuest", "Beat the rival cat in its yard: strike when it comes close", 35);
+  fight["cat"] = Ref("RivalCat");
+  add("RivalCat", std::move(fight));
+
   // A fish on a market stall, up where the cat has to jump to take it.
   QuestNode(town, "StealFood/FoodPoint").Add(Instance("Fish", "FoodFish", glm::vec3(0.0f)));
   Json market = Quest("StealFoodQuest", "Steal the fish from a market stall", 30);
@@ -78,6 +85,12 @@ void AddQuestObjects(Town& town) {
   }
   jump["destinationPoints"] = std::move(areas);
   add("CarRoofs", std::move(jump));
+
+  // The goat's pen is the zone: get away from the goat onto something it cannot reach.
+  Json goat = Quest("GoatQuest", "Escape the goat in the meadow: jump where it cannot follow", 45);
+  goat["goatSpawnPoint"] = QuestRef("Goat/GoatSpawn");
+  goat["goatTemplate"] = TemplateRef("Goat");
+  add("Goat", std::move(goat));
 
   SceneNode hud = Instance("HUD", "Hud", glm::vec3(0.0f));
   Json manager{{"type", "QuestManager"}, {"quests", Json::array()}};

@@ -1,5 +1,6 @@
 #include "Scripts/Cat/CatTypes.h"
 
+#include "Scripts/Cat/CatAI.h"
 #include "Scripts/Cat/CatController.h"
 #include "Scripts/Cat/CatEmotes.h"
 #include "Scripts/Cat/CatJump.h"
@@ -21,6 +22,7 @@
 void RegisterCatTypes() {
   auto& registry = engine::TypeRegistry::Instance();
   registry.Register<CatController>("CatController");
+  registry.Register<CatAI>("CatAI");
   registry.Register<CatUserInput>("CatUserInput");
   registry.Register<CatEmotes>("CatEmotes");
   registry.Register<NeedsController>("NeedsController");

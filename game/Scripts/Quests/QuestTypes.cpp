@@ -2,10 +2,12 @@
 
 #include "Scripts/Quests/BirdQuest.h"
 #include "Scripts/Quests/CarRoofQuest.h"
+#include "Scripts/Quests/CatFightQuest.h"
 #include "Scripts/Quests/DestinationArea.h"
 #include "Scripts/Quests/DestinationQuest.h"
 #include "Scripts/Quests/DrinkQuest.h"
 #include "Scripts/Quests/EatQuest.h"
+#include "Scripts/Quests/GoatQuest.h"
 #include "Scripts/Quests/MouseQuest.h"
 #include "Scripts/Quests/SleepQuest.h"
 #include "Scripts/Quests/StealFoodQuest.h"
@@ -22,4 +24,6 @@ void RegisterQuestTypes() {
   registry.Register<SleepQuest>("SleepQuest");
   registry.Register<MouseQuest>("MouseQuest");
   registry.Register<BirdQuest>("BirdQuest");
+  registry.Register<CatFightQuest>("CatFightQuest");
+  registry.Register<GoatQuest>("GoatQuest");
 }

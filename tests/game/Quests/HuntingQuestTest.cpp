@@ -24,10 +24,7 @@ class HuntWorld : public QuestWorld {
  protected:
   HuntWorld() {
     for (int i = 0; i < 4; ++i) points.push_back(&world.CreateObject("Spawn" + std::to_string(i))->transform());
-    tutorialHeard = 0;
-    MouseQuest::onTutorialQuestComplete.Add(this, 1, [this] { log.push_back("tutorial"); });
   }
-  ~HuntWorld() override { MouseQuest::onTutorialQuestComplete.Remove(this, 1); }
 
   MouseQuest* Mice() {
     auto* quest = AddQuest<MouseQuest>("Mice");
@@ -42,7 +39,7 @@ class HuntWorld : public QuestWorld {
 
   std::unique_ptr<engine::Template> critter = Critter();
   spawnpoints::Points points;
-  int tutorialHeard = 0;
+  engine::Connection tutorial = MouseQuest::onTutorialQuestComplete.Connect(this, 1, [this] { log.push_back("tutorial"); });
 };
 
 TEST_F(HuntWorld, SetUpFillsOnlyEmptyPointsAndTheZoneCountsDownToCompletion) {

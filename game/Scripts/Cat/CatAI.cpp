@@ -1,0 +1,78 @@
+#include "Scripts/Cat/CatAI.h"
+
+#include "Scripts/Player.h"
+#include "Scripts/UI/UIManager.h"
+#include "engine/math/Vector.h"
+#include "engine/physics/Collider.h"
+
+void CatAI::Start() {
+  DamagableTarget::Start();
+  controller = GetComponent<CatController>();
+  agent = GetComponent<engine::NavMeshAgent>();
+  agent->updatePosition = false;
+  agent->updateRotation = false;
+}
+
+void CatAI::RecieveDamage(int damage) { controller->RecieveDamage(static_cast<float>(damage)); }
+
+CatController* CatAI::PlayersController() const {
+  return player ? player->gameObject().GetComponent<CatController>() : nullptr;
+}
+
+void CatAI::OnTriggerEnter(engine::Collider& other) {
+  DamagableTarget::OnTriggerEnter(other);
+  if (!IsPlayer(other)) return;
+  if (!player) {
+    player = other.gameObject().GetComponent<Player>();
+    if (!player) return;
+    controller->SetCurrentTarget(player.get());
+  }
+  // On every entry, not only the first of a fight: leaving cleared it, and a player who
+  // comes back must be able to strike again.
+  if (CatController* theirs = PlayersController()) theirs->SetCurrentTarget(this);
+  // A fight already under way is not started twice.
+  if (!process.IsRunning()) process = StartCoroutine(ProcessAI());
+}
+
+void CatAI::OnTriggerExit(engine::Collider& other) {
+  DamagableTarget::OnTriggerExit(other);
+  if (!IsPlayer(other) || !player) return;
+  // The fight goes on; only the player loses the rival as a target.
+  if (CatController* theirs = PlayersController()) theirs->SetCurrentTarget(nullptr);
+}
+
+bool CatAI::IsOnNavmesh() {
+  return player && agent->CalculatePath(player->transform().position(), path) &&
+         path.status == engine::NavMeshPathStatus::PathComplete;
+}
+
+engine::Task CatAI::ProcessAI() {
+  while (true) {
+    if (!IsOnNavmesh()) {
+      controller->ApplyInput(0, 0, false, false, false);
+      player = nullptr;
+      process = {};
+      co_return;
+    }
+    const glm::vec3 goal = player->transform().position();
+    agent->SetDestination(goal);
+    // The body moves by the controller, not by the agent.
+    agent->SetNextPosition(transform().position());
+    glm::vec3 direction = agent->steeringTarget() - transform().position();
+    const float length = glm::length(direction);
+    direction = length > kDirectionThreshold ? direction / length : glm::vec3(0.0f);
+    const float x = glm::dot(transform().right(), direction);
+    const float y = glm::length(agent->desiredVelocity());
+    const bool attack = engine::Vec::Distance(transform().position(), goal) < kAttackDistance;
+    WarnOfFatalBlow(attack);
+    controller->ApplyInput(x, y, false, false, attack);
+    co_await engine::EndOfFrame();
+  }
+}
+
+void CatAI::WarnOfFatalBlow(bool attacking) {
+  const CatController* theirs = PlayersController();
+  const bool fatal = attacking && theirs && theirs->IsAlive() && theirs->currentHealth <= controller->attackDamage;
+  if (fatal && !fatalBlowAnnounced) UIManager::OnCatDieReason.Raise(kDeathReason);
+  fatalBlowAnnounced = fatal;
+}

@@ -1,0 +1,77 @@
+#include "Scripts/Goat/GoatAI.h"
+
+#include "Scripts/UI/UIManager.h"
+#include "engine/math/Vector.h"
+#include "engine/physics/Collider.h"
+
+void GoatAI::Start() {
+  initialPosition = transform().position();
+  agent = GetComponent<engine::NavMeshAgent>();
+  animator = GetComponent<engine::Animator>();
+}
+
+void GoatAI::OnTriggerEnter(engine::Collider& other) {
+  if (!other.gameObject().CompareTag("Player")) return;
+  // One chase at a time: a second one would clear catController under the first.
+  if (IsChasing()) return;
+  catController = other.gameObject().GetComponent<CatController>();
+  if (catController) chase = StartCoroutine(ProcessAI());
+}
+
+bool GoatAI::IsOnNavmesh() {
+  return catController && agent->CalculatePath(catController->transform().position(), path) &&
+         path.status == engine::NavMeshPathStatus::PathComplete;
+}
+
+bool GoatAI::IsReached() const {
+  const glm::vec3 goal = catController ? catController->transform().position() : initialPosition;
+  return engine::Vec::Distance(transform().position(), goal) < kHomeDistance;
+}
+
+engine::Task GoatAI::ProcessAI() {
+  while (true) {
+    if (!IsOnNavmesh()) {
+      catController = nullptr;
+      StartCoroutine(ReturnToInitialPosition());
+      escaped = true;
+      co_return;
+    }
+    const glm::vec3 cat = catController->transform().position();
+    if (engine::Vec::Distance(transform().position(), cat) < kKillDistance) {
+      animator->SetTrigger("Attack");
+      // A cat that is already dead is not killed twice.
+      if (catController->IsAlive()) {
+        UIManager::OnCatDieReason.Raise(kDeathReason);
+        catController->Die();
+      }
+      catController = nullptr;
+      agent->ResetPath();
+      StandStill();
+      co_return;
+    }
+    WalkTowards(cat);
+    co_await engine::NextFrame();
+  }
+}
+
+engine::Task GoatAI::ReturnToInitialPosition() {
+  while (!IsReached()) {
+    WalkTowards(initialPosition);
+    co_await engine::NextFrame();
+  }
+  StandStill();
+}
+
+void GoatAI::WalkTowards(const glm::vec3& goal) {
+  agent->SetDestination(goal);
+  glm::vec3 direction = goal - transform().position();
+  const float length = glm::length(direction);
+  direction = length > kDirectionThreshold ? direction / length : glm::vec3(0.0f);
+  animator->SetFloat("WalkY", glm::length(agent->velocity()));
+  animator->SetFloat("WalkX", glm::dot(transform().right(), direction));
+}
+
+void GoatAI::StandStill() {
+  animator->SetFloat("WalkY", 0);
+  animator->SetFloat("WalkX", 0);
+}

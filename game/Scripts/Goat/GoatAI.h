@@ -1,0 +1,45 @@
+#pragma once
+// The goat in its pen. The player's cat entering its trigger volume starts a chase over the
+// navigation mesh (one at a time): within 2 units the goat butts the cat dead, whatever its
+// health, and stands there. If the mesh no longer reaches the cat, the goat gives up, walks
+// home, and `escaped` stays true for good. Its navigation agent moves and turns it.
+#include "Scripts/Cat/CatController.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshPath.h"
+
+class GoatAI : public engine::Component {
+ public:
+  static constexpr float kKillDistance = 2;
+  static constexpr float kHomeDistance = 1;
+  static constexpr float kDirectionThreshold = 0.00001f;
+  static constexpr const char* kDeathReason = "Caught by the goat";
+
+  bool escaped = false;
+  engine::Ptr<CatController> catController;
+  engine::Ptr<engine::NavMeshAgent> agent;
+  engine::Ptr<engine::Animator> animator;
+  engine::NavMeshPath path;
+  glm::vec3 initialPosition{0.0f};
+
+  // Whether a chase is under way.
+  bool IsChasing() const { return chase.IsRunning(); }
+  // Whether the agent finds a complete path to the chased cat.
+  bool IsOnNavmesh();
+  // Within 1 unit of the chased cat, or of home when no cat is chased.
+  bool IsReached() const;
+
+  void Start() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+
+ private:
+  engine::Task ProcessAI();
+  engine::Task ReturnToInitialPosition();
+  // Walks towards goal this frame and feeds the walk to the animator.
+  void WalkTowards(const glm::vec3& goal);
+  void StandStill();
+
+  engine::Coroutine chase;
+};

@@ -1,0 +1,246 @@
+// The rival cat and the goat from their real templates, on a navigation mesh over the test
+// ground, chasing a player's cat built as the game builds it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameTypes.h"
+#include "Scripts/Cat/CatAI.h"
+#include "Scripts/Goat/GoatAI.h"
+#include "Scripts/Player.h"
+#include "Scripts/UI/UIManager.h"
+#include "engine/math/Quat.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/Project.h"
+#include "engine/scene/Template.h"
+#include "game/Cat/CatFixture.h"
+
+namespace creaturetest {
+namespace {
+
+// What the HUD hears as the death reason, and whether the player's cat still lived then.
+struct HeardReason {
+  std::string reason;
+  bool catAlive;
+};
+
+class ChaseWorld : public cattest::CatWorld {
+ protected:
+  void SetUp() override {
+    RegisterGameTypes();
+    engine::ProjectSettings::Load(assets);  // the layer names of the cat's template
+    CatWorld::SetUp();
+    Place({0, 0, -20});  // out of every creature's way until a test brings it
+    auto* player = cat->gameObject().AddComponent<Player>();
+    player->controller = cat;
+    reasons = UIManager::OnCatDieReason.Connect(this, 1, [this](const std::string& reason) {
+      heard.push_back({reason, cat->IsAlive()});
+    });
+  }
+
+  // Solid static boxes; the mesh is built over them and the ground once they all stand.
+  void Block(const glm::vec3& center, const glm::vec3& size) {
+    engine::GameObject* o = world.CreateObject("Block");
+    o->transform().SetPosition(center);
+    o->AddComponent<engine::BoxCollider>()->SetSize(size);
+  }
+  void BuildMesh() { ASSERT_TRUE(world.Get<engine::NavMesh>().BuildFromScene()); }
+
+  template <class T>
+  T* Spawn(const std::string& templateName, const glm::vec3& at, float yaw = 0) {
+    engine::GameObject* o = engine::Instantiate(assets.GetTemplate(templateName), at, engine::Quat::Euler(0, yaw, 0));
+    return o->GetComponent<T>();
+  }
+  void Place(const glm::vec3& at) {
+    body->SetPosition(at);
+    cat->transform().SetPosition(at);
+  }
+  // Steps until done() holds or the time runs out; the seconds it took.
+  template <class F>
+  float StepUntil(F done, float limit) {
+    float t = 0;
+    while (!done() && t < limit) {
+      Step();
+      t += cattest::kDt;
+    }
+    return t;
+  }
+
+  engine::Assets assets{engine::Assets::DefaultRoot()};
+  std::vector<HeardReason> heard;
+  engine::Connection reasons;
+};
+
+// A crate too high for any agent: its top is an island of the mesh.
+constexpr glm::vec3 kCrate{8, 0.75f, 0};
+constexpr glm::vec3 kOnTheCrate{8, 1.5f, 0};
+
+TEST_F(ChaseWorld, TheRivalFightsOneFightUntilThePlayerIsOutOfReach) {
+  Block(kCrate, {2, 1.5f, 2});
+  BuildMesh();
+  Place({0, 0, 10});
+  CatAI* rival = Spawn<CatAI>("RivalCat", {0, 0, 6.5f});
+  Step(3);
+  ASSERT_TRUE(rival->process.IsRunning());
+  EXPECT_EQ(rival->player.get(), cat->GetComponent<Player>());
+  EXPECT_EQ(rival->controller->target.get(), rival->player.get());
+  EXPECT_EQ(cat->target.get(), rival) << "the player can strike back";
+  const auto fight = rival->process.control();
+
+  Place({0, 0, -10});  // out of the volume: the fight goes on
+  Step(2);
+  EXPECT_EQ(cat->target.get(), nullptr);
+  EXPECT_TRUE(rival->process.IsRunning());
+  Place(rival->transform().position() + glm::vec3(0, 0, 2));  // and back in
+  Step(2);
+  EXPECT_EQ(rival->process.control(), fight) << "no second fight";
+  EXPECT_EQ(cat->target.get(), rival) << "a player who comes back can strike again";
+
+  Place(kOnTheCrate);
+  Step(3);
+  EXPECT_FALSE(rival->process.IsRunning());
+  EXPECT_EQ(rival->player.get(), nullptr);
+  EXPECT_EQ(rival->controller->xInput, 0);
+  EXPECT_EQ(rival->controller->yInput, 0);
+  EXPECT_FALSE(rival->controller->attacking);
+}
+
+struct ReachCase {
+  const char* name;
+  float distance;
+  bool attacks;
+};
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.name; }
+
+class RivalReach : public ChaseWorld, public testing::WithParamInterface<ReachCase> {};
+
+TEST_P(RivalReach, StrikesOnlyWhenThePlayerIsCloserThanOne) {
+  BuildMesh();
+  CatAI* rival = Spawn<CatAI>("RivalCat", {0, 0, 0});
+  Step();
+  Place({0, 0, GetParam().distance});
+  Step();  // the fight starts in the physics step; its next step ends the frame
+  ASSERT_TRUE(rival->process.IsRunning());
+  EXPECT_EQ(rival->controller->attacking, GetParam().attacks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rival, RivalReach,
+                         testing::Values(ReachCase{"Close", 0.7f, true}, ReachCase{"JustOutOfReach", 1.3f, false},
+                                         ReachCase{"Far", 3.0f, false}),
+                         cattest::kCaseName);
+
+TEST_F(ChaseWorld, TheRivalSteersForThePathsNextCornerNotStraightAtThePlayer) {
+  Block({-1.5f, 1, 2}, {5, 2, 0.3f});  // a wall between them, its end to the rival's right
+  BuildMesh();
+  CatAI* rival = Spawn<CatAI>("RivalCat", {0, 0, 0});
+  Step();
+  Place({0, 0, 3.5f});  // straight ahead
+  Step();
+  ASSERT_TRUE(rival->process.IsRunning());
+  EXPECT_GT(rival->controller->xInput, 0.2f) << "turning right, round the wall's end";
+  EXPECT_GT(rival->controller->yInput, 0);
+}
+
+TEST_F(ChaseWorld, TheRivalsFatalBlowIsAnnouncedBeforeThePlayerDies) {
+  BuildMesh();
+  Spawn<CatAI>("RivalCat", {0, 0, 0});
+  cat->RecieveDamage(cat->maxHealth - 1);
+  heard.clear();
+  Step();
+  Place({0, 0, 0.6f});
+  StepUntil([&] { return !cat->IsAlive(); }, 3);
+  ASSERT_FALSE(cat->IsAlive()) << "the rival's strike killed it";
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].reason, "Beaten by the rival cat");
+  EXPECT_TRUE(heard[0].catAlive) << "told before the death";
+}
+
+TEST_F(ChaseWorld, ADeadRivalIsSwitchedOffAndItsFightGoesOn) {
+  BuildMesh();
+  CatAI* rival = Spawn<CatAI>("RivalCat", {0, 0, 0});
+  Step();
+  Place({0, 0, 2.5f});
+  Step();
+  rival->RecieveDamage(1000);
+  EXPECT_FALSE(rival->controller->IsAlive());
+  Step(5);  // into the death state
+  EXPECT_FALSE(rival->enabled());
+  EXPECT_TRUE(rival->process.IsRunning());
+}
+
+struct CatchCase {
+  const char* name;
+  float health;
+};
+void PrintTo(const CatchCase& c, std::ostream* os) { *os << c.name; }
+
+class GoatCatch : public ChaseWorld, public testing::WithParamInterface<CatchCase> {};
+
+TEST_P(GoatCatch, KillsAStillCatAtAnyHealthAndStaysThere) {
+  BuildMesh();
+  GoatAI* goat = Spawn<GoatAI>("Goat", {0, 0, 0});
+  cat->RecieveDamage(cat->maxHealth - GetParam().health);
+  heard.clear();
+  Step();
+  Place({0, 0, 4.5f});
+  StepUntil([&] { return !cat->IsAlive(); }, 5);
+  ASSERT_FALSE(cat->IsAlive());
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].reason, "Caught by the goat");
+  EXPECT_TRUE(heard[0].catAlive) << "told before the death";
+  EXPECT_LT(engine::Vec::Distance(goat->transform().position(), cat->transform().position()), GoatAI::kKillDistance);
+  EXPECT_FALSE(goat->IsChasing());
+  EXPECT_FALSE(goat->escaped);
+  const glm::vec3 where = goat->transform().position();
+  Step(60);
+  EXPECT_LT(engine::Vec::Distance(goat->transform().position(), where), 0.3f) << "no walk home";
+  EXPECT_FLOAT_EQ(goat->animator->GetFloat("WalkY"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Goat, GoatCatch,
+                         testing::Values(CatchCase{"FullHealth", 65}, CatchCase{"AlmostDead", 1}), cattest::kCaseName);
+
+TEST_F(ChaseWorld, ComingBackDuringAChaseStartsNoSecondChase) {
+  BuildMesh();
+  GoatAI* goat = Spawn<GoatAI>("Goat", {0, 0, 0});
+  Step();
+  Place({0, 0, 4.5f});
+  Step(5);
+  Place({0, 0, 15});  // out of the volume, and back in while the chase runs
+  Step(2);
+  Place(goat->transform().position() + glm::vec3(0, 0, 4));
+  StepUntil([&] { return !cat->IsAlive(); }, 5);
+  ASSERT_FALSE(cat->IsAlive());
+  EXPECT_FALSE(goat->IsChasing());
+  EXPECT_FALSE(goat->escaped) << "a second chase would find the cat gone and take it for an escape";
+}
+
+TEST_F(ChaseWorld, AGoatThatLosesTheCatWalksHomeAndHasEscapedForGood) {
+  Block(kCrate, {2, 1.5f, 2});
+  BuildMesh();
+  const glm::vec3 home{2, 0, 0};
+  GoatAI* goat = Spawn<GoatAI>("Goat", home);
+  Step();
+  Place({6.5f, 0, 0});  // in the goat's volume, beside the crate
+  Step(20);
+  ASSERT_TRUE(goat->IsChasing());
+  Place(kOnTheCrate);
+  Step(2);
+  EXPECT_TRUE(goat->escaped);
+  EXPECT_FALSE(goat->IsChasing());
+  EXPECT_EQ(goat->catController.get(), nullptr);
+  StepUntil([&] { return goat->IsReached(); }, 10);
+  EXPECT_TRUE(goat->IsReached()) << "home";
+  EXPECT_TRUE(cat->IsAlive());
+
+  Place(home + glm::vec3(0, 0, 3));  // caught at last: the escape still counts
+  StepUntil([&] { return !cat->IsAlive(); }, 5);
+  EXPECT_FALSE(cat->IsAlive());
+  EXPECT_TRUE(goat->escaped);
+}
+
+}  // namespace
+}  // namespace creaturetest
