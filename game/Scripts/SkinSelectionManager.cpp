@@ -35,7 +35,7 @@ void SkinSelectionManager::Update() {
   if (engine::Input::GetKeyUp(engine::KeyCode::A)) SwitchToPrevious();
 }
 
-void SkinSelectionManager::OnDisable() { Save(); }
+void SkinSelectionManager::OnDisable() { _userData->SaveProgress(); }
 
 void SkinSelectionManager::SwitchToNext() { SwitchBy(1); }
 void SkinSelectionManager::SwitchToPrevious() { SwitchBy(-1); }
@@ -57,7 +57,7 @@ void SkinSelectionManager::UnlockCurrentSkin() {
   currentController->Unlock();
   moneyAmount -= currentController->price;
   _userData->UserData.MoneyAmount = moneyAmount;
-  Save();
+  _userData->RequestSave();  // paid for: on disk at the end of this frame, not when the shop is left
   onMoneyAmountChanged.Raise(moneyAmount);
   onControllerChanged.Raise(currentController.get());
 }
@@ -85,7 +85,7 @@ void SkinSelectionManager::IncreaseMoney() {
       std::min<long long>(static_cast<long long>(moneyAmount) + kAdvertisementReward, std::numeric_limits<std::int32_t>::max()));
   onMoneyAmountChanged.Raise(moneyAmount);
   _userData->UserData.MoneyAmount = moneyAmount;
-  Save();
+  _userData->RequestSave();
 }
 
 bool SkinSelectionManager::IsCurrentSkinUnlocked(const CatSkinController& controller) const {
@@ -102,4 +102,3 @@ std::int32_t SkinSelectionManager::WornSkinIndex() const {
   return saved >= 0 && static_cast<std::size_t>(saved) < skins.size() ? saved : 0;
 }
 
-void SkinSelectionManager::Save() { _userData->SaveProgress(); }

@@ -4,7 +4,8 @@
 // at a time: the keys D and A and the shop's arrows switch forward and back, wrapping round.
 // Buying takes the price and records the display cat's object name in UserData.UnlockedSkins;
 // choosing sets UserData.CurrentSkin. Every purchase and every advertisement payment is saved
-// at once, so a crash in the shop loses nothing that was paid for; leaving the shop saves too.
+// at the end of its frame (UserDataService::RequestSave), so a crash in the shop loses nothing
+// that was paid for; leaving the shop saves at once.
 // A skin that is not unlocked cannot be chosen, whoever asks. A saved CurrentSkin outside the
 // skins puts skin 0 on the stage (with a warning) and stays in the record until a choice.
 #include <cstdint>
@@ -71,7 +72,6 @@ class SkinSelectionManager : public engine::Component {
 
  private:
   void SwitchBy(int step);
-  void Save();
 
   UserDataService* _userData = nullptr;
 };

@@ -3,8 +3,11 @@
 // installer, its interface, and a log of the shop's three announcements.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -121,6 +124,15 @@ class SkinShop : public testing::Test {
     UserDataService reader;
     reader.Initialize([] {});
     return reader.UserData;
+  }
+  // Whether the file comes to hold such a record within two seconds (saves are written in
+  // the background).
+  static bool OnDiskSoon(const std::function<bool(const UserData&)>& holds) {
+    for (int i = 0; i < 200; ++i) {
+      if (holds(OnDisk())) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
   }
 
   engine::Container container;

@@ -103,12 +103,14 @@ TEST_F(SkinShop, APurchaseAndAdvertisementMoneyReachTheFileAtOnce) {
   Open(Saved(50));
   shop->SwitchToNext();
   shop->UnlockCurrentSkin();
-  UserData saved = OnDisk();
-  EXPECT_EQ(saved.MoneyAmount, 0);
-  EXPECT_EQ(saved.UnlockedSkins, std::vector<std::string>{"Skin1"});
+  service.AutoSave(0.0f);  // the end of the frame
+  EXPECT_TRUE(OnDiskSoon([](const UserData& saved) {
+    return saved.MoneyAmount == 0 && saved.UnlockedSkins == std::vector<std::string>{"Skin1"};
+  })) << "the purchase is on disk before the shop is left";
 
   shop->IncreaseMoney();
-  EXPECT_EQ(OnDisk().MoneyAmount, 25);
+  service.AutoSave(0.0f);
+  EXPECT_TRUE(OnDiskSoon([](const UserData& saved) { return saved.MoneyAmount == 25; }));
 }
 
 TEST_F(SkinShop, DAndAReleasedInOneFrameSwitchThereAndBack) {
