@@ -102,7 +102,9 @@ SceneNode Room() {
   // The lamp over the stage: cord, brass shade and a glowing bulb.
   room.Add(Part("LampCord", "Cylinder", {0.0f, 2.55f, 0.0f}, {0.02f, 1.9f, 0.02f}, kLamp, false));
   room.Add(Part("LampShade", "Cone", {0.0f, 1.6f, 0.0f}, {0.44f, 0.22f, 0.44f}, kGold, false));
-  room.Add(Part("LampBulb", "Sphere", {0.0f, 1.5f, 0.0f}, glm::vec3(0.12f), kBulb, false));
+  SceneNode bulb = Part("LampBulb", "Sphere", {0.0f, 1.5f, 0.0f}, glm::vec3(0.12f), kBulb, false);
+  bulb.components[0]["emission"] = 1.0;  // lit
+  room.Add(std::move(bulb));
   return room;
 }
 
@@ -197,7 +199,7 @@ SceneNode Interface() {
                                {"wornMark", Ref("ShopUI/Worn")}});
 
   SceneNode title = Group("Title");
-  title.components = {Rect({0.5f, 1.0f}, {0, -70}, {900, 90}), Label("Pet Boutique", 64, {1.0f, 0.90f, 0.70f, 1.0f})};
+  title.components = {Rect({0.0f, 1.0f}, {480, -72}, {320, 70}), Label("Pet Boutique", 46, {1.0f, 0.90f, 0.70f, 1.0f})};  // beside the lamp
   ui.Add(std::move(title));
 
   SceneNode money = Group("Money");
