@@ -1,4 +1,5 @@
 // towncat: the game. In a window by default; --headless runs it without one.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "engine/di/Container.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/DataFolderLock.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/scene/SceneDataError.h"
 #include "engine/window/Window.h"
 
@@ -29,7 +31,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: towncat [--headless] [--seconds N] [--seed S] [--dt D] [--data-dir DIR] [--scene NAME]\n"
-    "               [--report FILE] [--assets DIR] [--input FILE] [--screenshot FILE.png] [--size WxH]";
+    "               [--report FILE] [--assets DIR] [--input FILE] [--screenshot FILE.png|.jpg] [--size WxH]";
 
 struct Arguments {
   engine::RunOptions run;
@@ -49,12 +51,21 @@ double ParseNumber(const std::string& flag, const std::string& text, double min,
   return value;
 }
 
+// A count or a seed: a fraction is refused, not cut off.
+double ParseWholeNumber(const std::string& flag, const std::string& text, double min, double max) {
+  const double value = ParseNumber(flag, text, min, max);
+  if (value != std::floor(value))
+    throw ArgumentError{flag + " expects a whole number from " + std::to_string(static_cast<long long>(min)) + " to " +
+                        std::to_string(static_cast<long long>(max)) + ", got '" + text + "'"};
+  return value;
+}
+
 // "1280x720"
 void ParseSize(const std::string& flag, const std::string& text, engine::RunOptions& run) {
   const auto x = text.find('x');
   if (x == std::string::npos) throw ArgumentError{flag + " expects WIDTHxHEIGHT, got '" + text + "'"};
-  run.screenshotWidth = static_cast<int>(ParseNumber(flag + " width", text.substr(0, x), 16, 8192));
-  run.screenshotHeight = static_cast<int>(ParseNumber(flag + " height", text.substr(x + 1), 16, 8192));
+  run.screenshotWidth = static_cast<int>(ParseWholeNumber(flag + " width", text.substr(0, x), 16, 8192));
+  run.screenshotHeight = static_cast<int>(ParseWholeNumber(flag + " height", text.substr(x + 1), 16, 8192));
 }
 
 Arguments Parse(int argc, char** argv) {
@@ -71,7 +82,7 @@ Arguments Parse(int argc, char** argv) {
     } else if (flag == "--seconds") {
       args.run.seconds = ParseNumber(flag, value(), 0, 1e7);
     } else if (flag == "--seed") {
-      args.run.seed = static_cast<std::uint32_t>(ParseNumber(flag, value(), 0, 4294967295.0));
+      args.run.seed = static_cast<std::uint32_t>(ParseWholeNumber(flag, value(), 0, 4294967295.0));
       args.run.seeded = true;
     } else if (flag == "--dt") {
       args.run.dt = static_cast<float>(ParseNumber(flag, value(), 1e-4, 1.0));
@@ -87,6 +98,8 @@ Arguments Parse(int argc, char** argv) {
       args.reportPath = value();
     } else if (flag == "--screenshot") {
       args.run.screenshot = value();
+      if (engine::ImageFormatOf(args.run.screenshot) == engine::ImageFormat::None)
+        throw ArgumentError{flag + " expects a file ending in .png, .jpg or .jpeg, got '" + args.run.screenshot + "'"};
     } else if (flag == "--size") {
       ParseSize(flag, value(), args.run);
     } else if (flag == "--help" || flag == "-h") {
@@ -101,7 +114,8 @@ Arguments Parse(int argc, char** argv) {
 
 bool WriteReport(const std::string& path, const nlohmann::json& report) {
   std::ofstream out(path);
-  out << report.dump(2) << "\n";
+  // Saved strings (skin names) need not be UTF-8: such bytes are written as replacement characters.
+  out << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
   return static_cast<bool>(out);
 }
 

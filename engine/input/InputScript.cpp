@@ -1,16 +1,17 @@
 #include "engine/input/InputScript.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
+#include <string_view>
+
+#include "engine/platform/DataFile.h"
 
 namespace engine {
 namespace {
 
-// Scripts are written by hand or by tests; anything bigger is a mistake.
-constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Why a line is wrong; Parse adds the file and the line.
 struct LineError : std::runtime_error {
@@ -107,17 +108,19 @@ InputScriptError::InputScriptError(const std::string& file, int line, const std:
     : std::runtime_error(file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + reason) {}
 
 InputScript InputScript::LoadFile(const std::string& path) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) throw InputScriptError(path, 0, std::filesystem::exists(path) ? "cannot be read" : "file not found");
-  if (size > kMaxFileBytes) throw InputScriptError(path, 0, "larger than 1 MiB");
-  std::ifstream in(path, std::ios::binary);
-  std::string text(static_cast<std::size_t>(size), '\0');
-  if (!in.read(text.data(), static_cast<std::streamsize>(size))) throw InputScriptError(path, 0, "cannot be read");
+  std::string text;
+  try {
+    text = ReadDataFile(path, DataKind::InputScript);
+  } catch (const DataFileError& e) {
+    const std::string message = e.what();  // "<path>: <reason>"
+    throw InputScriptError(path, 0, message.substr(std::min(message.size(), path.size() + 2)));
+  }
   return Parse(text, path);
 }
 
 InputScript InputScript::Parse(std::string_view text, const std::string& fileName) {
+  // A byte-order mark, as some editors write, is no part of the first line.
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   InputScript script;
   script.file_ = fileName;
   int lineNumber = 0;

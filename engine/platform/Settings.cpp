@@ -1,13 +1,15 @@
 #include "engine/platform/Settings.h"
 
-#include <fstream>
 #include <optional>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/DataFile.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SafeFile.h"
+#include "engine/platform/SettingsReader.h"
 
 namespace engine {
 namespace {
@@ -18,11 +20,11 @@ std::optional<nlohmann::json>& Cache() {
 }
 
 // A damaged file is kept aside, never silently replaced by the next write.
-void KeepDamagedFileAside(const std::string& path) {
+void KeepDamagedFileAside(const std::string& path, const std::string& why) {
   try {
-    Log::Warning("settings file " + path + " is damaged; kept aside as " + KeepAside(path));
+    Log::Warning("settings file " + path + " is damaged (" + why + "); kept aside as " + KeepAside(path));
   } catch (const FileError& e) {
-    Log::Error("settings file " + path + " is damaged and cannot be kept aside: " + e.what());
+    Log::Error("settings file " + path + " is damaged (" + why + ") and cannot be kept aside: " + e.what());
   }
 }
 
@@ -31,25 +33,37 @@ nlohmann::json& Values() {
   if (cache) return *cache;
   cache = nlohmann::json::object();
   const std::string path = Settings::FilePath();
-  std::ifstream in(path);
-  if (!in) return *cache;
   try {
-    auto parsed = nlohmann::json::parse(in);
-    if (!parsed.is_object()) throw std::runtime_error("not an object");
-    cache = std::move(parsed);
-  } catch (const std::exception&) {
-    in.close();
-    KeepDamagedFileAside(path);
+    cache = settings::Parse(ReadDataFile(path, DataKind::StoredSettings));
+  } catch (const DataFileError& e) {
+    if (e.reason != DataFileError::Reason::Missing) KeepDamagedFileAside(path, e.what());
+  } catch (const settings::DamagedSettings& e) {
+    KeepDamagedFileAside(path, e.what());
   }
   return *cache;
 }
 
 void Write() {
   try {
-    WriteFileAtomically(Settings::FilePath(), Values().dump(2) + "\n");
+    // A string set by code that is not UTF-8 is written with replacement characters.
+    WriteFileAtomically(Settings::FilePath(),
+                        Values().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
   } catch (const FileError& e) {
     Log::Error(std::string("settings not saved: ") + e.what());
   }
+}
+
+// Keys warned about since the file was read: one warning each.
+std::set<std::string>& Warned() {
+  static std::set<std::string> keys;
+  return keys;
+}
+
+// A stored value of the wrong kind or out of range reads as absent.
+void WarnUnusable(const std::string& key, const nlohmann::json& value) {
+  if (Warned().insert(key).second)
+    Log::Warning("stored setting '" + key + "' = " + value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                 " is not usable here; the default is used");
 }
 
 template <class T>
@@ -57,11 +71,15 @@ T Get(const std::string& key, T fallback) {
   const auto& values = Values();
   auto it = values.find(key);
   if (it == values.end()) return fallback;
-  if constexpr (std::is_same_v<T, std::string>) {
-    return it->is_string() ? it->template get<std::string>() : fallback;
-  } else {
-    return it->is_number() ? it->template get<T>() : fallback;
-  }
+  std::optional<T> value;
+  if constexpr (std::is_same_v<T, std::string>)
+    value = settings::AsString(*it);
+  else if constexpr (std::is_same_v<T, int>)
+    value = settings::AsInt(*it);
+  else
+    value = settings::AsFloat(*it);
+  if (!value) WarnUnusable(key, *it);
+  return value.value_or(fallback);
 }
 
 template <class T>
@@ -94,6 +112,9 @@ void Settings::DeleteAll() {
   Write();
 }
 
-void Settings::Reload() { Cache().reset(); }
+void Settings::Reload() {
+  Cache().reset();
+  Warned().clear();
+}
 
 }  // namespace engine

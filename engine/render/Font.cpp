@@ -1,8 +1,6 @@
 #include "engine/render/Font.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "engine/platform/DataFile.h"
 #include "engine/platform/Log.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -11,8 +9,6 @@
 
 namespace engine {
 namespace {
-
-constexpr std::size_t kMaxFontFileBytes = 32u << 20;
 
 // The next code point of UTF-8 text; malformed bytes come out as '?'.
 char32_t NextCodePoint(std::string_view text, std::size_t& i) {
@@ -34,15 +30,18 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
 std::string Font::DefaultPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
 
 std::unique_ptr<Font> Font::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  const auto length = in ? static_cast<std::streamoff>(in.tellg()) : std::streamoff(-1);
-  if (length <= 0 || static_cast<std::size_t>(length) > kMaxFontFileBytes) {
-    Log::Warning("font: cannot read " + path);
+  std::vector<unsigned char> file;
+  try {
+    const std::string bytes = ReadDataFile(path, DataKind::Font);
+    file.assign(bytes.begin(), bytes.end());
+  } catch (const DataFileError& e) {
+    Log::Warning(std::string("font: ") + e.what());
     return nullptr;
   }
-  std::vector<unsigned char> file(static_cast<std::size_t>(length));
-  in.seekg(0);
-  in.read(reinterpret_cast<char*>(file.data()), length);
+  if (file.empty()) {
+    Log::Warning("font: " + path + " is empty");
+    return nullptr;
+  }
 
   stbtt_fontinfo info;
   const int offset = stbtt_GetFontOffsetForIndex(file.data(), 0);

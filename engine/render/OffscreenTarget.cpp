@@ -1,6 +1,7 @@
 #include "engine/render/OffscreenTarget.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <string>
 
@@ -64,10 +65,26 @@ std::vector<std::uint8_t> OffscreenTarget::ReadPixels() const {
   return pixels;
 }
 
-bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
+ImageFormat ImageFormatOf(const std::string& path) {
+  const auto dot = path.find_last_of('.');
+  if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return ImageFormat::None;
+  std::string extension = path.substr(dot + 1);
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension == "png") return ImageFormat::Png;
+  if (extension == "jpg" || extension == "jpeg") return ImageFormat::Jpeg;
+  return ImageFormat::None;
+}
+
+bool WriteImage(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
   if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
     return false;
-  return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
+  constexpr int kJpegQuality = 92;
+  switch (ImageFormatOf(path)) {
+    case ImageFormat::Png: return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
+    case ImageFormat::Jpeg: return stbi_write_jpg(path.c_str(), width, height, 4, rgba.data(), kJpegQuality) != 0;
+    case ImageFormat::None: break;
+  }
+  return false;
 }
 
 }  // namespace engine

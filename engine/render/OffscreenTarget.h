@@ -30,7 +30,13 @@ class OffscreenTarget {
   std::unique_ptr<Names> names_;
 };
 
-// Writes RGBA pixels (rows from the top) as a PNG; false if the file cannot be written.
-bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba);
+// The picture formats a file name can ask for: ".jpg" or ".jpeg" (any case) for JPEG,
+// ".png" for PNG; anything else is none.
+enum class ImageFormat { None, Png, Jpeg };
+ImageFormat ImageFormatOf(const std::string& path);
+
+// Writes RGBA pixels (rows from the top) in the format the name asks for; false if it
+// asks for none or the file cannot be written.
+bool WriteImage(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba);
 
 }  // namespace engine

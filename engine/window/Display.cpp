@@ -228,7 +228,7 @@ bool Display::SaveScreenshot(const std::string& path, int width, int height) {
     DrawFrame(width, height);
     const auto pixels = target.ReadPixels();
     OffscreenTarget::BindWindow();
-    if (!WritePng(path, width, height, pixels)) {
+    if (!WriteImage(path, width, height, pixels)) {
       Log::Error("screenshot: cannot write " + path);
       return false;
     }

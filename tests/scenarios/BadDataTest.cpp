@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Scripts/Services/UserDataCodec.h"
+#include "engine/serialization/Formatter.h"
 #include "support/FileBytes.h"
 #include "support/Process.h"
 
@@ -102,5 +104,16 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"NoServicesInstaller", "templates/ProjectContext.json", nullptr, nullptr, R"({"name": "ProjectContext"})",
                {"Bootstrap.scene.json", "object 'Bootstrap'", "UserDataService"}}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST(DamagedSave, ASkinNameThatIsNotUtf8IsReportedWithAReplacementCharacter) {
+  TempFolder data;
+  UserData record;
+  record.UnlockedSkins = {"Tabby\xFF"};
+  testsupport::WriteFileBytes(data / "Data.ws", engine::nrbf::Formatter().Serialize(UserDataCodec::ToGraph(record)));
+  auto run = RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "0.1", "--data-dir", data.path(), "--report", data / "r.json"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const auto report = nlohmann::json::parse(testsupport::ReadFileText(data / "r.json"));
+  EXPECT_EQ(report["record"]["UnlockedSkins"], nlohmann::json::array({"Tabby\xEF\xBF\xBD"}));
+}
 
 }  // namespace

@@ -19,9 +19,11 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
+#include "support/FileBytes.h"
 #include "support/Process.h"
 
 namespace {
@@ -54,6 +56,7 @@ struct ShotCase {
   const char* name;
   std::vector<std::string> extraArgs;
   int width, height;
+  const char* file = "shot.png";  // the extension chooses the format
 };
 
 class Screenshot : public testing::TestWithParam<ShotCase> {};
@@ -65,7 +68,7 @@ TEST_P(Screenshot, HasTheSizeAskedForAndShowsThePicture) {
   TempFolder assets, data;
   std::filesystem::copy(TOWNCAT_ASSETS_DIR, assets.path(), std::filesystem::copy_options::recursive);
   std::ofstream(assets / "scenes/Game.scene.json") << kScene;
-  const std::string png = data / "shot.png";
+  const std::string png = data / GetParam().file;
   std::vector<std::string> args = {"-a", TOWNCAT_EXE, "--headless", "--seconds", "0.2", "--data-dir", data.path(),
                                    "--assets", assets.path(), "--screenshot", png};
   args.insert(args.end(), GetParam().extraArgs.begin(), GetParam().extraArgs.end());
@@ -74,7 +77,10 @@ TEST_P(Screenshot, HasTheSizeAskedForAndShowsThePicture) {
 
   int width = 0, height = 0, channels = 0;
   stbi_uc* pixels = stbi_load(png.c_str(), &width, &height, &channels, 4);
-  ASSERT_NE(pixels, nullptr) << "not a PNG: " << png;
+  ASSERT_NE(pixels, nullptr) << "not a picture: " << png;
+  const auto bytes = testsupport::ReadFileBytes(png);
+  const bool jpeg = std::string(GetParam().file).ends_with(".jpg");
+  EXPECT_EQ(bytes.at(0), jpeg ? 0xFF : 0x89) << "written as " << (jpeg ? "JPEG" : "PNG");
   EXPECT_EQ(width, GetParam().width);
   EXPECT_EQ(height, GetParam().height);
   std::set<std::uint32_t> colours;
@@ -88,7 +94,8 @@ TEST_P(Screenshot, HasTheSizeAskedForAndShowsThePicture) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Screenshot,
                          testing::Values(ShotCase{"Default", {}, 1280, 720},
-                                         ShotCase{"SizeFlag", {"--size", "640x360"}, 640, 360}),
+                                         ShotCase{"SizeFlag", {"--size", "640x360"}, 640, 360},
+                                         ShotCase{"Jpeg", {"--size", "320x180"}, 320, 180, "shot.jpg"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 nlohmann::json ReadJson(const std::string& path) {

@@ -143,7 +143,8 @@ TEST(Startup, BadArgumentsStopWithStatusTwo) {
   TempFolder data;
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {"--headless", "--seconds", "soon"}, {"--headless", "--frobnicate"}, {"--headless", "--seed"},
-           {"--headless", "--scene", "Nowhere", "--data-dir", data.path()}}) {
+           {"--headless", "--scene", "Nowhere", "--data-dir", data.path()}, {"--headless", "--seed", "1.5"},
+           {"--headless", "--size", "640.5x360"}, {"--headless", "--screenshot", "x.bmp"}}) {
     auto run = RunProcess(TOWNCAT_EXE, args);
     EXPECT_EQ(run.exitCode, 2) << args[1] << ": " << run.output;
   }

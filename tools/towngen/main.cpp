@@ -7,38 +7,40 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "Checks.h"
 #include "SceneFile.h"
 #include "Skins.h"
 #include "Town.h"
+#include "engine/platform/DataFile.h"
+#include "engine/platform/SafeFile.h"
 
 namespace {
 
 constexpr unsigned kSeed = 20261222;
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+// What is there; nullopt when there is no such file (or it cannot be read: it differs all the same).
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  try {
+    return engine::ReadDataFile(path.string(), engine::DataKind::SceneData);
+  } catch (const engine::DataFileError&) {
+    return std::nullopt;
+  }
 }
 
 bool WriteFile(const std::filesystem::path& path, const std::string& text) {
-  std::filesystem::create_directories(path.parent_path());
-  const auto temporary = path.string() + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) return false;
-  }
   std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  return !error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  try {
+    engine::WriteFileAtomically(path.string(), text);
+    return true;
+  } catch (const engine::FileError& e) {
+    std::fprintf(stderr, "towngen: %s\n", e.what());
+    return false;
+  }
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ int MinuteOfDay(float hours) {
 
 std::string GameClockText::ClockText(float hours) {
   const int minute = MinuteOfDay(hours);
-  char text[8];
+  char text[24];  // room for any two ints: the compiler cannot see that they are below 24 and 60
   std::snprintf(text, sizeof text, "%02d:%02d", minute / 60, minute % 60);
   return text;
 }

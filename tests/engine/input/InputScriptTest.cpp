@@ -97,6 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"1.5 tap  # nothing", "'tap' needs an object path"},
                     BadLine{"1.5 jump", "unknown event 'jump'"}));
 
+TEST(InputScriptParse, AByteOrderMarkIsNoPartOfTheFirstLine) {
+  const InputScript script = InputScript::Parse("\xEF\xBB\xBF" "0.1 key tap E\n", "bom.txt");
+  ASSERT_EQ(script.events().size(), 1u);
+  EXPECT_THROW(InputScript::Parse("0.1 key tap E\n\xEF\xBB\xBF" "0.2 key tap E\n", "late.txt"), InputScriptError)
+      << "only at the start of the file";
+}
+
 TEST(InputScriptLoad, ReadsAFileAndNamesAMissingOne) {
   const auto path = std::filesystem::temp_directory_path() /
                     ("towncat-script-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()) + ".txt");
@@ -119,7 +126,7 @@ TEST(InputScriptLoad, ReadsAFileAndNamesAMissingOne) {
     InputScript::LoadFile(path.string());
     ADD_FAILURE() << "read a script over 1 MiB";
   } catch (const InputScriptError& e) {
-    EXPECT_EQ(std::string(e.what()), path.string() + ": larger than 1 MiB");
+    EXPECT_EQ(std::string(e.what()), path.string() + ": larger than 1048576 bytes");
   }
   std::filesystem::remove(path);
   EXPECT_THROW(InputScript::LoadFile(path.string()), InputScriptError);

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
@@ -51,6 +54,63 @@ TEST_F(StoredSettings, DamagedFileIsKeptAsideNotOverwritten) {
       EXPECT_EQ(testsupport::ReadFileText(entry.path().string()), "{not json");
     }
   EXPECT_EQ(kept, 1);
+}
+
+struct StoredValueCase {
+  const char* name;
+  const char* stored;  // the file's value for the key "Value"
+  bool readAsInt;      // else as a float
+};
+void PrintTo(const StoredValueCase& c, std::ostream* os) { *os << c.name; }
+
+class UnusableStoredValue : public StoredSettings, public testing::WithParamInterface<StoredValueCase> {};
+
+TEST_P(UnusableStoredValue, ReadsAsAbsentWithAWarning) {
+  std::ofstream(Settings::FilePath()) << R"({"Value": )" << GetParam().stored << "}";
+  std::vector<std::string> warnings;
+  const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+  });
+  if (GetParam().readAsInt)
+    EXPECT_EQ(Settings::GetInt("Value", 7), 7);
+  else
+    EXPECT_EQ(Settings::GetFloat("Value", 0.5f), 0.5f);
+  engine::Log::RemoveSink(sink);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings.front().find("'Value'"), std::string::npos) << warnings.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, UnusableStoredValue,
+                         testing::Values(StoredValueCase{"IntAboveItsRange", "3.1e9", true},
+                                         StoredValueCase{"IntBelowItsRange", "-3.1e9", true},
+                                         StoredValueCase{"FloatAboveItsRange", "1e39", false},
+                                         StoredValueCase{"TextForAnInt", "\"loud\"", true},
+                                         StoredValueCase{"ListForAFloat", "[1]", false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(StoredSettings, AnEmptyFileIsAFreshStartNotDamage) {
+  for (const char* text : {"", " \n"}) {
+    std::ofstream(Settings::FilePath(), std::ios::trunc) << text;
+    Settings::Reload();
+    EXPECT_EQ(Settings::GetInt("Tutorial", 3), 3);
+    for (const auto& entry : fs::directory_iterator(engine::DataFolder::Path()))
+      EXPECT_FALSE(entry.path().filename().string().starts_with("settings.json.damaged")) << "'" << text << "'";
+  }
+}
+
+TEST_F(StoredSettings, AFileNestedTooDeepIsDamagedNotACrash) {
+  const int depth = 50000;
+  std::ofstream(Settings::FilePath()) << R"({"Volume": 0.5, "deep": )" << std::string(depth, '[') << std::string(depth, ']') << "}";
+  EXPECT_EQ(Settings::GetFloat("Volume", 1), 1) << "the whole file is damaged";
+  Settings::SetFloat("Volume", 0.25f);  // written, as at every quit
+  Settings::Reload();
+  EXPECT_EQ(Settings::GetFloat("Volume", 1), 0.25f);
+}
+
+TEST_F(StoredSettings, AStringThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+  Settings::SetString("Name", "Tabby\xFF");
+  Settings::Reload();
+  EXPECT_EQ(Settings::GetString("Name"), "Tabby\xEF\xBF\xBD");
 }
 
 TEST_F(StoredSettings, FailedWriteKeepsTheOldFileAndTheValueInMemory) {
