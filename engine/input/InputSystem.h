@@ -8,6 +8,7 @@
 // frames is "down" in the whole of the following frame and in no other.
 #include <memory>
 
+#include "engine/core/Event.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/input/KeyboardFeed.h"
@@ -15,6 +16,10 @@
 #include "engine/input/VirtualControls.h"
 
 namespace engine {
+
+// What the player used last: the screen (a finger, a click, a scripted tap on an element),
+// the keyboard or a game pad.
+enum class InputDevice { Screen, Keyboard, Gamepad };
 
 class InputSystem final : public Subsystem {
  public:
@@ -39,6 +44,14 @@ class InputSystem final : public Subsystem {
   // keyboard (at the next Input phase). True if it was one of those, repeats included.
   bool HandleSdlEvent(const void* sdlEvent);
 
+  // The screen at first. A key going down switches to the keyboard at the Input phase;
+  // pointers and pads say so themselves, before they act, so that a listener (the
+  // on-screen controls) can show what the first touch is meant to hit.
+  InputDevice lastDevice() const { return lastDevice_; }
+  void NoteDeviceUsed(InputDevice device);
+  // Raised when the device changes, with the new one.
+  Event<InputDevice> onDeviceChanged;
+
  private:
   void OnInputPhase();
 
@@ -49,6 +62,7 @@ class InputSystem final : public Subsystem {
   KeyboardFeed shortcuts_{controls_};
   std::unique_ptr<InputScriptPlayer> script_;
   ElementTapHandler tapElement_;
+  InputDevice lastDevice_ = InputDevice::Screen;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ class KeyboardState {
   bool Held(KeyCode key) const { return held_.test(Index(key)); }
   bool WentDown(KeyCode key) const { return wentDown_.test(Index(key)); }
   bool WentUp(KeyCode key) const { return wentUp_.test(Index(key)); }
+  bool AnyWentDown() const { return wentDown_.any(); }
 
  private:
   static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }

@@ -156,6 +156,7 @@ bool UiSystem::AdShowing() const {
 
 void UiSystem::PointerDown(std::int64_t pointerId, glm::vec2 screenPoint) {
   if (captures_.contains(pointerId)) PointerUp(pointerId, screenPoint);  // a lost release
+  world_.Get<InputSystem>().NoteDeviceUsed(InputDevice::Screen);  // before the hit test: see InputSystem
   Capture capture;
   capture.down = capture.last = screenPoint;
   if (AdShowing()) {
@@ -226,6 +227,7 @@ void UiSystem::Deliver(const Capture& capture, std::int64_t id, glm::vec2 point,
 
 bool UiSystem::TapElement(const std::string& path) {
   if (AdShowing() || path.empty()) return false;
+  world_.Get<InputSystem>().NoteDeviceUsed(InputDevice::Screen);
   const std::string rootName = path.substr(0, path.find('/'));
   const std::string rest = rootName.size() < path.size() ? path.substr(rootName.size() + 1) : std::string();
   GameObject* found = nullptr;

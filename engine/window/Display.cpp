@@ -1,5 +1,7 @@
 #include "engine/window/Display.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 
 #include "engine/core/World.h"
@@ -33,6 +35,12 @@ std::optional<PauseMenu::Key> MenuKey(SDL_Scancode key) {
     case SDL_SCANCODE_SPACE: return PauseMenu::Key::Confirm;
     default: return std::nullopt;
   }
+}
+
+// A pad button pressed or a stick pushed well past drift: the player is on the pad.
+bool IsPadUse(const SDL_Event& event) {
+  if (event.type == SDL_CONTROLLERBUTTONDOWN) return true;
+  return event.type == SDL_CONTROLLERAXISMOTION && std::abs(static_cast<int>(event.caxis.value)) > 16000;
 }
 
 PauseMenu::Key MenuKey(SdlGamepads::MenuButton button) {
@@ -101,6 +109,7 @@ Display::~Display() {
 
 bool Display::PumpEvents() {
   window_->PollEvents([this](const SDL_Event& event) {
+    if (gamepads_ && IsPadUse(event)) world_.Get<InputSystem>().NoteDeviceUsed(InputDevice::Gamepad);
     if (const auto button = gamepads_ ? gamepads_->HandleEvent(event) : std::nullopt) {
       menu_.Press(MenuKey(*button));
       return;

@@ -1,4 +1,4 @@
-// The cat played in the Playground through scripted keys, on-screen buttons and taps:
+// The cat played in the Playground through scripted keys and taps on the on-screen buttons:
 // turn, walk, jump onto the crate, then crouch, aim at the dummy and leap at it.
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ using testsupport::TempFolder;
 // jump onto it, and walk on past its far edge.
 constexpr const char* kOntoTheCrate =
     "0.2 key down D\n1.2 key up D\n"
-    "1.3 key down W\n1.9 button tap Jump\n2.4 key up W\n";
+    "1.3 key down W\n1.9 tap Canvas/Controls/Jump\n2.4 key up W\n";
 constexpr const char* kOnAndOff = "3.2 key down W\n4.0 key up W\n";
 
 struct PlayCase {
@@ -55,11 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, Playground,
     testing::Values(
         PlayCase{"OntoTheCrate", kOntoTheCrate, "4", {3.0f, 1.2f, 0}, 0.3f},
-        PlayCase{"AttackStandingDoesNotLeap", std::string(kOntoTheCrate) + kOnAndOff + "4.5 button tap Attack\n", "6",
+        PlayCase{"AttackStandingDoesNotLeap", std::string(kOntoTheCrate) + kOnAndOff + "4.5 tap Canvas/Controls/Attack\n", "6",
                  {6.2f, 0, 0}, 0.3f},
         // The dummy stands at x = 10; the leap ends once the cat is within reach (1).
         PlayCase{"CrouchAimAndLeap",
-                 std::string(kOntoTheCrate) + kOnAndOff + "4.2 tap Canvas/Controls/Crouch\n4.5 button tap Attack\n",
+                 std::string(kOntoTheCrate) + kOnAndOff + "4.2 tap Canvas/Controls/Crouch\n4.5 tap Canvas/Controls/Attack\n",
                  "6", {9.0f, 0, 0}, 0.35f},
         // The yard's fence stops a cat that walks straight on (it used to fall for ever).
         PlayCase{"StopsAtTheFence", "0.2 key down W\n9 key up W\n", "10", {0, 0, 19.2f}, 0.3f}),

@@ -7,6 +7,7 @@
 #include "Scripts/UI/MobileUI.h"
 #include "Scripts/UI/QuestControls.h"
 #include "Scripts/UI/StayInFrontOfCamera.h"
+#include "Scripts/UI/TouchControlsVisibility.h"
 #include "Scripts/UI/UIManager.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -20,4 +21,5 @@ void RegisterUITypes() {
   registry.Register<MobileUI>("MobileUI");
   registry.Register<QuestControls>("QuestControls");
   registry.Register<StayInFrontOfCamera>("StayInFrontOfCamera");
+  registry.Register<TouchControlsVisibility>("TouchControlsVisibility");
 }

@@ -1,0 +1,25 @@
+#pragma once
+// Hides the on-screen controls while the player uses the keyboard or a game pad, and shows
+// them again on a touch or a click on the screen (in time for that touch to reach them).
+// Until a device is used the controls stay as MobileUI started them.
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/input/InputSystem.h"
+
+class TouchControlsVisibility : public engine::Component {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    f.Required("controls", &TouchControlsVisibility::controls);
+  }
+
+  engine::Ptr<engine::GameObject> controls;  // the object MobileUI sits on
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void OnDeviceChanged(engine::InputDevice device);
+
+  engine::Subscriptions subscriptions_;
+};
