@@ -1,6 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
@@ -23,6 +24,10 @@ void InjectOrFail(const std::string& file, Component& component, const std::func
     throw SceneDataError(file + ": object '" + component.gameObject().Path() + "': " +
                          (type ? type->name + ": " : std::string()) + e.what() +
                          " (no installer of the project or the scene binds it)");
+  } catch (const SceneDataError& e) {
+    // An installer's own complaint names its object and field; the file is ours to add.
+    if (std::string_view(e.what()).starts_with("object '")) throw SceneDataError(file + ": " + e.what());
+    throw;
   }
 }
 

@@ -136,7 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadDataCase{"UnknownComponent", R"({"objects": [{"name": "Ground", "components": [{"type": "Nope"}]}]})",
                                 {"object 'Ground'", "Nope"}},
                     BadDataCase{"WrongFieldType", R"({"objects": [{"name": "Menu", "components": [{"type": "LoadScene", "scene": 3}]}]})",
-                                {"object 'Menu'", "field 'LoadScene.scene'", "expected a string"}}),
+                                {"object 'Menu'", "field 'LoadScene.scene'", "expected a string"}},
+                    BadDataCase{"ShopWithoutSkins",
+                                R"({"objects": [{"name": "Shop", "components": [{"type": "SkinSelectionManagerInstaller"}, {"type": "SkinSelectionManager"}]}]})",
+                                {"object 'Shop'", "field 'SkinSelectionManager.skins'", "no skins"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Startup, BadArgumentsStopWithStatusTwo) {

@@ -11,5 +11,10 @@ void SkinSelectionManagerInstaller::InstallBindings(engine::Container& container
   if (!shop)
     throw engine::SceneDataError("object '" + gameObject().Path() +
                                  "': SkinSelectionManagerInstaller: the scene has no SkinSelectionManager");
+  for (const auto& skin : shop->skins)
+    if (!skin) throw engine::SceneDataError("object '" + shop->gameObject().Path() +
+                                            "': field 'SkinSelectionManager.skins': an empty entry");
+  if (shop->skins.empty())
+    throw engine::SceneDataError("object '" + shop->gameObject().Path() + "': field 'SkinSelectionManager.skins': no skins");
   container.BindInstance<SkinSelectionManager>(*shop);
 }

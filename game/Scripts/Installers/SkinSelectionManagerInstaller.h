@@ -5,6 +5,6 @@
 
 class SkinSelectionManagerInstaller : public engine::Installer {
  public:
-  // Throws SceneDataError when the scene has no SkinSelectionManager.
+  // Throws SceneDataError when the scene has no SkinSelectionManager, or one without skins.
   void InstallBindings(engine::Container& container) override;
 };
