@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/component_wise.hpp>
 #include <glm/gtx/norm.hpp>
 
 #include "engine/core/GameObject.h"
@@ -93,6 +94,14 @@ void SetLighting(const RenderWorld& world, const RenderSettings& settings, DrawL
 // drawn as cells of about this size so that it fogs by distance along its length too.
 constexpr float kFogCell = 16.0f;
 constexpr int kMostCells = 32;  // along one side
+// A round mesh whose size is below this share of its distance is drawn coarsely: at a
+// 60 degree view 720 pixels high that is under about 17 pixels across.
+constexpr float kFarSizeRatio = 1.0f / 40.0f;
+
+bool IsRound(PrimitiveType mesh) {
+  return mesh == PrimitiveType::Sphere || mesh == PrimitiveType::Capsule || mesh == PrimitiveType::Cylinder ||
+         mesh == PrimitiveType::Cone;
+}
 
 // How many cells a side of this world length takes.
 int CellsAlong(float length) { return std::clamp(static_cast<int>(std::ceil(length / kFogCell)), 1, kMostCells); }
@@ -122,12 +131,14 @@ void AddInstance(std::vector<MeshInstance>& batch, PrimitiveType mesh, const glm
 std::size_t DrawList::InstanceCount() const {
   std::size_t n = 0;
   for (const auto& batch : batches) n += batch.size();
+  for (const auto& batch : far) n += batch.size();
   for (const auto& batch : transparent) n += batch.size();
   return n;
 }
 
 void BuildDrawList(const RenderWorld& world, const RenderSettings& settings, DrawList& list) {
   for (auto& batch : list.batches) batch.clear();
+  for (auto& batch : list.far) batch.clear();
   for (auto& batch : list.transparent) batch.clear();
   list.shadows.clear();
   const Camera* camera = world.mainCamera();
@@ -139,17 +150,21 @@ void BuildDrawList(const RenderWorld& world, const RenderSettings& settings, Dra
   list.clearColor = settings.fog && settings.skyFromFog ? ToVector(settings.fogColor) : ToVector(camera->backgroundColor());
   SetLighting(world, settings, list);
 
+  const glm::vec3 eye = list.cameraPosition;
   for (const MeshRenderer* r : world.visibleRenderers()) {
-    auto& batches = r->colorVector().w < 1.0f ? list.transparent : list.batches;
+    const bool opaque = r->colorVector().w >= 1.0f;
+    const bool small = opaque && IsRound(r->mesh()) &&
+                       2.0f * glm::compMax(r->worldBounds().extents) < kFarSizeRatio * glm::distance(r->worldBounds().center, eye);
+    auto& batches = !opaque ? list.transparent : small ? list.far : list.batches;
     AddInstance(batches[static_cast<std::size_t>(r->mesh())], r->mesh(), r->transform().localToWorldMatrix(),
                 r->colorVector(), std::clamp(r->emission, 0.0f, 1.0f), list.fogMode >= 0);
   }
   // Near to far: the rasteriser's depth test then skips shading what nearer things hide.
-  const glm::vec3 eye = list.cameraPosition;
-  for (auto& batch : list.batches)
-    std::sort(batch.begin(), batch.end(), [&eye](const MeshInstance& a, const MeshInstance& b) {
-      return glm::distance2(glm::vec3(a.model[3]), eye) < glm::distance2(glm::vec3(b.model[3]), eye);
-    });
+  const auto nearFirst = [&eye](const MeshInstance& a, const MeshInstance& b) {
+    return glm::distance2(glm::vec3(a.model[3]), eye) < glm::distance2(glm::vec3(b.model[3]), eye);
+  };
+  for (auto& batch : list.batches) std::sort(batch.begin(), batch.end(), nearFirst);
+  for (auto& batch : list.far) std::sort(batch.begin(), batch.end(), nearFirst);
   AddShadows(world, list);
 }
 

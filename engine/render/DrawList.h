@@ -51,6 +51,7 @@ struct DrawList {
   // (fog is worked out per vertex).
   using Batches = std::array<std::vector<MeshInstance>, static_cast<std::size_t>(PrimitiveType::Count)>;
   Batches batches;
+  Batches far;  // opaque round meshes small in the view: drawn with the coarser meshes
   Batches transparent;
   std::vector<ShadowDisc> shadows;
   // Working storage of the shadow pass, kept to spare allocations.

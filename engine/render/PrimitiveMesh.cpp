@@ -1,17 +1,28 @@
 #include "engine/render/PrimitiveMesh.h"
 
 #include <array>
+#include <vector>
 #include <cmath>
 #include <numbers>
 
 namespace engine {
 namespace {
 
-constexpr int kSegments = 16;  // around the Y axis; a multiple of 4 keeps the bounds tight
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
+
+// How finely round meshes are cut: segments around the Y axis (a multiple of 4 keeps the
+// bounds tight) and steps from a pole to the equator.
+struct Detail {
+  int segments;
+  int sphereSteps;
+  int capsuleSteps;
+};
+constexpr Detail kFullDetail{16, 5, 4};
+constexpr Detail kLowDetail{8, 3, 2};
 
 class MeshBuilder {
  public:
+  explicit MeshBuilder(int segments = kFullDetail.segments) : segments_(segments) {}
   std::uint16_t Vertex(const glm::vec3& position, const glm::vec3& normal) {
     mesh_.positions.push_back(position);
     mesh_.normals.push_back(normal);
@@ -34,9 +45,9 @@ class MeshBuilder {
   void Disc(float y, float radius, float normalY) {
     const glm::vec3 n(0.0f, normalY, 0.0f);
     const std::uint16_t centre = Vertex({0.0f, y, 0.0f}, n);
-    std::array<std::uint16_t, kSegments> rim{};
-    for (int s = 0; s < kSegments; ++s) rim[s] = Vertex(OnCircle(s, radius, y), n);
-    for (int s = 0; s < kSegments; ++s) Triangle(centre, rim[s], rim[(s + 1) % kSegments]);
+    std::vector<std::uint16_t> rim(static_cast<std::size_t>(segments_));
+    for (int s = 0; s < segments_; ++s) rim[s] = Vertex(OnCircle(s, radius, y), n);
+    for (int s = 0; s < segments_; ++s) Triangle(centre, rim[s], rim[(s + 1) % segments_]);
   }
   // Rings of (radius, height, normal) swept around Y, joined ring to ring.
   struct Ring {
@@ -48,22 +59,23 @@ class MeshBuilder {
     std::vector<std::uint16_t> previous;
     for (const Ring& ring : rings) {
       std::vector<std::uint16_t> current;
-      for (int s = 0; s <= kSegments; ++s) {
+      for (int s = 0; s <= segments_; ++s) {
         const glm::vec3 around = OnCircle(s, 1.0f, 0.0f);
         current.push_back(Vertex(OnCircle(s, ring.radius, ring.y), glm::normalize(around * ring.normal.x + glm::vec3(0, ring.normal.y, 0))));
       }
       if (!previous.empty())
-        for (int s = 0; s < kSegments; ++s) Quad(previous[s], previous[s + 1], current[s + 1], current[s]);
+        for (int s = 0; s < segments_; ++s) Quad(previous[s], previous[s + 1], current[s + 1], current[s]);
       previous = std::move(current);
     }
   }
-  static glm::vec3 OnCircle(int segment, float radius, float y) {
-    const float angle = kTau * static_cast<float>(segment) / kSegments;
+  glm::vec3 OnCircle(int segment, float radius, float y) const {
+    const float angle = kTau * static_cast<float>(segment) / static_cast<float>(segments_);
     return {radius * std::sin(angle), y, radius * std::cos(angle)};
   }
   MeshData Take() { return std::move(mesh_); }
 
  private:
+  int segments_;
   MeshData mesh_;
 };
 
@@ -92,35 +104,35 @@ MeshData Box() {
   return b.Take();
 }
 
-MeshData Sphere() {
-  MeshBuilder b;
+MeshData Sphere(const Detail& detail) {
+  MeshBuilder b(detail.segments);
   std::vector<MeshBuilder::Ring> rings;
-  HemisphereRings(rings, 0.0f, true, 5);
+  HemisphereRings(rings, 0.0f, true, detail.sphereSteps);
   rings.pop_back();  // the equator comes again as the first ring of the lower half
-  HemisphereRings(rings, 0.0f, false, 5);
+  HemisphereRings(rings, 0.0f, false, detail.sphereSteps);
   b.Lathe(rings);
   return b.Take();
 }
 
-MeshData Capsule() {
-  MeshBuilder b;
+MeshData Capsule(const Detail& detail) {
+  MeshBuilder b(detail.segments);
   std::vector<MeshBuilder::Ring> rings;
-  HemisphereRings(rings, 0.5f, true, 4);
-  HemisphereRings(rings, -0.5f, false, 4);  // its first ring joins the upper equator: the straight side
+  HemisphereRings(rings, 0.5f, true, detail.capsuleSteps);
+  HemisphereRings(rings, -0.5f, false, detail.capsuleSteps);  // its first ring joins the upper equator: the straight side
   b.Lathe(rings);
   return b.Take();
 }
 
-MeshData Cylinder() {
-  MeshBuilder b;
+MeshData Cylinder(const Detail& detail) {
+  MeshBuilder b(detail.segments);
   b.Lathe({{0.5f, 1.0f, {1.0f, 0.0f}}, {0.5f, -1.0f, {1.0f, 0.0f}}});
   b.Disc(1.0f, 0.5f, 1.0f);
   b.Disc(-1.0f, 0.5f, -1.0f);
   return b.Take();
 }
 
-MeshData Cone() {
-  MeshBuilder b;
+MeshData Cone(const Detail& detail) {
+  MeshBuilder b(detail.segments);
   const glm::vec2 slope = glm::normalize(glm::vec2(1.0f, 0.5f));  // side normal: out and up
   b.Lathe({{0.0f, 0.5f, slope}, {0.5f, -0.5f, slope}});
   b.Disc(-0.5f, 0.5f, -1.0f);
@@ -164,7 +176,14 @@ MeshData Roof() { return Prism({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.0f, 0.5f}}); }
 
 const MeshData& PrimitiveMesh(PrimitiveType type) {
   static const std::array<MeshData, static_cast<std::size_t>(PrimitiveType::Count)> meshes = {
-      Box(), Sphere(), Capsule(), Cylinder(), Cone(), Plane(), Wedge(), Roof()};
+      Box(), Sphere(kFullDetail), Capsule(kFullDetail), Cylinder(kFullDetail), Cone(kFullDetail), Plane(), Wedge(), Roof()};
+  return meshes.at(static_cast<std::size_t>(type));
+}
+
+const MeshData& PrimitiveMeshFar(PrimitiveType type) {
+  // Flat-sided meshes have nothing to spare: they are their own far versions.
+  static const std::array<MeshData, static_cast<std::size_t>(PrimitiveType::Count)> meshes = {
+      Box(), Sphere(kLowDetail), Capsule(kLowDetail), Cylinder(kLowDetail), Cone(kLowDetail), Plane(), Wedge(), Roof()};
   return meshes.at(static_cast<std::size_t>(type));
 }
 

@@ -28,6 +28,9 @@ struct MeshData {
 
 // Built once on first use and kept.
 const MeshData& PrimitiveMesh(PrimitiveType type);
+// The same shape cut more coarsely (round meshes with half the segments), for things far
+// enough away that the difference does not show.
+const MeshData& PrimitiveMeshFar(PrimitiveType type);
 Bounds PrimitiveBounds(PrimitiveType type);
 
 }  // namespace engine

@@ -161,14 +161,19 @@ void BuildMesh(MeshBuffers& mesh, const MeshData& data) {
 
 struct SceneRenderer::Impl {
   std::array<std::unique_ptr<FogPrograms>, kFogModes> programs;  // built when a fog mode is first drawn
-  std::array<MeshBuffers, static_cast<std::size_t>(PrimitiveType::Count)> meshes;
+  using Meshes = std::array<MeshBuffers, static_cast<std::size_t>(PrimitiveType::Count)>;
+  Meshes meshes;
+  Meshes farMeshes;
   gl::VertexArray shadowVao = gl::NewVertexArray();
   gl::Buffer shadowCorners = gl::NewBuffer();
   gl::Buffer shadowInstances = gl::NewBuffer();
   std::size_t shadowCapacity = 0;
 
   Impl() {
-    for (std::size_t i = 0; i < meshes.size(); ++i) BuildMesh(meshes[i], PrimitiveMesh(static_cast<PrimitiveType>(i)));
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+      BuildMesh(meshes[i], PrimitiveMesh(static_cast<PrimitiveType>(i)));
+      BuildMesh(farMeshes[i], PrimitiveMeshFar(static_cast<PrimitiveType>(i)));
+    }
     const glm::vec2 corners[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
     glBindVertexArray(shadowVao.get());
     glBindBuffer(GL_ARRAY_BUFFER, shadowCorners.get());
@@ -205,11 +210,11 @@ struct SceneRenderer::Impl {
     glUniform3fv(meshProgram.Uniform("uGround"), 1, glm::value_ptr(list.ambientGround));
   }
 
-  void DrawMeshes(const DrawList::Batches& batches) {
-    for (std::size_t i = 0; i < meshes.size(); ++i) {
+  void DrawMeshes(const DrawList::Batches& batches, Meshes& from) {
+    for (std::size_t i = 0; i < from.size(); ++i) {
       const auto& batch = batches[i];
       if (batch.empty()) continue;
-      MeshBuffers& mesh = meshes[i];
+      MeshBuffers& mesh = from[i];
       gl::Upload(GL_ARRAY_BUFFER, mesh.instances.get(), batch.data(), batch.size() * sizeof(MeshInstance),
                  mesh.instanceCapacity);
       glBindVertexArray(mesh.vao.get());
@@ -255,7 +260,8 @@ void SceneRenderer::Draw(const DrawList& list, int width, int height) {
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
   impl_->UseMeshProgram(list);
-  impl_->DrawMeshes(list.batches);
+  impl_->DrawMeshes(list.batches, impl_->meshes);
+  impl_->DrawMeshes(list.far, impl_->farMeshes);
   impl_->DrawShadows(list);
   if (std::any_of(list.transparent.begin(), list.transparent.end(), [](const auto& b) { return !b.empty(); })) {
     // See-through surfaces last, over the shadows, without hiding what lies behind them.
@@ -263,7 +269,7 @@ void SceneRenderer::Draw(const DrawList& list, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    impl_->DrawMeshes(list.transparent);
+    impl_->DrawMeshes(list.transparent, impl_->meshes);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }

@@ -132,6 +132,22 @@ TEST_F(DrawListFixture, WithFogALongBoxIsDrawnAsCellsCoveringIt) {
   EXPECT_EQ(Count(PrimitiveType::Box), 1u) << "without fog it stays whole";
 }
 
+TEST_F(DrawListFixture, SmallRoundMeshesFarAwayAreDrawnCoarsely) {
+  Mesh("Near", PrimitiveType::Sphere, {0, 0, 5});
+  Mesh("Far", PrimitiveType::Sphere, {0, 0, 80});
+  Mesh("BigFar", PrimitiveType::Sphere, {0, 0, 80}, glm::vec3(5));
+  Mesh("FarBox", PrimitiveType::Box, {2, 0, 80});
+  Mesh("FarGlass", PrimitiveType::Sphere, {-2, 0, 80})->GetComponent<MeshRenderer>()->SetColor({1, 1, 1, 0.5f});
+  Build();
+  const auto sphere = static_cast<std::size_t>(PrimitiveType::Sphere);
+  ASSERT_EQ(list.far[sphere].size(), 1u) << "1 m across at 80 m";
+  EXPECT_EQ(list.far[sphere][0].model[3].z, 80.0f);
+  EXPECT_EQ(Count(PrimitiveType::Sphere), 2u) << "the near one and the big one keep their full detail";
+  EXPECT_EQ(Count(PrimitiveType::Box), 1u) << "boxes have no coarser version";
+  EXPECT_EQ(Count(PrimitiveType::Sphere, true), 1u) << "see-through ones stay as they are";
+  EXPECT_EQ(list.InstanceCount(), 5u);
+}
+
 TEST_F(DrawListFixture, OpaqueInstancesComeNearToFar) {
   for (float z : {30.0f, 5.0f, 60.0f, 12.0f}) Mesh("Box", PrimitiveType::Box, {0, 0, z});
   Build();

@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace engine {
 namespace {
 
-class EachPrimitive : public testing::TestWithParam<PrimitiveType> {};
+class EachPrimitive : public testing::TestWithParam<std::tuple<PrimitiveType, bool>> {};
 
 // The stated bounds are tight, every triangle faces outwards (all shapes are convex, so
-// away from the mean of their corners; the plane faces up), and normals are unit length.
+// away from the mean of their corners; the plane faces up), and normals are unit length;
+// at both levels of detail, the far one never finer than the near one.
 TEST_P(EachPrimitive, FillsItsBoundsAndFacesOutwards) {
-  const PrimitiveType type = GetParam();
-  const MeshData& mesh = PrimitiveMesh(type);
+  const auto [type, far] = GetParam();
+  const MeshData& mesh = far ? PrimitiveMeshFar(type) : PrimitiveMesh(type);
+  EXPECT_LE(mesh.indices.size(), PrimitiveMesh(type).indices.size());
   const Bounds bounds = PrimitiveBounds(type);
   ASSERT_FALSE(mesh.indices.empty());
   ASSERT_EQ(mesh.indices.size() % 3, 0u);
@@ -39,10 +43,20 @@ TEST_P(EachPrimitive, FillsItsBoundsAndFacesOutwards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EachPrimitive,
-                         testing::Values(PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule,
-                                         PrimitiveType::Cylinder, PrimitiveType::Cone, PrimitiveType::Plane,
-                                         PrimitiveType::Wedge, PrimitiveType::Roof),
-                         [](const testing::TestParamInfo<PrimitiveType>& p) { return std::string(kPrimitiveNames[static_cast<int>(p.param)]); });
+                         testing::Combine(testing::Values(PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule,
+                                                          PrimitiveType::Cylinder, PrimitiveType::Cone, PrimitiveType::Plane,
+                                                          PrimitiveType::Wedge, PrimitiveType::Roof),
+                                          testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<PrimitiveType, bool>>& p) {
+                           return std::string(kPrimitiveNames[static_cast<int>(std::get<0>(p.param))]) +
+                                  (std::get<1>(p.param) ? "Far" : "");
+                         });
+
+TEST(FarPrimitives, RoundMeshesHaveFewerTriangles) {
+  for (PrimitiveType type : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder, PrimitiveType::Cone})
+    EXPECT_LE(PrimitiveMeshFar(type).indices.size() * 2, PrimitiveMesh(type).indices.size())
+        << kPrimitiveNames[static_cast<int>(type)];
+}
 
 }  // namespace
 }  // namespace engine
