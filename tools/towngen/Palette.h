@@ -13,6 +13,7 @@ inline constexpr glm::vec4 kKerb{0.50f, 0.49f, 0.47f, 1.0f};
 inline constexpr glm::vec4 kYard{0.55f, 0.50f, 0.44f, 1.0f};
 inline constexpr glm::vec4 kGravel{0.70f, 0.64f, 0.52f, 1.0f};
 inline constexpr glm::vec4 kWater{0.30f, 0.55f, 0.80f, 1.0f};
+inline constexpr glm::vec4 kQuestMarker{1.00f, 0.82f, 0.15f, 1.0f};
 inline constexpr glm::vec4 kStone{0.68f, 0.66f, 0.63f, 1.0f};
 inline constexpr glm::vec4 kWood{0.55f, 0.38f, 0.22f, 1.0f};
 inline constexpr glm::vec4 kDarkWood{0.36f, 0.24f, 0.15f, 1.0f};

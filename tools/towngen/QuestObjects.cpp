@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Builders.h"
+#include "Palette.h"
 
 namespace towngen {
 namespace {
@@ -22,6 +23,16 @@ Json Quest(const std::string& type, const std::string& description, int reward) 
 }
 
 // References to every child of a quest's zone: its spawn points, in the order they were made.
+// Shown by the quest over a roof it picked, until the cat is up there: a patch on the roof
+// and a ball above it that can be seen down the street.
+SceneNode RoofMarker() {
+  SceneNode marker = Group("Marker");
+  marker.active = false;
+  marker.Add(Part("Patch", "Box", {0.0f, 0.02f, 0.0f}, {1.6f, 0.03f, 1.0f}, palette::kQuestMarker, false));
+  marker.Add(Part("Beacon", "Sphere", {0.0f, 1.2f, 0.0f}, glm::vec3(0.35f), palette::kQuestMarker, false));
+  return marker;
+}
+
 Json ChildRefs(Town& town, const std::string& zone) {
   Json refs = Json::array();
   for (const auto& child : QuestNode(town, zone).children) refs.push_back(QuestRef(zone + "/" + child.name));
@@ -80,7 +91,8 @@ void AddQuestObjects(Town& town) {
   Json jump = Quest("CarRoofQuest", "Jump onto the roofs of three parked cars", 40);
   Json areas = Json::array();
   for (auto& area : roofs.children) {
-    area.components.push_back(Json{{"type", "DestinationArea"}});
+    area.Add(RoofMarker());
+    area.components.push_back(Json{{"type", "DestinationArea"}, {"marker", QuestRef("CarRoofs/" + area.name + "/Marker")}});
     areas.push_back(QuestRef("CarRoofs/" + area.name));
   }
   jump["destinationPoints"] = std::move(areas);

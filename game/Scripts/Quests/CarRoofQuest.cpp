@@ -35,7 +35,10 @@ void CarRoofQuest::SetupQuest() {
     if (!Holds(selectedDestinationPoints, drawn.get())) selectedDestinationPoints.push_back(drawn);
   }
   setUp = true;
-  for (const auto& area : selectedDestinationPoints) area->reached = false;
+  for (const auto& area : selectedDestinationPoints) {
+    area->reached = false;
+    area->ShowMarker(true);  // until the cat gets there
+  }
 }
 
 void CarRoofQuest::CheckForCompletition() {
@@ -45,6 +48,7 @@ void CarRoofQuest::CheckForCompletition() {
 }
 
 void CarRoofQuest::DesetupQuest() {
+  for (const auto& area : selectedDestinationPoints) area->ShowMarker(false);
   selectedDestinationPoints.clear();
   setUp = false;
 }

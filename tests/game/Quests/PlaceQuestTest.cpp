@@ -87,6 +87,28 @@ TEST_F(CarRoofs, TheProgressCountsDownAsPickedRoofsAreReached) {
                       "enter Jump on top of cars - 0", "exit", "complete", "reward 25"}));
 }
 
+TEST_F(CarRoofs, PickedRoofsAreMarkedUntilReached) {
+  Build(5);
+  for (auto* roof : roofs) {
+    roof->marker = world.CreateObject("Marker", &roof->transform());
+    roof->marker->SetActive(false);  // as the scene starts them
+  }
+  const auto shown = [&] {
+    std::set<DestinationArea*> on;
+    for (auto* roof : roofs)
+      if (roof->marker->activeSelf()) on.insert(roof);
+    return on;
+  };
+  quest->SetupQuest();
+  EXPECT_EQ(shown(), Picked()) << "the picked roofs, and only they";
+  DestinationArea* first = quest->selectedDestinationPoints.front().get();
+  Enter(*first);
+  EXPECT_FALSE(first->marker->activeSelf()) << "goes when its roof is reached";
+  EXPECT_EQ(shown().size(), 2u);
+  quest->DesetupQuest();
+  EXPECT_TRUE(shown().empty()) << "a quest taken down leaves no marker";
+}
+
 TEST_F(CarRoofs, TooFewAreasRefuseToSetUpInsteadOfLoopingForEver) {
   std::vector<std::string> errors;
   const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
