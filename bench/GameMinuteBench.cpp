@@ -1,6 +1,9 @@
 // A headless minute of the whole town ("Game"): the cat, its needs and the food places,
 // the HUD, the quests and the clock, 3600 frames of 1/60 s. Reports the frame times
 // (p50, p99, max) and the resident memory at the end of the minute and at its peak.
+// BM_TrafficMinute is the same minute with the cat at a crossing and the street traffic
+// gathered round it: every car moved onto a free lane node within its waking distance,
+// the whole crowd on the pavements near by.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,6 +11,11 @@
 #include <string>
 
 #include "GameTypes.h"
+#include "TrafficSystem/Cars/CarNavigator.h"
+#include "TrafficSystem/Cars/CarSpawner.h"
+#include "engine/core/Layers.h"
+#include "engine/core/World.h"
+#include "engine/math/Quat.h"
 #include "engine/app/Application.h"
 
 namespace {
@@ -30,11 +38,40 @@ double Megabytes(const std::string& field) {
   return 0;
 }
 
-void BM_GameMinute(benchmark::State& state) {
+// Puts the cat at a crossing and every car it can find room for on the lane nodes round it.
+int GatherTraffic(engine::Application& app) {
+  engine::World& world = app.world();
+  const glm::vec3 corner{-19.0f, 0.0f, -19.0f};
+  app.Frame();  // the player's installer puts the cat in
+  world.FindWithTag("Player")->transform().SetPosition(corner);
+  for (int i = 0; i < 120; ++i) app.Frame();  // the spawners make their cars and people
+  auto* spawner = world.FindObjectOfType<CarSpawner>();
+  std::vector<Waypoint*> free;
+  for (Waypoint* node : world.FindObjectsOfType<Waypoint>())
+    if (node->previousWaypoint && node->nextWaypoint &&
+        node->gameObject().layer != engine::Layers::NameToLayer("PedestrianPoints") &&
+        glm::distance(node->transform().position(), corner) < CarSpawner::kActiveDistance - 3)
+      free.push_back(node);
+  int placed = 0;
+  for (const auto& car : spawner->cars) {
+    if (!car || free.empty()) break;
+    Waypoint* node = free.back();
+    free.pop_back();
+    const glm::vec3 at = node->transform().position();
+    car->transform().SetPositionAndRotation(
+        at, engine::Quat::LookRotation(node->nextWaypoint->transform().position() - at));
+    car->GetComponent<CarNavigator>()->currentWaypoint = node->nextWaypoint;
+    ++placed;
+  }
+  return placed;
+}
+
+void RunMinute(benchmark::State& state, bool withTraffic) {
   RegisterGameTypes();
   const auto data = std::filesystem::temp_directory_path() / "towncat-bench-minute";
   engine::RunStats stats;
   double resident = 0, peak = 0;
+  int cars = 0;
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove_all(data);
@@ -44,10 +81,13 @@ void BM_GameMinute(benchmark::State& state) {
     options.dataDir = data.string();
     engine::Application app(options);
     app.Start();
+    if (withTraffic) cars = GatherTraffic(app);
+    const long long framesBefore = static_cast<long long>(app.stats().frameMs.size());
     state.ResumeTiming();
     for (int i = 0; i < kFramesPerMinute; ++i) app.Frame();  // each frame's time lands in stats()
     state.PauseTiming();
     stats = app.stats();
+    stats.frameMs.erase(stats.frameMs.begin(), stats.frameMs.begin() + framesBefore);
     resident = Megabytes("VmRSS:");
     peak = Megabytes("VmHWM:");
     app.Shutdown();
@@ -58,9 +98,15 @@ void BM_GameMinute(benchmark::State& state) {
   state.counters["max_ms"] = stats.MaxFrameMs();
   state.counters["rss_MB"] = resident;
   state.counters["peak_rss_MB"] = peak;
+  if (withTraffic) state.counters["cars_gathered"] = cars;
   std::filesystem::remove_all(data);
 }
+
+void BM_GameMinute(benchmark::State& state) { RunMinute(state, false); }
+void BM_TrafficMinute(benchmark::State& state) { RunMinute(state, true); }
+
 BENCHMARK(BM_GameMinute)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TrafficMinute)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -19,7 +19,7 @@ constexpr float kStopLine = kPavementOuter + 1.0f;  // lanes end this far before
 constexpr int kNodesPerLane = 4;
 constexpr float kLaneWidth = kRoadHalfWidth;  // two lanes to a street
 constexpr float kRightTurnCut = 3.2f;         // a right turn passes this far back and right of the centre
-constexpr float kLeftTurnCut = 0.5f;          // a left turn just past the centre, on its left
+constexpr float kLeftTurnCut = 0.5f;          // a left turn just past the centre, still on its own side
 constexpr float kWalkwayWidth = 1.6f;         // walkers keep off the kerb and the house fronts
 constexpr float kCornerBranchRatio = 0.3f;    // how often a walker crosses at a corner
 constexpr float kPointRadius = 0.5f;
@@ -75,7 +75,9 @@ void AddCarLanes(RouteGraph& lanes) {
       }
   // At the far intersection of each lane: straight on where the street goes on (else the
   // first turn) is the next node, the other turns are branches. A turn goes through a node
-  // of its own inside the crossing, which keeps the car off the pavement corners.
+  // of its own inside the crossing, which keeps the car off the pavement corners and, turning
+  // left, out of the oncoming lane until it crosses it (else it stops nose to nose with an
+  // oncoming car, each braking for the other).
   for (const auto& [key, ids] : byKey) {
     const int ix = key.ix + (key.heading == East) - (key.heading == West);
     const int iz = key.iz + (key.heading == North) - (key.heading == South);
@@ -90,7 +92,7 @@ void AddCarLanes(RouteGraph& lanes) {
         RouteGraph::Node turn;
         turn.name = Numbered("Car", static_cast<int>(lanes.nodes.size()));
         turn.position = centre + (onward == RightOf(key.heading) ? forward * -kRightTurnCut + right * kRightTurnCut
-                                                                 : forward * kLeftTurnCut - right * kLeftTurnCut);
+                                                                 : forward * kLeftTurnCut + right * kLeftTurnCut);
         turn.yaw = kYaw[onward];
         turn.route = route++;
         turn.width = kLaneWidth;

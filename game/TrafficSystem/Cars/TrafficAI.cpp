@@ -56,28 +56,41 @@ void TrafficAI::FixedUpdate() {
   for (const auto& wheel : frontWheels) wheel->steerAngle = steer;
   if (glm::distance(transform().position(), target->position()) < targetTreshold) reachedTarget = true;
 
-  if (AnySensorSeesCar()) avoidOtherCarTime = engine::Time::time() + brakeHoldTime;
+  if (const engine::Transform* obstacle = SenseAhead()) {
+    avoidOtherCarTime = engine::Time::time() + brakeHoldTime;
+    yieldingTo_ = obstacle;
+  }
   const bool braking = IsBraking();
+  if (!braking) yieldingTo_ = nullptr;
   moveSpeed = braking ? moveSpeed * 0.01f : kFullTorque;
   for (const auto& wheel : wheels) wheel->brakeTorque = braking ? kFullBrake : 0.0f;
 }
 
 bool TrafficAI::IsBraking() const { return engine::Time::time() < avoidOtherCarTime; }
 
-bool TrafficAI::SensesCar(const glm::vec3& center, float radius) const {
+const engine::Transform* TrafficAI::Sense(const glm::vec3& center, float radius, bool beside) const {
   const engine::Transform* own = &transform();
   for (engine::Collider* collider : engine::Physics::OverlapSphere(center, radius, engine::LayerMask::Everything(),
-                                                                   engine::QueryTriggerInteraction::Ignore)) {
+                                                                    engine::QueryTriggerInteraction::Ignore)) {
     const engine::Transform* root = collider->transform().root();
-    if (root != own && IsObstacle(root->gameObject())) return true;
+    if (root == own || !IsObstacle(root->gameObject())) continue;
+    // A car beside the way that already waits for this one is passed, so that two cars at a
+    // crossing do not wait for each other; one straight ahead is always waited for (driving
+    // on would run into it).
+    const auto* other = beside ? root->gameObject().GetComponent<TrafficAI>() : nullptr;
+    if (other && other->yieldingTo_ == own) continue;
+    return root;
   }
-  return false;
+  return nullptr;
 }
 
-bool TrafficAI::AnySensorSeesCar() const {
-  return (forwardSensorPos && SensesCar(forwardSensorPos->position(), kForwardSensorRadius)) ||
-         (rightSensorPos && SensesCar(rightSensorPos->position(), kSideSensorRadius)) ||
-         (leftSensorPos && SensesCar(leftSensorPos->position(), kSideSensorRadius));
+const engine::Transform* TrafficAI::SenseAhead() const {
+  if (forwardSensorPos)
+    if (const auto* seen = Sense(forwardSensorPos->position(), kForwardSensorRadius, false)) return seen;
+  if (rightSensorPos)
+    if (const auto* seen = Sense(rightSensorPos->position(), kSideSensorRadius, true)) return seen;
+  if (leftSensorPos) return Sense(leftSensorPos->position(), kSideSensorRadius, true);
+  return nullptr;
 }
 
 // Once a frame after the physics steps, so that the models show the wheels where they are drawn.

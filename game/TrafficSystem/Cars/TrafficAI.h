@@ -4,7 +4,9 @@
 // of wheel angle), drives every wheel with moveSpeed of torque and marks the target reached
 // within targetTreshold. Three sensor spheres ahead of the car look for other cars (root tag
 // "TrafficAI") and for a dead cat; while one sees either, and for brakeHoldTime after, the
-// car brakes hard. A living cat is not seen: running it over is the streets' danger.
+// car brakes hard. A car beside the way that is itself braking for this one is not seen by
+// the side sensors, so two cars at a crossing seldom wait for each other. A living cat is not seen: running it over is
+// the streets' danger.
 // The visible wheel models follow the wheel colliders once a frame. Contacts with other cars and with
 // anything static off the ground are announced (onCarCollision).
 // Needs a Rigidbody on its object and at least four WheelColliders below it.
@@ -53,8 +55,6 @@ class TrafficAI : public engine::Component {
   void SetTarget(engine::Transform* node);
   // The front wheels' angle for a target at this bearing (degrees, positive to the right).
   static float SteerAngleFor(float bearingDegrees);
-  // Whether a sensor sphere touches another car or a dead cat.
-  bool SensesCar(const glm::vec3& center, float radius) const;
   bool IsBraking() const;
 
   void Start() override;
@@ -63,5 +63,11 @@ class TrafficAI : public engine::Component {
   void OnCollisionEnter(const engine::Collision& collision) override;
 
  private:
-  bool AnySensorSeesCar() const;
+  // The root of what a sensor sphere touches that the car stops for: another car that is not
+  // waiting for this one, or a dead cat; null when there is none.
+  const engine::Transform* Sense(const glm::vec3& center, float radius, bool beside) const;
+  // The first sensor's find, forward, right, left.
+  const engine::Transform* SenseAhead() const;
+
+  engine::Ptr<const engine::Transform> yieldingTo_;  // what this car last braked for
 };

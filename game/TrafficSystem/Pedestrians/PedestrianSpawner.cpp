@@ -40,8 +40,10 @@ engine::Task PedestrianSpawner::SpawnAtStart() {
 void PedestrianSpawner::GetSpawnPoints() {
   points.clear();
   if (!target) return;
-  for (engine::Collider* point :
-       engine::Physics::OverlapSphere(target->position(), kSpawnRadius, engine::Layers::GetMask("PedestrianPoints")))
+  // The points are trigger volumes: found whatever the global query setting says.
+  for (engine::Collider* point : engine::Physics::OverlapSphere(target->position(), kSpawnRadius,
+                                                                 engine::Layers::GetMask("PedestrianPoints"),
+                                                                 engine::QueryTriggerInteraction::Collide))
     points.emplace_back(point);
 }
 

@@ -113,6 +113,20 @@ INSTANTIATE_TEST_SUITE_P(Cars, CarSensors,
                                          SensorCase{"FarAhead", "TrafficAI", {0, 0, 9}, false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+TEST_F(CarDriving, OfTwoCarsWaitingForEachOtherTheOneWithTheOtherBesideItDrivesOn) {
+  TrafficAI* ahead = Car("Ahead", {0, 0, 0});                // sees the other with its right sensor
+  TrafficAI* crossing = Car("Crossing", {3.0f, 0, 2.5f}, 270);  // has the first in front of it
+  Waypoint* north = Node("North", {0, 0, 40});
+  Waypoint* west = Node("West", {-40, 0, 2.5f});
+  Step();
+  ahead->SetTarget(&north->transform());
+  crossing->SetTarget(&west->transform());
+  Seconds(2);
+  EXPECT_FALSE(ahead->IsBraking());
+  EXPECT_TRUE(crossing->IsBraking());
+  EXPECT_GT(ahead->transform().position().z, 0.5f) << "on its way";
+}
+
 struct ActivationCase {
   const char* name;
   float distance;

@@ -3,7 +3,9 @@
 // on a lane in front of a car dies in a car accident.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "GameTypes.h"
@@ -15,13 +17,14 @@
 #include "TrafficSystem/Pedestrians/PedestrianSpawner.h"
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
-#include "engine/math/Random.h"
+#include "support/TestDataFolder.h"
 
 namespace {
 
 class TrafficTown : public testing::Test {
  protected:
   void SetUp() override {
+    testsupport::ClearTestDataFolder();  // a new game: no saved needs from an earlier test
     RegisterGameTypes();
     engine::RunOptions options;
     options.headless = true;
@@ -65,13 +68,22 @@ TEST_F(TrafficTown, ACatOnALaneInFrontOfACarDiesInACarAccident) {
   EXPECT_EQ(world().FindObjectOfType<UIManager>()->deathReason->text, "Died in car accident");
 }
 
-TEST_F(TrafficTown, CarsKeepToTheStreetsAndHitNoBuildingsRoundACatSittingAtCorners) {
-  const glm::vec3 corners[] = {{-18.5f, 0, -18.5f}, {31.5f, 0, -18.5f}, {31.5f, 0, 31.5f}, {-18.5f, 0, 31.5f}};
+TEST_F(TrafficTown, CarsKeepToTheStreetsHitNothingAndNeverJamRoundACatSittingAtCorners) {
+  const glm::vec3 corners[] = {{-18.5f, 0, -18.5f}, {31.5f, 0, -18.5f}, {31.5f, 0, 31.5f},
+                               {-18.5f, 0, 31.5f},  {-18.5f, 0, -68.5f}, {-68.5f, 0, -18.5f}};
   int sawMoving = 0;
+  std::map<const engine::GameObject*, int> braking;  // frames in a row, per car
+  int longestWait = 0;
   for (const glm::vec3& corner : corners) {
     Cat().transform().SetPosition(corner);
-    for (int frame = 0; frame < 15 * 60; ++frame) {
+    for (int frame = 0; frame < 20 * 60; ++frame) {
       app_->Frame();
+      for (const auto& car : Cars().cars) {
+        if (!car || !car->activeInHierarchy()) continue;
+        int& frames = braking[car.get()];
+        frames = car->GetComponent<TrafficAI>()->IsBraking() ? frames + 1 : 0;
+        longestWait = std::max(longestWait, frames);
+      }
       if (frame % 30) continue;
       for (const auto& car : Cars().cars) {
         if (!car || !car->activeInHierarchy()) continue;
@@ -83,6 +95,7 @@ TEST_F(TrafficTown, CarsKeepToTheStreetsAndHitNoBuildingsRoundACatSittingAtCorne
     }
   }
   EXPECT_GT(sawMoving, 50) << "cars drive";
+  EXPECT_LT(longestWait, 10 * 60) << "no car waits ten seconds on end";
   EXPECT_EQ(Cars().carCollisions(), 0);
 }
 
