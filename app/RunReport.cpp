@@ -5,6 +5,7 @@
 #include "CreaturesReport.h"
 #include "ShopReport.h"
 #include "TrafficReport.h"
+#include "GuidanceReport.h"
 
 #include "Scripts/Cat/NeedsController.h"
 #include "Scripts/DayNightManager.h"
@@ -81,6 +82,7 @@ nlohmann::json LiveSections(engine::World& world) {
   AddShopSections(world, live);
   live["creatures"] = CreaturesJson(world);
   if (auto traffic = TrafficJson(world); !traffic.is_null()) live["traffic"] = std::move(traffic);
+  AddGuidanceSections(world, live);
   return live;
 }
 

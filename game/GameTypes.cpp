@@ -12,6 +12,7 @@
 #include "Scripts/ScriptsTypes.h"
 #include "Scripts/Services/ServicesTypes.h"
 #include "Scripts/SkinTypes.h"
+#include "Scripts/Tutorial/TutorialTypes.h"
 #include "Scripts/UI/UITypes.h"
 #include "Scripts/Utility/UtilityTypes.h"
 #include "TrafficSystem/Cars/CarsTypes.h"
@@ -38,4 +39,5 @@ void RegisterGameTypes() {
   RegisterPedestriansTypes();
   RegisterCarsTypes();
   RegisterGoatTypes();
+  RegisterTutorialTypes();
 }

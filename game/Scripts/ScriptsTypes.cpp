@@ -7,7 +7,9 @@
 #include "Scripts/Player.h"
 #include "Scripts/PlayerCamera.h"
 #include "Scripts/QuestManager.h"
+#include "Scripts/QuestNavigator.h"
 #include "Scripts/Target.h"
+#include "Scripts/TutorialActionHint.h"
 #include "engine/scene/TypeRegistry.h"
 
 void RegisterScriptsTypes() {
@@ -20,4 +22,6 @@ void RegisterScriptsTypes() {
   registry.Register<Player>("Player");
   registry.Register<PlayerCamera>("PlayerCamera");
   registry.Register<QuestManager>("QuestManager");
+  registry.Register<QuestNavigator>("QuestNavigator");
+  registry.Register<TutorialActionHint>("TutorialActionHint");
 }

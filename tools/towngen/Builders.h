@@ -15,6 +15,7 @@ void AddGameplay(Town& town);     // the player, its camera, food, water, beds, 
 void AddQuestObjects(Town& town);  // the quests on their zones, the HUD and the quest manager
 void AddInterface(Town& town);     // the on-screen controls
 void AddTraffic(Town& town);       // pedestrian and car templates and their spawners
+void AddTutorialGuide(Town& town);  // the first run's arrows and action hints
 
 // The traffic's templates; their names.
 std::vector<std::string> AddPedestrianTemplates(Town& town);

@@ -9,6 +9,7 @@
 #include "Scripts/Interactables/PaidInteractable.h"
 #include "Scripts/QuestManager.h"
 #include "Scripts/Quests/QuestTrigger.h"
+#include "Scripts/TutorialActionHint.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
@@ -62,6 +63,8 @@ void UIManager::OnEnable() {
   subscriptions_.Connect(GameManager::onMoneyAmountChanged, this, &UIManager::ChangeMoneyAmount);
   subscriptions_.Connect(OnCatDieReason, this, &UIManager::SetDeathReason);
   subscriptions_.Connect(NeedsController::onCatCannotPay, this, &UIManager::ShowCannotPay);
+  subscriptions_.Connect(TutorialActionHint::onEnteredActionZone, this, &UIManager::ShowActionHint);
+  subscriptions_.Connect(TutorialActionHint::onActionCompleted, this, &UIManager::HideActionHint);
 }
 
 void UIManager::OnDisable() {
@@ -108,11 +111,11 @@ engine::Task UIManager::TrackPaidInteractable() {
   }
 }
 
-void UIManager::ShowActionHint(const std::string& hint) {
+void UIManager::ShowActionHint(std::string hint) {
   // The label comes back with its panel: a hint hidden once must be readable the next time.
   mobileActionHint->SetActive(true);
   actionHint->gameObject().SetActive(true);
-  actionHint->text = hint;
+  actionHint->text = std::move(hint);
 }
 
 void UIManager::HideActionHint() {

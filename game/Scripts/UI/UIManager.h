@@ -87,7 +87,7 @@ class UIManager : public engine::Component {
   void HideQuestDescription();
   void ShowPriceText(const std::string& price, engine::Transform* paidObject);
   void HidePriceText();
-  void ShowActionHint(const std::string& hint);
+  void ShowActionHint(std::string hint);
   void HideActionHint();
   void SetDeathReason(std::string reason);
   void ShowDeathPanel();

@@ -28,6 +28,13 @@ class PlayerSkin : public testing::Test {
     testsupport::ClearTestDataFolder();
   }
 
+  // The cat's own parts; the player also carries things that are not the cat (its quest pointer).
+  static engine::GameObject& CatModel(engine::GameObject& player) {
+    engine::Transform* model = player.transform().Find("Model");
+    EXPECT_NE(model, nullptr);
+    return model->gameObject();
+  }
+
   engine::GameObject& MakePlayer(int savedSkin) {
     service.UserData.CurrentSkin = savedSkin;
     engine::GameObject* spawn = world.CreateObject("PlayerSpawn");
@@ -63,7 +70,7 @@ TEST_P(WornSkin, IsOnFromTheFirstFrame) {
   ASSERT_NE(skins, nullptr);
   EXPECT_EQ(skins->wornSkin(), c.worn);
   const auto& material = *skins->skins.at(static_cast<std::size_t>(c.worn));
-  for (const engine::MeshRenderer* r : player.GetComponentsInChildren<engine::MeshRenderer>(true))
+  for (const engine::MeshRenderer* r : CatModel(player).GetComponentsInChildren<engine::MeshRenderer>(true))
     EXPECT_EQ(r->color(), material.ColorFor("", r->slot)) << r->gameObject().Path() << " in slot '" << r->slot << "'";
   EXPECT_EQ(service.UserData.CurrentSkin, c.saved) << "the record is only changed by a choice in the shop";
 }
@@ -77,7 +84,7 @@ TEST_F(PlayerSkin, EverySkinColoursEveryPartOfTheCat) {
   const auto* skins = player.GetComponent<PlayerSkinController>();
   ASSERT_GE(skins->skins.size(), 6u);
   for (const auto& skin : skins->skins)
-    for (const engine::MeshRenderer* r : player.GetComponentsInChildren<engine::MeshRenderer>(true))
+    for (const engine::MeshRenderer* r : CatModel(player).GetComponentsInChildren<engine::MeshRenderer>(true))
       EXPECT_TRUE(skin->ColorFor("", r->slot).has_value())
           << skin->file() << " leaves " << r->gameObject().Path() << " (slot '" << r->slot << "') uncoloured";
 }

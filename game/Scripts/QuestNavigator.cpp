@@ -1,0 +1,63 @@
+#include "Scripts/QuestNavigator.h"
+
+#include <glm/geometric.hpp>
+
+#include "Scripts/QuestManager.h"
+#include "Scripts/Quests/QuestTrigger.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quat.h"
+
+void QuestNavigator::Start() {
+  agent = gameObject().GetComponent<engine::NavMeshAgent>();
+  // Held for the navigator's whole life: the hidden pointer still hears both events.
+  activated_ = QuestManager::onQuestActivated.Connect(this, &QuestNavigator::Activate);
+  completed_ = QuestTrigger::onQuestComplete.Connect(this, &QuestNavigator::Deactivate);
+  gameObject().SetActive(false);
+}
+
+void QuestNavigator::OnDestroy() {
+  activated_.Reset();
+  completed_.Reset();
+}
+
+void QuestNavigator::Activate(QuestTrigger* quest) {
+  path.Clear();
+  pathIndex = 1;
+  currentQuest = quest;
+  gameObject().SetActive(true);
+  if (!agent || !quest) return;
+  agent->updatePosition = false;
+  agent->updateRotation = false;
+  // No route leaves the path empty: the arrow then aims straight at the quest.
+  agent->CalculatePath(quest->transform().position(), path);
+}
+
+void QuestNavigator::Deactivate() { gameObject().SetActive(false); }
+
+glm::vec3 QuestNavigator::CatPosition() const { return transform().root()->position(); }
+
+bool QuestNavigator::Reached(const glm::vec3& cat, const glm::vec3& corner) const {
+  // Over the ground plane: a corner above or below the cat is reached standing under it.
+  const glm::vec2 offset{cat.x - corner.x, cat.z - corner.z};
+  return glm::length(offset) < (agent ? agent->stoppingDistance : 0.0f);
+}
+
+glm::vec3 QuestNavigator::AimPoint() const {
+  const auto corners = static_cast<std::int32_t>(path.corners.size());
+  if (pathIndex < corners - 1) return path.corners[static_cast<std::size_t>(pathIndex)];
+  return currentQuest ? currentQuest->transform().position() : CatPosition();
+}
+
+void QuestNavigator::Update() {
+  // A quest skipped or taken down raises no completion: the pointer must not outlive it.
+  if (!currentQuest || !currentQuest->setUp) {
+    Deactivate();
+    return;
+  }
+  const auto corners = static_cast<std::int32_t>(path.corners.size());
+  if (pathIndex < corners - 1 && Reached(CatPosition(), path.corners[static_cast<std::size_t>(pathIndex)]))
+    ++pathIndex;  // at most one corner a frame
+  const glm::vec3 aim = CatPosition() - AimPoint();
+  transform().SetRotation(engine::Quat::LookRotation(aim, engine::Vec::Up));
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The quest pointer: an arrow that travels inside the player's cat and shows the way to the
+// zone of the quest just set up. On set-up it plans a route over the navigation mesh (its
+// own agent plans only, it never moves the cat), shows itself and then turns every frame
+// towards the next corner of that route, passing a corner once the cat is within the
+// agent's stopping distance of it on the ground plane; it hides when the quest completes,
+// is skipped or is taken down. Purely a display.
+//
+// The aim runs from the goal towards the cat, so the object's forward axis points away from
+// what it shows: the arrow model lies along the object's backward axis.
+#include <cstdint>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshPath.h"
+
+class QuestTrigger;
+
+class QuestNavigator : public engine::Component {
+ public:
+  engine::Ptr<QuestTrigger> currentQuest;
+  engine::NavMeshPath path;
+  engine::Ptr<engine::NavMeshAgent> agent;
+  std::int32_t pathIndex = 1;
+
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void Activate(QuestTrigger* quest);  // a quest was set up
+  void Deactivate();                   // the quest completed
+
+  // The point the arrow aims at now: the corner being pointed at, or the quest itself.
+  glm::vec3 AimPoint() const;
+
+ private:
+  // Whether the cat stands within the stopping distance of a corner, over x and z.
+  bool Reached(const glm::vec3& cat, const glm::vec3& corner) const;
+  glm::vec3 CatPosition() const;
+
+  engine::Connection activated_;
+  engine::Connection completed_;
+};

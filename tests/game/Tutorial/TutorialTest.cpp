@@ -1,0 +1,216 @@
+// The first-run guide: the arrows step on their own events and stop for good once the cat
+// has slept, action-hint zones speak to the player only, and the quest button blinks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Scripts/Cat/NeedsController.h"
+#include "Scripts/QuestManager.h"
+#include "Scripts/Quests/MouseQuest.h"
+#include "Scripts/Tutorial/QuestTutorialButton.h"
+#include "Scripts/Tutorial/Tutorial.h"
+#include "Scripts/TutorialActionHint.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 50;
+using Names = std::vector<std::string>;
+
+struct ArrowCase {
+  const char* name;
+  std::optional<int> stored;  // the "Tutorial" setting at start; none: never written
+  std::vector<engine::Event<>*> events;
+  Names shown;
+  bool finished;
+};
+void PrintTo(const ArrowCase& c, std::ostream* os) { *os << c.name; }
+
+engine::Event<>& Tapped() { return QuestTutorialButton::onPressed; }
+engine::Event<>& MiceCaught() { return MouseQuest::onTutorialQuestComplete; }
+engine::Event<>& Ate() { return NeedsController::onCatConsumedFood; }
+engine::Event<>& Drank() { return NeedsController::onCatConsumedWater; }
+engine::Event<>& Slept() { return NeedsController::onCatSlept; }
+
+class TutorialArrows : public testing::TestWithParam<ArrowCase> {
+ protected:
+  void SetUp() override {
+    engine::Settings::DeleteKey(Tutorial::kSettingKey);
+    if (GetParam().stored) engine::Settings::SetInt(Tutorial::kSettingKey, *GetParam().stored);
+    tutorial = world.CreateObject("Tutorial")->AddComponent<Tutorial>();
+    for (const char* name : {"Quest", "Food", "Water", "Sleep"}) {
+      engine::GameObject* arrow = world.CreateObject(name);
+      arrow->SetActive(false);  // the scene starts with every arrow hidden
+      arrows.push_back(arrow);
+    }
+    tutorial->questArrow = arrows[0];
+    tutorial->foodArrow = arrows[1];
+    tutorial->waterArrow = arrows[2];
+    tutorial->sleepArrow = arrows[3];
+    world.Step(kFrame);
+  }
+  void TearDown() override { engine::Settings::DeleteKey(Tutorial::kSettingKey); }
+
+  Names Shown() const {
+    Names names;
+    for (const auto* arrow : arrows)
+      if (arrow->activeSelf()) names.push_back(arrow->name);
+    return names;
+  }
+
+  engine::World world;
+  Tutorial* tutorial = nullptr;
+  std::vector<engine::GameObject*> arrows;
+};
+
+TEST_P(TutorialArrows, EachStepActsOnItsOwnEvent) {
+  for (engine::Event<>* event : GetParam().events) event->Raise();
+  EXPECT_EQ(Shown(), GetParam().shown);
+  EXPECT_EQ(Tutorial::IsFinished(), GetParam().finished);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TutorialArrows,
+    testing::Values(
+        ArrowCase{"NoStoredValueShowsTheQuestArrow", std::nullopt, {}, {"Quest"}, false},
+        ArrowCase{"ZeroStoredShowsTheQuestArrow", 0, {}, {"Quest"}, false},
+        ArrowCase{"FinishedShowsNothingWhateverHappens", 1,
+                  {&Tapped(), &MiceCaught(), &Ate(), &Drank(), &Slept()}, {}, true},
+        ArrowCase{"TheTapHidesTheQuestArrow", std::nullopt, {&Tapped()}, {}, false},
+        ArrowCase{"TheTutorialQuestShowsTheFoodArrow", std::nullopt, {&Tapped(), &MiceCaught()}, {"Food"}, false},
+        ArrowCase{"EatingMovesOnToWater", std::nullopt, {&Tapped(), &MiceCaught(), &Ate()}, {"Water"}, false},
+        ArrowCase{"DrinkingMovesOnToSleep", std::nullopt, {&Tapped(), &MiceCaught(), &Ate(), &Drank()}, {"Sleep"},
+                  false},
+        ArrowCase{"SleepingFinishesIt", std::nullopt, {&Tapped(), &MiceCaught(), &Ate(), &Drank(), &Slept()}, {},
+                  true},
+        ArrowCase{"EatingBeforeTheQuestStillShowsWater", std::nullopt, {&Ate()}, {"Quest", "Water"}, false},
+        ArrowCase{"SleepingAtAnyTimeFinishesIt", std::nullopt, {&Slept()}, {"Quest"}, true},
+        ArrowCase{"NothingAfterTheFinish", std::nullopt, {&Slept(), &MiceCaught(), &Ate()}, {"Quest"}, true}),
+    [](const testing::TestParamInfo<ArrowCase>& c) { return std::string(c.param.name); });
+
+// Action-hint zones: a player body and a stray body (a pigeon, a passer-by).
+class ActionHints : public testing::Test {
+ protected:
+  ActionHints() {
+    engine::Settings::DeleteKey(Tutorial::kSettingKey);
+    zone = world.CreateObject("HintFood")->AddComponent<TutorialActionHint>();
+    zone->hint = "Press E to eat";
+    player = Body("Cat", "Player");
+    stray = Body("Pigeon", "Untagged");
+    enteredConnection = TutorialActionHint::onEnteredActionZone.Connect(
+        this, 1, [this](const std::string& hint) { log.push_back("show " + hint); });
+    completedConnection = TutorialActionHint::onActionCompleted.Connect(this, 2, [this] { log.push_back("hide"); });
+    world.Step(kFrame);
+  }
+  ~ActionHints() override { engine::Settings::DeleteKey(Tutorial::kSettingKey); }
+
+  engine::BoxCollider* Body(const char* name, const char* tag) {
+    engine::GameObject* object = world.CreateObject(name);
+    object->tag = tag;
+    object->AddComponent<engine::Rigidbody>();
+    return object->AddComponent<engine::BoxCollider>();
+  }
+  void ReleaseE() {
+    engine::Input::SetKeyState(engine::KeyCode::E, true);
+    world.Step(kFrame);
+    engine::Input::SetKeyState(engine::KeyCode::E, false);
+    world.Step(kFrame);
+  }
+
+  engine::World world;
+  TutorialActionHint* zone = nullptr;
+  engine::BoxCollider* player = nullptr;
+  engine::BoxCollider* stray = nullptr;
+  Names log;
+  engine::Connection enteredConnection;
+  engine::Connection completedConnection;
+};
+
+TEST_F(ActionHints, ThePlayerEnteringShowsTheHintAndTheKeyCompletesItOnce) {
+  zone->OnTriggerEnter(*player);
+  ReleaseE();
+  ReleaseE();  // a completed zone stays silent
+  zone->OnTriggerEnter(*player);
+  EXPECT_EQ(log, (Names{"show Press E to eat", "hide"}));
+  EXPECT_TRUE(zone->clicked);
+}
+
+TEST_F(ActionHints, OnlyThePlayersLeavingHidesTheHint) {
+  zone->OnTriggerEnter(*player);
+  zone->OnTriggerEnter(*stray);
+  zone->OnTriggerExit(*stray);  // a pigeon flying off leaves the cat's hint alone
+  EXPECT_EQ(log, (Names{"show Press E to eat"}));
+  zone->OnTriggerExit(*player);
+  EXPECT_EQ(log, (Names{"show Press E to eat", "hide"}));
+  EXPECT_FALSE(zone->clicked) << "leaving is not doing the action";
+}
+
+TEST_F(ActionHints, TheKeyDoesNothingBeforeThePlayerCameAndAFinishedTutorialShowsNone) {
+  ReleaseE();
+  EXPECT_TRUE(log.empty());
+  engine::Settings::SetInt(Tutorial::kSettingKey, 1);
+  zone->OnTriggerEnter(*player);
+  ReleaseE();
+  EXPECT_TRUE(log.empty());
+}
+
+class QuestButtonBlink : public testing::Test {
+ protected:
+  QuestButtonBlink() {
+    engine::Settings::DeleteKey(Tutorial::kSettingKey);
+    engine::GameObject* object = world.CreateObject("QuestButton");
+    image = object->AddComponent<engine::Image>();
+    button = object->AddComponent<QuestTutorialButton>();
+    pressed = QuestTutorialButton::onPressed.Connect(this, 1, [this] { ++presses; });
+    world.Step(kFrame);
+  }
+  ~QuestButtonBlink() override { engine::Settings::DeleteKey(Tutorial::kSettingKey); }
+
+  // What the blink should show now: |sin 2t| in every channel, alpha included.
+  static float Expected() { return static_cast<float>(std::min(1.0, std::abs(std::sin(2.0 * engine::Time::time())))); }
+
+  engine::World world;
+  engine::Image* image = nullptr;
+  QuestTutorialButton* button = nullptr;
+  engine::Connection pressed;
+  int presses = 0;
+};
+
+TEST_F(QuestButtonBlink, ANewQuestBlinksAndATapSteadiesAndPresses) {
+  QuestManager::onQuestChanged.Raise(nullptr);
+  for (int i = 0; i < 20; ++i) {
+    world.Step(kFrame);
+    const float v = Expected();
+    ASSERT_NEAR(image->color().a, v, 1e-4f) << "frame " << i;
+    ASSERT_NEAR(image->color().r, v, 1e-4f) << "frame " << i;
+  }
+  button->OnTap();
+  world.Step(kFrame);
+  EXPECT_EQ(image->color(), engine::Color::white) << "a tap stops the blink";
+  EXPECT_EQ(presses, 1);
+}
+
+TEST_F(QuestButtonBlink, AFinishedTutorialStillBlinksButItsTapPressesNothing) {
+  engine::Settings::SetInt(Tutorial::kSettingKey, 1);
+  QuestManager::onQuestChanged.Raise(nullptr);
+  QuestManager::onQuestChanged.Raise(nullptr);  // a restart, not a second blink
+  world.Step(kFrame);
+  EXPECT_NEAR(image->color().a, Expected(), 1e-4f);
+  button->OnTap();
+  world.Step(kFrame);
+  EXPECT_EQ(image->color(), engine::Color::white);
+  EXPECT_EQ(presses, 0);
+}
+
+}  // namespace
