@@ -58,12 +58,6 @@ Container& Application::appContainer() { return *appContainer_; }
 World& Application::world() { return *world_; }
 SceneManager& Application::scenes() { return *scenes_; }
 
-double RunStats::FrameMsPercentile(double p) const { return NearestRankPercentile(frameMs, p); }
-
-double RunStats::MaxFrameMs() const {
-  return frameMs.empty() ? 0.0 : *std::max_element(frameMs.begin(), frameMs.end());
-}
-
 void Application::Start() {
   if (!options_.dataDir.empty()) DataFolder::SetPath(options_.dataDir);
   folderLock_ = std::make_unique<DataFolderLock>(DataFolder::Path());
@@ -140,7 +134,7 @@ void Application::StepFrame(float dt) {
   // game's input saw was pressed by the input script: it reaches the menu here.
   if (Input::GetKeyDown(KeyCode::Escape)) pauseMenu_->Press(PauseMenu::Key::Toggle);
   const auto end = std::chrono::steady_clock::now();
-  stats_.frameMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+  stats_.frameMs.AddMs(std::chrono::duration<double, std::milli>(end - begin).count());
   ++stats_.frames;
   stats_.gameTime = world_->clock().time;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/platform/LoopTimes.h"
+#include "engine/platform/TimeHistogram.h"
 
 namespace engine {
 
@@ -41,13 +42,14 @@ struct RunOptions {
 struct RunStats {
   long long frames = 0;
   double gameTime = 0;
-  std::vector<double> frameMs;  // time spent in each frame of the frame loop
+  TimeHistogram frameMs;        // time spent in each frame of the frame loop
   LoopTimes renderMs;           // whole iterations of a loop that draws (window or screenshot runs)
   std::string scene;            // the active scene at the end
 
-  // The frame time that p (0..1) of the frames stay within (nearest rank); 0 without frames.
-  double FrameMsPercentile(double p) const;
-  double MaxFrameMs() const;
+  // The frame time that p (0..1) of the frames stay within (nearest rank, to the
+  // histogram's 1%); 0 without frames.
+  double FrameMsPercentile(double p) const { return frameMs.PercentileMs(p); }
+  double MaxFrameMs() const { return frameMs.MaxMs(); }
 };
 
 class Application {

@@ -19,7 +19,6 @@ class AudioMixer {
   VoiceId Play(std::shared_ptr<const AudioClip> clip, float volume, float pitch, bool loop);
   void Change(VoiceId id, float volume, float pitch, bool loop);
   void Stop(VoiceId id);
-  void StopAll() { voices_.clear(); }
   // Still sounding (a voice that is not looping ends at the clip's end).
   bool IsPlaying(VoiceId id) const;
 

@@ -115,10 +115,6 @@ struct WaitUntil {
   void await_resume() const noexcept {}
 };
 
-inline WaitUntil WaitWhile(std::function<bool()> condition) {
-  return WaitUntil([c = std::move(condition)] { return !c(); });
-}
-
 // Awaiting a Coroutine waits until that task has finished or been stopped.
 inline WaitUntil operator co_await(const Coroutine& other) {
   return WaitUntil([control = other.control()] { return !control || control->done; });

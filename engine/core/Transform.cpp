@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -8,6 +9,11 @@
 #include "engine/math/Quat.h"
 
 namespace engine {
+namespace {
+// Stamps of pose changes, increasing: a transform's pose version is the latest stamp on its
+// chain of ancestors, so it moves on whenever the transform or any ancestor changes.
+unsigned long long g_lastChange = 0;
+}  // namespace
 
 Transform::~Transform() = default;
 
@@ -30,19 +36,44 @@ void Transform::SetLocalScale(const glm::vec3& s) {
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(Quat::Euler(degrees)); }
 
+unsigned long long Transform::poseVersion() const {
+  unsigned long long version = 0;
+  for (const Transform* t = this; t; t = t->parent_) version = std::max(version, t->changedAt_);
+  return version;
+}
+
+// Without recursion, so that deep hierarchies do not exhaust the stack. A dirty transform
+// never has a clean descendant (one is made clean only after its ancestors), so a dirty
+// subtree needs no visit.
 void Transform::MarkDirty() {
-  dirty_ = true;
-  ++poseVersion_;
-  for (Transform* child : children_) child->MarkDirty();
+  changedAt_ = ++g_lastChange;
+  if (dirty_) return;
+  thread_local std::vector<Transform*> pending;
+  pending.assign(1, this);
+  while (!pending.empty()) {
+    Transform* t = pending.back();
+    pending.pop_back();
+    t->dirty_ = true;
+    for (Transform* child : t->children_)
+      if (!child->dirty_) pending.push_back(child);
+  }
 }
 
 void Transform::UpdateWorld() const {
   if (!dirty_) return;
+  // The dirty ancestors, then this one, from the top down.
+  thread_local std::vector<const Transform*> chain;
+  chain.clear();
+  for (const Transform* t = this; t && t->dirty_; t = t->parent_) chain.push_back(t);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->ComputeWorld();
+}
+
+void Transform::ComputeWorld() const {
   const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                           glm::scale(glm::mat4(1.0f), localScale_);
   if (parent_) {
-    world_ = parent_->localToWorldMatrix() * local;
-    worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
+    world_ = parent_->world_ * local;
+    worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
   } else {
     world_ = local;
     worldRotation_ = localRotation_;
@@ -70,7 +101,11 @@ glm::quat Transform::rotation() const {
 
 glm::vec3 Transform::eulerAngles() const { return Quat::EulerAngles(rotation()); }
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::vec3 Transform::lossyScale() const {
+  glm::vec3 scale = localScale_;
+  for (const Transform* t = parent_; t; t = t->parent_) scale = t->localScale_ * scale;
+  return scale;
+}
 
 void Transform::SetPosition(const glm::vec3& p) {
   SetLocalPosition(parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);

@@ -67,12 +67,13 @@ class Transform final : public Component {
   Transform* Find(std::string_view path) const;
 
   // Bumped whenever the world pose of this transform changes (physics watches it).
-  unsigned long long poseVersion() const { return poseVersion_; }
+  unsigned long long poseVersion() const;
 
  private:
   friend class World;
   void MarkDirty();
   void UpdateWorld() const;
+  void ComputeWorld() const;  // its parent, if any, is up to date
 
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -84,7 +85,7 @@ class Transform final : public Component {
   mutable glm::mat4 world_{1.0f};
   mutable glm::vec3 worldPosition_{0.0f};
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-  unsigned long long poseVersion_ = 0;
+  unsigned long long changedAt_ = 0;  // stamp of its last local change or re-parenting
 };
 
 }  // namespace engine

@@ -1,14 +1,13 @@
 #pragma once
 // The times of a drawing loop's whole iterations (game step, draw submission, interface,
 // swap): their spread, and how many went by per second of wall time once the loop had
-// settled (its first second, with shader builds and first uploads, does not count).
+// settled (its first second, with shader builds and first uploads, does not count). Fixed
+// memory however long the loop runs; percentiles as TimeHistogram gives them.
 #include <chrono>
-#include <vector>
+
+#include "engine/platform/TimeHistogram.h"
 
 namespace engine {
-
-// The value that p (0..1) of the values stay within (nearest rank); 0 without values.
-double NearestRankPercentile(std::vector<double> values, double p);
 
 class LoopTimes {
  public:
@@ -18,14 +17,14 @@ class LoopTimes {
   void Add(Clock::time_point begin, Clock::time_point end);
 
   bool empty() const { return ms_.empty(); }
-  double PercentileMs(double p) const { return NearestRankPercentile(ms_, p); }
-  double MaxMs() const;
+  double PercentileMs(double p) const { return ms_.PercentileMs(p); }
+  double MaxMs() const { return ms_.MaxMs(); }
   // Iterations per second of wall time counted from the first that ended a second or
   // more after the loop began; 0 if the loop did not run that long.
   double Fps() const;
 
  private:
-  std::vector<double> ms_;
+  TimeHistogram ms_;
   Clock::time_point loopBegin_{};
   Clock::time_point countedBegin_{};
   Clock::time_point lastEnd_{};

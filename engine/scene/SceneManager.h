@@ -52,7 +52,6 @@ class SceneManager {
   const std::string& previousSceneName() const { return previousName_; }
   int activeSceneBuildIndex() const;
   int BuildIndexOf(const std::string& name) const;
-  Container* sceneContainer() const { return sceneContainer_.get(); }
   const std::vector<std::string>& buildList() const { return buildList_; }
   std::string ScenePath(const std::string& name) const;
 

@@ -29,7 +29,6 @@ class UiAction {
   // the component's type is not registered or has no such operation.
   void Bind(Component& target, std::string_view method);
   void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-  void RemoveAllListeners() { listeners_.clear(); }
 
   // Calls whose target has been destroyed are skipped.
   void Invoke() const;

@@ -22,7 +22,6 @@ class PlayerCamera : public engine::Component {
   void InjectDependencies(engine::Container& container) override;
 
   bool IsLocked() const { return isLocked; }
-  engine::FreeLookCamera* OrbitCamera() const { return camera.get(); }
 
   void Start() override;
   void OnEnable() override;

@@ -12,6 +12,7 @@
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -529,6 +530,7 @@ bool PhysicsScene::Resting(const btCollisionObject& object) const {
       return body && body->asleepBeforeStep && !object.isActive();
     }
     case BodyKind::Static: {
+      ENGINE_ASSERT(info->colliders.size() == 1, "a static object stands for one collider");
       const ColliderRecord* record = info->colliders.empty() ? nullptr : info->colliders.front()->record_;
       return record && record->movedFor <= collections_;
     }
@@ -656,6 +658,7 @@ void PhysicsScene::SendCollisionNotices(const std::vector<TrackedPair>& pairs) {
     return collision;
   };
   for (const TrackedPair& pair : pairs) {
+    ENGINE_ASSERT(pair.detail < contactDetails_.size(), "a new contact was seen this step");
     const ContactDetail& d = contactDetails_[pair.detail];
     for (int side = 0; side < 2; ++side) {
       if (!IsCurrent(pair)) break;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
@@ -22,6 +23,7 @@ constexpr float kAlignRate = 5;
 
 void CatController::Start() {
   rb = GetComponent<engine::Rigidbody>();
+  ENGINE_ASSERT(rb, "a cat's object has a Rigidbody");
   animator = GetComponent<engine::Animator>();
   currentHealth = maxHealth;
 }

@@ -61,7 +61,6 @@ class CatController : public engine::Component {
 
   void ApplyInput(float x, float y, bool isCrouching, bool isJumping, bool isAttacking);
   void AddForceToJump();
-  void StopMoving() { currentSpeed = 0; }
   bool IsVisible() const;
   bool IsInAir();
 

@@ -87,7 +87,6 @@ class NeedsController : public engine::Component {
   Food* CurrentFood() const { return currentFood.get(); }
   FoodBowl* CurrentFoodBowl() const { return currentFoodBowl.get(); }
   Water* CurrentWater() const { return currentWater.get(); }
-  WaterBowl* CurrentWaterBowl() const { return currentWaterBowl.get(); }
   Bed* CurrentBed() const { return currentBed.get(); }
 
   // Whether a walk to a consumable is under way.

@@ -1,3 +1,5 @@
+#include <pthread.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
@@ -42,6 +44,46 @@ TEST(Transform, ReparentingKeepsWorldPoseOrLocalValues) {
 
   b->transform().SetParent(&c->transform());  // would be a cycle: refused
   EXPECT_EQ(b->transform().parent(), nullptr);
+}
+
+// Runs fn on a thread with a small stack.
+template <class Fn>
+void OnSmallStack(Fn fn) {
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, 64 * 1024);
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(
+                &thread, &attr, [](void* f) -> void* { (*static_cast<Fn*>(f))(); return nullptr; }, &fn),
+            0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attr);
+}
+
+// A chain long enough that a walk by recursion would run out of a small stack.
+TEST(Transform, DeepChainsMoveWithoutRecursion) {
+  engine::World world;
+  constexpr int kDepth = 5000;
+  engine::Transform* root = &world.CreateObject("Root")->transform();
+  engine::Transform* leaf = root;
+  for (int i = 0; i < kDepth; ++i) {
+    leaf = &world.CreateObject("Link", leaf)->transform();
+    leaf->SetLocalPosition({0, 1, 0});
+  }
+  glm::vec3 before{0.0f};
+  glm::vec3 after{0.0f};
+  unsigned long long versionBefore = 0;
+  unsigned long long versionAfter = 0;
+  OnSmallStack([&] {
+    before = leaf->position();
+    versionBefore = leaf->poseVersion();
+    root->SetPosition({2, 0, 0});
+    after = leaf->position();
+    versionAfter = leaf->poseVersion();
+  });
+  EXPECT_FLOAT_EQ(before.y, static_cast<float>(kDepth));
+  EXPECT_FLOAT_EQ(after.x, 2.0f);
+  EXPECT_NE(versionAfter, versionBefore);
 }
 
 TEST(Transform, PoseVersionChangesWithAncestors) {
