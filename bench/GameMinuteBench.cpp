@@ -3,7 +3,9 @@
 // (p50, p99, max) and the resident memory at the end of the minute and at its peak.
 // BM_TrafficMinute is the same minute with the cat at a crossing and the street traffic
 // gathered round it: every car moved onto a free lane node within its waking distance,
-// the whole crowd on the pavements near by.
+// the whole crowd on the pavements near by. BM_CreaturesMinute has every hunting quest's
+// creatures alive at once: 4 mice, 4 pigeons, and the rival cat and the goat both chasing
+// the player's cat.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,11 +13,17 @@
 #include <string>
 
 #include "GameTypes.h"
+#include "Scripts/Cat/CatAI.h"
+#include "Scripts/Goat/GoatAI.h"
+#include "Scripts/Quests/BirdQuest.h"
+#include "Scripts/Quests/GoatQuest.h"
+#include "Scripts/Quests/MouseQuest.h"
 #include "TrafficSystem/Cars/CarNavigator.h"
 #include "TrafficSystem/Cars/CarSpawner.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/math/Quat.h"
+#include "engine/physics/Collider.h"
 #include "engine/app/Application.h"
 
 namespace {
@@ -66,7 +74,23 @@ int GatherTraffic(engine::Application& app) {
   return placed;
 }
 
-void RunMinute(benchmark::State& state, bool withTraffic) {
+// Sets up the mouse, pigeon and goat quests and tells both chasers the cat has come near
+// them, wherever it is.
+void WakeCreatures(engine::Application& app) {
+  engine::World& world = app.world();
+  app.Frame();  // the player's installer puts the cat in
+  for (auto* quest : world.FindObjectsOfType<MouseQuest>()) quest->SetupQuest();
+  for (auto* quest : world.FindObjectsOfType<BirdQuest>()) quest->SetupQuest();
+  for (auto* quest : world.FindObjectsOfType<GoatQuest>()) quest->SetupQuest();
+  app.Frame();
+  engine::Collider& cat = *world.FindWithTag("Player")->GetComponent<engine::Collider>();
+  for (auto* rival : world.FindObjectsOfType<CatAI>()) rival->OnTriggerEnter(cat);
+  for (auto* goat : world.FindObjectsOfType<GoatAI>()) goat->OnTriggerEnter(cat);
+}
+
+enum class Crowd { None, Traffic, Creatures };
+
+void RunMinute(benchmark::State& state, Crowd crowd) {
   RegisterGameTypes();
   const auto data = std::filesystem::temp_directory_path() / "towncat-bench-minute";
   engine::RunStats stats;
@@ -81,7 +105,8 @@ void RunMinute(benchmark::State& state, bool withTraffic) {
     options.dataDir = data.string();
     engine::Application app(options);
     app.Start();
-    if (withTraffic) cars = GatherTraffic(app);
+    if (crowd == Crowd::Traffic) cars = GatherTraffic(app);
+    if (crowd == Crowd::Creatures) WakeCreatures(app);
     const long long framesBefore = static_cast<long long>(app.stats().frameMs.size());
     state.ResumeTiming();
     for (int i = 0; i < kFramesPerMinute; ++i) app.Frame();  // each frame's time lands in stats()
@@ -98,15 +123,17 @@ void RunMinute(benchmark::State& state, bool withTraffic) {
   state.counters["max_ms"] = stats.MaxFrameMs();
   state.counters["rss_MB"] = resident;
   state.counters["peak_rss_MB"] = peak;
-  if (withTraffic) state.counters["cars_gathered"] = cars;
+  if (crowd == Crowd::Traffic) state.counters["cars_gathered"] = cars;
   std::filesystem::remove_all(data);
 }
 
-void BM_GameMinute(benchmark::State& state) { RunMinute(state, false); }
-void BM_TrafficMinute(benchmark::State& state) { RunMinute(state, true); }
+void BM_GameMinute(benchmark::State& state) { RunMinute(state, Crowd::None); }
+void BM_TrafficMinute(benchmark::State& state) { RunMinute(state, Crowd::Traffic); }
+void BM_CreaturesMinute(benchmark::State& state) { RunMinute(state, Crowd::Creatures); }
 
 BENCHMARK(BM_GameMinute)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TrafficMinute)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CreaturesMinute)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

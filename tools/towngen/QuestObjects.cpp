@@ -49,7 +49,7 @@ void AddQuestObjects(Town& town) {
   };
 
   // The tutorial takes a new player through this hunt, so it comes first.
-  Json mice = Quest("MouseQuest", "Catch the mice in the back yard: strike when one is in front of you", 20);
+  Json mice = Quest("MouseQuest", "Catch the mice in the back yard", 20);
   mice["isTutorialQuest"] = true;
   mice["mouseAITemplate"] = TemplateRef("Mouse");
   mice["spawnPoints"] = ChildRefs(town, "Mice");
@@ -65,7 +65,7 @@ void AddQuestObjects(Town& town) {
   add("Drink", Quest("DrinkQuest", "Have a drink at the fountain", 10));
   add("Sleep", Quest("SleepQuest", "Take a nap in the basket by the park", 15));
 
-  Json pigeons = Quest("BirdQuest", "Catch the pigeons on the park benches: crouch to creep up on them", 25);
+  Json pigeons = Quest("BirdQuest", "Creep up on the pigeons in the park", 25);
   pigeons["birdTemplate"] = TemplateRef("Pigeon");
   pigeons["spawnPoints"] = ChildRefs(town, "Pigeons");
   add("Pigeons", std::move(pigeons));
@@ -73,7 +73,7 @@ void AddQuestObjects(Town& town) {
   // The rival lives on its mat in a back yard; it picks a fight with whoever comes near.
   const SceneNode& home = QuestNode(town, "RivalCat/RivalHome");
   town.roots.push_back(Instance("RivalCat", "RivalCat", QuestNode(town, "RivalCat").position + home.position, 200.0f));
-  Json fight = Quest("CatFightQuest", "Beat the rival cat in its yard: strike when it comes close", 35);
+  Json fight = Quest("CatFightQuest", "Beat the rival cat in its back yard", 35);
   fight["cat"] = Ref("RivalCat");
   add("RivalCat", std::move(fight));
 
@@ -99,7 +99,7 @@ void AddQuestObjects(Town& town) {
   add("CarRoofs", std::move(jump));
 
   // The goat's pen is the zone: get away from the goat onto something it cannot reach.
-  Json goat = Quest("GoatQuest", "Escape the goat in the meadow: jump where it cannot follow", 45);
+  Json goat = Quest("GoatQuest", "Escape the goat: jump where it can't follow", 45);
   goat["goatSpawnPoint"] = QuestRef("Goat/GoatSpawn");
   goat["goatTemplate"] = TemplateRef("Goat");
   add("Goat", std::move(goat));

@@ -5,18 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "GameTypes.h"
 #include "Scripts/Cat/CatAI.h"
 #include "Scripts/Goat/GoatAI.h"
 #include "Scripts/Player.h"
 #include "Scripts/UI/UIManager.h"
-#include "engine/math/Quat.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/scene/Assets.h"
-#include "engine/scene/Project.h"
-#include "engine/scene/Template.h"
-#include "game/Cat/CatFixture.h"
+#include "game/Creatures/CreatureWorld.h"
 
 namespace creaturetest {
 namespace {
@@ -27,12 +22,10 @@ struct HeardReason {
   bool catAlive;
 };
 
-class ChaseWorld : public cattest::CatWorld {
+class ChaseWorld : public CreatureWorld {
  protected:
   void SetUp() override {
-    RegisterGameTypes();
-    engine::ProjectSettings::Load(assets);  // the layer names of the cat's template
-    CatWorld::SetUp();
+    CreatureWorld::SetUp();
     Place({0, 0, -20});  // out of every creature's way until a test brings it
     auto* player = cat->gameObject().AddComponent<Player>();
     player->controller = cat;
@@ -49,15 +42,6 @@ class ChaseWorld : public cattest::CatWorld {
   }
   void BuildMesh() { ASSERT_TRUE(world.Get<engine::NavMesh>().BuildFromScene()); }
 
-  template <class T>
-  T* Spawn(const std::string& templateName, const glm::vec3& at, float yaw = 0) {
-    engine::GameObject* o = engine::Instantiate(assets.GetTemplate(templateName), at, engine::Quat::Euler(0, yaw, 0));
-    return o->GetComponent<T>();
-  }
-  void Place(const glm::vec3& at) {
-    body->SetPosition(at);
-    cat->transform().SetPosition(at);
-  }
   // Steps until done() holds or the time runs out; the seconds it took.
   template <class F>
   float StepUntil(F done, float limit) {
@@ -69,7 +53,6 @@ class ChaseWorld : public cattest::CatWorld {
     return t;
   }
 
-  engine::Assets assets{engine::Assets::DefaultRoot()};
   std::vector<HeardReason> heard;
   engine::Connection reasons;
 };
@@ -236,7 +219,9 @@ TEST_F(ChaseWorld, AGoatThatLosesTheCatWalksHomeAndHasEscapedForGood) {
   EXPECT_TRUE(goat->IsReached()) << "home";
   EXPECT_TRUE(cat->IsAlive());
 
-  Place(home + glm::vec3(0, 0, 3));  // caught at last: the escape still counts
+  Place({0, 0, -20});
+  Step(2);
+  Place(home + glm::vec3(0, 0, 3));  // back in its reach and caught at last: the escape still counts
   StepUntil([&] { return !cat->IsAlive(); }, 5);
   EXPECT_FALSE(cat->IsAlive());
   EXPECT_TRUE(goat->escaped);

@@ -3,32 +3,18 @@
 
 #include <string>
 
-#include "GameTypes.h"
 #include "Scripts/Bird/BirdAI.h"
 #include "Scripts/Interactables/Food.h"
 #include "Scripts/Mouse/MouseAI.h"
-#include "engine/math/Quat.h"
-#include "engine/scene/Assets.h"
-#include "engine/scene/Template.h"
-#include "game/Cat/CatFixture.h"
+#include "game/Creatures/CreatureWorld.h"
 
 namespace creaturetest {
 namespace {
 
 using cattest::kDt;
 
-class PreyWorld : public cattest::CatWorld {
+class PreyWorld : public CreatureWorld {
  protected:
-  void SetUp() override {
-    RegisterGameTypes();
-    CatWorld::SetUp();
-  }
-
-  template <class T>
-  T* Spawn(const std::string& templateName, const glm::vec3& at) {
-    engine::GameObject* o = engine::Instantiate(assets.GetTemplate(templateName), at, glm::quat(1, 0, 0, 0));
-    return o->GetComponent<T>();
-  }
   // The cat walks forward (along +Z) at the given input, crouching or not.
   void Walk(float y, bool crouch, float seconds) {
     for (float t = 0; t < seconds; t += kDt) {
@@ -36,8 +22,6 @@ class PreyWorld : public cattest::CatWorld {
       Step();
     }
   }
-
-  engine::Assets assets{engine::Assets::DefaultRoot()};
 };
 
 struct ApproachCase {
