@@ -15,7 +15,7 @@ namespace {
 constexpr int kGoatQuest = 9;  // the last quest
 
 // An input script written as a player's moves, each starting a tenth of a second after the
-// one before: turns and walks (keys held for so long) and strikes (taps of "Attack").
+// one before: turns and walks (keys held for so long) and strikes (taps of F).
 class Moves {
  public:
   Moves& At(double time, const std::string& event) {
@@ -32,7 +32,7 @@ class Moves {
   Moves& Strikes(int count) {
     for (int i = 0; i < count; ++i) {
       t_ += 0.3;
-      Line("button tap Attack");
+      Line("key tap F");
     }
     t_ += 0.6;
     return *this;
