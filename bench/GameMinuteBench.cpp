@@ -107,12 +107,11 @@ void RunMinute(benchmark::State& state, Crowd crowd) {
     app.Start();
     if (crowd == Crowd::Traffic) cars = GatherTraffic(app);
     if (crowd == Crowd::Creatures) WakeCreatures(app);
-    const long long framesBefore = static_cast<long long>(app.stats().frameMs.size());
+    app.ForgetFrameTimes();
     state.ResumeTiming();
     for (int i = 0; i < kFramesPerMinute; ++i) app.Frame();  // each frame's time lands in stats()
     state.PauseTiming();
     stats = app.stats();
-    stats.frameMs.erase(stats.frameMs.begin(), stats.frameMs.begin() + framesBefore);
     resident = Megabytes("VmRSS:");
     peak = Megabytes("VmHWM:");
     app.Shutdown();

@@ -77,6 +77,8 @@ class Application {
   World& world();
   SceneManager& scenes();
   const RunStats& stats() const { return stats_; }
+  // Frame times from here on only (a benchmark leaves out the start-up frames).
+  void ForgetFrameTimes() { stats_.frameMs = {}; }
   static Application* Current();
 
  private:
