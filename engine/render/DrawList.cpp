@@ -6,7 +6,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/component_wise.hpp>
-#include <glm/gtx/norm.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -126,6 +125,33 @@ void AddInstance(std::vector<MeshInstance>& batch, PrimitiveType mesh, const glm
     }
 }
 
+// How far the eye is from the nearest point of the instance's box (squared): a big wall
+// beside the camera comes before the small things behind it, and a road (its top above the
+// ground's) before the ground under it.
+float NearestDistance2(const MeshInstance& instance, const glm::vec3& halfSize, const glm::vec3& eye) {
+  const glm::vec3 toEye = eye - glm::vec3(instance.model[3]);
+  float d2 = 0.0f;
+  for (int axis = 0; axis < 3; ++axis) {
+    const glm::vec3 column(instance.model[axis]);
+    const float length = glm::length(column);
+    if (length <= 0.0f) continue;
+    const float along = glm::dot(toEye, column) / length;
+    const float outside = std::abs(along) - halfSize[axis] * length;
+    if (outside > 0.0f) d2 += outside * outside;
+  }
+  return d2;
+}
+
+// Near to far: the rasteriser's depth test then skips shading what nearer things hide.
+void SortNearToFar(std::vector<MeshInstance>& batch, PrimitiveType mesh, const glm::vec3& eye,
+                   std::vector<std::pair<float, MeshInstance>>& keyed) {
+  const glm::vec3 halfSize = PrimitiveBounds(mesh).extents;
+  keyed.clear();
+  for (const MeshInstance& instance : batch) keyed.push_back({NearestDistance2(instance, halfSize, eye), instance});
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < batch.size(); ++i) batch[i] = keyed[i].second;
+}
+
 }  // namespace
 
 std::size_t DrawList::InstanceCount() const {
@@ -159,12 +185,10 @@ void BuildDrawList(const RenderWorld& world, const RenderSettings& settings, Dra
     AddInstance(batches[static_cast<std::size_t>(r->mesh())], r->mesh(), r->transform().localToWorldMatrix(),
                 r->colorVector(), std::clamp(r->emission, 0.0f, 1.0f), list.fogMode >= 0);
   }
-  // Near to far: the rasteriser's depth test then skips shading what nearer things hide.
-  const auto nearFirst = [&eye](const MeshInstance& a, const MeshInstance& b) {
-    return glm::distance2(glm::vec3(a.model[3]), eye) < glm::distance2(glm::vec3(b.model[3]), eye);
-  };
-  for (auto& batch : list.batches) std::sort(batch.begin(), batch.end(), nearFirst);
-  for (auto& batch : list.far) std::sort(batch.begin(), batch.end(), nearFirst);
+  for (std::size_t mesh = 0; mesh < list.batches.size(); ++mesh) {
+    SortNearToFar(list.batches[mesh], static_cast<PrimitiveType>(mesh), eye, list.sortKeys);
+    SortNearToFar(list.far[mesh], static_cast<PrimitiveType>(mesh), eye, list.sortKeys);
+  }
   AddShadows(world, list);
 }
 

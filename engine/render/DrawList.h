@@ -54,8 +54,9 @@ struct DrawList {
   Batches far;  // opaque round meshes small in the view: drawn with the coarser meshes
   Batches transparent;
   std::vector<ShadowDisc> shadows;
-  // Working storage of the shadow pass, kept to spare allocations.
+  // Working storage of the shadow pass and of the near-to-far ordering, kept to spare allocations.
   std::vector<std::pair<const GameObject*, Bounds>> shadowCasters;
+  std::vector<std::pair<float, MeshInstance>> sortKeys;
 
   std::size_t InstanceCount() const;
 };

@@ -157,6 +157,26 @@ TEST_F(DrawListFixture, OpaqueInstancesComeNearToFar) {
     EXPECT_EQ(boxes[i].model[3].z, (std::array{5.0f, 12.0f, 30.0f, 60.0f}[i])) << i;
 }
 
+// By the nearest point of each box: the road on the ground before the ground it lies on,
+// and a long wall beside the camera before a crate nearer its centre.
+TEST_F(DrawListFixture, BigThingsComeByTheirNearestPoint) {
+  world.Get<RenderSettings>().fog = false;  // whole boxes, no cells
+  Mesh("Ground", PrimitiveType::Box, {0, -0.5f, 20}, {40, 1, 40});
+  Mesh("Road", PrimitiveType::Box, {0, 0.005f, 20}, {7, 0.01f, 40});
+  Mesh("Crate", PrimitiveType::Box, {0, 0.5f, 30});
+  Mesh("Wall", PrimitiveType::Box, {4, 3, 60}, {1, 6, 120});
+  Build();
+  const auto& boxes = list.batches[static_cast<std::size_t>(PrimitiveType::Box)];
+  ASSERT_EQ(boxes.size(), 4u);
+  const auto order = [&](float y) {
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      if (std::abs(boxes[i].model[3].y - y) < 1e-4f) return i;
+    return boxes.size();
+  };
+  EXPECT_LT(order(0.005f), order(-0.5f)) << "road before ground";
+  EXPECT_LT(order(3.0f), order(0.5f)) << "wall before crate";
+}
+
 struct ShadowCase {
   const char* name;
   float lift;            // of the model's lowest point above the ground
