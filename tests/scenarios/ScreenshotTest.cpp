@@ -52,6 +52,11 @@ constexpr const char* kScene = R"({"objects": [
   {"name": "Box", "transform": {"position": [0, 1, 0]},
    "components": [{"type": "MeshRenderer", "mesh": "Box", "color": [0.9, 0.3, 0.2, 1]}]}]})";
 
+void CopyAssetsWithSmallScene(const TempFolder& assets) {
+  std::filesystem::copy(TOWNCAT_ASSETS_DIR, assets.path(), std::filesystem::copy_options::recursive);
+  std::ofstream(assets / "scenes/Game.scene.json") << kScene;
+}
+
 struct ShotCase {
   const char* name;
   std::vector<std::string> extraArgs;
@@ -66,8 +71,7 @@ TEST_P(Screenshot, HasTheSizeAskedForAndShowsThePicture) {
   if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb); no virtual display to draw on";
 
   TempFolder assets, data;
-  std::filesystem::copy(TOWNCAT_ASSETS_DIR, assets.path(), std::filesystem::copy_options::recursive);
-  std::ofstream(assets / "scenes/Game.scene.json") << kScene;
+  CopyAssetsWithSmallScene(assets);
   const std::string png = data / GetParam().file;
   std::vector<std::string> args = {"-a", TOWNCAT_EXE, "--headless", "--seconds", "0.2", "--data-dir", data.path(),
                                    "--assets", assets.path(), "--screenshot", png};
@@ -118,8 +122,7 @@ TEST_P(DrawingRun, EndsByItselfAndReportsItsWholeLoopTimes) {
   const std::string xvfb = FindOnPath("xvfb-run");
   if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
   TempFolder assets, data;
-  std::filesystem::copy(TOWNCAT_ASSETS_DIR, assets.path(), std::filesystem::copy_options::recursive);
-  std::ofstream(assets / "scenes/Game.scene.json") << kScene;
+  CopyAssetsWithSmallScene(assets);
   const std::string report = data / "report.json";
   std::vector<std::string> args = {"-a", TOWNCAT_EXE, "--seconds", GetParam().seconds, "--size", "320x180", "--data-dir",
                                    data.path(), "--assets", assets.path(), "--report", report};
