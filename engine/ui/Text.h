@@ -21,7 +21,7 @@ class Text final : public Graphic {
   static void DeclareFields(F& f) {
     DeclareGraphicFields<Text>(f);
     f("text", &Text::text)("fontSize", &Text::fontSize)("bold", &Text::bold)("alignment", &Text::alignment)(
-        "richText", &Text::richText)("sprites", &Text::sprites);
+        "richText", &Text::richText)("sprites", &Text::sprites)("bestFit", &Text::bestFit);
   }
 
   std::string text;
@@ -29,6 +29,7 @@ class Text final : public Graphic {
   bool bold = false;
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool richText = true;  // false: tags are shown as typed
+  bool bestFit = false;  // shrink (never grow) the font until every line fits the rectangle
   std::vector<Sprite> sprites{Sprite::Coin()};
 };
 

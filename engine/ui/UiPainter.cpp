@@ -108,15 +108,28 @@ void UiPainter::PaintImage(OverlayBatch& batch, const Image& image, const PixelR
 
 void UiPainter::PaintText(OverlayBatch& batch, const Text& text, const PixelRect& rect, float scale,
                           const Color& color) const {
-  const float px = text.fontSize * scale;
+  float px = text.fontSize * scale;
   if (px <= 0) return;
   const std::vector<TextRun> runs =
       text.richText ? ParseRichText(text.text, color, text.bold) : PlainTextRuns(text.text, color, text.bold);
   const auto fontOf = [&](const TextRun& run) { return run.bold && bold_ ? bold_.get() : regular_.get(); };
-  const auto lines = LayoutRichText(runs, px, [&](const TextRun& run) {
-    const Font* font = fontOf(run);
-    return font ? font->Measure(run.text, px) : 0.0f;
-  });
+  const auto layout = [&] {
+    return LayoutRichText(runs, px, [&](const TextRun& run) {
+      const Font* font = fontOf(run);
+      return font ? font->Measure(run.text, px) : 0.0f;
+    });
+  };
+  auto lines = layout();
+  if (text.bestFit && !lines.empty()) {
+    float widest = 0;
+    for (const TextLine& line : lines) widest = std::max(widest, line.width);
+    const float tall = px * kLineSpacing * static_cast<float>(lines.size());
+    const float fit = std::min({1.0f, widest > 0 ? rect.width / widest : 1.0f, rect.height / tall});
+    if (fit < 1.0f) {
+      px *= fit;
+      lines = layout();
+    }
+  }
 
   const int anchor = static_cast<int>(text.alignment);
   const float lineHeight = px * kLineSpacing;

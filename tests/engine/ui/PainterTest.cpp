@@ -101,6 +101,24 @@ TEST(UiPainter, InlinePictureIsAsTallAsTheText) {
   ExpectRect(Quad(batch, 0, true), engine::SpriteAtlas::UvOf(engine::Sprite::Coin()), "coin picture");
 }
 
+TEST(UiPainter, BestFitShrinksALineTooWideForItsRectangle) {
+  for (const bool bestFit : {false, true}) {
+    SCOPED_TRACE(bestFit ? "best fit" : "as set");
+    UiWorld ui;
+    auto* label = ui.Element("Line", nullptr, UiWorld::At({960, 540}, {100, 100}))->AddComponent<engine::Text>();
+    label->text = "<sprite=0><sprite=0><sprite=0><sprite=0>";  // four pictures of 50: 200 wide
+    label->fontSize = 50;
+    label->alignment = engine::TextAnchor::MiddleLeft;
+    label->bestFit = bestFit;
+    OverlayBatch batch;
+    MakePainter().Paint(ui.world, batch);
+    ASSERT_EQ(batch.vertices().size(), 4u * 6);
+    const PixelRect last = Quad(batch, 3);
+    EXPECT_NEAR(last.width, bestFit ? 25.0f : 50.0f, 1e-3f);
+    EXPECT_EQ(last.x + last.width <= 960.0f + 50.0f + 1e-3f, bestFit) << "inside the rectangle only when fitted";
+  }
+}
+
 TEST(UiPainter, TransparentGroupsAndHiddenObjectsDrawNothing) {
   UiWorld ui;
   auto* faded = ui.Element("Faded", nullptr, {});
