@@ -52,7 +52,7 @@ TEST_P(Screens, NothingOverlapsAndTheBannerCoversNoControl) {
     UiRect rect;
   };
   std::vector<Named> shown;
-  for (const char* path : {"Bars", "Quest", "Money", "MoneyForAd", "Shop"}) shown.push_back({path, At(hud, path)});
+  for (const char* path : {"Bars", "Quest", "Money", "Clock", "MoneyForAd", "Shop"}) shown.push_back({path, At(hud, path)});
   for (const char* path : {"Controls/Joystick", "Controls/Jump", "Controls/Attack", "Controls/Crouch",
                            "Controls/Emote", "Controls/Camera"})
     shown.push_back({path, At(touch, path)});
