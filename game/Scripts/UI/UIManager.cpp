@@ -52,6 +52,7 @@ void UIManager::SubscribeToNeedsEvents() {
 }
 
 void UIManager::OnEnable() {
+  holdMoneyText_ = false;  // a sequence cut short by a deactivation holds nothing any more
   SubscribeToNeedsEvents();
   subscriptions_.Connect(NeedsController::onCatInteract, this, &UIManager::HidePriceText);
   subscriptions_.Connect(QuestTrigger::onEnterQuestZone, this, &UIManager::ShowQuestDescription);
@@ -72,7 +73,10 @@ void UIManager::OnDisable() {
   playerCat_ = nullptr;
 }
 
-void UIManager::ChangeMoneyAmount(std::int32_t amount) { moneyText->text = std::to_string(amount); }
+void UIManager::ChangeMoneyAmount(std::int32_t amount) {
+  if (holdMoneyText_) return;  // the count-up shows the way to the new total itself
+  moneyText->text = std::to_string(amount);
+}
 
 void UIManager::ChangeCurrentQuestDescription(QuestTrigger* quest) {
   questDescription->text = quest->description() + ".Reward: " + std::to_string(quest->reward) + kMoneySprite;
@@ -166,8 +170,10 @@ engine::Task UIManager::PlaySequence() {
   fireworks->Play();
   while (fireworks->isPlaying()) co_await engine::NextFrame();
   GameManager* money = GameManager::current.get();
+  holdMoneyText_ = true;  // the old total stays up until it counts up to the new one
   money->RewardForQuest();
   co_await StartCoroutine(LerpMoney(money->currentReward));
+  holdMoneyText_ = false;
   co_await StartCoroutine(Fade(engine::Color::black));
   completePanel->SetActive(false);
   ok->SetActive(true);

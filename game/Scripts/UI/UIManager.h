@@ -112,6 +112,7 @@ class UIManager : public engine::Component {
   engine::Subscriptions subscriptions_;
   engine::Coroutine trackingTask_;
   engine::Coroutine cannotPayTask_;
+  bool holdMoneyText_ = false;  // while the reward sequence pays and counts up to the new total
 };
 
 // Scene data names a bar by its image: "foodBar": {"ref": "HUD/Bars/Food/Fill"}.

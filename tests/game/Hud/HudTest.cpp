@@ -221,14 +221,12 @@ TEST_P(HudReward, PaysAfterTheFireworksAndCountsUpToTheExactTotal) {
   }
   ASSERT_TRUE(paid);
   EXPECT_EQ(shown.back(), std::to_string(total)) << "the count-up ends on the total";
-  // After the drop back to the old total (never shown below 0) the counter only climbs.
-  const std::string from = std::to_string(std::max(c.moneyBefore, 0));
-  std::size_t i = shown.size();
-  while (i > paidAt && shown[i - 1] != from) --i;
-  ASSERT_GT(i, paidAt) << "the old total is shown after the payment, when the count-up starts";
-  for (; i < shown.size(); ++i) {
+  // The old total holds until the count-up (never shown below 0), which only climbs: the
+  // new total shows at the end, not once at the payment and then again.
+  EXPECT_EQ(shown[paidAt], std::to_string(c.moneyBefore)) << "the payment leaves the old total up";
+  for (std::size_t i = 1; i < shown.size(); ++i) {
     if (shown[i] == std::to_string(total)) continue;
-    EXPECT_GE(std::stoll(shown[i]), 0) << "frame " << i;
+    EXPECT_GE(std::stoll(shown[i]), std::min(0LL, std::stoll(shown[0]))) << "frame " << i;
     EXPECT_GE(std::stoll(shown[i]), std::stoll(shown[i - 1])) << "frame " << i;
   }
   EXPECT_FALSE(hud->completePanel->activeSelf());
