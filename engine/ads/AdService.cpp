@@ -81,11 +81,15 @@ std::optional<AdError> AdService::BeginShow(const std::shared_ptr<FullScreenAd>&
   ad->shown_ = true;
   if (config_.failShow) return AdError{AdErrorCode::Internal, "the ad could not be shown"};
   showing_ = Showing{ad, AdShowState{ad->unitId(), ad->isRewarded(), config_.showLength, 0}};
+  world_.clock().suspended = true;  // the game stands still under the advertisement
   return std::nullopt;
 }
 
 void AdService::Forget(const FullScreenAd& ad) {
-  if (showing_ && showing_->ad.get() == &ad) showing_.reset();
+  if (showing_ && showing_->ad.get() == &ad) {
+    showing_.reset();
+    world_.clock().suspended = false;
+  }
 }
 
 void AdService::CloseShowing() {
@@ -96,6 +100,7 @@ void AdService::CloseShowing() {
 void AdService::EndShow(bool watchedToEnd) {
   std::shared_ptr<FullScreenAd> ad = std::move(showing_->ad);
   showing_.reset();
+  world_.clock().suspended = false;
   Post(0, [ad, watchedToEnd] { ad->Closed(watchedToEnd); });
 }
 

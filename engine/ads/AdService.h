@@ -10,7 +10,8 @@
 // frame, never inside the call that caused it. Delays run on real (unscaled) time.
 // A full-screen ad shows for config().showLength seconds; while it is on screen
 // showing() describes it for the window's panel (countdown and close control). A rewarded
-// ad pays its reward only when watched to the end; closed earlier, it only closes. With
+// ad pays its reward only when watched to the end; closed earlier, it only closes. While
+// one is on screen the world's game time and input stand still (Clock::suspended). With
 // autoClose (the default, for headless runs) an ad closes itself at its end.
 #include <functional>
 #include <memory>

@@ -15,6 +15,9 @@ struct Clock {
   float maximumDeltaTime = 0.3333f;  // a long hitch never runs more fixed steps than this covers
   long long frameCount = 0;
   bool inFixedStep = false;
+  // While set, game time stands still (deltaTime 0, no fixed steps) and input waits;
+  // real time goes on. Set while a full-screen advertisement covers the game.
+  bool suspended = false;
 };
 
 class Time {

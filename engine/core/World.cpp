@@ -125,7 +125,7 @@ void World::Step(float dt) {
   ++clock_.frameCount;
   clock_.unscaledDeltaTime = dt;
   clock_.unscaledTime += dt;
-  clock_.deltaTime = std::min(dt, clock_.maximumDeltaTime) * clock_.timeScale;
+  clock_.deltaTime = clock_.suspended ? 0.0f : std::min(dt, clock_.maximumDeltaTime) * clock_.timeScale;
   clock_.time += clock_.deltaTime;
 
   RunStarts();

@@ -17,6 +17,8 @@ void InputSystem::NoteDeviceUsed(InputDevice device) {
 }
 
 void InputSystem::OnInputPhase() {
+  // Under a full-screen advertisement the game hears nothing; what came meanwhile waits.
+  if (world_.clock().suspended) return;
   if (script_) script_->Fire(world_.clock().time, keyboard_, controls_, tapElement_);
   keyboard_.Apply();
   if (keyboard_.AnyWentDown()) NoteDeviceUsed(InputDevice::Keyboard);

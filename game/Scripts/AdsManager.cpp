@@ -1,6 +1,9 @@
 #include "Scripts/AdsManager.h"
 
+#include <utility>
+
 #include "engine/ads/AdService.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 void AdsManager::Awake() {
@@ -26,7 +29,24 @@ void AdsManager::CreateWrappers() {
 }
 
 void AdsManager::ShowRewarded(std::function<void()> callback) {
-  if (rewarded) rewarded->Show(std::move(callback));
+  if (IsRewardedReady()) {
+    rewarded->Show(std::move(callback));
+    return;
+  }
+  // A tap in the first moments, before the advertisement has loaded, is kept, not lost.
+  if (rewarded) rewarded->Show(nullptr);  // asks for a load
+  waitingReward_ = std::move(callback);
+  waitingFor_ = kRequestPatience;
+}
+
+void AdsManager::Update() {
+  if (!waitingReward_) return;
+  if (IsRewardedReady()) {
+    rewarded->Show(std::exchange(waitingReward_, nullptr));
+    return;
+  }
+  waitingFor_ -= engine::Time::unscaledDeltaTime();
+  if (waitingFor_ <= 0) waitingReward_ = nullptr;
 }
 
 void AdsManager::ShowInterstitial(std::function<void()> callback) {

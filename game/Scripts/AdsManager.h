@@ -44,10 +44,14 @@ class AdsManager : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
 
   // The callback runs at most once, and only once the player has earned the reward.
-  // Before the service is ready nothing runs, as when no advertisement is ready.
+  // Asked for while none is ready (also before the service is), the request waits up to
+  // kRequestPatience seconds of real time for one to load and is shown then; otherwise
+  // it lapses and nothing runs.
   void ShowRewarded(std::function<void()> callback);
+  static constexpr float kRequestPatience = 3.0f;
   // Whether a rewarded advertisement could be shown now.
   bool IsRewardedReady() const { return rewarded && rewarded->IsReady(); }
   // The callback runs once: when the advertisement has closed, or at once when none can
@@ -56,4 +60,8 @@ class AdsManager : public engine::Component {
 
  private:
   void CreateWrappers();
+
+  // A rewarded request made before an advertisement was ready, and how long it still waits.
+  std::function<void()> waitingReward_;
+  float waitingFor_ = 0;
 };

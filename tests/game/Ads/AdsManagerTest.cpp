@@ -25,16 +25,45 @@ AdsManager* AddManager(engine::World& world, const std::string& name = "AdsManag
 
 using AdsManagerLife = AdsTestWorld;
 
-TEST_F(AdsManagerLife, RequestsBeforeTheServiceIsReadyAreAnsweredAsWithNothingReady) {
+TEST_F(AdsManagerLife, ARewardedRequestBeforeOneIsReadyIsServedOnceOneLoads) {
   AdsManager* manager = AddManager(world);
   int paid = 0;
   int closed = 0;
-  manager->ShowRewarded([&] { ++paid; });
+  manager->ShowRewarded([&] { ++paid; });  // before the service is even ready
   manager->ShowInterstitial([&] { ++closed; });
   EXPECT_EQ(closed, 1) << "the interstitial's caller goes on at once";
-  Frames(kShowFrames);
-  EXPECT_EQ(paid, 0);
+  Frames(2 * kShowFrames);
+  EXPECT_EQ(paid, 1) << "the early tap was kept and its advertisement shown";
   EXPECT_EQ(closed, 1);
+}
+
+TEST_F(AdsManagerLife, AnEarlyRequestLapsesWhenNoAdvertisementComes) {
+  config.failLoad = true;
+  Apply();
+  AdsManager* manager = AddManager(world);
+  int paid = 0;
+  manager->ShowRewarded([&] { ++paid; });
+  Frames(static_cast<int>(AdsManager::kRequestPatience / kFrame) + 2);
+  config.failLoad = false;  // an advertisement to be had from now on
+  Apply();
+  manager->rewarded->LoadAd();
+  Frames(2 * kShowFrames);
+  EXPECT_EQ(paid, 0) << "a request that waited in vain is not shown long after the tap";
+}
+
+TEST_F(AdsManagerLife, GameTimeStandsStillUnderAFullScreenAdvertisement) {
+  config.showLength = 0.5f;
+  Apply();
+  AdsManager* manager = AddManager(world);
+  Frames(3);
+  const double before = world.clock().time;
+  manager->ShowInterstitial(nullptr);
+  Frames(10);
+  EXPECT_TRUE(world.clock().suspended);
+  EXPECT_EQ(world.clock().time, before) << "no game time passed while it showed";
+  Frames(40);
+  EXPECT_FALSE(world.clock().suspended) << "closed after its half second of real time";
+  EXPECT_GT(world.clock().time, before + 0.1);
 }
 
 TEST_F(AdsManagerLife, TheTemplateManagerLoadsEveryKindOnceTheServiceIsReady) {
