@@ -141,6 +141,22 @@ TEST_F(ChaseWorld, TheRivalsFatalBlowIsAnnouncedBeforeThePlayerDies) {
   EXPECT_TRUE(heard[0].catAlive) << "told before the death";
 }
 
+TEST_F(ChaseWorld, APlayerWhoStrikesWhenTheRivalIsCloseWinsTheFight) {
+  BuildMesh();
+  CatAI* rival = Spawn<CatAI>("RivalCat", {0, 0, 0});
+  Step();
+  Place({0, 0, 3});
+  float t = 0;
+  for (; t < 60 && rival->controller->IsAlive() && cat->IsAlive(); t += cattest::kDt) {
+    const bool close = engine::Vec::Distance(cat->transform().position(), rival->transform().position()) < 0.9f;
+    cat->ApplyInput(0, 0, false, false, close && !cat->isInAttack);
+    Step();
+  }
+  EXPECT_FALSE(rival->controller->IsAlive()) << "after " << t << " s";
+  EXPECT_TRUE(cat->IsAlive());
+  EXPECT_GT(cat->currentHealth, cat->maxHealth / 2) << "the rival hits less hard and is beaten first";
+}
+
 TEST_F(ChaseWorld, ADeadRivalIsSwitchedOffAndItsFightGoesOn) {
   BuildMesh();
   CatAI* rival = Spawn<CatAI>("RivalCat", {0, 0, 0});
