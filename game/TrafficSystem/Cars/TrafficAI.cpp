@@ -57,7 +57,9 @@ void TrafficAI::FixedUpdate() {
   if (glm::distance(transform().position(), target->position()) < targetTreshold) reachedTarget = true;
 
   if (const engine::Transform* obstacle = SenseAhead()) {
-    avoidOtherCarTime = engine::Time::time() + brakeHoldTime;
+    // After an accident the driver waits a while, so that a revived cat can get out of the way.
+    const bool cat = obstacle->gameObject().CompareTag("Player");
+    avoidOtherCarTime = engine::Time::time() + (cat ? kAccidentWait : brakeHoldTime);
     yieldingTo_ = obstacle;
   }
   const bool braking = IsBraking();

@@ -56,13 +56,19 @@ TEST_F(CarBumperTest, ADeadCatTouchedByABumperKeepsItsReason) {
   EXPECT_EQ(reasons, std::vector<std::string>{"Died from hunger"}) << "no second reason";
 }
 
-TEST_F(CarBumperTest, ACarStopsForADeadCatInsteadOfPushingItAlong) {
+TEST_F(CarBumperTest, ACarStopsForADeadCatAndGivesItTimeWhenRevived) {
   cat->Die();
   TrafficAI* car = CarBehindTheCat();
   const glm::vec3 lying = cat->transform().position();
   Step(600);
   EXPECT_TRUE(car->IsBraking());
-  EXPECT_LT(glm::length(cat->transform().position() - lying), 0.3f);
+  EXPECT_LT(glm::length(cat->transform().position() - lying), 0.3f) << "not pushed along the road";
+  cat->Revive();
+  Step(static_cast<int>((TrafficAI::kAccidentWait - 0.5f) / cattest::kDt));
+  EXPECT_TRUE(car->IsBraking()) << "the driver waits a while";
+  EXPECT_TRUE(cat->IsAlive());
+  Step(static_cast<int>(1.0f / cattest::kDt));
+  EXPECT_FALSE(car->IsBraking()) << "and then drives on";
 }
 
 TEST_F(CarBumperTest, OnlyTheCatIsKilled) {
