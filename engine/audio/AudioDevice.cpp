@@ -44,7 +44,9 @@ bool AudioDevice::Open(AudioOutput output) {
   wanted.freq = 44100;
   wanted.format = AUDIO_F32SYS;
   wanted.channels = 2;
-  wanted.samples = 1024;
+  // Closing waits for two buffers to drain: the silent device, which no one hears, takes
+  // small ones so that a headless run exits without that wait (about 50 ms at 1024).
+  wanted.samples = output == AudioOutput::Silent ? 128 : 1024;
   wanted.callback = &AudioDevice::Callback;
   wanted.userdata = this;
   SDL_AudioSpec obtained{};

@@ -1,6 +1,7 @@
 #include "engine/navigation/NavMesh.h"
 
 #include <bit>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/navigation/NavMeshCache.h"
 #include "engine/navigation/NavMeshTileBuilder.h"
 #include "engine/navigation/StaticGeometry.h"
 #include "engine/platform/Log.h"
@@ -156,28 +158,57 @@ void NavMesh::Clear() {
   ++version_;
 }
 
+namespace {
+
+std::optional<BuiltNavMesh> BuildTiles(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings) {
+  const NavMeshTileBuilder builder(triangles, settings);
+  if (builder.empty()) return std::nullopt;
+  BuiltNavMesh built{builder.tilesX(), builder.tilesZ(), builder.origin(), builder.tileWorldSize(), builder.BuildAll()};
+  if (built.tiles.empty()) return std::nullopt;
+  return built;
+}
+
+}  // namespace
+
 bool NavMesh::Build(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings) {
   Clear();
   settings_ = settings;
-  const NavMeshTileBuilder builder(triangles, settings);
-  if (builder.empty()) return false;
-  std::vector<NavMeshTileBuilder::Tile> tiles = builder.BuildAll();
-  if (tiles.empty()) return false;
+  std::optional<BuiltNavMesh> built = BuildTiles(triangles, settings);
+  return built && Load(std::move(*built));
+}
 
-  const int tileBits = std::bit_width(std::bit_ceil(static_cast<unsigned>(builder.tilesX() * builder.tilesZ()))) - 1;
+bool NavMesh::BuildFromScene(const NavMeshBuildSettings& settings, const std::string& cachePath) {
+  const std::vector<glm::vec3> triangles = CollectStaticGeometry(world_);
+  if (cachePath.empty()) return Build(triangles, settings);
+  Clear();
+  settings_ = settings;
+  const std::uint64_t key = NavMeshCacheKey(triangles, settings);
+  if (std::optional<BuiltNavMesh> cached = ReadNavMeshCache(cachePath, key)) {
+    if (Load(std::move(*cached))) return true;
+    Log::Warning("navigation mesh cache " + cachePath + " did not load; building the mesh again");
+  }
+  std::optional<BuiltNavMesh> built = BuildTiles(triangles, settings);
+  if (!built) return false;
+  WriteNavMeshCache(cachePath, key, *built);
+  return Load(std::move(*built));
+}
+
+bool NavMesh::Load(BuiltNavMesh built) {
+  std::vector<NavMeshTileBuilder::Tile>& tiles = built.tiles;
+  const int tileBits = std::bit_width(std::bit_ceil(static_cast<unsigned>(built.tilesX * built.tilesZ))) - 1;
   const int polygonBits = kTileAndPolygonBits - tileBits;
   if (polygonBits < 12) {
-    Log::Warning("navigation mesh: the scene is too large (" + std::to_string(builder.tilesX()) + " x " +
-                 std::to_string(builder.tilesZ()) + " tiles)");
+    Log::Warning("navigation mesh: the scene is too large (" + std::to_string(built.tilesX) + " x " +
+                 std::to_string(built.tilesZ) + " tiles)");
     return false;
   }
   dtNavMeshParams params{};
-  const glm::vec3 origin = builder.origin();
+  const glm::vec3 origin = built.origin;
   params.orig[0] = origin.x;
   params.orig[1] = origin.y;
   params.orig[2] = origin.z;
-  params.tileWidth = builder.tileWorldSize();
-  params.tileHeight = builder.tileWorldSize();
+  params.tileWidth = built.tileWorldSize;
+  params.tileHeight = built.tileWorldSize;
   params.maxTiles = 1 << tileBits;
   params.maxPolys = 1 << polygonBits;
 
@@ -205,9 +236,6 @@ bool NavMesh::Build(const std::vector<glm::vec3>& triangles, const NavMeshBuildS
   return true;
 }
 
-bool NavMesh::BuildFromScene(const NavMeshBuildSettings& settings) {
-  return Build(CollectStaticGeometry(world_), settings);
-}
 
 bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path) const {
   path.Clear();

@@ -14,6 +14,7 @@
 // gives a partial path to the nearest polygon; a target beyond that, or a start beyond
 // that, gives PathInvalid. A start off the mesh is moved onto the nearest polygon first.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -25,6 +26,8 @@
 
 namespace engine {
 
+struct BuiltNavMesh;
+
 class NavMesh final : public Subsystem {
  public:
   explicit NavMesh(World& world);
@@ -33,8 +36,10 @@ class NavMesh final : public Subsystem {
   // Replaces the mesh. Three vertices per triangle, either winding. False (and an empty
   // mesh) when nothing is walkable.
   bool Build(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings = {});
-  // Build from the static colliders of the world's active objects.
-  bool BuildFromScene(const NavMeshBuildSettings& settings = {});
+  // Build from the static colliders of the world's active objects. With a cache path, a
+  // mesh cached there for the same geometry and settings is loaded instead, and a mesh
+  // built is cached there (see NavMeshCache.h).
+  bool BuildFromScene(const NavMeshBuildSettings& settings = {}, const std::string& cachePath = {});
   void Clear();
 
   bool isBuilt() const { return detour_ != nullptr; }
@@ -53,6 +58,9 @@ class NavMesh final : public Subsystem {
 
  private:
   struct Detour;  // the Detour mesh, query and scratch buffers
+
+  // Makes a Detour mesh of built tiles; false (and no mesh) when they do not fit or load.
+  bool Load(BuiltNavMesh built);
 
   // Half-size of the box in which a point finds the polygon it stands on.
   glm::vec3 OnMeshExtents() const;

@@ -16,6 +16,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/UsableCpus.h"
 
 namespace engine {
 namespace {
@@ -170,7 +171,7 @@ std::vector<NavMeshTileBuilder::Tile> NavMeshTileBuilder::BuildAll() const {
       tile.data = BuildTile(tile.x, tile.z, errors[static_cast<std::size_t>(i)]);
     }
   };
-  const int threadCount = std::min(count, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+  const int threadCount = std::min(count, UsableCpuCount());
   std::vector<std::jthread> helpers;
   for (int i = 1; i < threadCount; ++i) helpers.emplace_back(work);
   work();

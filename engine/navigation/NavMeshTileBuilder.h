@@ -13,6 +13,10 @@ namespace engine {
 
 class NavMeshTileBuilder {
  public:
+  // Part of the navigation cache's key: raise it whenever a change here changes the tiles
+  // built from the same triangles and settings.
+  static constexpr int kVersion = 1;
+
   struct Tile {
     int x = 0;
     int z = 0;

@@ -1,22 +1,32 @@
 #include "engine/navigation/NavigationTypes.h"
 
+#include <cctype>
 #include <string>
 
 #include "engine/core/World.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSettings.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 namespace {
 
-void BuildNavMeshOfNewScene(const std::string&) {
+// Scene names come from the build list; one with other characters gets no cache file.
+std::string CachePathOf(const std::string& scene) {
+  if (scene.empty()) return {};
+  for (char c : scene)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return {};
+  return DataFolder::Path() + "/navmesh-" + scene + ".cache";
+}
+
+void BuildNavMeshOfNewScene(const std::string& scene) {
   World* world = World::Current();
   if (!world) return;
   const NavMeshSettings* own = world->FindObjectOfType<NavMeshSettings>();
-  world->Get<NavMesh>().BuildFromScene(own ? own->settings() : NavMeshBuildSettings{});
+  world->Get<NavMesh>().BuildFromScene(own ? own->settings() : NavMeshBuildSettings{}, CachePathOf(scene));
 }
 
 }  // namespace
