@@ -90,7 +90,7 @@ const StaleCase kStaleCases[] = {
     {"CutShort",
      [](const std::string& path) {
        std::vector<unsigned char> bytes = testsupport::ReadFileBytes(path);
-       bytes.resize(bytes.size() - 100);
+       bytes.erase(bytes.end() - 100, bytes.end());
        Overwrite(path, bytes);
      },
      0, 0.15f},
