@@ -194,8 +194,9 @@ void AddMarket(Town& town, SceneNode& block, const Box3& area, int& counter) {
       int pole = 0;
       for (const float px : {-1.3f, 1.3f})
         for (const float pz : {-0.8f, 0.8f})
-          stall.Add(Part(Numbered("Pole", pole++), "Cylinder", p + glm::vec3(px, 1.15f, pz), {0.08f, 2.3f, 0.08f}, kDarkWood, false));
-      stall.Add(Part("Goods", "Box", p + glm::vec3(-0.6f, 1.0f, 0), {0.8f, 0.2f, 0.7f}, kAwnings[(s + 2) % 5], false));
+          // Poles and goods are solid, as the close-up camera keeps in front of solid things only.
+          stall.Add(Part(Numbered("Pole", pole++), "Cylinder", p + glm::vec3(px, 1.15f, pz), {0.08f, 2.3f, 0.08f}, kDarkWood, true));
+      stall.Add(Part("Goods", "Box", p + glm::vec3(-0.6f, 1.0f, 0), {0.8f, 0.2f, 0.7f}, kAwnings[(s + 2) % 5], true));
       block.Add(std::move(stall));
       town.spots["StallTop"].push_back(p + glm::vec3(0.5f, 0.9f, 0.0f));
       town.spots["StallFront"].push_back(p + glm::vec3(0.0f, 0.0f, dz > 0 ? -1.3f : 1.3f));

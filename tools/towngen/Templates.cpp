@@ -29,6 +29,12 @@ SceneNode Bench() {
   solid.components.push_back(BoxCollider());
   solid.layer = kSurfaceLayer;  // the cat stands on it
   root.Add(std::move(solid));
+  // The back is solid too: the close-up camera keeps in front of solid things only.
+  SceneNode back = Anchor("BackRest", {0.0f, 0.745f, -0.23f});
+  back.scale = {1.6f, 0.29f, 0.04f};
+  back.components.push_back(BoxCollider());
+  back.layer = kSurfaceLayer;
+  root.Add(std::move(back));
   for (int i = 0; i < 3; ++i)
     root.Add(Part(Numbered("Slat", i), "Box", {0.0f, 0.47f, -0.16f + 0.16f * static_cast<float>(i)}, {1.6f, 0.05f, 0.13f},
                   kWood, false));

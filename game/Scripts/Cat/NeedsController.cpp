@@ -107,28 +107,34 @@ void NeedsController::ConsumeFood() {
   if ((!currentFood && !currentFoodBowl) || IsWalking()) return;
   BeginInteraction();
   // Both set: two walks run side by side and feedTask keeps the bowl's.
-  if (currentFood) StartWalk(currentFood->transform(), &CatController::Eat);
-  if (currentFoodBowl) StartWalk(currentFoodBowl->transform(), &CatController::Eat);
+  if (currentFood) StartWalk(currentFood->transform(), &CatController::Eat, &currentFood->transform(), true);
+  if (currentFoodBowl)
+    StartWalk(currentFoodBowl->transform(), &CatController::Eat, &currentFoodBowl->transform(), true);
 }
 
 void NeedsController::ConsumeWater() {
   if ((!currentWater && !currentWaterBowl) || IsWalking()) return;
   BeginInteraction();
+  // From its drinking place the cat turns to the water; water without one it drinks over.
   if (currentWater)
     StartWalk(currentWater->drinkPosition ? *currentWater->drinkPosition : currentWater->transform(),
-              &CatController::Drink);
-  if (currentWaterBowl) StartWalk(currentWaterBowl->transform(), &CatController::Drink);
+              &CatController::Drink, &currentWater->transform(), !currentWater->drinkPosition);
+  if (currentWaterBowl)
+    StartWalk(currentWaterBowl->transform(), &CatController::Drink, &currentWaterBowl->transform(), true);
 }
 
 void NeedsController::Sleep() {
   if (!currentBed || IsWalking()) return;
-  StartWalk(currentBed->transform(), &CatController::Sleep);
+  StartWalk(currentBed->transform(), &CatController::Sleep, nullptr, false);
 }
 
-void NeedsController::StartWalk(engine::Transform& target, void (CatController::*endAction)()) {
+void NeedsController::StartWalk(engine::Transform& target, void (CatController::*endAction)(),
+                                engine::Transform* consumed, bool headOverIt) {
   engine::Ptr<CatController> cat = controller;
   engine::Ptr<engine::AudioSource> snore = endAction == &CatController::Sleep ? sleepSource : nullptr;
-  engine::Coroutine walk = StartCoroutine(MoveToFeedTarget(&target, [cat, endAction, snore] {
+  engine::Ptr<engine::Transform> faced = consumed;
+  engine::Coroutine walk = StartCoroutine(MoveToFeedTarget(&target, [this, cat, endAction, snore, faced, headOverIt] {
+    if (faced) FaceWhatItConsumes(*faced, headOverIt);
     if (cat) (cat.get()->*endAction)();
     if (snore) snore->Play();  // stopped again when the sleep is consumed
   }));
@@ -168,6 +174,17 @@ engine::Task NeedsController::MoveToFeedTarget(engine::Ptr<engine::Transform> ta
     t += engine::Time::deltaTime();
     co_await engine::NextFrame();
   }
+}
+
+void NeedsController::FaceWhatItConsumes(const engine::Transform& consumed, bool headOverIt) {
+  engine::Transform& cat = controller->transform();
+  glm::vec3 flat = consumed.position() - cat.position();
+  flat.y = 0;
+  if (glm::length(flat) > 1e-4f) cat.SetForward(glm::normalize(flat));  // standing on it: keep the heading
+  if (!headOverIt) return;
+  glm::vec3 place = consumed.position() - cat.forward() * kHeadReach;
+  place.y = cat.position().y;
+  cat.SetPosition(place);
 }
 
 engine::Task NeedsController::HandBackIfTheAnimationNeverStarts() {

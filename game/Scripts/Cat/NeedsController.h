@@ -53,6 +53,8 @@ class NeedsController : public engine::Component {
   static constexpr float kCancelGrace = 1.0f;
   // How long an arrived cat's eat, drink or sleep animation may take to begin.
   static constexpr float kAnimationStartGrace = 0.5f;
+  // How far ahead of the cat's feet its head is, over what it eats or drinks.
+  static constexpr float kHeadReach = 0.3f;
 
   engine::Ptr<engine::AudioSource> sleepSource;
   float maxFoodAmount = 100;
@@ -115,8 +117,11 @@ class NeedsController : public engine::Component {
   void ConsumeFood();
   void ConsumeWater();
   void Sleep();
-  // Starts a walk and keeps it in feedTask while it runs.
-  void StartWalk(engine::Transform& target, void (CatController::*endAction)());
+  // Starts a walk and keeps it in feedTask while it runs. On arrival the cat turns to what
+  // it consumes (if given) and, with headOverIt, steps so that its head is over it.
+  void StartWalk(engine::Transform& target, void (CatController::*endAction)(), engine::Transform* consumed,
+                 bool headOverIt);
+  void FaceWhatItConsumes(const engine::Transform& consumed, bool headOverIt);
   engine::Task MoveToFeedTarget(engine::Ptr<engine::Transform> target, std::function<void()> endAction);
   // An animation that cannot begin (the cat is in the air, say) would never call Consume:
   // then the cat is handed back to the player as after a cancel.

@@ -160,6 +160,27 @@ TEST_F(ConsumptionFlow, AnEatThatCannotBeginHandsTheCatBack) {
   EXPECT_TRUE(cat.controller->animator->IsInState("Idle")) << "no meal left waiting to start later";
 }
 
+TEST_F(ConsumptionFlow, TheCatFacesWhatItEatsWithItsHeadOverIt) {
+  auto* food = w.Add<Food>("Food", {0.4f, 0, 0.2f});  // ahead and to the right, within reach
+  cat.needs->SetCurrentFood(food);
+  w.PressE();
+  const engine::Transform& body = cat.object->transform();
+  const glm::vec3 toFood = glm::normalize(glm::vec3(0.4f, 0, 0.2f));
+  EXPECT_GT(glm::dot(body.forward(), toFood), 0.99f);
+  const glm::vec3 head = body.position() + body.forward() * NeedsController::kHeadReach;
+  EXPECT_LT(glm::length(glm::vec2(head.x - 0.4f, head.z - 0.2f)), 0.01f);
+}
+
+TEST_F(ConsumptionFlow, FromItsDrinkingPlaceTheCatTurnsToTheWater) {
+  auto* water = w.Add<Water>("Fountain", {-3, 0, 0});
+  water->drinkPosition = &w.world.CreateObject("DrinkHere")->transform();  // right where the cat stands
+  cat.needs->SetCurrentWater(water);
+  w.PressE();
+  const engine::Transform& body = cat.object->transform();
+  EXPECT_GT(glm::dot(body.forward(), glm::vec3(-1, 0, 0)), 0.99f) << "not its back to the fountain";
+  EXPECT_LT(glm::length(body.position()), 0.05f) << "it stays at its drinking place";
+}
+
 TEST_F(ConsumptionFlow, ArrivingInTheFirstStepEatsAtOnce) {
   auto* food = w.Add<Food>("Food", {0, 0, 0.3f});
   cat.needs->SetCurrentFood(food);
