@@ -30,7 +30,7 @@ SceneNode Limb(const std::string& name, const glm::vec3& pivot) {
 SceneNode Arm(const std::string& name, float side, const Person& p) {
   SceneNode arm = Limb(name, {side * 0.25f, 0.52f, 0.0f});
   arm.Add(Part("Sleeve", "Box", {0.0f, -0.28f, 0.0f}, {0.1f, 0.56f, 0.11f}, p.shirt, false));
-  arm.Add(Part("Hand", "Sphere", {0.0f, -0.6f, 0.0f}, glm::vec3(0.1f), p.skin, false));
+  arm.Add(Part("Hand", "Box", {0.0f, -0.6f, 0.0f}, {0.09f, 0.1f, 0.09f}, p.skin, false));
   return arm;
 }
 
@@ -45,8 +45,8 @@ SceneNode Head(const Person& p) {
   SceneNode head = Limb("Head", {0.0f, 0.68f, 0.0f});
   head.Add(Part("Neck", "Box", {0.0f, -0.05f, 0.0f}, {0.1f, 0.1f, 0.1f}, p.skin, false));
   head.Add(Part("Face", "Sphere", {0.0f, 0.11f, 0.0f}, {0.22f, 0.26f, 0.23f}, p.skin, false));
-  head.Add(Part("EyeL", "Sphere", {-0.05f, 0.14f, 0.105f}, {0.035f, 0.035f, 0.02f}, {0.1f, 0.1f, 0.12f, 1.0f}, false));
-  head.Add(Part("EyeR", "Sphere", {0.05f, 0.14f, 0.105f}, {0.035f, 0.035f, 0.02f}, {0.1f, 0.1f, 0.12f, 1.0f}, false));
+  head.Add(Part("EyeL", "Box", {-0.05f, 0.14f, 0.105f}, {0.035f, 0.035f, 0.02f}, {0.1f, 0.1f, 0.12f, 1.0f}, false));
+  head.Add(Part("EyeR", "Box", {0.05f, 0.14f, 0.105f}, {0.035f, 0.035f, 0.02f}, {0.1f, 0.1f, 0.12f, 1.0f}, false));
   switch (p.style) {
     case Hair::Short:
       head.Add(Part("Hair", "Sphere", {0.0f, 0.19f, -0.02f}, {0.24f, 0.16f, 0.25f}, p.hair, false));
