@@ -32,11 +32,12 @@ class UIManager : public engine::Component {
     f("moneyParticle", &UIManager::moneyParticle)("actionHint", &UIManager::actionHint)(
         "mobileActionHint", &UIManager::mobileActionHint)("priceText", &UIManager::priceText)(
         "taskDescription", &UIManager::taskDescription)("deathPanel", &UIManager::deathPanel)(
-        "healthBar", &UIManager::healthBar)("sleepBar", &UIManager::sleepBar)("deathReason", &UIManager::deathReason)(
+        "healthBar", &UIManager::healthBar)("deathReason", &UIManager::deathReason)(
         "questRewardText", &UIManager::questRewardText)("completePanel", &UIManager::completePanel)(
         "ok", &UIManager::ok)("fireworks", &UIManager::fireworks)("black", &UIManager::black);
     f.Required("moneyText", &UIManager::moneyText).Required("questDescription", &UIManager::questDescription);
     f.Required("foodBar", &UIManager::foodBar).Required("waterBar", &UIManager::waterBar);
+    f.Required("sleepBar", &UIManager::sleepBar);
   }
   template <class M>
   static void DeclareMethods(M& m) {
