@@ -3,54 +3,19 @@
 // or losing one that jumps onto the hay bale.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "scenarios/GameRun.h"
+#include "scenarios/Moves.h"
 
 namespace {
 
+using scenario::HuntTheMice;
+using scenario::Moves;
+
 constexpr int kGoatQuest = 9;  // the last quest
-
-// An input script written as a player's moves, each starting a tenth of a second after the
-// one before: turns and walks (keys held for so long) and strikes (taps of F).
-class Moves {
- public:
-  Moves& At(double time, const std::string& event) {
-    t_ = time;
-    return Line(event);
-  }
-  Moves& Hold(const char* key, double seconds) {
-    t_ += 0.1;
-    Line(std::string("key down ") + key);
-    t_ += seconds;
-    return Line(std::string("key up ") + key);
-  }
-  // Strikes every 0.3 s, then a pause for the last one to land.
-  Moves& Strikes(int count) {
-    for (int i = 0; i < count; ++i) {
-      t_ += 0.3;
-      Line("key tap F");
-    }
-    t_ += 0.6;
-    return *this;
-  }
-  Moves& Then(double pause, const std::string& event) { return At(t_ + pause, event); }
-  double time() const { return t_; }
-  const std::string& text() const { return text_; }
-
- private:
-  Moves& Line(const std::string& event) {
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%.3f ", t_);
-    text_ += stamp + event + "\n";
-    return *this;
-  }
-  double t_ = 0;
-  std::string text_;
-};
 
 int Count(const nlohmann::json& report, const std::string& type) {
   int n = 0;
@@ -62,20 +27,6 @@ const nlohmann::json* Find(const nlohmann::json& report, const std::string& type
   for (const auto& creature : report["creatures"])
     if (creature["type"] == type) return &creature;
   return nullptr;
-}
-
-// From the spawn: south along the park's west pavement, west through the gap between the
-// houses into the back yard, then to each mouse's corner in turn, where one strike catches
-// it. No strike may follow a catch: near the mouse's drop it would send the cat to eat it.
-Moves HuntTheMice() {
-  Moves m;
-  m.At(0.5, "tap HUD/Quest/QuestButton");
-  m.Hold("D", 1.0).Hold("W", 7.68).Hold("D", 1.0).Hold("W", 6.35).Strikes(1);  // by the gap
-  m.Hold("A", 1.0).Hold("W", 0.43).Hold("D", 1.0).Hold("W", 3.2).Strikes(1);    // north-west
-  m.Hold("A", 1.0).Hold("W", 2.9).Strikes(1);                                  // south-west
-  m.Hold("A", 1.0).Hold("W", 3.0).Hold("A", 1.0).Hold("W", 0.5);               // past the crates
-  m.Hold("D", 1.0).Hold("W", 0.6).Strikes(1);                                  // south-east
-  return m;
 }
 
 TEST(CreatureScenario, TheMiceAreHuntedDownAndTheRewardIsPaid) {

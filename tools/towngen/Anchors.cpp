@@ -207,9 +207,10 @@ void AddQuests(Town& town, SceneNode& root) {
 
 void AddTutorial(Town& town, SceneNode& root) {
   SceneNode hints = Group("Tutorial");
-  town.AddAnchor(hints, Zone("HintFood", Spot(town, "BenchSide", 7), {5.0f, 2.0f, 5.0f}));
-  town.AddAnchor(hints, Zone("HintWater", Spot(town, "Fountain"), {5.0f, 2.0f, 4.0f}));
-  town.AddAnchor(hints, Zone("HintBed", Spot(town, "BenchSide", 5) + glm::vec3(0, 0, 1.6f), {5.0f, 2.0f, 5.0f}));
+  // Apart from each other: the food by the bench is a few steps from the fountain.
+  town.AddAnchor(hints, Zone("HintFood", Spot(town, "BenchSide", 7), {3.0f, 2.0f, 3.0f}));
+  town.AddAnchor(hints, Zone("HintWater", Spot(town, "Fountain"), {3.0f, 2.0f, 3.0f}));
+  town.AddAnchor(hints, Zone("HintBed", Spot(town, "BenchSide", 5) + glm::vec3(0, 0, 1.6f), {3.0f, 2.0f, 3.0f}));
   root.Add(std::move(hints));
 }
 
