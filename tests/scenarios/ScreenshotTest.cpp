@@ -8,6 +8,8 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +41,12 @@ std::string FindOnPath(const std::string& program) {
     if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) return candidate.string();
   }
   return {};
+}
+
+// xvfb-run's first free display, searched from a number of this process's own: tests that
+// start virtual servers side by side would otherwise race for the same one.
+std::vector<std::string> VirtualDisplayArgs() {
+  return {"-a", "-n", std::to_string(100 + getpid() % 30000)};
 }
 
 // The game's assets with a small lit scene in place of the game scene, so the picture
@@ -73,8 +81,9 @@ TEST_P(Screenshot, HasTheSizeAskedForAndShowsThePicture) {
   TempFolder assets, data;
   CopyAssetsWithSmallScene(assets);
   const std::string png = data / GetParam().file;
-  std::vector<std::string> args = {"-a", TOWNCAT_EXE, "--headless", "--seconds", "0.2", "--data-dir", data.path(),
-                                   "--assets", assets.path(), "--screenshot", png};
+  std::vector<std::string> args = VirtualDisplayArgs();
+  args.insert(args.end(), {TOWNCAT_EXE, "--headless", "--seconds", "0.2", "--data-dir", data.path(), "--assets",
+                           assets.path(), "--screenshot", png});
   args.insert(args.end(), GetParam().extraArgs.begin(), GetParam().extraArgs.end());
   const auto run = RunProcess(xvfb, args);
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -124,8 +133,9 @@ TEST_P(DrawingRun, EndsByItselfAndReportsItsWholeLoopTimes) {
   TempFolder assets, data;
   CopyAssetsWithSmallScene(assets);
   const std::string report = data / "report.json";
-  std::vector<std::string> args = {"-a", TOWNCAT_EXE, "--seconds", GetParam().seconds, "--size", "320x180", "--data-dir",
-                                   data.path(), "--assets", assets.path(), "--report", report};
+  std::vector<std::string> args = VirtualDisplayArgs();
+  args.insert(args.end(), {TOWNCAT_EXE, "--seconds", GetParam().seconds, "--size", "320x180", "--data-dir", data.path(),
+                           "--assets", assets.path(), "--report", report});
   if (GetParam().headless) args.insert(args.end(), {"--headless", "--screenshot", data / "shot.png"});
   const auto run = RunProcess(xvfb, args);
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -156,8 +166,10 @@ TEST(Screenshot, AnUnwritablePathFailsWithAMessage) {
   const std::string xvfb = FindOnPath("xvfb-run");
   if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
   TempFolder data;
-  const auto run = RunProcess(xvfb, {"-a", TOWNCAT_EXE, "--headless", "--seconds", "0.1", "--data-dir", data.path(),
-                                     "--screenshot", data / "no/such/folder/shot.png"});
+  std::vector<std::string> args = VirtualDisplayArgs();
+  args.insert(args.end(), {TOWNCAT_EXE, "--headless", "--seconds", "0.1", "--data-dir", data.path(), "--screenshot",
+                           data / "no/such/folder/shot.png"});
+  const auto run = RunProcess(xvfb, args);
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_NE(run.output.find("cannot write the screenshot"), std::string::npos) << run.output;
 }
