@@ -7,6 +7,7 @@
 #include "GameTypes.h"
 #include "Scripts/AdsManager.h"
 #include "Scripts/MoneyReward.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Template.h"
 #include "game/Ads/AdsTestWorld.h"
@@ -58,12 +59,17 @@ TEST_F(AdsManagerLife, GameTimeStandsStillUnderAFullScreenAdvertisement) {
   Frames(3);
   const double before = world.clock().time;
   manager->ShowInterstitial(nullptr);
-  Frames(10);
+  Frames(5);
+  engine::Input::SetKeyState(engine::KeyCode::W, true);  // steering blind under the advertisement
+  Frames(5);
   EXPECT_TRUE(world.clock().suspended);
   EXPECT_EQ(world.clock().time, before) << "no game time passed while it showed";
+  EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::W)) << "the game hears no input under it";
   Frames(40);
   EXPECT_FALSE(world.clock().suspended) << "closed after its half second of real time";
   EXPECT_GT(world.clock().time, before + 0.1);
+  EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::W)) << "what came meanwhile applies afterwards";
+  engine::Input::SetKeyState(engine::KeyCode::W, false);
 }
 
 TEST_F(AdsManagerLife, TheTemplateManagerLoadsEveryKindOnceTheServiceIsReady) {
