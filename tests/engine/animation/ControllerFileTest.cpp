@@ -12,6 +12,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneDataError.h"
+#include "support/Process.h"
 
 namespace engine {
 namespace {
@@ -97,8 +98,8 @@ TEST(ControllerFile, MissingFileIsADataError) {
 
 TEST(ControllerFile, SceneFieldLoadsTheControllerAsset) {
   RegisterAnimationTypes();
-  const auto root = std::filesystem::temp_directory_path() /
-                    ("towncat-animation-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()));
+  const testsupport::TempFolder folder;
+  const std::filesystem::path root = folder.path();
   std::filesystem::create_directories(root / "animation");
   std::ofstream(root / "animation/Cat.json") << R"({
     "parameters": [{"name": "Speed", "type": "float", "default": 0.5}],
@@ -116,7 +117,6 @@ TEST(ControllerFile, SceneFieldLoadsTheControllerAsset) {
   EXPECT_TRUE(animator->applyRootMotion);
   EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 0.5f);
   EXPECT_EQ(animator->currentStateName(), "Idle");
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

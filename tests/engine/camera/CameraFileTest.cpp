@@ -11,6 +11,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneDataError.h"
+#include "support/Process.h"
 
 namespace engine {
 namespace {
@@ -19,12 +20,8 @@ class CameraFiles : public testing::Test {
  protected:
   void SetUp() override {
     RegisterCameraTypes();
-    root_ = std::filesystem::temp_directory_path() /
-            ("towncat-camera-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "scenes");
   }
-  void TearDown() override { std::filesystem::remove_all(root_); }
 
   BuiltObjects Load(const std::string& text) {
     std::ofstream(root_ / "scenes/Rig.scene.json") << text;
@@ -32,7 +29,8 @@ class CameraFiles : public testing::Test {
     return LoadSceneFile(assets, (root_ / "scenes/Rig.scene.json").string());
   }
 
-  std::filesystem::path root_;
+  testsupport::TempFolder folder_;  // of its own: builds side by side run the same cases at once
+  std::filesystem::path root_ = folder_.path();
 };
 
 TEST_F(CameraFiles, FillsTheOrbitSettingsAndKeepsDefaults) {

@@ -10,6 +10,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/TouchInput.h"
+#include "support/Process.h"
 
 namespace engine {
 namespace {
@@ -105,8 +106,8 @@ TEST(InputScriptParse, AByteOrderMarkIsNoPartOfTheFirstLine) {
 }
 
 TEST(InputScriptLoad, ReadsAFileAndNamesAMissingOne) {
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("towncat-script-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()) + ".txt");
+  const testsupport::TempFolder folder;
+  const std::filesystem::path path = folder / "script.txt";
   std::ofstream(path) << "0.1 key tap E\n0.2 key tap\n";
   try {
     InputScript::LoadFile(path.string());

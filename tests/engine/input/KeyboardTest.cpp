@@ -16,6 +16,7 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneDataError.h"
 #include "engine/scene/TypeRegistry.h"
+#include "support/Process.h"
 
 namespace engine {
 namespace {
@@ -84,9 +85,8 @@ struct Binding : Component {
 
 TEST(KeyCodes, SceneFieldsReadKeysByName) {
   TypeRegistry::Instance().Register<Binding>("KeyBinding");
-  const auto root = std::filesystem::temp_directory_path() /
-                    ("towncat-keys-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()));
-  std::filesystem::create_directories(root);
+  const testsupport::TempFolder folder;
+  const std::filesystem::path root = folder.path();
   const std::string good = (root / "Good.json").string();
   const std::string bad = (root / "Bad.json").string();
   std::ofstream(good) << R"({"objects": [{"name": "Door", "components": [{"type": "KeyBinding", "key": "Down"}]}]})";
@@ -102,7 +102,6 @@ TEST(KeyCodes, SceneFieldsReadKeysByName) {
     EXPECT_NE(std::string(e.what()).find("object 'Door': field 'KeyBinding.key': unknown key 'up'"), std::string::npos)
         << e.what();
   }
-  std::filesystem::remove_all(root);
 }
 
 TEST(SdlKeyboard, ScancodesMapToKeys) {

@@ -15,6 +15,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"
+#include "support/Process.h"
 
 namespace {
 
@@ -45,23 +46,19 @@ class NavMeshSceneTest : public ::testing::Test {
   void SetUp() override {
     engine::RegisterPhysicsTypes();
     engine::RegisterNavigationTypes();
-    // One folder per test: test runners may run the cases side by side.
-    root_ = std::filesystem::temp_directory_path() /
-            (std::string("towncat-nav-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(root_ / "scenes");
     std::ofstream(root_ / "scenes/Yard.scene.json") << kYard;
     assets_ = std::make_unique<engine::Assets>(root_.string());
     scenes_ = std::make_unique<engine::SceneManager>(world_, *assets_, container_, std::vector<std::string>{"Yard"});
     scenes_->LoadSceneNow("Yard");
   }
-  void TearDown() override {
-    scenes_.reset();
-    std::filesystem::remove_all(root_);
-  }
+  void TearDown() override { scenes_.reset(); }
 
   engine::World world_;
   engine::Container container_;
-  std::filesystem::path root_;
+  // A folder of its own: test runners (and builds side by side) run the cases at once.
+  testsupport::TempFolder folder_;
+  std::filesystem::path root_ = folder_.path();
   std::unique_ptr<engine::Assets> assets_;
   std::unique_ptr<engine::SceneManager> scenes_;
 };
