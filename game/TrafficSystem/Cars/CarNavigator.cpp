@@ -26,4 +26,5 @@ void CarNavigator::Update() {
   controller->SetTarget(&currentWaypoint->transform());
 }
 
-void CarNavigator::OnBecameVisible() { engine::Log::Info("Visile"); }
+// A car comes into sight every few seconds of play: the line is for the log file, not the console.
+void CarNavigator::OnBecameVisible() { engine::Log::Diagnostic("Visile"); }

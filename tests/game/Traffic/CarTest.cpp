@@ -2,10 +2,15 @@
 // and being active only near the player.
 #include <cmath>
 #include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "TrafficSystem/Cars/CarSpawner.h"
 #include "TrafficWorld.h"
 #include "engine/math/Mathf.h"
+#include "engine/platform/Log.h"
 
 namespace traffictest {
 namespace {
@@ -69,6 +74,19 @@ TEST_F(CarDriving, OutOfSightACarKeepsFollowingItsRoute) {
   }
   EXPECT_TRUE(car->enabled());
   EXPECT_LT(nearest, car->targetTreshold) << "steered all the way to a target off to the side";
+}
+
+TEST_F(CarDriving, ComingIntoSightIsNotedInTheLogFileOnly) {
+  TrafficAI* car = Car("Car", {0, 0, 0});
+  auto* navigator = car->gameObject().AddComponent<CarNavigator>();
+  std::vector<std::pair<engine::LogLevel, std::string>> lines;
+  const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
+    lines.emplace_back(level, std::string(line));
+  });
+  navigator->OnBecameVisible();
+  engine::Log::RemoveSink(sink);
+  const std::vector<std::pair<engine::LogLevel, std::string>> expected{{engine::LogLevel::Diagnostic, "Visile"}};
+  EXPECT_EQ(lines, expected) << "one line for the log file, none on the console";
 }
 
 struct SensorCase {
