@@ -13,6 +13,7 @@
 #include <string>
 
 #include "GameTypes.h"
+#include "ProcessMemory.h"
 #include "Scripts/Cat/CatAI.h"
 #include "Scripts/Goat/GoatAI.h"
 #include "Scripts/Quests/BirdQuest.h"
@@ -29,22 +30,6 @@
 namespace {
 
 constexpr int kFramesPerMinute = 60 * 60;
-
-// A memory figure of this process from /proc ("VmRSS:" now, "VmHWM:" at its peak), in
-// megabytes; 0 where /proc cannot tell.
-double Megabytes(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == field) {
-      double kilobytes = 0;
-      status >> kilobytes;
-      return kilobytes / 1024.0;
-    }
-    status.ignore(4096, '\n');
-  }
-  return 0;
-}
 
 // Puts the cat at a crossing and every car it can find room for on the lane nodes round it.
 int GatherTraffic(engine::Application& app) {
@@ -112,8 +97,8 @@ void RunMinute(benchmark::State& state, Crowd crowd) {
     for (int i = 0; i < kFramesPerMinute; ++i) app.Frame();  // each frame's time lands in stats()
     state.PauseTiming();
     stats = app.stats();
-    resident = Megabytes("VmRSS:");
-    peak = Megabytes("VmHWM:");
+    resident = bench::Megabytes("VmRSS:");
+    peak = bench::Megabytes("VmHWM:");
     app.Shutdown();
     state.ResumeTiming();
   }
