@@ -1,5 +1,7 @@
 #include "Scripts/Cat/NeedsController.h"
 
+#include <utility>
+
 #include "Scripts/GameManager.h"
 #include "Scripts/UI/UIManager.h"
 #include "engine/core/Time.h"
@@ -35,6 +37,14 @@ const NeedsController::Need NeedsController::kSleep{
     &NeedsController::currentSleepAmount,    &NeedsController::maxSleepAmount,   &NeedsController::sleepDecreaseAmount,
     &NeedsController::sleepDecreaseInterval, &NeedsController::onSleepAmountChanged, kSleepDeath,
     &NeedsController::sleepDecay};
+
+void NeedsController::OnEnable() { subscriptions_.Connect(UIManager::OnCatDieReason, this, &NeedsController::NoteDeathReason); }
+
+void NeedsController::OnDisable() { subscriptions_.Clear(); }
+
+void NeedsController::NoteDeathReason(std::string reason) {
+  if (controller && controller->IsAlive()) lastDeathReason = std::move(reason);
+}
 
 void NeedsController::Start() {
   controller = GetComponent<CatController>();

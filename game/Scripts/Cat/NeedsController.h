@@ -93,13 +93,16 @@ class NeedsController : public engine::Component {
 
   // Whether a walk to a consumable is under way.
   bool IsWalking() const { return feedTask.IsRunning(); }
-  // Why the cat is dead, when a need killed it; empty while it lives (a revive clears it).
+  // Why the cat is dead: the reason announced as it died, whether a need, a car, the goat or
+  // the rival killed it; empty while it lives (a revive clears it).
   const std::string& LastDeathReason() const;
 
   // Applies the first registered consumable (food, food bowl, water, water bowl, bed);
   // called when the eat, drink or sleep animation ends.
   void Consume();
 
+  void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
   void Update() override;
 
@@ -131,6 +134,8 @@ class NeedsController : public engine::Component {
   // when an interaction begins, one when it ends, whether it consumed something or not.
   void BeginInteraction();
   void EndInteraction();
+  // Keeps the reason another killer announces just before it kills; one death, one reason.
+  void NoteDeathReason(std::string reason);
 
   float currentFoodAmount = 0;
   float currentWaterAmount = 0;
@@ -145,5 +150,6 @@ class NeedsController : public engine::Component {
   engine::Ptr<CatUserInput> userInput;
   engine::Coroutine foodDecay, waterDecay, sleepDecay;
   std::string lastDeathReason;
+  engine::Subscriptions subscriptions_;
   bool interacting = false;  // between BeginInteraction and EndInteraction
 };

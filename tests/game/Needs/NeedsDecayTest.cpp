@@ -1,6 +1,10 @@
 // The three needs falling by their step at their interval, and what reaching 0 does.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
+#include "Scripts/UI/UIManager.h"
 #include "game/Needs/NeedsWorld.h"
 
 namespace needstest {
@@ -97,6 +101,34 @@ TEST(NeedsDecay, RevivedCatGetsHungryAgain) {
   EXPECT_LT(cat.needs->CurrentFoodAmount(), 100) << "the food decay that ended at the death runs again";
   EXPECT_EQ(cat.needs->CurrentWaterAmount(), cat.needs->CurrentSleepAmount()) << "the others were never restarted twice";
 }
+
+struct KillerCase {
+  const char* name;
+  const char* reason;  // what the killer announces just before it kills
+};
+void PrintTo(const KillerCase& c, std::ostream* os) { *os << c.name; }
+
+class OtherKiller : public testing::TestWithParam<KillerCase> {};
+
+// A car, the goat or the rival announce their reason and kill; the needs keep it as they keep
+// their own, and a reason announced while the cat is dead changes nothing.
+TEST_P(OtherKiller, ItsReasonIsTheDeathReasonUntilARevive) {
+  NeedsWorld w;
+  Cat cat = w.AddCat({0, 0, 0});
+  w.Step();
+  UIManager::OnCatDieReason.Raise(GetParam().reason);
+  cat.controller->Die();
+  w.Step();
+  UIManager::OnCatDieReason.Raise("Beaten by the rival cat");
+  EXPECT_EQ(cat.needs->LastDeathReason(), GetParam().reason);
+  cat.controller->Revive();
+  EXPECT_EQ(cat.needs->LastDeathReason(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Killers, OtherKiller,
+                         testing::Values(KillerCase{"Car", "Died in car accident"},
+                                         KillerCase{"Goat", "Caught by the goat"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct RaiseCase {
   const char* name;
