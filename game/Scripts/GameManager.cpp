@@ -38,20 +38,31 @@ void GameManager::ConnectToSaves() {
   saving_ = _userData->onSaving.Connect(this, &GameManager::WriteMoney);
 }
 
-void GameManager::WriteMoney() { _userData->UserData.MoneyAmount = moneyAmount; }
+std::int32_t GameManager::RecordedAmount() const {
+  return ToMoney(static_cast<long long>(moneyAmount) + uncollectedReward_);
+}
+
+void GameManager::WriteMoney() { _userData->UserData.MoneyAmount = RecordedAmount(); }
 
 void GameManager::OnDisable() {
   questReward_.Reset();
   saving_.Reset();
-  _userData->UserData.MoneyAmount = moneyAmount;
+  if (holdsMoney_) WriteMoney();
   _userData->SaveProgress();
 }
 
-void GameManager::OnQuestReward(std::int32_t reward) { currentReward = reward; }
+void GameManager::OnQuestReward(std::int32_t reward) {
+  currentReward = reward;
+  // The quest is done and the record already offers the next one: the reward belongs to
+  // the player from now on, even if the game ends before it is collected.
+  uncollectedReward_ = reward;
+  if (holdsMoney_) WriteMoney();
+}
 
 void GameManager::RewardForQuest() {
   moneyAmount = ToMoney(static_cast<long long>(moneyAmount) + currentReward);
-  _userData->UserData.MoneyAmount = moneyAmount;
+  uncollectedReward_ = 0;
+  WriteMoney();
   onMoneyAmountChanged.Raise(moneyAmount);
   _userData->RequestSave();
 }
@@ -68,6 +79,6 @@ void GameManager::IncreaseMoneyAmountAndSave(std::int32_t amount) {
 
 void GameManager::DecreaseMoneyAmount(std::int32_t amount) {
   moneyAmount = std::max(0, ToMoney(static_cast<long long>(moneyAmount) - amount));
-  _userData->UserData.MoneyAmount = moneyAmount;
+  WriteMoney();
   onMoneyAmountChanged.Raise(moneyAmount);
 }

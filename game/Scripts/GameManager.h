@@ -1,7 +1,8 @@
 #pragma once
 // The game scene's money. It starts from the saved amount, announces every change
 // through onMoneyAmountChanged (the HUD shows it) and writes the amount back into the
-// saved record when the manager is disabled.
+// saved record when the manager is disabled. A completed quest's reward counts in the
+// record as soon as it is announced; the live amount (and the HUD) get it when collected.
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -28,7 +29,8 @@ class GameManager : public engine::Component {
   void Start() override;
   void OnDisable() override;
 
-  // Remembers a finished quest's reward (QuestTrigger.onQuestReward); pays nothing yet.
+  // Remembers a finished quest's reward (QuestTrigger.onQuestReward); pays nothing yet,
+  // but the record counts it from now on, so ending the game first does not lose it.
   void OnQuestReward(std::int32_t reward);
   // Pays currentReward (again on every call) and writes the record.
   void RewardForQuest();
@@ -42,10 +44,13 @@ class GameManager : public engine::Component {
 
  private:
   void ConnectToSaves();
-  // The amount into the record (before every save of the service).
+  // The live amount and a reward announced but not collected yet.
+  std::int32_t RecordedAmount() const;
+  // That amount into the record (before every save of the service).
   void WriteMoney();
 
   std::int32_t moneyAmount = 0;
+  std::int32_t uncollectedReward_ = 0;
   UserDataService* _userData = nullptr;
   engine::Connection questReward_;
   engine::Connection saving_;  // from Start on: before it, moneyAmount is not the saved amount yet

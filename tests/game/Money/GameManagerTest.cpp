@@ -38,7 +38,14 @@ const MoneyCase kMoneyCases[] = {
        m.DecreaseMoneyAmount(5);
      },
      25, 25, {20, 30, 25}},
-    {"QuestRewardPaysNothingUntilAsked", 10, [](GameManager&) { QuestReward(40); }, 10, 10, {10}},
+    // Not paid until collected, but kept in the record: the record already offers the next quest.
+    {"QuestRewardPaysNothingUntilAskedButTheRecordKeepsIt", 10, [](GameManager&) { QuestReward(40); }, 10, 50, {10}},
+    {"AnUncollectedRewardStaysInTheRecordThroughSpending", 10,
+     [](GameManager& m) {
+       QuestReward(40);
+       m.DecreaseMoneyAmount(5);
+     },
+     5, 45, {10, 5}},
     {"RewardForQuestPaysTheLastRewardOnEveryCall", 10,
      [](GameManager& m) {
        QuestReward(40);
@@ -82,6 +89,25 @@ TEST(MoneyHolder, DisablingWritesTheLiveAmountAndSavesIt) {
   UserDataService nextRun;
   nextRun.Initialize([] {});
   EXPECT_EQ(nextRun.UserData.MoneyAmount, 57);
+}
+
+TEST(MoneyHolder, ARewardNotCollectedWhenTheSceneEndsIsSavedAndNotPaidTwice) {
+  MoneyScene scene;
+  GameManager* manager = scene.SpawnManager(50);
+  scene.world.Step(kFrame);
+  QuestReward(20);
+  manager->gameObject().SetActive(false);  // the game ends with the reward panel open
+  UserDataService nextRun;
+  nextRun.Initialize([] {});
+  EXPECT_EQ(nextRun.UserData.MoneyAmount, 70);
+
+  MoneyScene collected;
+  GameManager* payer = collected.SpawnManager(50);
+  collected.world.Step(kFrame);
+  QuestReward(20);
+  payer->RewardForQuest();
+  EXPECT_EQ(payer->GetMoneyAmount(), 70);
+  EXPECT_EQ(collected.service.UserData.MoneyAmount, 70) << "counted once, not once announced and once paid";
 }
 
 TEST(MoneyHolder, CurrentIsTheNewestAndGoesWithIt) {
