@@ -31,7 +31,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: towncat [--headless] [--seconds N] [--seed S] [--dt D] [--data-dir DIR] [--scene NAME]\n"
-    "               [--report FILE] [--assets DIR] [--input FILE] [--screenshot FILE.png|.jpg] [--size WxH]";
+    "               [--report FILE] [--assets DIR] [--input FILE] [--screenshot FILE.png|.jpg] [--size WxH]\n"
+    "               [--floor-shading]   (the scene in one flat colour, no interface: a speed floor)";
 
 struct Arguments {
   engine::RunOptions run;
@@ -102,6 +103,8 @@ Arguments Parse(int argc, char** argv) {
         throw ArgumentError{flag + " expects a file ending in .png, .jpg or .jpeg, got '" + args.run.screenshot + "'"};
     } else if (flag == "--size") {
       ParseSize(flag, value(), args.run);
+    } else if (flag == "--floor-shading") {
+      args.run.floorShading = true;
     } else if (flag == "--help" || flag == "-h") {
       std::puts(kUsage);
       std::exit(0);

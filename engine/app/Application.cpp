@@ -118,6 +118,7 @@ void Application::OpenDisplay() {
   display.visible = !options_.headless;
   display.width = options_.screenshotWidth;
   display.height = options_.screenshotHeight;
+  display.floorShading = options_.floorShading;
   display_ = std::make_unique<Display>(*world_, display, *pauseMenu_);
   if (display.visible) {
     AudioDevice::Instance().SetMasterVolume(pauseMenu_->volume());

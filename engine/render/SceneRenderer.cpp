@@ -43,7 +43,7 @@ layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in float aEmission;
 uniform mat4 uViewProjection;
-uniform vec3 uLightDirection;
+uniform vec3 uToLight;  // unit length
 uniform vec3 uLightColor;
 uniform vec3 uSky;
 uniform vec3 uGround;
@@ -55,12 +55,13 @@ void main() {
   // The normal matrix of rotation x scale: rotate, and divide by the scale (squared, as m scales once).
   vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
   vec3 n = normalize(m * (aNormal / max(scale2, vec3(1e-8))));
-  vec3 toLight = -normalize(uLightDirection);
   vec3 toEye = normalize(uCamera - world.xyz);
-  float diffuse = max(dot(n, toLight), 0.0);
+  float diffuse = max(dot(n, uToLight), 0.0);
   vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
   // A thin bright edge on the sunlit side lifts shapes off the background.
-  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 4.0) * (0.15 + 0.35 * diffuse);
+  float edge = 1.0 - max(dot(n, toEye), 0.0);
+  edge *= edge;
+  float rim = edge * edge * (0.15 + 0.35 * diffuse);
   vec3 lit = mix(aColor.rgb * (ambient + uLightColor * diffuse) + rim * (uSky + uLightColor) * 0.25, aColor.rgb, aEmission);
   vColor = vec4(mix(lit, uFogColor, FogAmount(world.xyz)), aColor.a);
   gl_Position = uViewProjection * world;
@@ -96,6 +97,19 @@ void main() {
   float r = length(vCorner);
   fragment = vec4(0.0, 0.0, 0.0, vOpacity * (1.0 - smoothstep(0.35, 1.0, r)));
 }
+)";
+
+// The floor: the same vertices placed on screen, one colour, nothing worked out.
+constexpr const char* kFloorVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in mat4 aModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0)); }
+)";
+
+constexpr const char* kFloorFragment = R"(#version 330 core
+out vec4 fragment;
+void main() { fragment = vec4(0.5, 0.5, 0.5, 0.5); }
 )";
 
 constexpr int kFogModes = 4;  // off and the three FogModes
@@ -160,6 +174,8 @@ void BuildMesh(MeshBuffers& mesh, const MeshData& data) {
 }  // namespace
 
 struct SceneRenderer::Impl {
+  Shading shading;
+  std::unique_ptr<gl::Program> floorProgram;
   std::array<std::unique_ptr<FogPrograms>, kFogModes> programs;  // built when a fog mode is first drawn
   using Meshes = std::array<MeshBuffers, static_cast<std::size_t>(PrimitiveType::Count)>;
   Meshes meshes;
@@ -169,7 +185,8 @@ struct SceneRenderer::Impl {
   gl::Buffer shadowInstances = gl::NewBuffer();
   std::size_t shadowCapacity = 0;
 
-  Impl() {
+  explicit Impl(Shading shading_) : shading(shading_) {
+    if (shading == Shading::Floor) floorProgram = std::make_unique<gl::Program>(kFloorVertex, kFloorFragment);
     for (std::size_t i = 0; i < meshes.size(); ++i) {
       BuildMesh(meshes[i], PrimitiveMesh(static_cast<PrimitiveType>(i)));
       BuildMesh(farMeshes[i], PrimitiveMeshFar(static_cast<PrimitiveType>(i)));
@@ -201,10 +218,17 @@ struct SceneRenderer::Impl {
   }
 
   void UseMeshProgram(const DrawList& list) {
+    if (floorProgram) {
+      floorProgram->Use();
+      const glm::mat4 viewProjection = list.projection * list.view;
+      glUniformMatrix4fv(floorProgram->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+      return;
+    }
     const gl::Program& meshProgram = ProgramsFor(list).mesh;
     meshProgram.Use();
     SetFrameUniforms(meshProgram, list);
-    glUniform3fv(meshProgram.Uniform("uLightDirection"), 1, glm::value_ptr(list.lightDirection));
+    const glm::vec3 toLight = -glm::normalize(list.lightDirection);
+    glUniform3fv(meshProgram.Uniform("uToLight"), 1, glm::value_ptr(toLight));
     glUniform3fv(meshProgram.Uniform("uLightColor"), 1, glm::value_ptr(list.lightColor));
     glUniform3fv(meshProgram.Uniform("uSky"), 1, glm::value_ptr(list.ambientSky));
     glUniform3fv(meshProgram.Uniform("uGround"), 1, glm::value_ptr(list.ambientGround));
@@ -224,7 +248,7 @@ struct SceneRenderer::Impl {
   }
 
   void DrawShadows(const DrawList& list) {
-    if (list.shadows.empty()) return;
+    if (list.shadows.empty() || floorProgram) return;
     const gl::Program& shadowProgram = ProgramsFor(list).shadow;
     shadowProgram.Use();
     SetFrameUniforms(shadowProgram, list);
@@ -244,7 +268,7 @@ struct SceneRenderer::Impl {
   }
 };
 
-SceneRenderer::SceneRenderer() : impl_(std::make_unique<Impl>()) {}
+SceneRenderer::SceneRenderer(Shading shading) : impl_(std::make_unique<Impl>(shading)) {}
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Draw(const DrawList& list, int width, int height) {

@@ -1,6 +1,8 @@
 #pragma once
 // Draws a DrawList with GL 3.3: lit, fogged, instanced primitives and blob shadows.
 // Needs a current GL context for its whole life.
+// Shading::Floor draws the same triangles in one constant colour, without shadows: what
+// this content costs the rasteriser at the least (bench/render-fps measures it).
 #include <memory>
 
 namespace engine {
@@ -9,7 +11,8 @@ struct DrawList;
 
 class SceneRenderer {
  public:
-  SceneRenderer();  // throws std::runtime_error if the shaders do not build
+  enum class Shading { Lit, Floor };
+  explicit SceneRenderer(Shading shading = Shading::Lit);  // throws std::runtime_error if the shaders do not build
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;

@@ -63,6 +63,9 @@ constexpr float kDragScale = 0.1f;
 }  // namespace
 
 struct Display::Gpu {
+  explicit Gpu(bool floorShading_)
+      : floorShading(floorShading_), scene(floorShading ? SceneRenderer::Shading::Floor : SceneRenderer::Shading::Lit) {}
+  bool floorShading;
   SceneRenderer scene;
   OverlayRenderer overlay;
   std::unique_ptr<Font> font = Font::Load(Font::DefaultPath());
@@ -82,7 +85,7 @@ Display::Display(World& world, const DisplayOptions& options, PauseMenu& menu) :
   windowOptions.visible = options.visible;
   windowOptions.remember = options.visible;
   window_ = std::make_unique<Window>(windowOptions);
-  gpu_ = std::make_unique<Gpu>();
+  gpu_ = std::make_unique<Gpu>(options.floorShading);
   // Only a window the player sees takes input: a hidden one (headless screenshots) must
   // not let a pad plugged into the machine change a reproducible run.
   if (options.visible) {
@@ -213,6 +216,7 @@ void Display::DrawFrame(int width, int height) {
   renderWorld.SetViewportSize(width, height);
   BuildDrawList(renderWorld, world_.Get<RenderSettings>(), gpu_->list);
   gpu_->scene.Draw(gpu_->list, width, height);
+  if (gpu_->floorShading) return;
   gpu_->batch.Clear();
   gpu_->ui.Paint(world_, gpu_->batch);
   menu_.Draw(gpu_->batch, gpu_->font.get(), gpu_->fontTexture, width, height, mouse_);

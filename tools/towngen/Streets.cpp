@@ -113,8 +113,11 @@ void AddStreets(Town& town) {
   ground.layer = "Ground";
   ground.position = {0.0f, -0.5f, 0.0f};
   ground.scale = {2.0f * kTownHalfSize, 1.0f, 2.0f * kTownHalfSize};
-  ground.components.push_back(MeshRenderer("Box", kGrass));
   ground.components.push_back(BoxCollider());
+  // Drawn as a thin slab at the collider's top: the ground is drawn in cells (for fog), and the
+  // sides of cells a metre deep, hidden under the surface, cost the rasteriser a layer of pixels.
+  SceneNode& surface = ground.Add(Part("Surface", "Box", {0.0f, 0.495f, 0.0f}, {1.0f, 0.01f, 1.0f}, kGrass, false));
+  surface.layer = "Ground";
 
   SceneNode& streets = town.Group("Streets");
   AddRoads(town, streets);

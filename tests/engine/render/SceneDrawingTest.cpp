@@ -91,14 +91,14 @@ struct SceneDrawing : testing::Test {
     r->SetColor(color);
     return r;
   }
-  std::vector<std::uint8_t> Draw() {
+  std::vector<std::uint8_t> Draw(SceneRenderer::Shading shading = SceneRenderer::Shading::Lit) {
     world.Step(1.0f / 60);
     RenderWorld& render = world.Get<RenderWorld>();
     render.SetViewportSize(kWidth, kHeight);
     render.UpdateVisibility();
     DrawList list;
     BuildDrawList(render, world.Get<RenderSettings>(), list);
-    SceneRenderer renderer;
+    SceneRenderer renderer(shading);
     OffscreenTarget target(kWidth, kHeight);
     target.Bind();
     renderer.Draw(list, kWidth, kHeight);
@@ -137,6 +137,23 @@ TEST_F(SceneDrawing, MeshesLandWhereTheCameraSeesThemLitAndShadowed) {
 
   const std::size_t corner = 0;  // top left: nothing but sky
   EXPECT_NEAR(pixels[corner + 2], 230, 2) << "the sky is the fog colour";
+}
+
+// The speed floor: the same triangles in the same places, in one flat colour, no shadows.
+TEST_F(SceneDrawing, FloorShadingDrawsTheSameShapesInOneFlatColour) {
+  Mesh(PrimitiveType::Plane, {0, 0, 10}, {4, 1, 4}, {0.5f, 0.9f, 0.5f, 1})->gameObject().layer = 8;
+  Mesh(PrimitiveType::Box, {-2, 1, 4}, {1, 2, 1}, {0.9f, 0.1f, 0.1f, 1});
+  Mesh(PrimitiveType::Capsule, {0, 2.2f, 10}, glm::vec3(1.2f), {0.1f, 0.1f, 0.9f, 1})->castShadow = true;
+  const auto pixels = Draw(SceneRenderer::Shading::Floor);
+  const Pixel flat{128, 128, 128};
+  for (const glm::vec3 at : {glm::vec3(-2, 1, 3.5f), glm::vec3(0, 2.6f, 9.4f), glm::vec3(0, 1.3f, 9.6f),
+                             glm::vec3(0, 0, 10), glm::vec3(3, 0, 12)}) {
+    const Pixel p = At(pixels, at);
+    EXPECT_NEAR(p.r, flat.r, 2) << at.x << " " << at.y << " " << at.z;
+    EXPECT_NEAR(p.g, flat.g, 2) << at.x << " " << at.y << " " << at.z;
+    EXPECT_NEAR(p.b, flat.b, 2) << at.x << " " << at.y << " " << at.z;
+  }
+  EXPECT_NEAR(pixels[2], 230, 2) << "where nothing is drawn the sky stays";
 }
 
 // Fog per vertex on a long road: along it the colour goes from the road's own near the
