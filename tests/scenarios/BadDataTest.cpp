@@ -85,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"HudFoodBar", "templates/Hud.json", "UIManager", "foodBar", "null", {"field 'UIManager.foodBar'"}},
         Damage{"HudWaterBar", "templates/Hud.json", "UIManager", "waterBar", nullptr, {"field 'UIManager.waterBar'"}},
         Damage{"HudSleepBar", "templates/Hud.json", "UIManager", "sleepBar", "null", {"field 'UIManager.sleepBar'"}},
+        Damage{"HudTaskDescription", "templates/Hud.json", "UIManager", "taskDescription", "null",
+               {"field 'UIManager.taskDescription'"}},
         Damage{"CameraLookAt", "scenes/Game.scene.json", "PlayerCamera", "cameraLookingAtObject", nullptr,
                {"Game.scene.json", "field 'PlayerCamera.cameraLookingAtObject'"}},
         Damage{"AttackButtonImage", "templates/TouchControls.json", "AttackButton", "_img", "null",

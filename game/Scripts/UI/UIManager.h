@@ -31,13 +31,13 @@ class UIManager : public engine::Component {
   static void DeclareFields(F& f) {
     f("moneyParticle", &UIManager::moneyParticle)("actionHint", &UIManager::actionHint)(
         "mobileActionHint", &UIManager::mobileActionHint)("priceText", &UIManager::priceText)(
-        "taskDescription", &UIManager::taskDescription)("deathPanel", &UIManager::deathPanel)(
-        "healthBar", &UIManager::healthBar)("deathReason", &UIManager::deathReason)(
-        "questRewardText", &UIManager::questRewardText)("completePanel", &UIManager::completePanel)(
-        "ok", &UIManager::ok)("fireworks", &UIManager::fireworks)("black", &UIManager::black);
+        "deathPanel", &UIManager::deathPanel)("healthBar", &UIManager::healthBar)(
+        "deathReason", &UIManager::deathReason)("questRewardText", &UIManager::questRewardText)(
+        "completePanel", &UIManager::completePanel)("ok", &UIManager::ok)("fireworks", &UIManager::fireworks)(
+        "black", &UIManager::black);
     f.Required("moneyText", &UIManager::moneyText).Required("questDescription", &UIManager::questDescription);
     f.Required("foodBar", &UIManager::foodBar).Required("waterBar", &UIManager::waterBar);
-    f.Required("sleepBar", &UIManager::sleepBar);
+    f.Required("sleepBar", &UIManager::sleepBar).Required("taskDescription", &UIManager::taskDescription);
   }
   template <class M>
   static void DeclareMethods(M& m) {
