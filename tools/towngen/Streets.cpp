@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "Builders.h"
 #include "Palette.h"
@@ -106,6 +107,34 @@ void AddStreetLamps(Town& town, SceneNode& streets) {
         }
 }
 
+// What of the ground is drawn: thin slabs at the collider's top (it is drawn in cells for
+// the fog, and the sides of cells a metre deep would hide under it), and none under the
+// blocks' pavements, which cover it: a hidden pixel costs the software rasteriser about as
+// much as a seen one. It reaches half a metre under their edges, so no seam shows the sky.
+void AddGroundSurface(SceneNode& ground) {
+  constexpr float kUnder = 0.5f;
+  std::vector<float> cuts{-kTownHalfSize};  // bands between cuts; the odd ones lie under blocks
+  for (int i = 0; i < 3; ++i) {
+    cuts.push_back(kStreetLines[i] + kRoadHalfWidth + kUnder);
+    cuts.push_back(kStreetLines[i + 1] - kRoadHalfWidth - kUnder);
+  }
+  cuts.push_back(kTownHalfSize);
+  const float size = 2.0f * kTownHalfSize;  // the ground's scale: children are placed in its units
+  int piece = 0;
+  const auto add = [&](float x0, float x1, float z0, float z1) {
+    SceneNode& slab = ground.Add(Part(Numbered("Surface", piece++), "Box", {(x0 + x1) * 0.5f / size, 0.495f, (z0 + z1) * 0.5f / size},
+                                      {(x1 - x0) / size, 0.01f, (z1 - z0) / size}, kGrass, false));
+    slab.layer = "Ground";
+  };
+  for (std::size_t z = 0; z + 1 < cuts.size(); ++z) {
+    if (z % 2 == 0) {
+      add(cuts.front(), cuts.back(), cuts[z], cuts[z + 1]);
+      continue;
+    }
+    for (std::size_t x = 0; x + 1 < cuts.size(); x += 2) add(cuts[x], cuts[x + 1], cuts[z], cuts[z + 1]);
+  }
+}
+
 }  // namespace
 
 void AddStreets(Town& town) {
@@ -114,10 +143,7 @@ void AddStreets(Town& town) {
   ground.position = {0.0f, -0.5f, 0.0f};
   ground.scale = {2.0f * kTownHalfSize, 1.0f, 2.0f * kTownHalfSize};
   ground.components.push_back(BoxCollider());
-  // Drawn as a thin slab at the collider's top: the ground is drawn in cells (for fog), and the
-  // sides of cells a metre deep, hidden under the surface, cost the rasteriser a layer of pixels.
-  SceneNode& surface = ground.Add(Part("Surface", "Box", {0.0f, 0.495f, 0.0f}, {1.0f, 0.01f, 1.0f}, kGrass, false));
-  surface.layer = "Ground";
+  AddGroundSurface(ground);
 
   SceneNode& streets = town.Group("Streets");
   AddRoads(town, streets);
