@@ -132,7 +132,8 @@ void AddPetShop(Town& town, SceneNode& root) {
   root.Add(std::move(shop));
 }
 
-// Along the pavements, a little way from the walkway so pedestrians do not pick them up.
+// Along the pavements, a little way from the walkway so pedestrians do not pick them up, and
+// on the east side clear of the pet shop's bowls beside its door.
 void AddCoins(Town& town, SceneNode& root) {
   SceneNode coins = Group("Coins");
   int n = 0;
@@ -142,7 +143,7 @@ void AddCoins(Town& town, SceneNode& root) {
       const glm::vec3 c = (area.min + area.max) * 0.5f;
       const float out = 0.6f;  // from the block's edge onto the pavement
       const glm::vec3 sides[] = {{c.x + 4.0f, 0.0f, area.max.z + out}, {c.x - 5.0f, 0.0f, area.min.z - out},
-                                 {area.max.x + out, 0.0f, c.z - 3.0f}};
+                                 {area.max.x + out, 0.0f, c.z - 5.0f}};
       for (const auto& p : sides) town.AddAnchor(coins, Anchor(Numbered("Coin", n++), p));
     }
   root.Add(std::move(coins));

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+
 namespace towngen {
 namespace {
 
@@ -58,6 +61,16 @@ std::vector<std::string> CheckTown(const Town& town) {
     for (const auto& solid : town.solids)
       if (solid.box.Contains(anchor.position, -0.01f))
         problems.push_back("anchor " + anchor.name + " at " + Where(anchor.position) + " is inside " + solid.name);
+  }
+
+  // A coin lies clear of every other place (a bowl, a bed, a zone's middle): a coin in a
+  // bowl hides the bowl and is picked up by the cat that eats there.
+  for (const auto& coin : town.anchors) {
+    if (coin.name.rfind("Coins/", 0) != 0) continue;
+    for (const auto& other : town.anchors)
+      if (&other != &coin && other.name.rfind("Coins/", 0) != 0 &&
+          glm::distance(glm::vec2(coin.position.x, coin.position.z), glm::vec2(other.position.x, other.position.z)) < 1.0f)
+        problems.push_back("coin " + coin.name + " at " + Where(coin.position) + " lies on " + other.name);
   }
 
   // Solids keep off the roads and each other.
