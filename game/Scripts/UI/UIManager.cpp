@@ -150,7 +150,11 @@ void UIManager::ShowCompletePanel(std::int32_t reward) {
 void UIManager::OnReviveReward() {
   deathPanel->SetActive(false);
   deathReason->text.clear();  // the revived cat is alive: no reason is left to show
-  if (auto* cat = PlayerComponent<CatController>()) cat->Revive();
+  if (auto* cat = PlayerComponent<CatController>()) {
+    cat->Revive();
+    // Reviving raises no health event: without this the bar would stay empty until the next hit.
+    if (healthBar.bar) healthBar.UpdateBar(cat->currentHealth, cat->maxHealth);
+  }
   if (auto* needs = PlayerComponent<NeedsController>()) {
     needs->IncreaseFood(9999);
     needs->IncreaseSleep(9999);

@@ -169,6 +169,14 @@ TEST_F(Hud, TheLaterReasonShowsUntilARevivalClearsIt) {
   EXPECT_EQ(hud->deathReason->text, "") << "the revived cat is alive";
 }
 
+TEST_F(Hud, ARevivedCatShowsItsFullHealth) {
+  cat->RecieveDamage(9999);
+  ASSERT_FLOAT_EQ(hud->healthBar.bar->fillAmount, 0.0f);
+  cat->onCatDie.Raise();
+  hud->OnReviveReward();
+  EXPECT_FLOAT_EQ(hud->healthBar.bar->fillAmount, 1.0f) << "not an empty bar until the next hit";
+}
+
 TEST_F(Hud, OnePriceTrackerFollowsTheLatestBowlUntilTheCatInteracts) {
   engine::GameObject* first = world.CreateObject("FoodBowl");
   engine::GameObject* second = world.CreateObject("WaterBowl");
