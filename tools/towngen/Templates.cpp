@@ -70,8 +70,8 @@ SceneNode StreetLamp() {
   root.Add(Part("Pole", "Cylinder", {0.0f, 2.0f, 0.0f}, {0.15f, 4.0f, 0.15f}, kLamp, true));
   root.Add(InSlot(Part("Head", "Box", {0.0f, 4.05f, 0.0f}, {0.45f, 0.25f, 0.45f}, kLampGlow, false), "lampHead"));
   // The light it throws at night: two see-through discs, brighter where they overlap.
-  root.Add(InSlot(Part("Pool", "Cylinder", {0.0f, 0.04f, 0.0f}, {7.0f, 0.01f, 7.0f}, kLampLight, false), "lampPool"));
-  root.Add(InSlot(Part("PoolCentre", "Cylinder", {0.0f, 0.045f, 0.0f}, {3.6f, 0.01f, 3.6f}, kLampLight, false), "lampPool"));
+  root.Add(InSlot(Part("Pool", "Cylinder", {0.0f, 0.04f, 0.0f}, {4.6f, 0.01f, 4.6f}, kLampLight, false), "lampPool"));
+  root.Add(InSlot(Part("PoolCentre", "Cylinder", {0.0f, 0.045f, 0.0f}, {2.4f, 0.01f, 2.4f}, kLampLight, false), "lampPool"));
   return root;
 }
 
