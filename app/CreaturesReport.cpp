@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "RunReport.h"
+
 #include "Scripts/Bird/BirdAI.h"
 #include "Scripts/Cat/CatAI.h"
 #include "Scripts/Goat/GoatAI.h"
@@ -12,7 +14,7 @@ namespace {
 
 nlohmann::json Entry(const std::string& type, const engine::Component& creature) {
   const glm::vec3 p = creature.transform().position();
-  return {{"type", type}, {"position", nlohmann::json::array({p.x, p.y, p.z})}};
+  return {{"type", type}, {"position", Vector(p)}};
 }
 
 }  // namespace

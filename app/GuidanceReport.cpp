@@ -1,5 +1,7 @@
 #include "GuidanceReport.h"
 
+#include "RunReport.h"
+
 #include <nlohmann/json.hpp>
 
 #include "Scripts/QuestNavigator.h"
@@ -9,8 +11,6 @@
 #include "engine/core/World.h"
 
 namespace {
-
-nlohmann::json Point(const glm::vec3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
 
 nlohmann::json TutorialJson(const Tutorial& tutorial, const UIManager* hud) {
   nlohmann::json arrows = nlohmann::json::array();
@@ -24,12 +24,12 @@ nlohmann::json TutorialJson(const Tutorial& tutorial, const UIManager* hud) {
 
 nlohmann::json NavigatorJson(const QuestNavigator& navigator) {
   nlohmann::json corners = nlohmann::json::array();
-  for (const auto& corner : navigator.path.corners) corners.push_back(Point(corner));
+  for (const auto& corner : navigator.path.corners) corners.push_back(Vector(corner));
   const bool visible = navigator.gameObject().activeInHierarchy();
   return {{"visible", visible},
           {"pathIndex", navigator.pathIndex},
           {"corners", std::move(corners)},
-          {"pointsAt", visible ? Point(navigator.AimPoint()) : nlohmann::json()}};
+          {"pointsAt", visible ? Vector(navigator.AimPoint()) : nlohmann::json()}};
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ nlohmann::json RecordJson(const UserData& record) {
           {"CurrentQuest", record.CurrentQuest},           {"Tutorial", record.Tutorial}};
 }
 
-nlohmann::json Vector(const glm::vec3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
 
 // Where the player's cat is and how it is doing: alive, health, the live need levels.
 nlohmann::json PlayerJson(const engine::GameObject& player) {
@@ -70,6 +69,8 @@ nlohmann::json HudJson(const UIManager& hud) {
 }
 
 }  // namespace
+
+nlohmann::json Vector(const glm::vec3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
 
 nlohmann::json LiveSections(engine::World& world) {
   nlohmann::json live = nlohmann::json::object();

@@ -3,6 +3,7 @@
 // in the game when the run ended (taken before the scene is torn down), and the saved record.
 #include <optional>
 
+#include <glm/vec3.hpp>
 #include <nlohmann/json_fwd.hpp>
 
 #include "Scripts/Services/UserData.h"
@@ -11,6 +12,9 @@
 namespace engine {
 class World;
 }
+
+// A position as the report writes it: [x, y, z].
+nlohmann::json Vector(const glm::vec3& v);
 
 // The game's state at the end of the run, while its objects still exist.
 nlohmann::json LiveSections(engine::World& world);

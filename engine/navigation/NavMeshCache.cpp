@@ -87,12 +87,11 @@ std::uint64_t NavMeshCacheKey(const std::vector<glm::vec3>& triangles, const Nav
 }
 
 std::optional<BuiltNavMesh> ReadNavMeshCache(const std::string& path, std::uint64_t key) {
-  std::error_code missing;
-  if (!std::filesystem::exists(path, missing)) return std::nullopt;
   std::string file;
   try {
     file = ReadDataFile(path, kMaxFileBytes);
   } catch (const DataFileError& e) {
+    if (e.reason == DataFileError::Reason::Missing) return std::nullopt;  // none written yet
     Log::Warning(std::string("navigation mesh cache ignored: ") + e.what());
     return std::nullopt;
   }

@@ -181,10 +181,15 @@ const MeshData& PrimitiveMesh(PrimitiveType type) {
 }
 
 const MeshData& PrimitiveMeshFar(PrimitiveType type) {
-  // Flat-sided meshes have nothing to spare: they are their own far versions.
-  static const std::array<MeshData, static_cast<std::size_t>(PrimitiveType::Count)> meshes = {
-      Box(), Sphere(kLowDetail), Capsule(kLowDetail), Cylinder(kLowDetail), Cone(kLowDetail), Plane(), Wedge(), Roof()};
-  return meshes.at(static_cast<std::size_t>(type));
+  static const MeshData sphere = Sphere(kLowDetail), capsule = Capsule(kLowDetail), cylinder = Cylinder(kLowDetail),
+                        cone = Cone(kLowDetail);
+  switch (type) {
+    case PrimitiveType::Sphere: return sphere;
+    case PrimitiveType::Capsule: return capsule;
+    case PrimitiveType::Cylinder: return cylinder;
+    case PrimitiveType::Cone: return cone;
+    default: return PrimitiveMesh(type);  // flat-sided meshes have nothing to spare: their own far versions
+  }
 }
 
 Bounds PrimitiveBounds(PrimitiveType type) {

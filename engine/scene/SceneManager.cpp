@@ -83,7 +83,8 @@ void SceneManager::UnloadActiveScene() {
 
 void SceneManager::LoadSceneNow(const std::string& name) {
   // Read the whole file first: a bad file leaves the running scene untouched.
-  BuiltObjects built = LoadSceneFile(assets_, ScenePath(name));
+  const std::string file = ScenePath(name);
+  BuiltObjects built = LoadSceneFile(assets_, file);
   previousName_ = activeName_;
   UnloadActiveScene();
   activeName_ = name;
@@ -99,7 +100,6 @@ void SceneManager::LoadSceneNow(const std::string& name) {
   }
   world_.Adopt(std::move(built.objects), false);
 
-  const std::string file = ScenePath(name);
   sceneContainer_->BeginStaging(&made);
   for (Installer* installer : installers) InjectOrFail(file, *installer, [&] { installer->InstallBindings(*sceneContainer_); });
   sceneContainer_->EndStaging();

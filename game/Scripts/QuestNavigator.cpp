@@ -16,11 +16,6 @@ void QuestNavigator::Start() {
   gameObject().SetActive(false);
 }
 
-void QuestNavigator::OnDestroy() {
-  activated_.Reset();
-  completed_.Reset();
-}
-
 void QuestNavigator::Activate(QuestTrigger* quest) {
   path.Clear();
   pathIndex = 1;

@@ -28,7 +28,6 @@ class QuestNavigator : public engine::Component {
 
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   void Activate(QuestTrigger* quest);  // a quest was set up
   void Deactivate();                   // the quest completed
@@ -41,6 +40,6 @@ class QuestNavigator : public engine::Component {
   bool Reached(const glm::vec3& cat, const glm::vec3& corner) const;
   glm::vec3 CatPosition() const;
 
-  engine::Connection activated_;
+  engine::Connection activated_;  // both held until the navigator goes
   engine::Connection completed_;
 };

@@ -20,29 +20,22 @@ struct Person {
 
 constexpr float kModelHeight = 1.83f;  // the parts below, before scaling
 
-SceneNode Limb(const std::string& name, const glm::vec3& pivot) {
-  SceneNode limb;
-  limb.name = name;
-  limb.position = pivot;
-  return limb;
-}
-
 SceneNode Arm(const std::string& name, float side, const Person& p) {
-  SceneNode arm = Limb(name, {side * 0.25f, 0.52f, 0.0f});
+  SceneNode arm = Anchor(name, {side * 0.25f, 0.52f, 0.0f});
   arm.Add(Part("Sleeve", "Box", {0.0f, -0.28f, 0.0f}, {0.1f, 0.56f, 0.11f}, p.shirt, false));
   arm.Add(Part("Hand", "Box", {0.0f, -0.6f, 0.0f}, {0.09f, 0.1f, 0.09f}, p.skin, false));
   return arm;
 }
 
 SceneNode Leg(const std::string& name, float side, const Person& p) {
-  SceneNode leg = Limb(name, {side * 0.1f, -0.05f, 0.0f});
+  SceneNode leg = Anchor(name, {side * 0.1f, -0.05f, 0.0f});
   leg.Add(Part("Trouser", "Box", {0.0f, -0.41f, 0.0f}, {0.14f, 0.8f, 0.16f}, p.skirt ? p.skin : p.legs, false));
   leg.Add(Part("Shoe", "Box", {0.0f, -0.83f, 0.05f}, {0.14f, 0.08f, 0.25f}, p.shoes, false));
   return leg;
 }
 
 SceneNode Head(const Person& p) {
-  SceneNode head = Limb("Head", {0.0f, 0.68f, 0.0f});
+  SceneNode head = Anchor("Head", {0.0f, 0.68f, 0.0f});
   head.Add(Part("Neck", "Box", {0.0f, -0.05f, 0.0f}, {0.1f, 0.1f, 0.1f}, p.skin, false));
   head.Add(Part("Face", "Sphere", {0.0f, 0.11f, 0.0f}, {0.22f, 0.26f, 0.23f}, p.skin, false));
   head.Add(Part("EyeL", "Box", {-0.05f, 0.14f, 0.105f}, {0.035f, 0.035f, 0.02f}, {0.1f, 0.1f, 0.12f, 1.0f}, false));
@@ -91,7 +84,7 @@ SceneNode PersonTemplate(const Person& p) {
   model.scale = glm::vec3(p.height / kModelHeight);
   model.components.push_back(
       Json{{"type", "ProceduralPose"}, {"poses", Json{{"asset", "animation/PedestrianPoses.json"}}}});
-  SceneNode body = Limb("Body", {0.0f, 0.92f, 0.0f});
+  SceneNode body = Anchor("Body", {0.0f, 0.92f, 0.0f});
   body.Add(Part("Hips", "Box", {0.0f, 0.0f, 0.0f}, {0.36f, 0.18f, 0.22f}, p.legs, false));
   if (p.skirt) body.Add(Part("Skirt", "Cone", {0.0f, -0.2f, 0.0f}, {0.5f, 0.45f, 0.4f}, p.legs, false));
   SceneNode torso = Part("Torso", "Box", {0.0f, 0.33f, 0.0f}, {0.4f, 0.5f, 0.24f}, p.shirt, false);

@@ -8,14 +8,8 @@ namespace {
 
 using namespace palette;
 
-SceneNode Root(const std::string& name) {
-  SceneNode root;
-  root.name = name;
-  return root;
-}
-
 SceneNode Crate() {
-  SceneNode root = Root("Crate");
+  SceneNode root = Group("Crate");
   root.Add(Part("Box", "Box", {0.0f, 0.45f, 0.0f}, glm::vec3(0.9f), kWood, true));
   root.Add(Part("Band", "Box", {0.0f, 0.45f, 0.0f}, {0.92f, 0.12f, 0.92f}, kDarkWood, false));
   return root;
@@ -23,7 +17,7 @@ SceneNode Crate() {
 
 // Slats on iron legs; the solid box (what the cat stands and jumps on) is the seat's block.
 SceneNode Bench() {
-  SceneNode root = Root("Bench");
+  SceneNode root = Group("Bench");
   SceneNode solid = Anchor("Seat", {0.0f, 0.25f, 0.0f});
   solid.scale = {1.6f, 0.5f, 0.5f};
   solid.components.push_back(BoxCollider());
@@ -51,7 +45,7 @@ SceneNode Bench() {
 }
 
 SceneNode Tree() {
-  SceneNode root = Root("Tree");
+  SceneNode root = Group("Tree");
   root.Add(Part("Trunk", "Cylinder", {0.0f, 1.25f, 0.0f}, {0.4f, 2.5f, 0.4f}, kTrunk, true));
   root.Add(Part("Crown", "Sphere", {0.0f, 3.2f, 0.0f}, {3.0f, 2.6f, 3.0f}, kFoliage, false));
   root.Add(Part("Top", "Sphere", {0.2f, 4.2f, 0.1f}, {1.9f, 1.7f, 1.9f}, kFoliage, false));
@@ -59,14 +53,14 @@ SceneNode Tree() {
 }
 
 SceneNode Dumpster() {
-  SceneNode root = Root("Dumpster");
+  SceneNode root = Group("Dumpster");
   root.Add(Part("Body", "Box", {0.0f, 0.6f, 0.0f}, {1.8f, 1.2f, 1.0f}, kDumpster, true));
   root.Add(Part("Lid", "Box", {0.0f, 1.23f, 0.0f}, {1.86f, 0.06f, 1.06f}, kMetal, false));
   return root;
 }
 
 SceneNode StreetLamp() {
-  SceneNode root = Root("StreetLamp");
+  SceneNode root = Group("StreetLamp");
   root.Add(Part("Pole", "Cylinder", {0.0f, 2.0f, 0.0f}, {0.15f, 4.0f, 0.15f}, kLamp, true));
   root.Add(InSlot(Part("Head", "Box", {0.0f, 4.05f, 0.0f}, {0.45f, 0.25f, 0.45f}, kLampGlow, false), "lampHead"));
   // The light it throws at night: two see-through discs, brighter where they overlap.

@@ -64,8 +64,7 @@ engine::Task NeedsController::Decrease(const Need& need) {
       // Read again: a listener may have raised it. Only a living cat dies of it: a need
       // running out while the cat is dead gives no second reason and no second death.
       if (Level(need) == 0 && controller->IsAlive()) {
-        lastDeathReason = need.deathReason;
-        UIManager::OnCatDieReason.Raise(lastDeathReason);
+        UIManager::OnCatDieReason.Raise(need.deathReason);  // NoteDeathReason keeps it
         controller->Die();
         co_return;
       }

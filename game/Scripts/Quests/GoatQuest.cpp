@@ -1,5 +1,6 @@
 #include "Scripts/Quests/GoatQuest.h"
 
+#include "Scripts/Quests/SpawnPoints.h"
 #include "engine/core/World.h"
 
 void GoatQuest::SetupQuest() {
@@ -21,6 +22,5 @@ void GoatQuest::DesetupQuest() {
   setUp = false;
   if (goatSpawnPoint->childCount() == 0) return;
   goatAI = nullptr;
-  engine::GameObject& first = goatSpawnPoint->GetChild(0)->gameObject();
-  first.world()->Destroy(&first);
+  spawnpoints::DestroyFirstChildren({goatSpawnPoint});
 }
