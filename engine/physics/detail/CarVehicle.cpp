@@ -11,7 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/detail/BulletConvert.h"
-#include "engine/physics/detail/PhysicsObject.h"
+#include "engine/physics/detail/WheelRaycaster.h"
 
 namespace engine::detail {
 namespace {
@@ -26,35 +26,6 @@ constexpr float kRollInfluence = 0.1f;
 constexpr float kMaxSpringPerStepSquared = 0.025f;
 constexpr float kMaxDamperPerStep = 0.1f;
 constexpr float kMinWheelRadius = 0.01f;
-
-// Finds the ground below a wheel: the nearest solid that is not the car itself.
-class WheelRaycaster final : public btVehicleRaycaster {
- public:
-  WheelRaycaster(btDynamicsWorld& world, const btRigidBody& chassis) : world_(world), chassis_(chassis) {}
-
-  void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
-    struct GroundRay final : btCollisionWorld::ClosestRayResultCallback {
-      GroundRay(const btVector3& a, const btVector3& b, const btCollisionObject& self)
-          : ClosestRayResultCallback(a, b), self_(self) {}
-      bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const PhysicsObject* info = InfoOf(object);
-        return object != &self_ && info && !info->trigger;
-      }
-      const btCollisionObject& self_;
-    } ray(from, to, chassis_);
-    world_.rayTest(from, to, ray);
-    if (!ray.hasHit()) return nullptr;
-    result.m_hitPointInWorld = ray.m_hitPointWorld;
-    result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
-    result.m_distFraction = ray.m_closestHitFraction;
-    return const_cast<btCollisionObject*>(ray.m_collisionObject);
-  }
-
- private:
-  btDynamicsWorld& world_;
-  const btRigidBody& chassis_;
-};
 
 }  // namespace
 
@@ -89,9 +60,30 @@ CarVehicle::~CarVehicle() {
 
 void CarVehicle::Update(float step) {
   ApplySettings(step);
+  GatherGround();
   // Before the step rather than as Bullet's after-step action: the springs' push then meets
   // this step's gravity, so a car at rest reads a speed of zero.
   vehicle_->updateVehicle(step);
+  raycaster_->Forget();
+}
+
+void CarVehicle::GatherGround() {
+  // Each wheel's ray as the vehicle casts it: from its hard point along its suspension, as
+  // far as the spring's rest length and the tyre.
+  const btTransform& chassisToWorld = chassis_.getCenterOfMassTransform();
+  btVector3 min(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+  btVector3 max = -min;
+  for (int i = 0; i < vehicle_->getNumWheels(); ++i) {
+    const btWheelInfo& info = vehicle_->getWheelInfo(i);
+    const btVector3 from = chassisToWorld(info.m_chassisConnectionPointCS);
+    const btVector3 to = from + (chassisToWorld.getBasis() * info.m_wheelDirectionCS) *
+                                    (info.getSuspensionRestLength() + info.m_wheelsRadius);
+    min.setMin(from);
+    min.setMin(to);
+    max.setMax(from);
+    max.setMax(to);
+  }
+  raycaster_->Gather(min, max);
 }
 
 void CarVehicle::ApplySettings(float step) {

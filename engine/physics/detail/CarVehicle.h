@@ -11,13 +11,14 @@
 class btDynamicsWorld;
 class btRaycastVehicle;
 class btRigidBody;
-struct btVehicleRaycaster;
 
 namespace engine {
 class WheelCollider;
 }  // namespace engine
 
 namespace engine::detail {
+
+class WheelRaycaster;
 
 class CarVehicle {
  public:
@@ -35,9 +36,11 @@ class CarVehicle {
 
  private:
   void ApplySettings(float step);
+  // Gathers what the wheels' rays may meet in this step, with one query for all of them.
+  void GatherGround();
 
   btRigidBody& chassis_;
-  std::unique_ptr<btVehicleRaycaster> raycaster_;
+  std::unique_ptr<WheelRaycaster> raycaster_;
   std::unique_ptr<btRaycastVehicle> vehicle_;
   std::vector<Ptr<WheelCollider>> wheels_;
   float step_ = 0.02f;

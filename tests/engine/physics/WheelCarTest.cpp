@@ -1,10 +1,13 @@
 #include <cmath>
+#include <functional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsTestScene.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -109,6 +112,110 @@ TEST_F(WheelCarTest, FullBrakeStopsTheCar) {
   const glm::vec3 drift = car->transform().position() - stopped;
   EXPECT_LT(glm::length(glm::vec2(drift.x, drift.z)), 0.01f) << "held by the brakes";
 }
+
+// Grounds of every shape a wheel's ray may meet: once the car has settled, each tyre's
+// lowest point (from its centre along the car's down) lies on the surface.
+enum class GroundShape { WideBox, RotatedPlank, Slope, Sphere, Mesh, BoxOnABody, UnderATriggerZone };
+
+struct GroundCase {
+  const char* name;
+  GroundShape shape;
+};
+
+void PrintTo(const GroundCase& c, std::ostream* out) { *out << c.name; }
+
+const GroundCase kGroundCases[] = {
+    // A general convex cast stops short of a box this wide by up to a centimetre.
+    {"WideBox", GroundShape::WideBox},
+    // Narrower than the car's track unless turned with it: a ray tested against the
+    // box's world axes misses.
+    {"BoxTurnedWithTheCar", GroundShape::RotatedPlank},
+    {"TiltedBox", GroundShape::Slope},
+    {"Sphere", GroundShape::Sphere},
+    {"TriangleMesh", GroundShape::Mesh},
+    {"BoxOnAKinematicBody", GroundShape::BoxOnABody},
+    {"GroundUnderATriggerZone", GroundShape::UnderATriggerZone},
+};
+
+class WheelGround : public PhysicsTest, public ::testing::WithParamInterface<GroundCase> {
+ protected:
+  static constexpr float kHeading = 30;
+  static constexpr float kSlope = 8;  // degrees, about the car's right
+
+  // Builds the ground; returns how far a point lies above its surface.
+  std::function<float(const glm::vec3&)> BuildGround(GroundShape shape) {
+    const glm::quat heading = engine::Quat::Euler(0, kHeading, 0);
+    switch (shape) {
+      case GroundShape::WideBox:
+        Ground(200);
+        return [](const glm::vec3& p) { return p.y; };
+      case GroundShape::RotatedPlank:
+        Box("Plank", {0, -0.5f, 0}, {1.8f, 1, 8})->transform().SetRotation(heading);
+        return [](const glm::vec3& p) { return p.y; };
+      case GroundShape::Slope: {
+        const glm::quat tilt = heading * engine::Quat::Euler(kSlope, 0, 0);
+        Box("Slope", {0, -0.5f, 0}, {10, 1, 10})->transform().SetRotation(tilt);
+        const glm::vec3 up = tilt * glm::vec3(0, 1, 0);
+        const glm::vec3 onTop = glm::vec3(0, -0.5f, 0) + up * 0.5f;
+        return [up, onTop](const glm::vec3& p) { return glm::dot(p - onTop, up); };
+      }
+      case GroundShape::Sphere: {
+        constexpr float kRadius = 30;
+        Object("Hill", {0, -kRadius, 0})->AddComponent<engine::SphereCollider>()->SetRadius(kRadius);
+        return [](const glm::vec3& p) { return glm::length(p - glm::vec3(0, -kRadius, 0)) - kRadius; };
+      }
+      case GroundShape::Mesh:
+        Object("Floor", {0, 0, 0})
+            ->AddComponent<engine::MeshCollider>()
+            ->SetMesh({{-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {10, 0, -10}}, {0, 1, 2, 0, 2, 3});
+        return [](const glm::vec3& p) { return p.y; };
+      case GroundShape::BoxOnABody: {
+        engine::BoxCollider* deck = Box("Deck", {0, -0.5f, 0}, {20, 1, 20});
+        deck->gameObject().AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+        return [](const glm::vec3& p) { return p.y; };
+      }
+      case GroundShape::UnderATriggerZone:
+        Ground();
+        Box("Zone", {0, 0.3f, 0}, {6, 1, 6}, true);
+        return [](const glm::vec3& p) { return p.y; };
+    }
+    return nullptr;
+  }
+};
+
+TEST_P(WheelGround, TyresRestOnTheSurface) {
+  const auto height = BuildGround(GetParam().shape);
+  engine::GameObject* car = Object("Car", {0, 0.6f, 0});
+  car->transform().SetRotation(engine::Quat::Euler(0, kHeading, 0));
+  auto* shell = car->AddComponent<engine::BoxCollider>();
+  shell->SetSize({1.6f, 0.5f, 3.4f});
+  shell->SetCenter({0, 0.6f, 0});
+  car->AddComponent<engine::Rigidbody>()->SetMass(1000);
+  std::vector<WheelCollider*> wheels;
+  for (glm::vec3 at : {glm::vec3(-0.75f, 0.4f, 1.2f), glm::vec3(0.75f, 0.4f, 1.2f), glm::vec3(-0.75f, 0.4f, -1.2f),
+                       glm::vec3(0.75f, 0.4f, -1.2f)}) {
+    engine::GameObject* w = Object("Wheel", {}, car);
+    w->transform().SetLocalPosition(at);
+    auto* wheel = w->AddComponent<WheelCollider>();
+    wheel->radius = 0.35f;
+    wheel->suspensionDistance = 0.2f;
+    wheel->brakeTorque = 99999;  // stays put on the slope
+    wheels.push_back(wheel);
+  }
+  Steps(150);
+  const glm::vec3 down = car->transform().rotation() * glm::vec3(0, -1, 0);
+  for (std::size_t i = 0; i < wheels.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(wheels[i]->isGrounded());
+    glm::vec3 centre;
+    glm::quat rotation;
+    wheels[i]->GetWorldPose(centre, rotation);
+    EXPECT_NEAR(height(centre + down * wheels[i]->radius), 0, 2e-3f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, WheelGround, ::testing::ValuesIn(kGroundCases),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace physicstest
