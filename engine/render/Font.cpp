@@ -30,22 +30,22 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
 std::string Font::DefaultPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
 
 std::unique_ptr<Font> Font::Load(const std::string& path) {
-  std::vector<unsigned char> file;
+  std::string bytes;
   try {
-    const std::string bytes = ReadDataFile(path, DataKind::Font);
-    file.assign(bytes.begin(), bytes.end());
+    bytes = ReadDataFile(path, DataKind::Font);
   } catch (const DataFileError& e) {
     Log::Warning(std::string("font: ") + e.what());
     return nullptr;
   }
-  if (file.empty()) {
+  if (bytes.empty()) {
     Log::Warning("font: " + path + " is empty");
     return nullptr;
   }
 
+  const auto* file = reinterpret_cast<const unsigned char*>(bytes.data());
   stbtt_fontinfo info;
-  const int offset = stbtt_GetFontOffsetForIndex(file.data(), 0);
-  if (offset < 0 || !stbtt_InitFont(&info, file.data(), offset)) {
+  const int offset = stbtt_GetFontOffsetForIndex(file, 0);
+  if (offset < 0 || !stbtt_InitFont(&info, file, offset)) {
     Log::Warning("font: not a TrueType font: " + path);
     return nullptr;
   }
@@ -55,7 +55,7 @@ std::unique_ptr<Font> Font::Load(const std::string& path) {
   stbtt_pack_context pack;
   if (!stbtt_PackBegin(&pack, coverage.data(), kAtlasSize, kAtlasSize, 0, 1, nullptr)) return nullptr;
   stbtt_PackSetOversampling(&pack, 2, 1);
-  const bool fits = stbtt_PackFontRange(&pack, file.data(), offset, kBakeHeight, kFirst, kCount, packed.data());
+  const bool fits = stbtt_PackFontRange(&pack, file, offset, kBakeHeight, kFirst, kCount, packed.data());
   stbtt_PackEnd(&pack);
   if (!fits) Log::Warning("font: not every glyph fits the atlas: " + path);
 

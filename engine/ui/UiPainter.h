@@ -35,6 +35,11 @@ class UiPainter {
   // The words on the advertisement's panel.
   static std::string AdCountdownText(const AdShowState& ad);
 
+  // The regular font and its uploaded atlas, for others drawing over the interface (null
+  // and 0 when the system has no such font).
+  const Font* regularFont() const { return regular_.get(); }
+  OverlayTexture regularFontTexture() const { return regularTexture_; }
+
  private:
   // Rectangles here are in the batch's pixels, from the top left of the view.
   void PaintImage(OverlayBatch& batch, const Image& image, const PixelRect& rect, float scale, const Color& color) const;

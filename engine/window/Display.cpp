@@ -8,7 +8,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Font.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/OverlayBatch.h"
 #include "engine/render/OverlayRenderer.h"
@@ -68,8 +67,6 @@ struct Display::Gpu {
   bool floorShading;
   SceneRenderer scene;
   OverlayRenderer overlay;
-  std::unique_ptr<Font> font = Font::Load(Font::DefaultPath());
-  OverlayTexture fontTexture = font ? overlay.CreateTexture(font->atlasWidth(), font->atlasHeight(), font->atlasPixels()) : 0;
   UiPainter ui{[this](int width, int height, const std::vector<std::uint8_t>& rgba) {
     return overlay.CreateTexture(width, height, rgba);
   }};
@@ -219,7 +216,7 @@ void Display::DrawFrame(int width, int height) {
   if (gpu_->floorShading) return;
   gpu_->batch.Clear();
   gpu_->ui.Paint(world_, gpu_->batch);
-  menu_.Draw(gpu_->batch, gpu_->font.get(), gpu_->fontTexture, width, height, mouse_);
+  menu_.Draw(gpu_->batch, gpu_->ui.regularFont(), gpu_->ui.regularFontTexture(), width, height, mouse_);
   gpu_->overlay.Draw(gpu_->batch, width, height);
 }
 
