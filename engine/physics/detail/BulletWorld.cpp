@@ -9,8 +9,44 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include "engine/physics/detail/PhysicsObject.h"
+#include "engine/physics/detail/TriggerOverlap.h"
 
 namespace engine::detail {
+
+// Answers a trigger's pairs itself where TriggerOverlap can, and hands the rest to Bullet.
+class TriggerDispatcher final : public btCollisionDispatcher {
+ public:
+  explicit TriggerDispatcher(btCollisionConfiguration* configuration) : btCollisionDispatcher(configuration) {
+    setNearCallback(&TriggerDispatcher::Near);
+  }
+
+  std::vector<TriggerContact> contacts;
+
+ private:
+  static void Near(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto& self = static_cast<TriggerDispatcher&>(dispatcher);
+    if (!self.Answer(pair)) defaultNearCallback(pair, dispatcher, info);
+  }
+
+  bool Answer(const btBroadphasePair& pair) {
+    if (pair.m_algorithm) return false;  // Bullet's from the start
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const PhysicsObject* infoA = InfoOf(a);
+    const PhysicsObject* infoB = InfoOf(b);
+    if (!infoA || !infoB || !(infoA->trigger || infoB->trigger)) return false;
+    const btCollisionObject* trigger = infoA->trigger ? a : b;
+    const btCollisionObject* other = trigger == a ? b : a;
+    if (!a->checkCollideWith(b) || !b->checkCollideWith(a)) return false;  // Bullet skips it
+    // Also for a pair asleep on both sides, which Bullet skips: nothing of it has moved since
+    // it was last answered, so the answer is the same.
+    if (!FindTriggerOverlaps(*trigger, *other, parts_)) return false;
+    for (int part : parts_) contacts.push_back({trigger, other, part});
+    return true;
+  }
+
+  std::vector<int> parts_;
+};
 
 const PhysicsObject* InfoOf(const btCollisionObject* object) {
   return object ? static_cast<const PhysicsObject*>(object->getUserPointer()) : nullptr;
@@ -27,7 +63,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
 
 BulletWorld::BulletWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<TriggerDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -40,6 +76,15 @@ BulletWorld::BulletWorld()
 }
 
 BulletWorld::~BulletWorld() = default;
+
+btCollisionDispatcher& BulletWorld::dispatcher() { return *dispatcher_; }
+
+const std::vector<TriggerContact>& BulletWorld::triggerContacts() const { return dispatcher_->contacts; }
+
+void BulletWorld::Step(float fixedStep) {
+  dispatcher_->contacts.clear();
+  world_->stepSimulation(fixedStep, 0, fixedStep);
+}
 
 void BulletWorld::WakeBodiesNear(const btCollisionObject& object) {
   struct Waker final : btBroadphaseAabbCallback {

@@ -406,7 +406,7 @@ void PhysicsScene::Step(float fixedStep) {
   fixedStep_ = fixedStep;
   Flush();
   ApplyInputs(fixedStep);
-  bullet_.world().stepSimulation(fixedStep, 0, fixedStep);
+  bullet_.Step(fixedStep);
   WriteBack();
 
   CollectPairs();
@@ -562,6 +562,10 @@ void PhysicsScene::CollectPairs() {
     if (Resting(*manifold.getBody0()) && Resting(*manifold.getBody1())) continue;  // carried over above
     CollectManifold(manifold);
   }
+  for (const TriggerContact& contact : bullet_.triggerContacts()) {
+    if (Resting(*contact.trigger) && Resting(*contact.other)) continue;  // carried over above
+    CollectTriggerContact(contact);
+  }
   triggers_.Finish();
   contacts_.Finish();
   ++collections_;
@@ -601,6 +605,16 @@ void PhysicsScene::CollectManifold(const btPersistentManifold& manifold) {
     ++seenHere;
     if (single) return;
   }
+}
+
+void PhysicsScene::CollectTriggerContact(const TriggerContact& contact) {
+  Collider* trigger = InfoOf(contact.trigger)->ColliderAt(-1);
+  Collider* other = InfoOf(contact.other)->ColliderAt(contact.part);
+  if (!trigger || !other || !trigger->record_ || !other->record_) return;
+  const bool inOrder = trigger->record_->serial < other->record_->serial;
+  ColliderRecord* a = inOrder ? trigger->record_ : other->record_;
+  ColliderRecord* b = inOrder ? other->record_ : trigger->record_;
+  triggers_.Add({a->serial, b->serial, a, b, sightings_++, 0});
 }
 
 bool PhysicsScene::IsCurrent(const TrackedPair& pair) {

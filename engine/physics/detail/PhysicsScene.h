@@ -138,6 +138,7 @@ class PhysicsScene {
   bool Resting(const ColliderRecord& record) const;
   void CollectPairs();
   void CollectManifold(const btPersistentManifold& manifold);
+  void CollectTriggerContact(const TriggerContact& contact);
   void SendTriggerNotices(const std::vector<TrackedPair>& pairs, FrameHooks hook,
                           void (Component::*notice)(Collider&));
   void SendCollisionNotices(const std::vector<TrackedPair>& pairs);

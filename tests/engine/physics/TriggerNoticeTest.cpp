@@ -1,4 +1,7 @@
 #include <functional>
+#include <ostream>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +123,108 @@ TEST_P(TriggerNotices, FollowTheOverlapRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, TriggerNotices, ::testing::ValuesIn(kNoticeCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Where a trigger starts to hear a shape. Every shape is 1 m across along X (spheres of
+// radius 0.5, unit boxes, upright capsules of radius 0.5 and height 2); the other shape is
+// placed just within and just beyond how far from touching it may be.
+enum class Shape { Sphere, Box, Capsule };
+
+struct BoundaryCase {
+  const char* name;
+  Shape trigger;
+  Shape other;
+  bool otherOnABody;  // else the other is static and the trigger rides a kinematic body
+  float triggerTurn;  // degrees about triggerAxis
+  glm::vec3 triggerAxis;
+  float otherTurn;  // degrees about up
+  float touchingAt;  // the other's distance from the trigger where the two touch
+  float reach;       // how far apart they are still heard
+  glm::vec3 along{1, 0, 0};  // where the other lies from the trigger
+};
+
+void PrintTo(const BoundaryCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr glm::vec3 kUp{0, 1, 0};
+constexpr glm::vec3 kForward{0, 0, 1};
+// A unit box's corner, rounded by Bullet's 4 cm collision margin: 0.46 * sqrt(2) + 0.04.
+constexpr float kRoundedCorner = 0.690538f;
+
+const BoundaryCase kBoundaryCases[] = {
+    // A part of a body is heard from touching on, whatever the pair: its bounds and the
+    // trigger's must meet.
+    {"SphereAndSpherePart", Shape::Sphere, Shape::Sphere, true, 0, kUp, 0, 1, 0},
+    {"SphereAndBoxPart", Shape::Sphere, Shape::Box, true, 0, kUp, 0, 1, 0},
+    {"SphereAndCapsulePart", Shape::Sphere, Shape::Capsule, true, 0, kUp, 0, 1, 0},
+    {"BoxAndBoxPart", Shape::Box, Shape::Box, true, 0, kUp, 0, 1, 0},
+    {"BoxAndCapsulePart", Shape::Box, Shape::Capsule, true, 0, kUp, 0, 1, 0},
+    {"CapsuleAndCapsulePart", Shape::Capsule, Shape::Capsule, true, 0, kUp, 0, 1, 0},
+    // Standalone shapes: spheres and boxes from touching on, other pairs within 1 cm.
+    {"SphereAndSphere", Shape::Sphere, Shape::Sphere, false, 0, kUp, 0, 1, 0},
+    {"SphereAndBox", Shape::Sphere, Shape::Box, false, 0, kUp, 0, 1, 0.01f},
+    {"SphereAndCapsule", Shape::Sphere, Shape::Capsule, false, 0, kUp, 0, 1, 0.01f},
+    {"BoxAndBox", Shape::Box, Shape::Box, false, 0, kUp, 0, 1, 0},
+    {"CapsuleAndBox", Shape::Capsule, Shape::Box, false, 0, kUp, 0, 1, 0.01f},
+    {"CapsuleAndCapsule", Shape::Capsule, Shape::Capsule, false, 0, kUp, 0, 1, 0.01f},
+    // A turned box's corner reaches out less far than its sharp corner would.
+    {"TurnedBoxCornerAndSphere", Shape::Box, Shape::Sphere, false, 45, kUp, 0, kRoundedCorner + 0.5f, 0.01f},
+    // The turned box's bounds reach past its corner, so the part gets the pair's 1 cm too.
+    {"TurnedBoxCornerAndSpherePart", Shape::Box, Shape::Sphere, true, 45, kUp, 0, kRoundedCorner + 0.5f, 0.01f},
+    // Crossed edges, kept apart only along their common perpendicular.
+    {"CrossedBoxEdges", Shape::Box, Shape::Box, false, 45, kForward, 45, 1.41421f, 0},
+    // Turned alike: the bounds in the world meet before the shapes touch, those in the
+    // body's own frame do not.
+    {"PartOfABodyTurnedLikeTheBox", Shape::Box, Shape::Sphere, true, 30, kUp, 30, 1, 0, {0.866025f, 0, -0.5f}},
+};
+
+class TriggerBoundary : public PhysicsTest, public ::testing::WithParamInterface<BoundaryCase> {
+ protected:
+  static engine::Collider* AddShape(GameObject& object, Shape shape) {
+    switch (shape) {
+      case Shape::Sphere: {
+        auto* sphere = object.AddComponent<engine::SphereCollider>();
+        sphere->SetRadius(0.5f);
+        return sphere;
+      }
+      case Shape::Box:
+        return object.AddComponent<engine::BoxCollider>();
+      case Shape::Capsule: {
+        auto* capsule = object.AddComponent<engine::CapsuleCollider>();
+        capsule->SetRadius(0.5f);
+        capsule->SetHeight(2);
+        return capsule;
+      }
+    }
+    return nullptr;
+  }
+
+  // Whether the trigger hears the other shape placed at that distance.
+  static bool Heard(const BoundaryCase& c, float distance) {
+    engine::World world;
+    GameObject* zone = world.CreateObject("Zone");
+    zone->transform().SetRotation(glm::angleAxis(glm::radians(c.triggerTurn), c.triggerAxis));
+    AddShape(*zone, c.trigger)->SetIsTrigger(true);
+    Log log;
+    zone->AddComponent<NoticeLog>(log, "Zone");
+    if (!c.otherOnABody) zone->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    GameObject* other = world.CreateObject("Other");
+    other->transform().SetPositionAndRotation(c.along * distance, glm::angleAxis(glm::radians(c.otherTurn), kUp));
+    AddShape(*other, c.other);
+    if (c.otherOnABody) other->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+    world.Step(kStep);
+    world.Step(kStep);
+    return log == Log{"Zone.Enter(Other)", "Zone.Stay(Other)"};
+  }
+};
+
+TEST_P(TriggerBoundary, HearsUpToTheReachAndNoFurther) {
+  const BoundaryCase& c = GetParam();
+  const float edge = c.touchingAt + c.reach;
+  EXPECT_TRUE(Heard(c, edge - 2e-3f));
+  EXPECT_FALSE(Heard(c, edge + 2e-3f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, TriggerBoundary, ::testing::ValuesIn(kBoundaryCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
 // Solids touching for the first time: one notice on each side, naming the other body's

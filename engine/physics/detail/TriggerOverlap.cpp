@@ -1,0 +1,189 @@
+#include "engine/physics/detail/TriggerOverlap.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <BulletCollision/BroadphaseCollision/btBroadphaseProxy.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+
+#include "engine/physics/detail/SurfaceSettings.h"
+
+namespace engine::detail {
+namespace {
+
+// Bullet's box test widens its edge-against-edge axes by this much, so that parallel edges
+// do not divide by nearly nothing.
+constexpr btScalar kEdgeAxisFudge = 1e-5f;
+
+// A sphere (a point) or a capsule (a segment), with its radius.
+struct Rounded {
+  btVector3 a;
+  btVector3 b;
+  btScalar radius;
+};
+
+bool IsRounded(const btCollisionShape& shape) {
+  return shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE || shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
+}
+
+bool Answered(const btCollisionShape& x, const btCollisionShape& y) {
+  const bool xBox = x.getShapeType() == BOX_SHAPE_PROXYTYPE;
+  const bool yBox = y.getShapeType() == BOX_SHAPE_PROXYTYPE;
+  const bool xCapsule = x.getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
+  const bool yCapsule = y.getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
+  if (!(xBox || IsRounded(x)) || !(yBox || IsRounded(y))) return false;
+  return !((xCapsule && yBox) || (xBox && yCapsule));  // Bullet's answer needs its general solver
+}
+
+Rounded RoundedOf(const btCollisionShape& shape, const btTransform& pose) {
+  if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+    return {pose.getOrigin(), pose.getOrigin(), static_cast<const btSphereShape&>(shape).getRadius()};
+  const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+  btVector3 half(0, 0, 0);
+  half[capsule.getUpAxis()] = capsule.getHalfHeight();
+  return {pose(-half), pose(half), capsule.getRadius()};
+}
+
+// Squared distance between the segments p0-p1 and q0-q1 (either may be a point).
+btScalar SegmentDistance2(const btVector3& p0, const btVector3& p1, const btVector3& q0, const btVector3& q1) {
+  const btVector3 d1 = p1 - p0;
+  const btVector3 d2 = q1 - q0;
+  const btVector3 r = p0 - q0;
+  const btScalar a = d1.length2();
+  const btScalar e = d2.length2();
+  const btScalar f = d2.dot(r);
+  btScalar s = 0;
+  btScalar t = 0;
+  if (a <= SIMD_EPSILON && e <= SIMD_EPSILON) return r.length2();
+  if (a <= SIMD_EPSILON) {
+    t = std::clamp(f / e, btScalar(0), btScalar(1));
+  } else {
+    const btScalar c = d1.dot(r);
+    if (e <= SIMD_EPSILON) {
+      s = std::clamp(-c / a, btScalar(0), btScalar(1));
+    } else {
+      const btScalar b = d1.dot(d2);
+      const btScalar denominator = a * e - b * b;
+      s = denominator > 0 ? std::clamp((b * f - c * e) / denominator, btScalar(0), btScalar(1)) : 0;
+      t = (b * s + f) / e;
+      if (t < 0) {
+        t = 0;
+        s = std::clamp(-c / a, btScalar(0), btScalar(1));
+      } else if (t > 1) {
+        t = 1;
+        s = std::clamp((b - c) / a, btScalar(0), btScalar(1));
+      }
+    }
+  }
+  return ((p0 + d1 * s) - (q0 + d2 * t)).length2();
+}
+
+bool RoundedTouch(const Rounded& x, const Rounded& y, btScalar allowance) {
+  const btScalar reach = x.radius + y.radius + allowance;
+  return SegmentDistance2(x.a, x.b, y.a, y.b) <= reach * reach;
+}
+
+// Bullet measures a sphere against the box's inner core, rounded outwards by the margin.
+bool SphereTouchesBox(const Rounded& sphere, const btBoxShape& box, const btTransform& pose) {
+  const btVector3 core = box.getHalfExtentsWithoutMargin();
+  const btVector3 centre = pose.invXform(sphere.a);
+  btVector3 nearest = centre;
+  nearest.setMax(-core);
+  nearest.setMin(core);
+  const btScalar reach = sphere.radius + box.getMargin() + kTouchDistance;
+  return (centre - nearest).length2() <= reach * reach;
+}
+
+// Separating axes: three faces of each box and the nine pairs of their edges.
+bool BoxesTouch(const btBoxShape& boxA, const btTransform& poseA, const btBoxShape& boxB, const btTransform& poseB) {
+  const btVector3 a = boxA.getHalfExtentsWithMargin();
+  const btVector3 b = boxB.getHalfExtentsWithMargin();
+  const btMatrix3x3 r = poseA.getBasis().transposeTimes(poseB.getBasis());  // B's axes in A's frame
+  const btVector3 t = poseA.getBasis().transpose() * (poseB.getOrigin() - poseA.getOrigin());
+  btMatrix3x3 q;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) q[i][j] = std::abs(r[i][j]);
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(t[i]) - (a[i] + b[0] * q[i][0] + b[1] * q[i][1] + b[2] * q[i][2]) > 0) return false;
+  for (int j = 0; j < 3; ++j) {
+    const btScalar along = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+    if (std::abs(along) - (b[j] + a[0] * q[0][j] + a[1] * q[1][j] + a[2] * q[2][j]) > 0) return false;
+  }
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) q[i][j] += kEdgeAxisFudge;
+  for (int i = 0; i < 3; ++i) {
+    const int i1 = (i + 1) % 3;
+    const int i2 = (i + 2) % 3;
+    for (int j = 0; j < 3; ++j) {
+      const int j1 = (j + 1) % 3;
+      const int j2 = (j + 2) % 3;
+      const btScalar along = t[i2] * r[i1][j] - t[i1] * r[i2][j];
+      const btScalar reach = a[i1] * q[i2][j] + a[i2] * q[i1][j] + b[j1] * q[i][j2] + b[j2] * q[i][j1];
+      if (std::abs(along) - reach > SIMD_EPSILON) return false;
+    }
+  }
+  return true;
+}
+
+bool ShapesTouch(const btCollisionShape& x, const btTransform& poseX, const btCollisionShape& y,
+                 const btTransform& poseY) {
+  const bool xBox = x.getShapeType() == BOX_SHAPE_PROXYTYPE;
+  const bool yBox = y.getShapeType() == BOX_SHAPE_PROXYTYPE;
+  if (xBox && yBox)
+    return BoxesTouch(static_cast<const btBoxShape&>(x), poseX, static_cast<const btBoxShape&>(y), poseY);
+  if (xBox) return SphereTouchesBox(RoundedOf(y, poseY), static_cast<const btBoxShape&>(x), poseX);
+  if (yBox) return SphereTouchesBox(RoundedOf(x, poseX), static_cast<const btBoxShape&>(y), poseY);
+  const bool spheres = x.getShapeType() == SPHERE_SHAPE_PROXYTYPE && y.getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+  return RoundedTouch(RoundedOf(x, poseX), RoundedOf(y, poseY), spheres ? 0 : kTouchDistance);
+}
+
+bool BoxesMeet(const btVector3& minX, const btVector3& maxX, const btVector3& minY, const btVector3& maxY) {
+  for (int i = 0; i < 3; ++i)
+    if (minX[i] > maxY[i] || maxX[i] < minY[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+bool FindTriggerOverlaps(const btCollisionObject& trigger, const btCollisionObject& other, std::vector<int>& parts) {
+  parts.clear();
+  const btCollisionShape& shape = *trigger.getCollisionShape();
+  const btTransform& pose = trigger.getWorldTransform();
+  const btCollisionShape& otherShape = *other.getCollisionShape();
+  if (otherShape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+    if (!Answered(shape, otherShape)) return false;
+    if (ShapesTouch(shape, pose, otherShape, other.getWorldTransform())) parts.push_back(-1);
+    return true;
+  }
+  const auto& compound = static_cast<const btCompoundShape&>(otherShape);
+  for (int i = 0; i < compound.getNumChildShapes(); ++i)
+    if (!Answered(shape, *compound.getChildShape(i))) return false;
+  // The boxes Bullet compares first: the trigger's in the compound's frame against the
+  // part's there, and both in the world.
+  const btTransform& compoundPose = other.getWorldTransform();
+  btVector3 localMin;
+  btVector3 localMax;
+  shape.getAabb(compoundPose.inverseTimes(pose), localMin, localMax);
+  btVector3 worldMin;
+  btVector3 worldMax;
+  shape.getAabb(pose, worldMin, worldMax);
+  for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+    const btCollisionShape& part = *compound.getChildShape(i);
+    const btTransform& partOffset = compound.getChildTransform(i);
+    const btTransform partPose = compoundPose * partOffset;
+    btVector3 min;
+    btVector3 max;
+    part.getAabb(partOffset, min, max);
+    if (!BoxesMeet(min, max, localMin, localMax)) continue;
+    part.getAabb(partPose, min, max);
+    if (!BoxesMeet(min, max, worldMin, worldMax)) continue;
+    if (ShapesTouch(shape, pose, part, partPose)) parts.push_back(i);
+  }
+  return true;
+}
+
+}  // namespace engine::detail
