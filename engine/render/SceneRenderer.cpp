@@ -48,7 +48,8 @@ uniform vec3 uLightColor;
 uniform vec3 uSky;
 uniform vec3 uGround;
 uniform vec3 uFogColor;
-out vec4 vColor;
+out vec3 vColor;
+flat out float vAlpha;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   mat3 m = mat3(aModel);
@@ -63,15 +64,17 @@ void main() {
   edge *= edge;
   float rim = edge * edge * (0.15 + 0.35 * diffuse);
   vec3 lit = mix(aColor.rgb * (ambient + uLightColor * diffuse) + rim * (uSky + uLightColor) * 0.25, aColor.rgb, aEmission);
-  vColor = vec4(mix(lit, uFogColor, FogAmount(world.xyz)), aColor.a);
+  vColor = mix(lit, uFogColor, FogAmount(world.xyz));
+  vAlpha = aColor.a;
   gl_Position = uViewProjection * world;
 }
 )";
 
 constexpr const char* kMeshFragment = R"(
-in vec4 vColor;
+in vec3 vColor;
+flat in float vAlpha;
 out vec4 fragment;
-void main() { fragment = vColor; }
+void main() { fragment = vec4(vColor, vAlpha); }
 )";
 
 constexpr const char* kShadowVertex = R"(
