@@ -2,6 +2,7 @@
 // reached by alleys, the park in the middle, the market to its east and the pet shop
 // to its west.
 #include <string>
+#include <utility>
 
 #include "Buildings.h"
 #include "Builders.h"
@@ -77,6 +78,7 @@ void AddRow(Town& town, SceneNode& block, const Row& row, bool shops, int& count
 struct Yard {
   float x0, x1, z0, z1;
   glm::vec3 Center() const { return {(x0 + x1) * 0.5f, 0.0f, (z0 + z1) * 0.5f}; }
+  Box3 Area() const { return {{x0, 0.0f, z0}, {x1, 0.0f, z1}}; }
 };
 
 // The pet shop's sign: a white paw print on its board (facing east), readable from the street.
@@ -140,10 +142,16 @@ void AddYardProps(Town& town, SceneNode& block, const Yard& yard, const std::str
 
 void AddPark(Town& town, SceneNode& block, const Box3& area) {
   const glm::vec3 c = (area.min + area.max) * 0.5f;
-  block.Add(Decal("Lawn", area.min.x, area.max.x, area.min.z, area.max.z, 0.025f, kParkGrass));
-  block.Add(Decal("PathEastWest", area.min.x, area.max.x, c.z - 1.5f, c.z + 1.5f, 0.033f, kGravel));
+  constexpr float kPathHalfWidth = 1.5f;
+  block.Add(Decal("PathEastWest", area.min.x, area.max.x, c.z - kPathHalfWidth, c.z + kPathHalfWidth, 0.033f, kGravel));
   // Both paths at one height: where they cross, the same gravel shows whichever wins the depth test.
-  block.Add(Decal("PathNorthSouth", c.x - 1.5f, c.x + 1.5f, area.min.z, area.max.z, 0.033f, kGravel));
+  block.Add(Decal("PathNorthSouth", c.x - kPathHalfWidth, c.x + kPathHalfWidth, area.min.z, area.max.z, 0.033f, kGravel));
+  // The lawn in four pieces between the paths, reaching a little under them.
+  const float inner = kPathHalfWidth - kUnderCover;
+  int lawn = 0;
+  for (const auto& [x0, x1] : {std::pair(area.min.x, c.x - inner), std::pair(c.x + inner, area.max.x)})
+    for (const auto& [z0, z1] : {std::pair(area.min.z, c.z - inner), std::pair(c.z + inner, area.max.z)})
+      block.Add(Decal(Numbered("Lawn", lawn++), x0, x1, z0, z1, 0.025f, kParkGrass));
 
   SceneNode fountain;
   fountain.name = "Fountain";
@@ -178,7 +186,8 @@ void AddPark(Town& town, SceneNode& block, const Box3& area) {
   town.spots["ParkRect"] = {area.min, area.max};
 }
 
-void AddMarket(Town& town, SceneNode& block, const Box3& area, int& counter) {
+// Returns the square.
+Box3 AddMarket(Town& town, SceneNode& block, const Box3& area, int& counter) {
   const float dEast = 9.0f;
   AddRow(town, block, {Facing::East, area.min.z, area.max.z, area.max.x - dEast, area.max.x, true}, true, counter);
   const glm::vec3 square{(area.min.x + area.max.x - dEast) * 0.5f, 0.0f, (area.min.z + area.max.z) * 0.5f};
@@ -206,6 +215,15 @@ void AddMarket(Town& town, SceneNode& block, const Box3& area, int& counter) {
   PlaceProp(town, block, "Crate_01", "Town/Crate", square + glm::vec3(12.0f, 0.9f, -13.0f));
   PlaceProp(town, block, "Crate_02", "Town/Crate", square + glm::vec3(-12.0f, 0, 13.0f));
   town.spots["MarketSquare"] = {square};
+  return {{area.min.x, 0.0f, area.min.z}, {area.max.x - dEast, 0.0f, area.max.z}};
+}
+
+// Rows of houses or shops round a yard with its props; returns the yard.
+Box3 AddHouseBlock(Town& town, SceneNode& block, const Box3& area, bool shops, int& counter, bool petShopEast,
+                   const std::string& key) {
+  const Yard yard = AddHouseRows(town, block, area, shops, counter, petShopEast);
+  AddYardProps(town, block, yard, key);
+  return yard.Area();
 }
 
 }  // namespace
@@ -217,13 +235,15 @@ void AddBlocks(Town& town) {
       const Box3 area = BlockArea(column, row);
       SceneNode& block = town.Group(BlockName(column, row));
       const std::string key = std::to_string(column) + std::to_string(row);
+      Box3 covered = area;  // the park's lawn covers it all
       switch (KindOf(column, row)) {
         case BlockKind::Park: AddPark(town, block, area); break;
-        case BlockKind::Market: AddMarket(town, block, area, shops); break;
-        case BlockKind::Shops: AddYardProps(town, block, AddHouseRows(town, block, area, true, shops, false), key); break;
-        case BlockKind::PetShop: AddYardProps(town, block, AddHouseRows(town, block, area, false, houses, true), key); break;
-        case BlockKind::Houses: AddYardProps(town, block, AddHouseRows(town, block, area, false, houses, false), key); break;
+        case BlockKind::Market: covered = AddMarket(town, block, area, shops); break;
+        case BlockKind::Shops: covered = AddHouseBlock(town, block, area, true, shops, false, key); break;
+        case BlockKind::PetShop: covered = AddHouseBlock(town, block, area, false, houses, true, key); break;
+        case BlockKind::Houses: covered = AddHouseBlock(town, block, area, false, houses, false, key); break;
       }
+      AddBlockPavement(town, column, row, covered);
     }
 }
 

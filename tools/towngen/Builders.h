@@ -34,4 +34,12 @@ SceneNode& PlaceProp(Town& town, SceneNode& parent, const std::string& name, con
 // Block (column, row) in 0..2: its ground rectangle inside the pavements.
 Box3 BlockArea(int column, int row);
 
+// How far a surface reaches under the one laid over it, so that no seam between them shows
+// what lies below; the rest of what is covered is not drawn (a hidden pixel costs the
+// software rasteriser about as much as a seen one).
+inline constexpr float kUnderCover = 0.25f;
+// A block's pavement: from the roads round it to the edges of what covers its middle (its
+// yard, lawn or square: cover), reaching kUnderCover under that.
+void AddBlockPavement(Town& town, int column, int row, const Box3& cover);
+
 }  // namespace towngen

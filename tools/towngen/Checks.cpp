@@ -47,12 +47,45 @@ bool InsideTown(const glm::vec3& p) {
   return p.x > -inner && p.x < inner && p.z > -inner && p.z < inner;
 }
 
+bool IsDrawnBox(const SceneNode& node) {
+  for (const Json& component : node.components)
+    if (component.value("type", "") == "MeshRenderer" && component.value("mesh", "") == "Box") return true;
+  return false;
+}
+
+// The rectangles (x and z of min and max) of the drawn boxes on the layer "Ground": the
+// ground, roads, pavements, lawns, yards. Placed without rotation, as the generator lays them.
+void CollectGroundSurfaces(const SceneNode& node, const glm::vec3& origin, const glm::vec3& scale,
+                           std::vector<glm::vec4>& out) {
+  const glm::vec3 center = origin + scale * node.position, size = scale * node.scale;
+  if (node.layer == "Ground" && IsDrawnBox(node))
+    out.push_back({center.x - size.x * 0.5f, center.z - size.z * 0.5f, center.x + size.x * 0.5f, center.z + size.z * 0.5f});
+  for (const SceneNode& child : node.children) CollectGroundSurfaces(child, center, size, out);
+}
+
+// Every point inside the town's wall lies on a drawn ground surface: the ground is not
+// drawn under the roads and pavements, so a gap between surfaces would show the sky.
+void CheckFloorIsCovered(const Town& town, std::vector<std::string>& problems) {
+  std::vector<glm::vec4> surfaces;
+  for (const SceneNode& root : town.roots) CollectGroundSurfaces(root, glm::vec3(0.0f), glm::vec3(1.0f), surfaces);
+  constexpr float kStep = 0.25f;
+  const float inner = kTownHalfSize - 0.6f;
+  int holes = 0;
+  for (float x = -inner + 0.07f; x < inner; x += kStep)
+    for (float z = -inner + 0.07f; z < inner; z += kStep) {
+      bool covered = false;
+      for (const glm::vec4& r : surfaces) covered = covered || (x >= r.x && x <= r.z && z >= r.y && z <= r.w);
+      if (!covered && holes++ < 5) problems.push_back("nothing is drawn on the ground at " + Where({x, 0.0f, z}));
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> CheckTown(const Town& town) {
   std::vector<std::string> problems;
   CheckRoutes(town, town.carLanes, "car lane", true, problems);
   CheckRoutes(town, town.pavements, "pavement", false, problems);
+  CheckFloorIsCovered(town, problems);
 
   // Anchors stand on the ground or on top of something, never inside anything solid.
   for (const auto& anchor : town.anchors) {

@@ -21,13 +21,15 @@ void AddRoads(Town& town, SceneNode& streets) {
   int dash = 0;
   for (int i = 0; i < 4; ++i) {
     const float c = kStreetLines[i];
-    streets.Add(Decal(Numbered("RoadEastWest", i), -kStreetEnd, kStreetEnd, c - kRoadHalfWidth, c + kRoadHalfWidth, 0.01f,
-                      kAsphalt));
+    // Roads reach under the pavements beside them (no ground is drawn under either).
+    const float side = kRoadHalfWidth + kUnderCover;
+    streets.Add(Decal(Numbered("RoadEastWest", i), -kStreetEnd - kUnderCover, kStreetEnd + kUnderCover, c - side, c + side,
+                      0.01f, kAsphalt));
     // North-south roads stop at the crossings, which the east-west roads cover: two
     // surfaces a millimetre apart would fight over the depth there.
     for (int s = 0; s < 3; ++s)
-      streets.Add(Decal(Numbered("RoadNorthSouth", i * 3 + s), c - kRoadHalfWidth, c + kRoadHalfWidth,
-                        kStreetLines[s] + kRoadHalfWidth, kStreetLines[s + 1] - kRoadHalfWidth, 0.01f, kAsphalt));
+      streets.Add(Decal(Numbered("RoadNorthSouth", i * 3 + s), c - side, c + side, kStreetLines[s] + kRoadHalfWidth,
+                        kStreetLines[s + 1] - kRoadHalfWidth, 0.01f, kAsphalt));
     town.keepClear.push_back({Numbered("RoadEastWest", i), {{-kStreetEnd, 0, c - kRoadHalfWidth}, {kStreetEnd, 3, c + kRoadHalfWidth}}});
     town.keepClear.push_back({Numbered("RoadNorthSouth", i), {{c - kRoadHalfWidth, 0, -kStreetEnd}, {c + kRoadHalfWidth, 3, kStreetEnd}}});
     // Centre-line dashes between the intersections.
@@ -68,13 +70,14 @@ void AddKerb(SceneNode& streets, int& kerb, bool alongX, float from, float to, f
   piece(start, to, c0, c1);
 }
 
+// The kerbs round every block (its pavement comes with the block: AddBlockPavement) and
+// the pavement outside the ring street.
 void AddPavements(SceneNode& streets) {
   int kerb = 0;
   for (int column = 0; column < 3; ++column)
     for (int row = 0; row < 3; ++row) {
       const float x0 = kStreetLines[column] + kRoadHalfWidth, x1 = kStreetLines[column + 1] - kRoadHalfWidth;
       const float z0 = kStreetLines[row] + kRoadHalfWidth, z1 = kStreetLines[row + 1] - kRoadHalfWidth;
-      streets.Add(Decal("Pavement_" + std::to_string(column) + std::to_string(row), x0, x1, z0, z1, 0.02f, kPavement));
       const float w = 0.2f;
       AddKerb(streets, kerb, true, x0, x1, z0, z0 + w);
       AddKerb(streets, kerb, true, x0, x1, z1, z1 - w);
@@ -108,17 +111,12 @@ void AddStreetLamps(Town& town, SceneNode& streets) {
 }
 
 // What of the ground is drawn: thin slabs at the collider's top (it is drawn in cells for
-// the fog, and the sides of cells a metre deep would hide under it), and none under the
-// blocks' pavements, which cover it: a hidden pixel costs the software rasteriser about as
-// much as a seen one. It reaches half a metre under their edges, so no seam shows the sky.
+// the fog, and the sides of cells a metre deep would hide under it), only outside the outer
+// pavement: inside, the roads and pavements cover it all. It reaches half a metre under
+// the outer pavement, and lies under the seams where north-south roads meet the east-west
+// ones, so no seam can show the sky.
 void AddGroundSurface(SceneNode& ground) {
   constexpr float kUnder = 0.5f;
-  std::vector<float> cuts{-kTownHalfSize};  // bands between cuts; the odd ones lie under blocks
-  for (int i = 0; i < 3; ++i) {
-    cuts.push_back(kStreetLines[i] + kRoadHalfWidth + kUnder);
-    cuts.push_back(kStreetLines[i + 1] - kRoadHalfWidth - kUnder);
-  }
-  cuts.push_back(kTownHalfSize);
   const float size = 2.0f * kTownHalfSize;  // the ground's scale: children are placed in its units
   int piece = 0;
   const auto add = [&](float x0, float x1, float z0, float z1) {
@@ -126,13 +124,17 @@ void AddGroundSurface(SceneNode& ground) {
                                       {(x1 - x0) / size, 0.01f, (z1 - z0) / size}, kGrass, false));
     slab.layer = "Ground";
   };
-  for (std::size_t z = 0; z + 1 < cuts.size(); ++z) {
-    if (z % 2 == 0) {
-      add(cuts.front(), cuts.back(), cuts[z], cuts[z + 1]);
-      continue;
+  const float town = kStreetLines[3] + kPavementOuter - kUnder, edge = kTownHalfSize;
+  add(-edge, edge, town, edge);
+  add(-edge, edge, -edge, -town);
+  add(town, edge, -town, town);
+  add(-edge, -town, -town, town);
+  for (const float eastWest : kStreetLines)
+    for (const float seam : {eastWest - kRoadHalfWidth, eastWest + kRoadHalfWidth}) {
+      if (std::abs(seam) > kStreetLines[3]) continue;  // the ring street's outer edge meets the outer pavement
+      for (const float northSouth : kStreetLines)
+        add(northSouth - kRoadHalfWidth, northSouth + kRoadHalfWidth, seam - kUnder, seam + kUnder);
     }
-    for (std::size_t x = 0; x + 1 < cuts.size(); x += 2) add(cuts[x], cuts[x + 1], cuts[z], cuts[z + 1]);
-  }
 }
 
 }  // namespace
@@ -149,6 +151,19 @@ void AddStreets(Town& town) {
   AddRoads(town, streets);
   AddPavements(streets);
   AddStreetLamps(town, streets);
+}
+
+void AddBlockPavement(Town& town, int column, int row, const Box3& cover) {
+  SceneNode& streets = town.Group("Streets");
+  const float x0 = kStreetLines[column] + kRoadHalfWidth, x1 = kStreetLines[column + 1] - kRoadHalfWidth;
+  const float z0 = kStreetLines[row] + kRoadHalfWidth, z1 = kStreetLines[row + 1] - kRoadHalfWidth;
+  const float hx0 = cover.min.x + kUnderCover, hx1 = cover.max.x - kUnderCover;
+  const float hz0 = cover.min.z + kUnderCover, hz1 = cover.max.z - kUnderCover;
+  const std::string name = "Pavement_" + std::to_string(column) + std::to_string(row);
+  streets.Add(Decal(name + "_South", x0, x1, z0, hz0, 0.02f, palette::kPavement));
+  streets.Add(Decal(name + "_North", x0, x1, hz1, z1, 0.02f, palette::kPavement));
+  streets.Add(Decal(name + "_West", x0, hx0, hz0, hz1, 0.02f, palette::kPavement));
+  streets.Add(Decal(name + "_East", hx1, x1, hz0, hz1, 0.02f, palette::kPavement));
 }
 
 }  // namespace towngen
