@@ -27,10 +27,22 @@ constexpr float kMaxSpringPerStepSquared = 0.025f;
 constexpr float kMaxDamperPerStep = 0.1f;
 constexpr float kMinWheelRadius = 0.01f;
 
+// The wheel's centre in the world, from the local poses between it and the car: the car's
+// move in each step leaves the wheel's own world pose stale, and recomputing it costs more.
+glm::vec3 WheelCentre(const Transform& car, const WheelCollider& wheel) {
+  glm::vec3 point = wheel.center;
+  for (const Transform* t = &wheel.transform(); t != &car; t = t->parent()) {
+    if (!t) return wheel.transform().TransformPoint(wheel.center);  // no longer under the car
+    point = t->localPosition() + t->localRotation() * (t->localScale() * point);
+  }
+  return car.TransformPoint(point);
+}
+
 }  // namespace
 
-CarVehicle::CarVehicle(btDynamicsWorld& world, btRigidBody& chassis, const std::vector<WheelCollider*>& wheels)
-    : chassis_(chassis), raycaster_(std::make_unique<WheelRaycaster>(world, chassis)) {
+CarVehicle::CarVehicle(btDynamicsWorld& world, btRigidBody& chassis, const Transform& car,
+                       const std::vector<WheelCollider*>& wheels)
+    : chassis_(chassis), car_(car), raycaster_(std::make_unique<WheelRaycaster>(world, chassis)) {
   const btRaycastVehicle::btVehicleTuning tuning;
   vehicle_ = std::make_unique<btRaycastVehicle>(tuning, &chassis_, raycaster_.get());
   vehicle_->setCoordinateSystem(0, 1, 2);  // right X, up Y, forward Z
@@ -101,7 +113,7 @@ void CarVehicle::ApplySettings(float step) {
     }
     const float radius = std::max(wheel->radius, kMinWheelRadius);
     const float travel = std::max(wheel->suspensionDistance, 0.0f);
-    info.m_chassisConnectionPointCS = worldToChassis * ToBullet(wheel->transform().TransformPoint(wheel->center));
+    info.m_chassisConnectionPointCS = worldToChassis * ToBullet(WheelCentre(car_, *wheel));
     info.m_wheelsRadius = radius;
     info.m_suspensionRestLength1 = travel;
     info.m_maxSuspensionTravelCm = travel * 100.0f;

@@ -13,6 +13,7 @@ class btRaycastVehicle;
 class btRigidBody;
 
 namespace engine {
+class Transform;
 class WheelCollider;
 }  // namespace engine
 
@@ -22,7 +23,8 @@ class WheelRaycaster;
 
 class CarVehicle {
  public:
-  CarVehicle(btDynamicsWorld& world, btRigidBody& chassis, const std::vector<WheelCollider*>& wheels);
+  // `car` is the transform of the chassis' Rigidbody, whose descendants the wheels are.
+  CarVehicle(btDynamicsWorld& world, btRigidBody& chassis, const Transform& car, const std::vector<WheelCollider*>& wheels);
   ~CarVehicle();
   CarVehicle(const CarVehicle&) = delete;
   CarVehicle& operator=(const CarVehicle&) = delete;
@@ -40,6 +42,7 @@ class CarVehicle {
   void GatherGround();
 
   btRigidBody& chassis_;
+  const Transform& car_;
   std::unique_ptr<WheelRaycaster> raycaster_;
   std::unique_ptr<btRaycastVehicle> vehicle_;
   std::vector<Ptr<WheelCollider>> wheels_;

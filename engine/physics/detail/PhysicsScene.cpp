@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
@@ -329,7 +330,7 @@ void PhysicsScene::Rebuild(BodyRecord& body) {
   std::vector<WheelCollider*> wheels;
   for (WheelCollider* wheel : rigidbody.gameObject().GetComponentsInChildren<WheelCollider>())
     if (wheel->enabled() && wheel->attachedRigidbody() == &rigidbody) wheels.push_back(wheel);
-  if (!wheels.empty()) body.vehicle = std::make_unique<CarVehicle>(bullet_.world(), b, wheels);
+  if (!wheels.empty()) body.vehicle = std::make_unique<CarVehicle>(bullet_.world(), b, rigidbody.transform(), wheels);
   RecordPoses(body);
   FollowBody(body);
   body.dirty = false;
@@ -364,6 +365,19 @@ bool PhysicsScene::TakeMove(ColliderRecord& record) {
   return true;
 }
 
+template <class OnMove>
+void PhysicsScene::TakeMoves(std::vector<ColliderRecord*>& records, OnMove&& onMove) {
+  // By index: a record whose scale changed leaves the list, and the next takes its place.
+  for (std::size_t i = 0; i < records.size();) {
+    ColliderRecord* record = records[i];
+    const bool moved = TakeMove(*record);
+    if (i < records.size() && records[i] == record) {
+      if (moved) onMove(*record);
+      ++i;
+    }
+  }
+}
+
 void PhysicsScene::SyncMovedTransforms() {
   for (auto& body : bodies_) {
     if (!body->object) continue;
@@ -373,11 +387,12 @@ void PhysicsScene::SyncMovedTransforms() {
       body->object->Teleport(t.position(), t.rotation());
       bullet_.world().updateSingleAabb(&body->object->body());
     }
-    const btTransform inverse = ToBullet(t.position(), t.rotation()).inverse();
-    for (ColliderRecord* part : std::vector<ColliderRecord*>(body->parts))
-      if (TakeMove(*part) && part->part >= 0) body->object->UpdatePartPose(part->part);
-    for (ColliderRecord* trigger : std::vector<ColliderRecord*>(body->triggers))
-      if (TakeMove(*trigger)) trigger->offset = inverse * ColliderPose(*trigger->collider);
+    TakeMoves(body->parts, [&body](ColliderRecord& part) {
+      if (part.part >= 0) body->object->UpdatePartPose(part.part);
+    });
+    TakeMoves(body->triggers, [&t](ColliderRecord& trigger) {
+      trigger.offset = ToBullet(t.position(), t.rotation()).inverse() * ColliderPose(*trigger.collider);
+    });
     FollowBody(*body);
   }
   for (auto& record : colliders_) {
@@ -470,7 +485,7 @@ void PhysicsScene::MoveDynamic(BodyRecord& body, const std::optional<glm::vec3>&
       btTransform to = from;
       to.setOrigin(from.getOrigin() + remaining);
       MoveSweep sweep(*body.rigidbody, remaining);
-      bullet_.world().convexSweepTest(static_cast<const btConvexShape*>(shape), from, to, sweep);
+      Sweep(static_cast<const btConvexShape&>(*shape), from, to, sweep);
       if (sweep.hasHit() && sweep.m_closestHitFraction < nearest) {
         nearest = sweep.m_closestHitFraction;
         normal = sweep.m_hitNormalWorld;
@@ -488,6 +503,35 @@ void PhysicsScene::MoveDynamic(BodyRecord& body, const std::optional<glm::vec3>&
   }
   b.setWorldTransform(pose);
   b.setInterpolationWorldTransform(pose);
+}
+
+void PhysicsScene::Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                         btCollisionWorld::ConvexResultCallback& result) {
+  btVector3 min;
+  btVector3 max;
+  btVector3 endMin;
+  btVector3 endMax;
+  shape.getAabb(from, min, max);
+  shape.getAabb(to, endMin, endMax);
+  min.setMin(endMin);
+  max.setMax(endMax);
+  struct Collect final : btBroadphaseAabbCallback {
+    Collect(const btCollisionWorld::ConvexResultCallback& r, std::vector<btCollisionObject*>& out) : result(r), found(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+      if (result.needsCollision(const_cast<btBroadphaseProxy*>(proxy)))
+        found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+      return true;
+    }
+    const btCollisionWorld::ConvexResultCallback& result;
+    std::vector<btCollisionObject*>& found;
+  } collect(result, sweepCandidates_);
+  sweepCandidates_.clear();
+  bullet_.world().getBroadphase()->aabbTest(min, max, collect);
+  for (btCollisionObject* candidate : sweepCandidates_) {
+    if (result.m_closestHitFraction == 0) break;  // nothing can come nearer
+    btCollisionWorld::objectQuerySingle(&shape, from, to, candidate, candidate->getCollisionShape(),
+                                        candidate->getWorldTransform(), result, 0);
+  }
 }
 
 const std::vector<BodyRecord*>& PhysicsScene::BodiesParentsFirst() {

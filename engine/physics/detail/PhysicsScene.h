@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <LinearMath/btTransform.h>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -23,6 +24,7 @@
 #include "engine/physics/detail/PairTracker.h"
 
 class btCollisionObject;
+class btConvexShape;
 class btPersistentManifold;
 
 namespace engine {
@@ -125,9 +127,15 @@ class PhysicsScene {
   // True when the collider's transform moved since it was last seen; re-places it instead
   // when its scale changed.
   bool TakeMove(ColliderRecord& record);
+  // TakeMove for each of a body's parts or triggers; onMove(record) for those that moved.
+  template <class OnMove>
+  void TakeMoves(std::vector<ColliderRecord*>& records, OnMove&& onMove);
   void ApplyInputs(float fixedStep);
   void MoveDynamic(BodyRecord& body, const std::optional<glm::vec3>& position,
                    const std::optional<glm::quat>& rotation);
+  // Bullet's convex sweep, against the objects whose broadphase boxes meet the swept box.
+  void Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+             btCollisionWorld::ConvexResultCallback& result);
   void FollowBody(BodyRecord& body);
   void WriteBack();
   void RecordPoses(BodyRecord& body);
@@ -166,6 +174,7 @@ class PhysicsScene {
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
   std::vector<ColliderRecord*> pending_;
+  std::vector<btCollisionObject*> sweepCandidates_;
   std::vector<BodyRecord*> bodiesParentsFirst_;
   bool bodyOrderStale_ = true;
   PairTracker triggers_;

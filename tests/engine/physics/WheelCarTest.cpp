@@ -113,6 +113,40 @@ TEST_F(WheelCarTest, FullBrakeStopsTheCar) {
   EXPECT_LT(glm::length(glm::vec2(drift.x, drift.z)), 0.01f) << "held by the brakes";
 }
 
+// Wheels need not be children of the car's object: under a turned, raised axle they carry
+// the car exactly as wheels placed at the same spots straight under it.
+TEST_F(PhysicsTest, WheelsUnderAnAxleCarryTheCarLikeWheelsPlacedDirectly) {
+  Ground(50);
+  auto addCar = [this](const glm::vec3& at, bool onAxle) {
+    engine::GameObject* car = Object("Car", at);
+    auto* shell = car->AddComponent<engine::BoxCollider>();
+    shell->SetSize({1.6f, 0.5f, 3.4f});
+    shell->SetCenter({0, 0.6f, 0});
+    auto* body = car->AddComponent<engine::Rigidbody>();
+    body->SetMass(1000);
+    engine::GameObject* axle = car;
+    if (onAxle) {
+      axle = Object("Axle", {}, car);
+      axle->transform().SetLocalPosition({0, 0.1f, 0});
+      axle->transform().SetLocalRotation(engine::Quat::Euler(0, 180, 0));
+    }
+    for (glm::vec3 spot : {glm::vec3(-0.75f, 0.4f, 1.2f), glm::vec3(0.75f, 0.4f, 1.2f), glm::vec3(-0.75f, 0.4f, -1.6f),
+                           glm::vec3(0.75f, 0.4f, -1.6f)}) {
+      engine::GameObject* w = Object("Wheel", {}, axle);
+      w->transform().SetPosition(car->transform().TransformPoint(spot));
+      auto* wheel = w->AddComponent<WheelCollider>();
+      wheel->radius = 0.35f;
+      wheel->suspensionDistance = 0.2f;
+    }
+    return body;
+  };
+  engine::Rigidbody* direct = addCar({-5, 0.4f, 0}, false);
+  engine::Rigidbody* onAxle = addCar({5, 0.4f, 0}, true);
+  Steps(100);
+  EXPECT_NEAR(onAxle->position().y, direct->position().y, 1e-3f);
+  EXPECT_NEAR(glm::angle(onAxle->rotation() * glm::inverse(direct->rotation())), 0, 1e-3f) << "tipped alike";
+}
+
 // Grounds of every shape a wheel's ray may meet: once the car has settled, each tyre's
 // lowest point (from its centre along the car's down) lies on the surface.
 enum class GroundShape { WideBox, RotatedPlank, Slope, Sphere, Mesh, BoxOnABody, UnderATriggerZone };
