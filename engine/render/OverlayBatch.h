@@ -30,6 +30,7 @@ struct OverlayDraw {
   OverlayTexture texture;
   std::uint32_t firstVertex;
   std::uint32_t vertexCount;
+  bool blended = true;  // false for plain opaque rectangles, which need no blending
 };
 
 class OverlayBatch {
@@ -44,7 +45,7 @@ class OverlayBatch {
 
  private:
   std::vector<OverlayVertex> vertices_;  // two triangles per quad
-  std::vector<OverlayDraw> draws_;       // runs of one texture, in drawing order
+  std::vector<OverlayDraw> draws_;       // runs of one texture and blending, in drawing order
 };
 
 }  // namespace engine

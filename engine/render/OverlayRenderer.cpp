@@ -100,6 +100,7 @@ void OverlayRenderer::Draw(const OverlayBatch& batch, int width, int height) {
   glUniform1i(d.program.Uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
   const gl::Program* current = &d.program;
+  bool blending = true;
   gl::Upload(GL_ARRAY_BUFFER, d.vertices.get(), batch.vertices().data(), batch.vertices().size() * sizeof(OverlayVertex),
              d.capacity);
   glBindVertexArray(d.vao.get());
@@ -109,6 +110,13 @@ void OverlayRenderer::Draw(const OverlayBatch& batch, int width, int height) {
     if (wanted != current) {
       wanted->Use();
       current = wanted;
+    }
+    if (draw.blended != blending) {
+      blending = draw.blended;
+      if (blending)
+        glEnable(GL_BLEND);
+      else
+        glDisable(GL_BLEND);
     }
     if (texture != 0) glBindTexture(GL_TEXTURE_2D, d.textures[texture].get());
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(draw.firstVertex), static_cast<GLsizei>(draw.vertexCount));

@@ -227,6 +227,18 @@ std::vector<std::uint8_t> SpriteAtlas::BuildPixels() {
   return pixels;
 }
 
+std::optional<Color> SpriteAtlas::PlainMiddleOf(Sprite sprite, const std::vector<std::uint8_t>& pixels) {
+  const int border = static_cast<int>(BorderOf(sprite));
+  if (border <= 1 || pixels.size() != static_cast<std::size_t>(kSize) * kSize * 4) return std::nullopt;
+  const int x0 = (sprite.index() % kColumns) * kCell, y0 = (sprite.index() / kColumns) * kCell;
+  const auto texel = [&](int x, int y) { return &pixels[(static_cast<std::size_t>(y0 + y) * kSize + static_cast<std::size_t>(x0 + x)) * 4]; };
+  const std::uint8_t* first = texel(border - 1, border - 1);
+  for (int y = border - 1; y <= kCell - border; ++y)
+    for (int x = border - 1; x <= kCell - border; ++x)
+      if (!std::equal(first, first + 4, texel(x, y))) return std::nullopt;
+  return Color{first[0] / 255.0f, first[1] / 255.0f, first[2] / 255.0f, first[3] / 255.0f};
+}
+
 std::optional<Sprite> Sprite::Named(std::string_view name) {
   const int index = SpriteAtlas::IndexOf(name);
   if (index < 0) return std::nullopt;

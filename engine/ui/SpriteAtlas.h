@@ -3,9 +3,11 @@
 // (no image files): buttons, bars, panels, the coin, arrows, the joystick and the
 // icons of the touch buttons. Most are white so that an image's colour tints them.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/render/OverlayBatch.h"
 #include "engine/ui/Sprite.h"
 
@@ -27,6 +29,10 @@ class SpriteAtlas {
 
   // kSize x kSize RGBA pixels, rows from the top; the same every time.
   static std::vector<std::uint8_t> BuildPixels();
+  // The one colour of a bordered picture's stretched middle (with the texels round it that
+  // filtering reads), so that it can be drawn without its texture; none when it varies or
+  // the picture has no border. pixels: BuildPixels().
+  static std::optional<Color> PlainMiddleOf(Sprite sprite, const std::vector<std::uint8_t>& pixels);
 };
 
 }  // namespace engine

@@ -37,7 +37,10 @@ std::array<float, 4> Slices(float start, float length, float border) {
 UiPainter::UiPainter(const Upload& upload)
     : regular_(Font::Load(Font::DefaultPath())),
       bold_(Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")) {
-  sprites_ = upload(SpriteAtlas::kSize, SpriteAtlas::kSize, SpriteAtlas::BuildPixels());
+  const std::vector<std::uint8_t> pictures = SpriteAtlas::BuildPixels();
+  sprites_ = upload(SpriteAtlas::kSize, SpriteAtlas::kSize, pictures);
+  for (int i = 0; i < SpriteAtlas::Count(); ++i)
+    plainMiddles_.push_back(SpriteAtlas::PlainMiddleOf(*Sprite::Named(SpriteAtlas::NameOf(i)), pictures));
   if (regular_) regularTexture_ = upload(regular_->atlasWidth(), regular_->atlasHeight(), regular_->atlasPixels());
   if (bold_) boldTexture_ = upload(bold_->atlasWidth(), bold_->atlasHeight(), bold_->atlasPixels());
 }
@@ -76,12 +79,16 @@ void UiPainter::PaintImage(OverlayBatch& batch, const Image& image, const PixelR
     const auto xs = Slices(r.x, r.width, border * scale), ys = Slices(r.y, r.height, border * scale);
     const float texels = border / SpriteAtlas::kSize;
     const auto us = Slices(uv.x, uv.width, texels), vs = Slices(uv.y, uv.height, texels);
+    const std::optional<Color>& plainMiddle = plainMiddles_.at(static_cast<std::size_t>(image.sprite.index()));
     for (int row = 0; row < 3; ++row)
       for (int col = 0; col < 3; ++col) {
         const PixelRect part{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
-        if (part.width <= 0 || part.height <= 0) continue;
+        if (part.width <= 0 || part.height <= 0 || (row == 1 && col == 1 && plainMiddle)) continue;
         batch.Image(part, {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]}, color, texture);
       }
+    // The parts do not overlap, so the middle may come last: one change of texture, not two.
+    const PixelRect middle{xs[1], ys[1], xs[2] - xs[1], ys[2] - ys[1]};
+    if (plainMiddle && middle.width > 0 && middle.height > 0) batch.Rect(middle, color * *plainMiddle);
     return;
   }
   if (image.type == ImageType::Filled) {

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/render/OverlayBatch.h"
 
 namespace engine {
@@ -16,7 +18,6 @@ namespace engine {
 class Font;
 class World;
 struct AdShowState;
-struct Color;
 class Image;
 class Text;
 
@@ -49,6 +50,10 @@ class UiPainter {
   void PaintAds(World& world, OverlayBatch& batch) const;
   std::unique_ptr<Font> regular_, bold_;
   OverlayTexture sprites_ = 0, regularTexture_ = 0, boldTexture_ = 0;
+  // By sprite index: the colour of a sliced picture's middle where it is one colour. That
+  // middle is drawn as a plain rectangle: a texture lookup per pixel costs a software
+  // rasteriser dearly over a large panel.
+  std::vector<std::optional<Color>> plainMiddles_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "engine/ads/AdService.h"
 #include "engine/ads/RewardedAd.h"
+#include "engine/math/ColorVector.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
@@ -81,8 +82,45 @@ TEST(UiPainter, SlicedImagesKeepTheirBorders) {
   ASSERT_EQ(batch.vertices().size(), 9u * 6);
   const float border = engine::SpriteAtlas::BorderOf(panel->sprite) * 2 / 3;
   ExpectRect(Quad(batch, 0), {440, 260, border, border}, "top left corner");
-  ExpectRect(Quad(batch, 4), {440 + border, 260 + border, 400 - 2 * border, 200 - 2 * border}, "middle");
-  ExpectRect(Quad(batch, 8), {840 - border, 460 - border, border, border}, "bottom right corner");
+  ExpectRect(Quad(batch, 7), {840 - border, 460 - border, border, border}, "bottom right corner");
+  // The middle is one colour in the picture: it comes last, as a plain rectangle of that colour.
+  ExpectRect(Quad(batch, 8), {440 + border, 260 + border, 400 - 2 * border, 200 - 2 * border}, "middle");
+  ASSERT_EQ(batch.draws().size(), 2u);
+  EXPECT_EQ(batch.draws()[0].texture, kSprites);
+  EXPECT_EQ(batch.draws()[1].texture, 0u);
+  const std::optional<engine::Color> middle =
+      engine::SpriteAtlas::PlainMiddleOf(panel->sprite, engine::SpriteAtlas::BuildPixels());
+  ASSERT_TRUE(middle);
+  EXPECT_EQ(batch.vertices()[8 * 6].color, engine::ToVector(panel->color() * *middle));
+}
+
+TEST(UiPainter, OnlyAPictureWithABorderAndAnEvenMiddleHasAPlainMiddle) {
+  const std::vector<std::uint8_t> pixels = engine::SpriteAtlas::BuildPixels();
+  const auto middle = [&](const char* name) { return engine::SpriteAtlas::PlainMiddleOf(*engine::Sprite::Named(name), pixels); };
+  ASSERT_TRUE(middle("rounded"));
+  EXPECT_EQ(*middle("rounded"), (engine::Color{1, 1, 1, 1}));
+  EXPECT_FALSE(middle("coin")) << "no border: stretched whole";
+  // A bordered picture whose middle varies keeps its texture there.
+  std::vector<std::uint8_t> spotted = pixels;
+  const int index = engine::Sprite::Named("rounded")->index();
+  const int x = (index % engine::SpriteAtlas::kColumns) * engine::SpriteAtlas::kCell + engine::SpriteAtlas::kCell / 2;
+  const int y = (index / engine::SpriteAtlas::kColumns) * engine::SpriteAtlas::kCell + engine::SpriteAtlas::kCell / 2;
+  spotted[(static_cast<std::size_t>(y) * engine::SpriteAtlas::kSize + static_cast<std::size_t>(x)) * 4] = 0;
+  EXPECT_FALSE(engine::SpriteAtlas::PlainMiddleOf(*engine::Sprite::Named("rounded"), spotted));
+}
+
+TEST(UiPainter, OpaquePlainRectanglesAreDrawnWithoutBlending) {
+  UiWorld ui;
+  ui.Panel("Opaque", nullptr, UiWorld::At({200, 200}, {100, 100}));
+  ui.Panel("SeeThrough", nullptr, UiWorld::At({400, 200}, {100, 100}))->GetComponent<engine::Image>()->SetColor({1, 1, 1, 0.5f});
+  ui.Panel("Pictured", nullptr, UiWorld::At({600, 200}, {100, 100}))->GetComponent<engine::Image>()->sprite =
+      *engine::Sprite::Named("coin");
+  OverlayBatch batch;
+  MakePainter().Paint(ui.world, batch);
+  ASSERT_EQ(batch.draws().size(), 3u);
+  EXPECT_FALSE(batch.draws()[0].blended);
+  EXPECT_TRUE(batch.draws()[1].blended);
+  EXPECT_TRUE(batch.draws()[2].blended) << "a picture's pixels may be see-through whatever its tint";
 }
 
 TEST(UiPainter, InlinePictureIsAsTallAsTheText) {
