@@ -22,27 +22,53 @@ float Heading(const engine::Transform& t) {
   return std::atan2(f.x, f.z) * engine::Mathf::Rad2Deg;
 }
 
+// Where a car's wheels sit in its frame, front wheels first.
+constexpr glm::vec3 kWheelSpots[] = {
+    {-0.75f, 0.4f, 1.2f}, {0.75f, 0.4f, 1.2f}, {-0.75f, 0.4f, -1.2f}, {0.75f, 0.4f, -1.2f}};
+
+struct TestCar {
+  engine::GameObject* object;
+  engine::Rigidbody* body;
+  std::vector<WheelCollider*> wheels;
+};
+
+// A 1000 kg car with a shell above four wheels (radius 0.35 m, 0.2 m of travel) at the
+// spots given in its frame; with onAxle they hang from a raised, turned child object.
+TestCar AddCar(engine::World& world, const glm::vec3& at, float heading, const glm::vec3 (&spots)[4] = kWheelSpots,
+               bool onAxle = false) {
+  TestCar car{world.CreateObject("Car"), nullptr, {}};
+  car.object->transform().SetPositionAndRotation(at, engine::Quat::Euler(0, heading, 0));
+  auto* shell = car.object->AddComponent<engine::BoxCollider>();
+  shell->SetSize({1.6f, 0.5f, 3.4f});
+  shell->SetCenter({0, 0.6f, 0});
+  car.body = car.object->AddComponent<engine::Rigidbody>();
+  car.body->SetMass(1000);
+  engine::Transform* parent = &car.object->transform();
+  if (onAxle) {
+    parent = &world.CreateObject("Axle", parent)->transform();
+    parent->SetLocalPosition({0, 0.1f, 0});
+    parent->SetLocalRotation(engine::Quat::Euler(0, 180, 0));
+  }
+  for (const glm::vec3& spot : spots) {
+    engine::GameObject* w = world.CreateObject("Wheel", parent);
+    w->transform().SetPosition(car.object->transform().TransformPoint(spot));
+    auto* wheel = w->AddComponent<WheelCollider>();
+    wheel->radius = 0.35f;
+    wheel->suspensionDistance = 0.2f;
+    car.wheels.push_back(wheel);
+  }
+  return car;
+}
+
 // A 1000 kg car on four wheels, its front wheels first, heading 30 degrees right of +Z.
 class WheelCarTest : public PhysicsTest {
  protected:
   void SetUp() override {
     Ground(200);
-    car = Object("Car", {0, 0.4f, 0});
-    car->transform().SetRotation(engine::Quat::Euler(0, 30, 0));
-    auto* shell = car->AddComponent<engine::BoxCollider>();
-    shell->SetSize({1.6f, 0.5f, 3.4f});
-    shell->SetCenter({0, 0.6f, 0});
-    body = car->AddComponent<engine::Rigidbody>();
-    body->SetMass(1000);
-    for (glm::vec3 at : {glm::vec3(-0.75f, 0.4f, 1.2f), glm::vec3(0.75f, 0.4f, 1.2f), glm::vec3(-0.75f, 0.4f, -1.2f),
-                         glm::vec3(0.75f, 0.4f, -1.2f)}) {
-      engine::GameObject* w = Object("Wheel", {}, car);
-      w->transform().SetLocalPosition(at);
-      auto* wheel = w->AddComponent<WheelCollider>();
-      wheel->radius = 0.35f;
-      wheel->suspensionDistance = 0.2f;
-      wheels.push_back(wheel);
-    }
+    const TestCar built = AddCar(world, {0, 0.4f, 0}, 30);
+    car = built.object;
+    body = built.body;
+    wheels = built.wheels;
     Steps(50);  // settle on the springs
   }
   void Drive(float motor, float brake, float steer, int steps) {
@@ -117,31 +143,10 @@ TEST_F(WheelCarTest, FullBrakeStopsTheCar) {
 // the car exactly as wheels placed at the same spots straight under it.
 TEST_F(PhysicsTest, WheelsUnderAnAxleCarryTheCarLikeWheelsPlacedDirectly) {
   Ground(50);
-  auto addCar = [this](const glm::vec3& at, bool onAxle) {
-    engine::GameObject* car = Object("Car", at);
-    auto* shell = car->AddComponent<engine::BoxCollider>();
-    shell->SetSize({1.6f, 0.5f, 3.4f});
-    shell->SetCenter({0, 0.6f, 0});
-    auto* body = car->AddComponent<engine::Rigidbody>();
-    body->SetMass(1000);
-    engine::GameObject* axle = car;
-    if (onAxle) {
-      axle = Object("Axle", {}, car);
-      axle->transform().SetLocalPosition({0, 0.1f, 0});
-      axle->transform().SetLocalRotation(engine::Quat::Euler(0, 180, 0));
-    }
-    for (glm::vec3 spot : {glm::vec3(-0.75f, 0.4f, 1.2f), glm::vec3(0.75f, 0.4f, 1.2f), glm::vec3(-0.75f, 0.4f, -1.6f),
-                           glm::vec3(0.75f, 0.4f, -1.6f)}) {
-      engine::GameObject* w = Object("Wheel", {}, axle);
-      w->transform().SetPosition(car->transform().TransformPoint(spot));
-      auto* wheel = w->AddComponent<WheelCollider>();
-      wheel->radius = 0.35f;
-      wheel->suspensionDistance = 0.2f;
-    }
-    return body;
-  };
-  engine::Rigidbody* direct = addCar({-5, 0.4f, 0}, false);
-  engine::Rigidbody* onAxle = addCar({5, 0.4f, 0}, true);
+  // Rear wheels further out than the front ones, so that the axle's turn matters.
+  constexpr glm::vec3 kSpots[] = {{-0.75f, 0.4f, 1.2f}, {0.75f, 0.4f, 1.2f}, {-0.75f, 0.4f, -1.6f}, {0.75f, 0.4f, -1.6f}};
+  engine::Rigidbody* direct = AddCar(world, {-5, 0.4f, 0}, 0, kSpots).body;
+  engine::Rigidbody* onAxle = AddCar(world, {5, 0.4f, 0}, 0, kSpots, true).body;
   Steps(100);
   EXPECT_NEAR(onAxle->position().y, direct->position().y, 1e-3f);
   EXPECT_NEAR(glm::angle(onAxle->rotation() * glm::inverse(direct->rotation())), 0, 1e-3f) << "tipped alike";
@@ -219,25 +224,11 @@ class WheelGround : public PhysicsTest, public ::testing::WithParamInterface<Gro
 
 TEST_P(WheelGround, TyresRestOnTheSurface) {
   const auto height = BuildGround(GetParam().shape);
-  engine::GameObject* car = Object("Car", {0, 0.6f, 0});
-  car->transform().SetRotation(engine::Quat::Euler(0, kHeading, 0));
-  auto* shell = car->AddComponent<engine::BoxCollider>();
-  shell->SetSize({1.6f, 0.5f, 3.4f});
-  shell->SetCenter({0, 0.6f, 0});
-  car->AddComponent<engine::Rigidbody>()->SetMass(1000);
-  std::vector<WheelCollider*> wheels;
-  for (glm::vec3 at : {glm::vec3(-0.75f, 0.4f, 1.2f), glm::vec3(0.75f, 0.4f, 1.2f), glm::vec3(-0.75f, 0.4f, -1.2f),
-                       glm::vec3(0.75f, 0.4f, -1.2f)}) {
-    engine::GameObject* w = Object("Wheel", {}, car);
-    w->transform().SetLocalPosition(at);
-    auto* wheel = w->AddComponent<WheelCollider>();
-    wheel->radius = 0.35f;
-    wheel->suspensionDistance = 0.2f;
-    wheel->brakeTorque = 99999;  // stays put on the slope
-    wheels.push_back(wheel);
-  }
+  const TestCar car = AddCar(world, {0, 0.6f, 0}, kHeading);
+  const std::vector<WheelCollider*>& wheels = car.wheels;
+  for (WheelCollider* wheel : wheels) wheel->brakeTorque = 99999;  // stays put on the slope
   Steps(150);
-  const glm::vec3 down = car->transform().rotation() * glm::vec3(0, -1, 0);
+  const glm::vec3 down = car.object->transform().rotation() * glm::vec3(0, -1, 0);
   for (std::size_t i = 0; i < wheels.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_TRUE(wheels[i]->isGrounded());
