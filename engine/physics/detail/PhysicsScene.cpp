@@ -25,6 +25,7 @@
 #include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/detail/CarVehicle.h"
 #include "engine/physics/detail/ColliderObject.h"
+#include "engine/physics/detail/FaceSlide.h"
 #include "engine/physics/detail/SurfaceSettings.h"
 
 namespace engine::detail {
@@ -529,6 +530,7 @@ void PhysicsScene::Sweep(const btConvexShape& shape, const btTransform& from, co
   bullet_.world().getBroadphase()->aabbTest(min, max, collect);
   for (btCollisionObject* candidate : sweepCandidates_) {
     if (result.m_closestHitFraction == 0) break;  // nothing can come nearer
+    if (SlidesAlongBoxFace(shape, from, to, *candidate, kGrazing)) continue;  // a hit it would ignore
     btCollisionWorld::objectQuerySingle(&shape, from, to, candidate, candidate->getCollisionShape(),
                                         candidate->getWorldTransform(), result, 0);
   }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,55 @@ TEST_F(PhysicsTest, MovePositionReachesThePoseInTheStepAndStopsAtAWall) {
   EXPECT_NEAR(cat->position().x - x, 1.0f, 0.05f);
   EXPECT_LT(cat->position().z, 2.81f);
 }
+
+// A cat just over the top of a box, turned and tilted by `slope` degrees about its right,
+// moved once: moves along or off the face go as asked, moves into it stop on it and slide.
+struct FaceMoveCase {
+  const char* name;
+  float slope;
+  glm::vec3 velocity;  // in the box's frame, for one step
+  bool reachesTarget;
+};
+
+void PrintTo(const FaceMoveCase& c, std::ostream* out) { *out << c.name; }
+
+const FaceMoveCase kFaceMoveCases[] = {
+    {"AlongTheFace", 0, {0, 0, 5}, true},
+    {"OffTheFace", 0, {0, 1, 2}, true},
+    {"DownIntoTheFace", 0, {0, -2, 2}, false},
+    {"AlongATiltedFace", 10, {0, 0, 5}, true},
+    {"LevelUpATiltedFace", 10, {0, -0.8816f, 5}, false},  // tan(10 degrees) * 5 into it
+};
+
+class FaceMoves : public PhysicsTest, public ::testing::WithParamInterface<FaceMoveCase> {};
+
+TEST_P(FaceMoves, SlideOnTheFaceOrGoAsAsked) {
+  const FaceMoveCase& c = GetParam();
+  const glm::quat tilt = engine::Quat::Euler(0, 30, 0) * engine::Quat::Euler(-c.slope, 0, 0);
+  Box("Deck", {0, -0.5f, 0}, {20, 1, 20})->transform().SetRotation(tilt);
+  const glm::vec3 up = tilt * glm::vec3(0, 1, 0);
+  const glm::vec3 onTop = glm::vec3(0, -0.5f, 0) + up * 0.5f;
+  engine::Rigidbody* cat = CatBody(onTop + up * 1e-3f);
+  cat->SetUseGravity(false);
+  Steps(2);
+  const glm::vec3 start = cat->position();
+  const glm::vec3 move = tilt * c.velocity * kStep;
+  cat->MovePosition(start + move);
+  Steps(1);
+  const glm::vec3 moved = cat->position() - start;
+  const float height = glm::dot(cat->position() - onTop, up);
+  EXPECT_GT(height, -5e-3f) << "not into the box";
+  if (c.reachesTarget) {
+    EXPECT_NEAR(glm::length(moved - move), 0, 1e-3f);
+  } else {
+    EXPECT_GT(glm::dot(moved, up), glm::dot(move, up) + 5e-3f) << "held up by the face";
+    const glm::vec3 along = move - up * glm::dot(move, up);
+    EXPECT_GT(glm::dot(moved, glm::normalize(along)), 0.5f * glm::length(along)) << "slides on";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, FaceMoves, ::testing::ValuesIn(kFaceMoveCases),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(PhysicsTest, MoveRotationTurnsTheBodyInTheStep) {
   Ground();
