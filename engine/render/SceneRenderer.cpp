@@ -48,7 +48,7 @@ uniform vec3 uLightColor;
 uniform vec3 uSky;
 uniform vec3 uGround;
 uniform vec3 uFogColor;
-out vec3 vColor;
+COLOUR_INTERPOLATION out vec3 vColor;
 flat out float vAlpha;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
@@ -71,7 +71,7 @@ void main() {
 )";
 
 constexpr const char* kMeshFragment = R"(
-in vec3 vColor;
+COLOUR_INTERPOLATION in vec3 vColor;
 flat in float vAlpha;
 out vec4 fragment;
 void main() { fragment = vec4(vColor, vAlpha); }
@@ -117,17 +117,26 @@ void main() { fragment = vec4(0.5, 0.5, 0.5, 0.5); }
 
 constexpr int kFogModes = 4;  // off and the three FogModes
 
-std::string VertexSource(const char* body, int fogMode) {
-  return "#version 330 core\n#define FOG_MODE " + std::to_string(fogMode) + "\n" + kFog + body;
+// COLOUR_INTERPOLATION is empty (smooth) or flat: one colour per triangle spares the
+// rasteriser interpolating it per pixel.
+std::string Defines(bool flatColour) {
+  return std::string("#version 330 core\n#define COLOUR_INTERPOLATION ") + (flatColour ? "flat" : "") + "\n";
 }
-std::string FragmentSource(const char* body) { return std::string("#version 330 core\n") + body; }
+std::string VertexSource(const char* body, int fogMode, bool flatColour = false) {
+  return Defines(flatColour) + "#define FOG_MODE " + std::to_string(fogMode) + "\n" + kFog + body;
+}
+std::string FragmentSource(const char* body, bool flatColour = false) { return Defines(flatColour) + body; }
 
-// The mesh and shadow programs of one fog mode.
+// The programs of one fog mode: meshes, see-through meshes and shadows. See-through
+// surfaces (the lamps' light on the ground) are blended, dearest per pixel on a software
+// rasteriser, and so faint that a colour per triangle does not show.
 struct FogPrograms {
   gl::Program mesh;
+  gl::Program seeThrough;
   gl::Program shadow;
   explicit FogPrograms(int fogMode)
       : mesh(VertexSource(kMeshVertex, fogMode).c_str(), FragmentSource(kMeshFragment).c_str()),
+        seeThrough(VertexSource(kMeshVertex, fogMode, true).c_str(), FragmentSource(kMeshFragment, true).c_str()),
         shadow(VertexSource(kShadowVertex, fogMode).c_str(), FragmentSource(kShadowFragment).c_str()) {}
 };
 
@@ -220,14 +229,14 @@ struct SceneRenderer::Impl {
     glUniform3f(program.Uniform("uFog"), list.fogDensity, list.fogStart, list.fogEnd);
   }
 
-  void UseMeshProgram(const DrawList& list) {
+  void UseMeshProgram(const DrawList& list, bool seeThrough = false) {
     if (floorProgram) {
       floorProgram->Use();
       const glm::mat4 viewProjection = list.projection * list.view;
       glUniformMatrix4fv(floorProgram->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
       return;
     }
-    const gl::Program& meshProgram = ProgramsFor(list).mesh;
+    const gl::Program& meshProgram = seeThrough ? ProgramsFor(list).seeThrough : ProgramsFor(list).mesh;
     meshProgram.Use();
     SetFrameUniforms(meshProgram, list);
     const glm::vec3 toLight = -glm::normalize(list.lightDirection);
@@ -292,7 +301,7 @@ void SceneRenderer::Draw(const DrawList& list, int width, int height) {
   impl_->DrawShadows(list);
   if (std::any_of(list.transparent.begin(), list.transparent.end(), [](const auto& b) { return !b.empty(); })) {
     // See-through surfaces last, over the shadows, without hiding what lies behind them.
-    impl_->UseMeshProgram(list);
+    impl_->UseMeshProgram(list, true);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

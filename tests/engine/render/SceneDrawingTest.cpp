@@ -191,5 +191,20 @@ TEST_F(SceneDrawing, AGlowingPartShowsItsColourInTheDark) {
   EXPECT_NEAR(lit.b, 51, 3);
 }
 
+// A see-through part is blended over what lies behind it, by its alpha.
+TEST_F(SceneDrawing, ASeeThroughPartTintsWhatLiesBehindIt) {
+  world.Get<RenderSettings>().fog = false;
+  world.FindObjectOfType<Light>()->intensity = 0;
+  Mesh(PrimitiveType::Box, {0, 1, 8}, {4, 2, 1}, {0.8f, 0.0f, 0.0f, 1})->emission = 1;
+  // A thin pane on the way from the camera (0, 5, -5) to the red face's middle (0, 1, 7.5).
+  Mesh(PrimitiveType::Box, {0, 2.2f, 3.75f}, {1, 1, 0.05f}, {0.0f, 0.0f, 1.0f, 0.5f})->emission = 1;
+  const auto pixels = Draw();
+  const Pixel behind = At(pixels, {0, 1, 7.5f}), beside = At(pixels, {1.5f, 1, 7.5f});
+  EXPECT_NEAR(behind.r, 102, 4) << "half the red behind";
+  EXPECT_NEAR(behind.b, 128, 4) << "half the blue in front";
+  EXPECT_NEAR(beside.r, 204, 4) << "the red alone beside it";
+  EXPECT_LT(beside.b, 4);
+}
+
 }  // namespace
 }  // namespace engine
