@@ -21,7 +21,7 @@
 #include "engine/scene/SceneDataError.h"
 #include "engine/window/Window.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TOWNCAT_SANITIZE)
 // The sanitiser build checks for leaks at exit; the session bus library SDL opens under X
 // keeps an allocation for the life of the process.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }

@@ -84,10 +84,16 @@ float Random::Range(float a, float b) {
   return std::clamp(a * (1.0f - t) + b * t, std::min(a, b), std::max(a, b));
 }
 
+// The coordinates are drawn one statement each, last one first: the order of a call's
+// arguments is up to the compiler, and a seeded run must see the same points whatever
+// built it (last first is the order the game's GCC builds have always drawn in).
 Vector3 Random::insideUnitSphere() {
   // Rejection from the cube keeps the density uniform; about half of draws are kept.
   while (true) {
-    const Vector3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+    const float z = Range(-1.0f, 1.0f);
+    const float y = Range(-1.0f, 1.0f);
+    const float x = Range(-1.0f, 1.0f);
+    const Vector3 p(x, y, z);
     if (Vec::SqrMagnitude(p) <= 1.0f) return p;
   }
 }
@@ -102,7 +108,9 @@ Vector3 Random::onUnitSphere() {
 
 Vector2 Random::insideUnitCircle() {
   while (true) {
-    const Vector2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+    const float y = Range(-1.0f, 1.0f);
+    const float x = Range(-1.0f, 1.0f);
+    const Vector2 p(x, y);
     if (glm::dot(p, p) <= 1.0f) return p;
   }
 }

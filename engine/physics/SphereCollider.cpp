@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr float kMinRadius = 1e-3f;
+constexpr float kMinSphereRadius = 1e-3f;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void SphereCollider::AppendWorldTriangles(std::vector<glm::vec3>& out) const {
 }
 
 std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(const glm::vec3& scale) const {
-  return std::make_unique<btSphereShape>(std::max(RadiusFor(scale), kMinRadius));
+  return std::make_unique<btSphereShape>(std::max(RadiusFor(scale), kMinSphereRadius));
 }
 
 }  // namespace engine

@@ -18,7 +18,8 @@ namespace {
 bool IsShadowRoot(const GameObject& object) {
   for (const auto& c : object.components()) {
     if (const auto* renderer = dynamic_cast<const MeshRenderer*>(c.get()); renderer && renderer->castShadow) return true;
-    const ComponentType* type = TypeRegistry::Instance().Find(std::type_index(typeid(*c)));
+    const Component& component = *c;
+    const ComponentType* type = TypeRegistry::Instance().Find(std::type_index(typeid(component)));
     if (type && (type->name == "Rigidbody" || type->name == "NavMeshAgent")) return true;
   }
   return false;

@@ -10,9 +10,9 @@ namespace engine {
 namespace {
 
 // Pose files are small; the bounds keep a broken file from costing much.
-constexpr std::size_t kMaxFileBytes = 1 << 20;
+constexpr std::size_t kMaxPoseFileBytes = 1 << 20;
 constexpr std::size_t kMaxPoses = 256;
-constexpr std::size_t kMaxParts = 64;
+constexpr std::size_t kMaxPoseParts = 64;
 constexpr std::size_t kMaxSpeedParameters = 4;
 
 }  // namespace
@@ -64,7 +64,7 @@ class PoseReader final : public DataReader {
     field_ = "parts";
     if (!j.contains("parts") || !j.at("parts").is_object() || j.at("parts").empty()) Fail("a pose needs an object of parts");
     const Json& parts = j.at("parts");
-    if (parts.size() > kMaxParts) Fail("more than " + std::to_string(kMaxParts) + " parts");
+    if (parts.size() > kMaxPoseParts) Fail("more than " + std::to_string(kMaxPoseParts) + " parts");
     field_.clear();
     const std::string poseName = where_;
     for (auto it = parts.begin(); it != parts.end(); ++it) {
@@ -101,7 +101,7 @@ class PoseReader final : public DataReader {
 };
 
 std::shared_ptr<const PoseLibrary> PoseLibrary::LoadAsset(const std::string& fullPath) {
-  return Parse(ReadSceneDataFile(fullPath, kMaxFileBytes), fullPath);
+  return Parse(ReadSceneDataFile(fullPath, kMaxPoseFileBytes), fullPath);
 }
 
 std::shared_ptr<const PoseLibrary> PoseLibrary::Parse(std::string_view json, const std::string& fileName) {

@@ -350,7 +350,7 @@ void FieldTraits<Ptr<T>>::Load(const Json& v, Ptr<T>& out, LoadContext& ctx) {
     out = nullptr;
     return;
   }
-  ctx.ReadObjectRef(v, [&out, &ctx](GameObject* object) {
+  ctx.ReadObjectRef(v, [&](GameObject* object) {
     if constexpr (std::is_same_v<T, GameObject>) {
       out = object;
     } else if constexpr (std::is_same_v<T, Transform>) {

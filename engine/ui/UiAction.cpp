@@ -11,8 +11,10 @@ namespace engine {
 namespace {
 
 Component* FindOfType(const GameObject& object, const ComponentType& type) {
-  for (const auto& c : object.components())
-    if (c->type() == &type || std::type_index(typeid(*c)) == type.id) return c.get();
+  for (const auto& c : object.components()) {
+    const Component& component = *c;
+    if (component.type() == &type || std::type_index(typeid(component)) == type.id) return c.get();
+  }
   return nullptr;
 }
 

@@ -14,7 +14,7 @@ namespace {
 using namespace engine::nrbf;
 using testsupport::ReadFileBytes;
 
-const std::string kSample = TOWNCAT_SOURCE_DIR "/tests/fixtures/nrbf/sample.bin";
+const std::string kSampleMessage = TOWNCAT_SOURCE_DIR "/tests/fixtures/nrbf/sample.bin";
 
 const Value& MemberOf(const Object& object, std::string_view name) {
   const Value* value = object.AsClass()->Find(name);
@@ -25,7 +25,7 @@ const Value& MemberOf(const Object& object, std::string_view name) {
 const Object& ObjectOf(const Object& object, std::string_view name) { return *MemberOf(object, name).AsObject(); }
 
 TEST(NrbfRoundTrip, ReadsEveryRecordKindOfTheRuntimesWriter) {
-  const Graph graph = Formatter().Deserialize(ReadFileBytes(kSample));
+  const Graph graph = Formatter().Deserialize(ReadFileBytes(kSampleMessage));
   const Object& root = *graph.Root();
   EXPECT_EQ(root.AsClass()->layout->name, "Sample");
 
@@ -75,7 +75,7 @@ TEST(NrbfRoundTrip, ReadsEveryRecordKindOfTheRuntimesWriter) {
 }
 
 TEST(NrbfRoundTrip, WritesTheRuntimesBytesForWhatItRead) {
-  const auto original = ReadFileBytes(kSample);
+  const auto original = ReadFileBytes(kSampleMessage);
   const Formatter formatter;
   EXPECT_EQ(formatter.Serialize(formatter.Deserialize(original)), original);
 }

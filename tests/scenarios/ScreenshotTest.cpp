@@ -16,7 +16,9 @@
 #include <unistd.h>
 
 #pragma GCC diagnostic push
+#ifndef __clang__
 #pragma GCC diagnostic ignored "-Wshadow=local"
+#endif
 #pragma GCC diagnostic ignored "-Wunused-function"
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
@@ -111,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Screenshot,
                                          ShotCase{"Jpeg", {"--size", "320x180"}, 320, 180, "shot.jpg"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-nlohmann::json ReadJson(const std::string& path) {
+nlohmann::json ReadReport(const std::string& path) {
   std::ifstream in(path);
   return nlohmann::json::parse(in, nullptr, false);
 }
@@ -139,7 +141,7 @@ TEST_P(DrawingRun, EndsByItselfAndReportsItsWholeLoopTimes) {
   if (GetParam().headless) args.insert(args.end(), {"--headless", "--screenshot", data / "shot.png"});
   const auto run = RunProcess(xvfb, args);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  const nlohmann::json json = ReadJson(report);
+  const nlohmann::json json = ReadReport(report);
   ASSERT_TRUE(json.contains("renderMs")) << json.dump(2);
   const nlohmann::json& render = json["renderMs"];
   EXPECT_GT(render["p50"].get<double>(), 0.0);
@@ -159,7 +161,7 @@ TEST(DrawingRun, AHeadlessRunWithoutAPictureDrawsNothing) {
   const std::string report = data / "report.json";
   const auto run = RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "0.2", "--data-dir", data.path(), "--report", report});
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_FALSE(ReadJson(report).contains("renderMs"));
+  EXPECT_FALSE(ReadReport(report).contains("renderMs"));
 }
 
 TEST(Screenshot, AnUnwritablePathFailsWithAMessage) {

@@ -10,8 +10,8 @@ namespace {
 
 // Enough to keep the pavements round the player busy without a crowd on every node: the
 // spawner puts them all on the points within 25 units of the player.
-constexpr int kPedestrians = 30;
-constexpr int kCars = 50;
+constexpr int kPedestrianCount = 30;
+constexpr int kCarCount = 50;
 
 Json Templates(const std::vector<std::string>& names) {
   Json list = Json::array();
@@ -46,12 +46,12 @@ void AddTraffic(Town& town) {
   SceneNode& traffic = town.Group("Traffic");
   SceneNode pedestrians = Anchor("PedestrianSpawner", {0.0f, 0.0f, 0.0f});
   pedestrians.components.push_back(Json{
-      {"type", "PedestrianSpawner"}, {"pedestrianTemplates", Templates(people)}, {"pedestriansToSpawn", kPedestrians}});
+      {"type", "PedestrianSpawner"}, {"pedestrianTemplates", Templates(people)}, {"pedestriansToSpawn", kPedestrianCount}});
   traffic.Add(std::move(pedestrians));
   SceneNode carSpawner = Anchor("CarSpawner", {0.0f, 0.0f, 0.0f});
   carSpawner.components.push_back(Json{{"type", "CarSpawner"},
                                        {"carTemplates", Templates(cars)},
-                                       {"carsToSpawn", kCars},
+                                       {"carsToSpawn", kCarCount},
                                        {"Spawnpoints", CarSpawnNodes(town.carLanes)}});
   traffic.Add(std::move(carSpawner));
 }

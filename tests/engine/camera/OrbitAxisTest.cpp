@@ -42,22 +42,22 @@ TEST(OrbitAxis, DistanceGoesTheShortWayRoundOnlyWhenWrapping) {
   EXPECT_NEAR(clamped.DistanceTo(0.1f), -0.8f, 1e-4f);
 }
 
-constexpr float kDt = 1.0f / 60;
+constexpr float kOrbitDt = 1.0f / 60;
 
 TEST(AxisRecentering, RecenterNowCoversMostOfTheWayWithinRecenteringTimeThenStops) {
   OrbitAxis axis{90, 300, -180, 180, true, "", false};
   AxisRecentering recentering;  // not enabled: only on request
   recentering.recenteringTime = 0.5f;
-  for (int i = 0; i < 60; ++i) recentering.Step(axis, 0, kDt, false);
+  for (int i = 0; i < 60; ++i) recentering.Step(axis, 0, kOrbitDt, false);
   EXPECT_FLOAT_EQ(axis.value, 90) << "a disabled recentring does not start by itself";
 
   recentering.RecenterNow();
-  recentering.Step(axis, 0, kDt, false);
+  recentering.Step(axis, 0, kOrbitDt, false);
   EXPECT_LT(axis.value, 90);
   EXPECT_GT(axis.value, 45) << "it eases back, it does not jump";
-  for (int i = 1; i < 30; ++i) recentering.Step(axis, 0, kDt, false);
+  for (int i = 1; i < 30; ++i) recentering.Step(axis, 0, kOrbitDt, false);
   EXPECT_LT(axis.value, 90 * 0.05f);
-  for (int i = 0; i < 60; ++i) recentering.Step(axis, 0, kDt, false);
+  for (int i = 0; i < 60; ++i) recentering.Step(axis, 0, kOrbitDt, false);
   EXPECT_FLOAT_EQ(axis.value, 0);
   EXPECT_FALSE(recentering.isRecentering());
 }
@@ -67,7 +67,7 @@ TEST(AxisRecentering, CrossesTheSeamTheShortWay) {
   AxisRecentering recentering;
   recentering.recenteringTime = 0;
   recentering.RecenterNow();
-  recentering.Step(axis, -170, kDt, false);
+  recentering.Step(axis, -170, kOrbitDt, false);
   EXPECT_NEAR(axis.value, -170, 1e-4f);
 }
 
@@ -75,14 +75,14 @@ TEST(AxisRecentering, CancelAndInputStopIt) {
   OrbitAxis axis{90, 300, -180, 180, true, "", false};
   AxisRecentering recentering;
   recentering.RecenterNow();
-  recentering.Step(axis, 0, kDt, false);
+  recentering.Step(axis, 0, kOrbitDt, false);
   const float afterOne = axis.value;
   recentering.CancelRecentering();
-  for (int i = 0; i < 30; ++i) recentering.Step(axis, 0, kDt, false);
+  for (int i = 0; i < 30; ++i) recentering.Step(axis, 0, kOrbitDt, false);
   EXPECT_FLOAT_EQ(axis.value, afterOne);
 
   recentering.RecenterNow();
-  recentering.Step(axis, 0, kDt, true);
+  recentering.Step(axis, 0, kOrbitDt, true);
   EXPECT_FLOAT_EQ(axis.value, afterOne) << "input wins over recentring";
   EXPECT_FALSE(recentering.isRecentering());
 }
@@ -93,14 +93,14 @@ TEST(AxisRecentering, EnabledStartsAfterWaitTimeWithoutInput) {
   recentering.enabled = true;
   recentering.waitTime = 1;
   recentering.recenteringTime = 0;
-  for (int i = 0; i < 30; ++i) recentering.Step(axis, 0, kDt, false);
-  recentering.Step(axis, 0, kDt, true);  // input half way restarts the wait
-  for (int i = 0; i < 58; ++i) recentering.Step(axis, 0, kDt, false);
+  for (int i = 0; i < 30; ++i) recentering.Step(axis, 0, kOrbitDt, false);
+  recentering.Step(axis, 0, kOrbitDt, true);  // input half way restarts the wait
+  for (int i = 0; i < 58; ++i) recentering.Step(axis, 0, kOrbitDt, false);
   EXPECT_FLOAT_EQ(axis.value, 60);
-  for (int i = 0; i < 3; ++i) recentering.Step(axis, 0, kDt, false);
+  for (int i = 0; i < 3; ++i) recentering.Step(axis, 0, kOrbitDt, false);
   EXPECT_FLOAT_EQ(axis.value, 0);
   axis.value = 30;  // an enabled recentring keeps holding the goal
-  recentering.Step(axis, 0, kDt, false);
+  recentering.Step(axis, 0, kOrbitDt, false);
   EXPECT_FLOAT_EQ(axis.value, 0);
 }
 

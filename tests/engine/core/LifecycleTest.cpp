@@ -9,7 +9,7 @@ using engine::World;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 50;  // exactly one fixed step per frame
+constexpr float kOneStepFrame = 1.0f / 50;  // exactly one fixed step per frame
 
 CallLog Only(const CallLog& log, const std::string& what) {
   CallLog out;
@@ -24,8 +24,8 @@ TEST(Lifecycle, FirstFramesRunInDocumentedOrder) {
   auto* object = world.CreateObject("A");
   Record(*object, log, "A");  // added to a live object: wakes at once
   EXPECT_EQ(log, (CallLog{"A.Awake", "A.OnEnable"}));
-  world.Step(kFrame);
-  world.Step(kFrame);
+  world.Step(kOneStepFrame);
+  world.Step(kOneStepFrame);
   EXPECT_EQ(log, (CallLog{"A.Awake", "A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate",
                           "A.FixedUpdate", "A.Update", "A.LateUpdate"}));
 }
@@ -43,7 +43,7 @@ TEST(Lifecycle, AllAwakeAndEnableOfAdoptedTreeBeforeAnyStart) {
   world.Adopt(std::move(objects), false);
   EXPECT_TRUE(log.empty()) << "nothing wakes before Wake";
   world.Wake({root});
-  world.Step(kFrame);
+  world.Step(kOneStepFrame);
   EXPECT_EQ(Only(log, "."), (CallLog{"Root.Awake", "Root.OnEnable", "Child.Awake", "Child.OnEnable", "Root.Start",
                                      "Child.Start", "Root.FixedUpdate", "Child.FixedUpdate", "Root.Update",
                                      "Child.Update", "Root.LateUpdate", "Child.LateUpdate"}));
@@ -82,11 +82,11 @@ TEST(Lifecycle, DisabledComponentAwakesButDoesNotEnableOrStart) {
   recorder->SetEnabled(false);
   auto* root = objects[0].get();
   world.Adopt(std::move(objects), true);
-  world.Step(kFrame);
+  world.Step(kOneStepFrame);
   EXPECT_EQ(log, (CallLog{"A.Awake"}));
 
   recorder->SetEnabled(true);
-  world.Step(kFrame);
+  world.Step(kOneStepFrame);
   EXPECT_EQ(log, (CallLog{"A.Awake", "A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate"}));
   (void)root;
 }
@@ -98,7 +98,7 @@ TEST(Lifecycle, DestroyTakesEffectAtEndOfFrame) {
   auto* child = world.CreateObject("C", &root->transform());
   Record(*root, log, "R");
   Record(*child, log, "C");
-  world.Step(kFrame);
+  world.Step(kOneStepFrame);
   engine::Ptr<engine::GameObject> watched = child;
 
   struct Destroyer : engine::Component {
@@ -107,7 +107,7 @@ TEST(Lifecycle, DestroyTakesEffectAtEndOfFrame) {
   };
   world.CreateObject("D")->AddComponent<Destroyer>()->target = root;
   log.clear();
-  world.Step(kFrame);  // the destroyer starts and destroys in this frame
+  world.Step(kOneStepFrame);  // the destroyer starts and destroys in this frame
   EXPECT_EQ(log, (CallLog{"R.FixedUpdate", "C.FixedUpdate", "R.Update", "C.Update", "R.LateUpdate", "C.LateUpdate",
                           "R.OnDisable", "C.OnDisable", "R.OnDestroy", "C.OnDestroy"}));
   EXPECT_FALSE(watched) << "a reference to a destroyed object reads as null";
@@ -127,8 +127,8 @@ TEST(Lifecycle, ComponentsCreatedDuringUpdateStartNextFrame) {
     }
   };
   world.CreateObject("S")->AddComponent<Spawner>()->log = &log;
-  world.Step(kFrame);
-  world.Step(kFrame);
+  world.Step(kOneStepFrame);
+  world.Step(kOneStepFrame);
   EXPECT_EQ(log, (CallLog{"N.Awake", "N.OnEnable", "N.Start", "N.FixedUpdate", "N.Update", "N.LateUpdate"}));
 }
 

@@ -45,7 +45,7 @@ const Device kDevices[] = {
 };
 
 // Reads the device in Update, as game code does, and presses it during one frame's Update.
-struct Probe : Component {
+struct DeviceProbe : Component {
   const Device* device = nullptr;
   int pressDuringFrame = 0;
   std::vector<Reading> readings;
@@ -66,7 +66,7 @@ TEST_P(PressTiming, StateChangesLastExactlyOneFrame) {
   const Device& device = GetParam();
   World world;
   device.setUp();
-  auto* probe = world.CreateObject("probe")->AddComponent<Probe>();
+  auto* probe = world.CreateObject("probe")->AddComponent<DeviceProbe>();
   probe->device = &device;
   probe->pressDuringFrame = 8;
 

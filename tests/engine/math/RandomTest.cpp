@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -27,6 +28,29 @@ TEST(Random, SameSeedReplaysTheSameSequence) {
 
   Random::InitState(1235);
   EXPECT_NE(Draws(64), first);
+}
+
+// Whatever compiler built the game: a point's coordinates come from the draws last first.
+TEST(Random, PointsTakeTheirCoordinatesInAFixedOrder) {
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    Random::InitState(seed);
+    const Vector3 inBall = Random::insideUnitSphere();
+    const Vector2 inDisc = Random::insideUnitCircle();
+    Random::InitState(seed);
+    Vector3 ball;
+    do {
+      ball.z = Random::Range(-1.0f, 1.0f);
+      ball.y = Random::Range(-1.0f, 1.0f);
+      ball.x = Random::Range(-1.0f, 1.0f);
+    } while (glm::dot(ball, ball) > 1.0f);
+    Vector2 disc;
+    do {
+      disc.y = Random::Range(-1.0f, 1.0f);
+      disc.x = Random::Range(-1.0f, 1.0f);
+    } while (glm::dot(disc, disc) > 1.0f);
+    EXPECT_EQ(inBall, ball) << "seed " << seed;
+    EXPECT_EQ(inDisc, disc) << "seed " << seed;
+  }
 }
 
 TEST(Random, UnseededRunsStartFromTheDefaultSeed) {

@@ -23,11 +23,11 @@ namespace fs = std::filesystem;
 
 // A yard with a wall across its middle, a gap at one end: a walk from one side to the
 // other goes round the wall's end.
-struct Yard {
+struct YardWithAWall {
   engine::World world;
   engine::GameObject* wall = nullptr;
 
-  explicit Yard(float wallX = 0) {
+  explicit YardWithAWall(float wallX = 0) {
     engine::GameObject* ground = world.CreateObject("Ground");
     ground->transform().SetPosition({0, -0.1f, 0});
     ground->AddComponent<engine::BoxCollider>()->SetSize({20, 0.2f, 20});
@@ -52,7 +52,7 @@ class NavMeshCache : public ::testing::Test {
 };
 
 TEST_F(NavMeshCache, SameSceneLoadsTheCachedMeshWithoutRewritingIt) {
-  Yard first;
+  YardWithAWall first;
   ASSERT_TRUE(first.mesh().BuildFromScene({}, CachePath()));
   ASSERT_TRUE(fs::exists(CachePath()));
   const std::size_t corners = first.CornersAcross();
@@ -60,7 +60,7 @@ TEST_F(NavMeshCache, SameSceneLoadsTheCachedMeshWithoutRewritingIt) {
   const auto written = fs::last_write_time(CachePath());
   const std::vector<unsigned char> bytes = testsupport::ReadFileBytes(CachePath());
 
-  Yard again;
+  YardWithAWall again;
   ASSERT_TRUE(again.mesh().BuildFromScene({}, CachePath()));
   EXPECT_EQ(again.CornersAcross(), corners);
   EXPECT_EQ(fs::last_write_time(CachePath()), written);
@@ -108,23 +108,23 @@ class StaleNavMeshCache : public NavMeshCache, public ::testing::WithParamInterf
 TEST_P(StaleNavMeshCache, IsRebuiltFromTheSceneAndReplaced) {
   const StaleCase& c = GetParam();
   {
-    Yard first;
+    YardWithAWall first;
     ASSERT_TRUE(first.mesh().BuildFromScene({}, CachePath()));
   }
   c.spoil(CachePath());
   if (fs::is_directory(CachePath())) {
     // Unwritable in place: the mesh is still built, the game goes on without a cache.
-    Yard second(c.wallX);
+    YardWithAWall second(c.wallX);
     EXPECT_TRUE(second.mesh().BuildFromScene({}, CachePath()));
     EXPECT_GE(second.CornersAcross(), 3u);
     return;
   }
-  Yard second(c.wallX);
+  YardWithAWall second(c.wallX);
   engine::NavMeshBuildSettings settings;
   settings.cellSize = c.cellSize;
   ASSERT_TRUE(second.mesh().BuildFromScene(settings, CachePath()));
   // What a build without any cache gives.
-  Yard fresh(c.wallX);
+  YardWithAWall fresh(c.wallX);
   ASSERT_TRUE(fresh.mesh().Build(engine::CollectStaticGeometry(fresh.world), settings));
   EXPECT_EQ(second.CornersAcross(), fresh.CornersAcross());
   // The file now holds this scene's mesh.

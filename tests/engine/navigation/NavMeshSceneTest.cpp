@@ -121,8 +121,6 @@ TEST_F(NavMeshSceneTest, AgentGetsItsFieldsAndPlansFromWhereItStands) {
   EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
 }
 
-}  // namespace
-
 TEST_F(NavMeshSceneTest, ASceneCanSetHowItsMeshIsBuilt) {
   std::string yard = kYard;
   yard.replace(yard.find("{\"name\": \"Ground\""), 0,
@@ -137,3 +135,5 @@ TEST_F(NavMeshSceneTest, ASceneCanSetHowItsMeshIsBuilt) {
   const glm::vec3 end = toRoof.corners.back();
   EXPECT_NEAR(glm::length(glm::vec2(end.x - 6, end.z)), 3.0f, 0.3f);
 }
+
+}  // namespace

@@ -67,7 +67,7 @@ struct SceneDrawing : testing::Test {
   World world;
 
   void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TOWNCAT_SANITIZE)
     // The GL driver keeps allocations past the context's end, which the leak checker reports.
     GTEST_SKIP() << "not under AddressSanitizer";
 #endif

@@ -28,8 +28,8 @@ class Pointer : public questtest::QuestWorld {
     world.Step(kFrame);  // first run: subscribes, then hides
   }
 
-  // Sets the quest up as the manager does, then lays a route in place of the planned one.
-  void SetUp(std::vector<glm::vec3> corners) {
+  // Activates the quest as the manager does, then lays a route in place of the planned one.
+  void ActivateAlong(std::vector<glm::vec3> corners) {
     quest->SetupQuest();
     QuestManager::onQuestActivated.Raise(quest);
     navigator->path.corners = std::move(corners);
@@ -50,7 +50,7 @@ class Pointer : public questtest::QuestWorld {
 
 TEST_F(Pointer, HiddenUntilSetUpThenAimsStraightAtTheQuestOnATwoCornerRoute) {
   EXPECT_FALSE(Visible());
-  SetUp({{0, 0, 0}, {0, 0, 20}});
+  ActivateAlong({{0, 0, 0}, {0, 0, 20}});
   CatAt({10.0f, 0.0f, 0.0f});
   EXPECT_TRUE(Visible());
   EXPECT_EQ(navigator->pathIndex, 1);
@@ -59,7 +59,7 @@ TEST_F(Pointer, HiddenUntilSetUpThenAimsStraightAtTheQuestOnATwoCornerRoute) {
 }
 
 TEST_F(Pointer, ACornerIsPassedOnlyWithinTheStoppingDistanceOnTheGround) {
-  SetUp({{0, 0, 0}, {0, 0, 10}, {8, 0, 10}, {8, 0, 20}});
+  ActivateAlong({{0, 0, 0}, {0, 0, 10}, {8, 0, 10}, {8, 0, 20}});
   CatAt({0.0f, 0.0f, 1.0f});  // corner 1 straight ahead along z, 9 m off: not reached
   EXPECT_EQ(navigator->pathIndex, 1);
   CatAt({0.5f, 3.0f, 9.6f});  // under it, 3 m lower: reached (at most one corner a frame)
@@ -72,18 +72,18 @@ TEST_F(Pointer, ACornerIsPassedOnlyWithinTheStoppingDistanceOnTheGround) {
 }
 
 TEST_F(Pointer, CompletionHidesAndTheNextSetUpPlansAfresh) {
-  SetUp({{0, 0, 0}, {0, 0, 1}, {0, 0, 20}});
+  ActivateAlong({{0, 0, 0}, {0, 0, 1}, {0, 0, 20}});
   CatAt({0.0f, 0.0f, 0.5f});
   ASSERT_EQ(navigator->pathIndex, 2);
   QuestTrigger::onQuestComplete.Raise();
   EXPECT_FALSE(Visible());
-  SetUp({{0, 0, 0}, {5, 0, 5}, {0, 0, 20}});
+  ActivateAlong({{0, 0, 0}, {5, 0, 5}, {0, 0, 20}});
   EXPECT_TRUE(Visible());
   EXPECT_EQ(navigator->pathIndex, 1);
 }
 
 TEST_F(Pointer, ASkippedOrTakenDownQuestHidesThePointer) {
-  SetUp({{0, 0, 0}, {0, 0, 20}});
+  ActivateAlong({{0, 0, 0}, {0, 0, 20}});
   CatAt({0.0f, 0.0f, 0.0f});
   quest->DesetupQuest();  // what a skip does to the active quest
   world.Step(kFrame);
