@@ -178,8 +178,7 @@ void Application::RunInWindow() {
     const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
     if (!display_->paused()) StepFrame(dt);
     last = now;
-    display_->Render();
-    display_->Present();
+    display_->ShowLastAndDraw();
     stats_.renderMs.Add(begin, Clock::now());
   }
 }
@@ -190,8 +189,7 @@ void Application::RunDrawingHeadless() {
   while (HeadlessRunGoesOn()) {
     const auto begin = LoopTimes::Clock::now();
     Frame();
-    display_->Render();
-    display_->Present();
+    display_->ShowLastAndDraw();
     stats_.renderMs.Add(begin, LoopTimes::Clock::now());
   }
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -220,13 +221,14 @@ void Display::DrawFrame(int width, int height) {
   gpu_->overlay.Draw(gpu_->batch, width, height);
 }
 
-void Display::Render() {
+void Display::ShowLastAndDraw() {
+  if (frameDrawn_) window_->Present();
   OffscreenTarget::BindWindow();
   const glm::ivec2 size = window_->drawableSize();
   DrawFrame(size.x, size.y);
+  glFlush();
+  frameDrawn_ = true;
 }
-
-void Display::Present() { window_->Present(); }
 
 bool Display::SaveScreenshot(const std::string& path, int width, int height) {
   try {

@@ -39,9 +39,12 @@ class Display {
   // The menu is open: the game waits.
   bool paused() const { return menu_.isOpen(); }
 
-  // Draws the world as its last frame left it, and the menu over it, into the window.
-  void Render();
-  void Present();
+  // Shows the frame drawn by the call before (none on the first call), then draws the
+  // world as its last step left it, and the menu over it, and hands that frame to the
+  // driver at once. Called after each step, so a frame is shown one step after it was
+  // drawn: a software rasteriser's threads draw it while the main thread steps the game,
+  // instead of the two taking turns.
+  void ShowLastAndDraw();
   // Renders the world at exactly width x height and writes a PNG; false (logged) on failure.
   bool SaveScreenshot(const std::string& path, int width, int height);
 
@@ -63,6 +66,7 @@ class Display {
   glm::vec2 mouse_{-1.0f};
   glm::vec2 drag_{0.0f};  // right-button drag this frame, in pixels
   bool dragFed_ = false;
+  bool frameDrawn_ = false;  // a frame waits to be shown
 };
 
 }  // namespace engine
