@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/AnimationSystem.h"
+#include "engine/core/FlagScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -13,18 +14,6 @@ namespace {
 
 // Frame times add up in float steps; an exit time of 1 is reached by the frame that lands on it.
 constexpr double kExitTimeTolerance = 1e-6;
-
-// Resets a flag when the evaluation ends, also when a hook throws.
-class FlagScope {
- public:
-  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~FlagScope() { flag_ = false; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
 
 }  // namespace
 

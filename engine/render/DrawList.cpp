@@ -179,8 +179,9 @@ void BuildDrawList(const RenderWorld& world, const RenderSettings& settings, Dra
   const glm::vec3 eye = list.cameraPosition;
   for (const MeshRenderer* r : world.visibleRenderers()) {
     const bool opaque = r->colorVector().w >= 1.0f;
+    const Bounds& bounds = r->worldBounds();
     const bool small = opaque && IsRound(r->mesh()) &&
-                       2.0f * glm::compMax(r->worldBounds().extents) < kFarSizeRatio * glm::distance(r->worldBounds().center, eye);
+                       2.0f * glm::compMax(bounds.extents) < kFarSizeRatio * glm::distance(bounds.center, eye);
     auto& batches = !opaque ? list.transparent : small ? list.far : list.batches;
     AddInstance(batches[static_cast<std::size_t>(r->mesh())], r->mesh(), r->transform().localToWorldMatrix(),
                 r->colorVector(), std::clamp(r->emission, 0.0f, 1.0f), list.fogMode >= 0);

@@ -40,9 +40,10 @@ void MeshRenderer::Unregister() {
 
 const Bounds& MeshRenderer::worldBounds() const {
   const Transform& t = transform();
-  if (boundsPose_ != t.poseVersion() || boundsMesh_ != mesh_) {
+  const unsigned long long pose = t.poseVersion();
+  if (boundsPose_ != pose || boundsMesh_ != mesh_) {
     bounds_ = PrimitiveBounds(mesh_).Transformed(t.localToWorldMatrix());
-    boundsPose_ = t.poseVersion();
+    boundsPose_ = pose;
     boundsMesh_ = mesh_;
   }
   return bounds_;

@@ -12,6 +12,7 @@
 #include "Scripts/Services/UserDataCodec.h"
 #include "engine/serialization/Formatter.h"
 #include "support/FileBytes.h"
+#include "scenarios/GameRun.h"
 #include "support/Process.h"
 
 namespace {
@@ -115,7 +116,7 @@ TEST(DamagedSave, ASkinNameThatIsNotUtf8IsReportedWithAReplacementCharacter) {
   testsupport::WriteFileBytes(data / "Data.ws", engine::nrbf::Formatter().Serialize(UserDataCodec::ToGraph(record)));
   auto run = RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "0.1", "--data-dir", data.path(), "--report", data / "r.json"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  const auto report = nlohmann::json::parse(testsupport::ReadFileText(data / "r.json"));
+  const auto report = scenario::ReadReport(data / "r.json");
   EXPECT_EQ(report["record"]["UnlockedSkins"], nlohmann::json::array({"Tabby\xEF\xBF\xBD"}));
 }
 

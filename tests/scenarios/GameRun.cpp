@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Scripts/Services/UserDataService.h"
+#include "support/FileBytes.h"
 #include "support/Process.h"
 #include "support/TestDataFolder.h"
 
@@ -37,5 +38,7 @@ nlohmann::json PlayOn(const GameRun& run) {
   std::ifstream in(report);
   return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
 }
+
+nlohmann::json ReadReport(const std::string& path) { return nlohmann::json::parse(testsupport::ReadFileText(path)); }
 
 }  // namespace scenario

@@ -20,4 +20,7 @@ nlohmann::json PlayFrom(const UserData& start, const GameRun& run);
 // Plays on with whatever the data folder holds from the run before (a restart).
 nlohmann::json PlayOn(const GameRun& run);
 
+// A report a run wrote; throws when there is none or it is not JSON.
+nlohmann::json ReadReport(const std::string& path);
+
 }  // namespace scenario

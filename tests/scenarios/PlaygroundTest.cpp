@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "scenarios/GameRun.h"
 #include "support/Process.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST_P(Playground, TheCatEndsWhereItWasPlayedTo) {
   auto run = RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", c.seconds, "--scene", "Playground", "--data-dir",
                                       data.path(), "--input", script, "--report", report});
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  const auto json = nlohmann::json::parse(std::ifstream(report));
+  const auto json = scenario::ReadReport(report);
   ASSERT_TRUE(json.contains("player")) << json.dump();
   const auto& p = json["player"]["position"];
   const glm::vec3 at(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());

@@ -28,6 +28,7 @@
 #pragma GCC diagnostic pop
 
 #include "support/FileBytes.h"
+#include "scenarios/GameRun.h"
 #include "support/Process.h"
 
 namespace {
@@ -113,10 +114,6 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Screenshot,
                                          ShotCase{"Jpeg", {"--size", "320x180"}, 320, 180, "shot.jpg"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-nlohmann::json ReadReport(const std::string& path) {
-  std::ifstream in(path);
-  return nlohmann::json::parse(in, nullptr, false);
-}
 
 struct LoopCase {
   const char* name;
@@ -141,7 +138,7 @@ TEST_P(DrawingRun, EndsByItselfAndReportsItsWholeLoopTimes) {
   if (GetParam().headless) args.insert(args.end(), {"--headless", "--screenshot", data / "shot.png"});
   const auto run = RunProcess(xvfb, args);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  const nlohmann::json json = ReadReport(report);
+  const nlohmann::json json = scenario::ReadReport(report);
   ASSERT_TRUE(json.contains("renderMs")) << json.dump(2);
   const nlohmann::json& render = json["renderMs"];
   EXPECT_GT(render["p50"].get<double>(), 0.0);
@@ -161,7 +158,7 @@ TEST(DrawingRun, AHeadlessRunWithoutAPictureDrawsNothing) {
   const std::string report = data / "report.json";
   const auto run = RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "0.2", "--data-dir", data.path(), "--report", report});
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_FALSE(ReadReport(report).contains("renderMs"));
+  EXPECT_FALSE(scenario::ReadReport(report).contains("renderMs"));
 }
 
 TEST(Screenshot, AnUnwritablePathFailsWithAMessage) {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "scenarios/GameRun.h"
 #include "support/Process.h"
 
 namespace {
@@ -22,8 +23,7 @@ nlohmann::json RunGame(const TempFolder& data, const std::string& script, const 
   if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
   const auto run = RunProcess(TOWNCAT_EXE, args);
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  std::ifstream in(data / "r.json");
-  return nlohmann::json::parse(in);
+  return scenario::ReadReport(data / "r.json");
 }
 
 TEST(ShopTrip, BuyWearAndComeBackToThePetShopDoorWearingIt) {

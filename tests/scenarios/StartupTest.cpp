@@ -9,6 +9,7 @@
 
 #include "Scripts/Services/UserDataService.h"
 #include "support/FileBytes.h"
+#include "scenarios/GameRun.h"
 #include "support/Process.h"
 #include "support/TestDataFolder.h"
 
@@ -17,10 +18,6 @@ namespace {
 using testsupport::RunProcess;
 using testsupport::TempFolder;
 
-nlohmann::json ReadJson(const std::string& path) {
-  std::ifstream in(path);
-  return nlohmann::json::parse(in);
-}
 
 int Count(const std::string& text, const std::string& what) {
   int n = 0;
@@ -41,7 +38,7 @@ TEST(Startup, FirstRunCreatesDefaultSaveAndSecondRunLoadsIt) {
   ASSERT_TRUE(std::filesystem::exists(data / "Data.ws"));
   EXPECT_GT(std::filesystem::file_size(data / "Data.ws"), 0u) << "the record is saved at exit";
 
-  const auto report = ReadJson(data / "r.json");
+  const auto report = scenario::ReadReport(data / "r.json");
   EXPECT_EQ(report["scene"], "Game");
   EXPECT_EQ(report["frames"], 60);
   EXPECT_NEAR(report["gameTime"].get<double>(), 1.0, 1e-3);
@@ -83,7 +80,7 @@ TEST_P(SceneFlag, LoadsTheSaveAndKeepsIt) {
   auto run = RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "1", "--scene", GetParam(), "--data-dir", folder,
                                       "--report", folder + "/r.json"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  const auto report = ReadJson(folder + "/r.json");
+  const auto report = scenario::ReadReport(folder + "/r.json");
   EXPECT_EQ(report["scene"], GetParam());
   EXPECT_EQ(report["record"]["MoneyAmount"], 1234);
   EXPECT_EQ(report["record"]["CurrentQuest"], 2);
@@ -189,7 +186,7 @@ TEST(Startup, ScriptedEscapeOpensThePauseMenu) {
                                       data / "input.txt", "--report", data / "r.json"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("opened the pause menu"), std::string::npos) << run.output;
-  const auto report = ReadJson(data / "r.json");
+  const auto report = scenario::ReadReport(data / "r.json");
   EXPECT_LT(report["gameTime"].get<double>(), 1.1) << "game time stands still under the menu";
   EXPECT_TRUE(std::filesystem::exists(data / "Data.ws"));
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "scenarios/GameRun.h"
 #include "support/Process.h"
 
 namespace {
@@ -20,8 +21,7 @@ TEST(TrafficScenario, AMinuteWithTheCatStillKeepsTheCrowdAndTheCarsOffTheBuildin
   const auto run = RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "60", "--seed", "3", "--scene", "Game",
                                             "--data-dir", data.path(), "--report", report});
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  std::ifstream in(report);
-  const auto json = nlohmann::json::parse(in, nullptr, false);
+  const auto json = scenario::ReadReport(report);
   ASSERT_TRUE(json.contains("traffic")) << json.dump();
   const auto& traffic = json["traffic"];
   for (const char* field : {"pedestrians", "knockedDown", "carsActive", "carsMoving", "carCollisions"})

@@ -1,5 +1,6 @@
 #include "Checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -73,8 +74,9 @@ void CheckFloorIsCovered(const Town& town, std::vector<std::string>& problems) {
   int holes = 0;
   for (float x = -inner + 0.07f; x < inner; x += kStep)
     for (float z = -inner + 0.07f; z < inner; z += kStep) {
-      bool covered = false;
-      for (const glm::vec4& r : surfaces) covered = covered || (x >= r.x && x <= r.z && z >= r.y && z <= r.w);
+      const bool covered = std::any_of(surfaces.begin(), surfaces.end(), [&](const glm::vec4& r) {
+        return x >= r.x && x <= r.z && z >= r.y && z <= r.w;
+      });
       if (!covered && holes++ < 5) problems.push_back("nothing is drawn on the ground at " + Where({x, 0.0f, z}));
     }
 }

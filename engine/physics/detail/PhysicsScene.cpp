@@ -14,6 +14,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include "engine/core/Assert.h"
+#include "engine/core/FlagScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -59,18 +60,6 @@ std::unique_ptr<Record> RemoveRecord(std::vector<std::unique_ptr<Record>>& list,
   list.pop_back();
   return removed;
 }
-
-// Clears on leaving the scope, also when a notice throws.
-class SendingScope {
- public:
-  explicit SendingScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~SendingScope() { flag_ = false; }
-  SendingScope(const SendingScope&) = delete;
-  SendingScope& operator=(const SendingScope&) = delete;
-
- private:
-  bool& flag_;
-};
 
 // The collider behind a ray or sweep hit on an object (compounds report the child index as
 // the triangle index).
@@ -356,8 +345,9 @@ void PhysicsScene::Flush() {
 
 bool PhysicsScene::TakeMove(ColliderRecord& record) {
   const Transform& t = record.collider->transform();
-  if (t.poseVersion() == record.poseVersion) return false;
-  record.poseVersion = t.poseVersion();
+  const unsigned long long pose = t.poseVersion();
+  if (pose == record.poseVersion) return false;
+  record.poseVersion = pose;
   if (t.lossyScale() != record.scale) {
     Unplace(record);
     MarkPending(record);
@@ -383,8 +373,8 @@ void PhysicsScene::SyncMovedTransforms() {
   for (auto& body : bodies_) {
     if (!body->object) continue;
     const Transform& t = body->rigidbody->transform();
-    if (t.poseVersion() != body->poseVersion) {
-      body->poseVersion = t.poseVersion();
+    if (const unsigned long long pose = t.poseVersion(); pose != body->poseVersion) {
+      body->poseVersion = pose;
       body->object->Teleport(t.position(), t.rotation());
       bullet_.world().updateSingleAabb(&body->object->body());
     }
@@ -427,7 +417,7 @@ void PhysicsScene::Step(float fixedStep) {
 
   CollectPairs();
   {
-    const SendingScope sending(sendingNotices_);
+    const FlagScope sending(sendingNotices_);
     SendTriggerNotices(triggers_.entered(), kHookTriggerEnter, &Component::OnTriggerEnter);
     SendTriggerNotices(triggers_.stayed(), kHookTriggerStay, &Component::OnTriggerStay);
     SendTriggerNotices(triggers_.exited(), kHookTriggerExit, &Component::OnTriggerExit);

@@ -58,9 +58,7 @@ engine::Task CatAI::ProcessAI() {
     agent->SetDestination(goal);
     // The body moves by the controller, not by the agent.
     agent->SetNextPosition(transform().position());
-    glm::vec3 direction = agent->steeringTarget() - transform().position();
-    const float length = glm::length(direction);
-    direction = length > kDirectionThreshold ? direction / length : glm::vec3(0.0f);
+    const glm::vec3 direction = engine::Vec::Normalized(agent->steeringTarget() - transform().position());
     const float x = glm::dot(transform().right(), direction);
     const float y = glm::length(agent->desiredVelocity());
     const bool attack = engine::Vec::Distance(transform().position(), goal) < kAttackDistance;

@@ -18,7 +18,6 @@ class CatAI : public DamagableTarget {
   }
 
   static constexpr float kAttackDistance = 1;
-  static constexpr float kDirectionThreshold = 0.00001f;
   static constexpr const char* kDeathReason = "Beaten by the rival cat";
 
   engine::Ptr<engine::NavMeshAgent> agent;

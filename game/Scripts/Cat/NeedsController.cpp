@@ -116,9 +116,9 @@ void NeedsController::ConsumeFood() {
   if ((!currentFood && !currentFoodBowl) || IsWalking()) return;
   BeginInteraction();
   // Both set: two walks run side by side and feedTask keeps the bowl's.
-  if (currentFood) StartWalk(currentFood->transform(), &CatController::Eat, &currentFood->transform(), true);
+  if (currentFood) StartWalk(currentFood->transform(), &CatController::Eat, &currentFood->transform());
   if (currentFoodBowl)
-    StartWalk(currentFoodBowl->transform(), &CatController::Eat, &currentFoodBowl->transform(), true);
+    StartWalk(currentFoodBowl->transform(), &CatController::Eat, &currentFoodBowl->transform());
 }
 
 void NeedsController::ConsumeWater() {
@@ -127,18 +127,20 @@ void NeedsController::ConsumeWater() {
   // From its drinking place the cat turns to the water; water without one it drinks over.
   if (currentWater)
     StartWalk(currentWater->drinkPosition ? *currentWater->drinkPosition : currentWater->transform(),
-              &CatController::Drink, &currentWater->transform(), !currentWater->drinkPosition);
+              &CatController::Drink, &currentWater->transform());
   if (currentWaterBowl)
-    StartWalk(currentWaterBowl->transform(), &CatController::Drink, &currentWaterBowl->transform(), true);
+    StartWalk(currentWaterBowl->transform(), &CatController::Drink, &currentWaterBowl->transform());
 }
 
 void NeedsController::Sleep() {
   if (!currentBed || IsWalking()) return;
-  StartWalk(currentBed->transform(), &CatController::Sleep, nullptr, false);
+  StartWalk(currentBed->transform(), &CatController::Sleep, nullptr);
 }
 
 void NeedsController::StartWalk(engine::Transform& target, void (CatController::*endAction)(),
-                                engine::Transform* consumed, bool headOverIt) {
+                                engine::Transform* consumed) {
+  // Arrived at the thing itself, the cat puts its head over it; from a place beside it, it turns to it.
+  const bool headOverIt = consumed == &target;
   engine::Ptr<CatController> cat = controller;
   engine::Ptr<engine::AudioSource> snore = endAction == &CatController::Sleep ? sleepSource : nullptr;
   engine::Ptr<engine::Transform> faced = consumed;

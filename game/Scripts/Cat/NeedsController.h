@@ -121,9 +121,9 @@ class NeedsController : public engine::Component {
   void ConsumeWater();
   void Sleep();
   // Starts a walk and keeps it in feedTask while it runs. On arrival the cat turns to what
-  // it consumes (if given) and, with headOverIt, steps so that its head is over it.
-  void StartWalk(engine::Transform& target, void (CatController::*endAction)(), engine::Transform* consumed,
-                 bool headOverIt);
+  // it consumes (if given) and, when it walked to that thing itself, steps so that its head
+  // is over it.
+  void StartWalk(engine::Transform& target, void (CatController::*endAction)(), engine::Transform* consumed);
   void FaceWhatItConsumes(const engine::Transform& consumed, bool headOverIt);
   engine::Task MoveToFeedTarget(engine::Ptr<engine::Transform> target, std::function<void()> endAction);
   // An animation that cannot begin (the cat is in the air, say) would never call Consume:

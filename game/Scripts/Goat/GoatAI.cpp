@@ -64,9 +64,7 @@ engine::Task GoatAI::ReturnToInitialPosition() {
 
 void GoatAI::WalkTowards(const glm::vec3& goal) {
   agent->SetDestination(goal);
-  glm::vec3 direction = goal - transform().position();
-  const float length = glm::length(direction);
-  direction = length > kDirectionThreshold ? direction / length : glm::vec3(0.0f);
+  const glm::vec3 direction = engine::Vec::Normalized(goal - transform().position());
   animator->SetFloat("WalkY", glm::length(agent->velocity()));
   animator->SetFloat("WalkX", glm::dot(transform().right(), direction));
 }

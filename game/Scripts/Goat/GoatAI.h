@@ -14,7 +14,6 @@ class GoatAI : public engine::Component {
  public:
   static constexpr float kKillDistance = 2;
   static constexpr float kHomeDistance = 1;
-  static constexpr float kDirectionThreshold = 0.00001f;
   static constexpr const char* kDeathReason = "Caught by the goat";
 
   bool escaped = false;

@@ -15,7 +15,9 @@ class EachPrimitive : public testing::TestWithParam<std::tuple<PrimitiveType, bo
 TEST_P(EachPrimitive, FillsItsBoundsAndFacesOutwards) {
   const auto [type, far] = GetParam();
   const MeshData& mesh = far ? PrimitiveMeshFar(type) : PrimitiveMesh(type);
-  EXPECT_LE(mesh.indices.size(), PrimitiveMesh(type).indices.size());
+  if (far) {
+    EXPECT_LE(mesh.indices.size(), PrimitiveMesh(type).indices.size());
+  }
   const Bounds bounds = PrimitiveBounds(type);
   ASSERT_FALSE(mesh.indices.empty());
   ASSERT_EQ(mesh.indices.size() % 3, 0u);

@@ -20,10 +20,10 @@ class CreatureWorld : public cattest::CatWorld {
     CatWorld::SetUp();
   }
 
-  // A copy of the template standing at `at`, turned by yaw degrees; its component T.
+  // A copy of the template standing at `at`; its component T.
   template <class T>
-  T* Spawn(const std::string& templateName, const glm::vec3& at, float yaw = 0) {
-    engine::GameObject* o = engine::Instantiate(assets.GetTemplate(templateName), at, engine::Quat::Euler(0, yaw, 0));
+  T* Spawn(const std::string& templateName, const glm::vec3& at) {
+    engine::GameObject* o = engine::Instantiate(assets.GetTemplate(templateName), at, engine::Quat::Identity());
     return o->GetComponent<T>();
   }
   // Puts the test's cat there at once, body and all.

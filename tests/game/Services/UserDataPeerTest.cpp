@@ -85,14 +85,14 @@ void RequirePeer() {
   ASSERT_EQ(build.exitCode, 0) << build.output;
 }
 
+std::string SavePath() { return testsupport::TestDataFolder() + "/Data.ws"; }
+
 class UserDataPeer : public testing::Test {
  protected:
   void SetUp() override {
     RequirePeer();
     testsupport::ClearTestDataFolder();
   }
-
-  static std::string SavePath() { return testsupport::TestDataFolder() + "/Data.ws"; }
 };
 
 TEST_F(UserDataPeer, RuntimeReadsOurSave) {
@@ -122,7 +122,6 @@ TEST_F(UserDataPeer, WeReadTheRuntimesSave) {
 class ShopSavePeer : public skinstest::SkinShop {
  protected:
   void SetUp() override { RequirePeer(); }
-  static std::string SavePath() { return testsupport::TestDataFolder() + "/Data.ws"; }
 };
 
 TEST_F(ShopSavePeer, RuntimeReadsTwoSkinsBoughtAndOneChosen) {
