@@ -7,7 +7,7 @@
 void CarBumper::OnCollisionEnter(const engine::Collision& collision) {
   if (!collision.gameObject || !collision.gameObject->CompareTag("Player")) return;
   auto* cat = collision.gameObject->GetComponent<CatController>();
-  if (!cat || !cat->IsAlive()) return;
+  if (!cat || !cat->IsAlive() || cat->IsInReviveGrace()) return;
   UIManager::OnCatDieReason.Raise("Died in car accident");
   cat->RecieveDamage(kDamage);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The front of a car: a living cat it hits dies in a car accident. The death reason is
 // raised only for a cat that is still alive, so a cat that died of something else keeps
-// its reason when a car touches it afterwards.
+// its reason when a car touches it afterwards. A cat just revived is spared while it gets up.
 #include "engine/core/Component.h"
 
 class CarBumper : public engine::Component {

@@ -29,6 +29,7 @@ nlohmann::json PlayOn(const GameRun& run) {
   if (!run.settings.empty()) std::ofstream(folder + "/settings.json") << run.settings.dump(2) << "\n";
   std::vector<std::string> args = {"--headless", "--seconds", std::to_string(run.seconds), "--data-dir", folder,
                                    "--report",   report};
+  if (run.seed) args.insert(args.end(), {"--seed", std::to_string(*run.seed)});
   if (!run.input.empty()) {
     std::ofstream(folder + "/input.txt") << run.input;
     args.insert(args.end(), {"--input", folder + "/input.txt"});

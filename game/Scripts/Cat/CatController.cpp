@@ -198,7 +198,10 @@ void CatController::Revive() {
   isAlive = true;
   ++revivals;
   currentHealth = maxHealth;
+  reviveGraceEnds = engine::Time::time() + kReviveGrace;
 }
+
+bool CatController::IsInReviveGrace() const { return isAlive && engine::Time::time() < reviveGraceEnds; }
 
 void CatController::Eat() { animator->SetTrigger("Eat"); }
 void CatController::Drink() { animator->SetTrigger("Drink"); }

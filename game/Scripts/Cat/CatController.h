@@ -75,6 +75,10 @@ class CatController : public engine::Component {
   bool IsAlive() const { return isAlive; }
   // How often the cat has been revived; a death announced late checks it is still the same death.
   int Revivals() const { return revivals; }
+  // For kReviveGrace seconds after a revive the cat gets up and away: cars stop for it and
+  // their bumpers do not hurt it (it lies where it was run over, often against the car).
+  static constexpr float kReviveGrace = 4;
+  bool IsInReviveGrace() const;
 
   void Start() override;
   void Update() override;
@@ -92,4 +96,5 @@ class CatController : public engine::Component {
   glm::vec3 AirCheckOrigin() const;
 
   int revivals = 0;
+  double reviveGraceEnds = 0;  // game time
 };

@@ -17,11 +17,12 @@ bool IsTrafficCar(const engine::GameObject& object) {
   return object.transform().root()->gameObject().CompareTag("TrafficAI");
 }
 
-// Another car, or a cat lying dead on the road: no driver pushes a body along.
+// Another car, or a cat lying dead on the road or just getting up from it: no driver pushes
+// a body along or runs over a cat that has only now been brought back.
 bool IsObstacle(const engine::GameObject& root) {
   if (root.CompareTag("TrafficAI")) return true;
   const auto* cat = root.CompareTag("Player") ? root.GetComponent<CatController>() : nullptr;
-  return cat && !cat->IsAlive();
+  return cat && (!cat->IsAlive() || cat->IsInReviveGrace());
 }
 }  // namespace
 

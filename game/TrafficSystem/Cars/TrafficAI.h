@@ -3,8 +3,8 @@
 // (0.04 of the bearing in degrees, saturating at 25 degrees off the heading, times 30 degrees
 // of wheel angle), drives every wheel with moveSpeed of torque and marks the target reached
 // within targetTreshold. Three sensor spheres ahead of the car look for other cars (root tag
-// "TrafficAI") and for a dead cat; while one sees either, and for brakeHoldTime after
-// (kAccidentWait after a dead cat), the car brakes hard. A car beside the way that is itself
+// "TrafficAI") and for a dead cat or one just revived; while one sees either, and for
+// brakeHoldTime after (kAccidentWait after a cat), the car brakes hard. A car beside the way that is itself
 // braking for this one is not seen by the side sensors, so two cars at a crossing seldom wait
 // for each other. A living cat is not seen: running it over is the streets' danger.
 // The visible wheel models follow the wheel colliders once a frame. Contacts with other cars
@@ -37,7 +37,7 @@ class TrafficAI : public engine::Component {
   static constexpr float kForwardSensorRadius = 1;
   static constexpr float kSideSensorRadius = 0.5f;
   static constexpr int kPosedWheels = 4;
-  static constexpr float kAccidentWait = 3;  // seconds of braking after a dead cat was last seen
+  static constexpr float kAccidentWait = 3;  // seconds of braking after such a cat was last seen
 
   bool reachedTarget = false;
   std::vector<engine::Ptr<engine::WheelCollider>> wheels;

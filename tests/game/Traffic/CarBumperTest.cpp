@@ -1,5 +1,6 @@
 // A car's bumper and the cat: a living cat it hits dies in a car accident; a cat already
-// dead keeps the reason it died of, and the car stops for it instead of pushing it along.
+// dead keeps the reason it died of, and the car stops for it instead of pushing it along; a
+// revived one gets a few seconds to get up and away.
 #include <string>
 #include <vector>
 
@@ -64,11 +65,29 @@ TEST_F(CarBumperTest, ACarStopsForADeadCatAndGivesItTimeWhenRevived) {
   EXPECT_TRUE(car->IsBraking());
   EXPECT_LT(glm::length(cat->transform().position() - lying), 0.3f) << "not pushed along the road";
   cat->Revive();
-  Step(static_cast<int>((TrafficAI::kAccidentWait - 0.5f) / cattest::kDt));
+  // The revived cat stays where it lay: the driver waits while it gets up, and a while more.
+  Step(static_cast<int>((CatController::kReviveGrace + TrafficAI::kAccidentWait - 0.5f) / cattest::kDt));
   EXPECT_TRUE(car->IsBraking()) << "the driver waits a while";
   EXPECT_TRUE(cat->IsAlive());
   Step(static_cast<int>(1.0f / cattest::kDt));
   EXPECT_FALSE(car->IsBraking()) << "and then drives on";
+}
+
+// Revived against a standing car's bumper, the cat's first turn touches it anew.
+TEST_F(CarBumperTest, ABumperSparesACatWhileItGetsUpFromARevive) {
+  cat->Die();
+  cat->Revive();
+  engine::Collision contact;
+  contact.gameObject = &cat->gameObject();
+  CarBumper bumper;
+  bumper.OnCollisionEnter(contact);
+  EXPECT_TRUE(cat->IsAlive()) << "just revived";
+  EXPECT_TRUE(reasons.empty());
+
+  Step(static_cast<int>((CatController::kReviveGrace + 0.1f) / cattest::kDt));
+  bumper.OnCollisionEnter(contact);
+  EXPECT_FALSE(cat->IsAlive()) << "up and about: the streets' danger again";
+  EXPECT_EQ(reasons, std::vector<std::string>{"Died in car accident"});
 }
 
 TEST_F(CarBumperTest, OnlyTheCatIsKilled) {
