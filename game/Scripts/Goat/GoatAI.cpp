@@ -15,7 +15,10 @@ void GoatAI::OnTriggerEnter(engine::Collider& other) {
   // One chase at a time: a second one would clear catController under the first.
   if (IsChasing()) return;
   catController = other.gameObject().GetComponent<CatController>();
-  if (catController) chase = StartCoroutine(ProcessAI());
+  if (!catController) return;
+  // One task steers the goat: the walk home would go on pulling it home, and on after a kill.
+  StopCoroutine(walkHome);
+  chase = StartCoroutine(ProcessAI());
 }
 
 bool GoatAI::IsOnNavmesh() {
@@ -32,7 +35,7 @@ engine::Task GoatAI::ProcessAI() {
   while (true) {
     if (!IsOnNavmesh()) {
       catController = nullptr;
-      StartCoroutine(ReturnToInitialPosition());
+      walkHome = StartCoroutine(ReturnToInitialPosition());
       escaped = true;
       co_return;
     }

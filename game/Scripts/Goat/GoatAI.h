@@ -2,7 +2,8 @@
 // The goat in its pen. The player's cat entering its trigger volume starts a chase over the
 // navigation mesh (one at a time): within 2 units the goat butts the cat dead, whatever its
 // health, and stands there. If the mesh no longer reaches the cat, the goat gives up, walks
-// home, and `escaped` stays true for good. Its navigation agent moves and turns it.
+// home, and `escaped` stays true for good; a chase that starts on the way home ends the walk.
+// Its navigation agent moves and turns it.
 #include "Scripts/Cat/CatController.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
@@ -41,4 +42,5 @@ class GoatAI : public engine::Component {
   void StandStill();
 
   engine::Coroutine chase;
+  engine::Coroutine walkHome;
 };

@@ -243,5 +243,33 @@ TEST_F(ChaseWorld, AGoatThatLosesTheCatWalksHomeAndHasEscapedForGood) {
   EXPECT_TRUE(goat->escaped);
 }
 
+// A chase that starts on the way home is the goat's only task: the walk home does not pull
+// it home while it chases, nor after it has caught the cat.
+TEST_F(ChaseWorld, AChaseOnTheWayHomeEndsTheWalkHome) {
+  Block(kCrate, {2, 1.5f, 2});
+  BuildMesh();
+  const glm::vec3 home{2, 0, 0};
+  GoatAI* goat = Spawn<GoatAI>("Goat", home);
+  Step();
+  Place({6.5f, 0, 0});
+  Step(2);
+  Place(home + glm::vec3(0, 0, 12));  // leads the goat away from home
+  Step(75);
+  ASSERT_TRUE(goat->IsChasing());
+  Place(kOnTheCrate);
+  Step(5);
+  ASSERT_TRUE(goat->escaped) << "on its way home";
+  Place({0, 0, -20});
+  Step(2);
+  Place(goat->transform().position() + glm::vec3(0, 0, 4));
+  StepUntil([&] { return !cat->IsAlive(); }, 5);
+  ASSERT_FALSE(cat->IsAlive());
+  const glm::vec3 where = goat->transform().position();
+  ASSERT_GT(engine::Vec::Distance(where, home), GoatAI::kHomeDistance + 0.5f);
+  Step(60);
+  EXPECT_LT(engine::Vec::Distance(goat->transform().position(), where), 0.3f) << "it stays where it caught the cat";
+  EXPECT_FLOAT_EQ(goat->animator->GetFloat("WalkY"), 0);
+}
+
 }  // namespace
 }  // namespace creaturetest
