@@ -46,10 +46,40 @@ bool NavMeshAgent::Replan() {
     ResetPath();
     return false;
   }
-  meshVersion_ = navMesh->version();
+  FollowNewPath();
+  return true;
+}
+
+void NavMeshAgent::FollowNewPath() {
+  meshVersion_ = mesh()->version();
   nextPosition_ = path_.corners.front();
   nextCorner_ = 1;
-  return true;
+}
+
+bool NavMeshAgent::SetDestinationFrom(const glm::vec3& position, const glm::vec3& target,
+                                      const NavMeshPath* planned) {
+  destination_ = target;
+  SyncWithTransform();
+  NavMesh* navMesh = mesh();
+  if (navMesh) navMesh->MoveAlongSurface(nextPosition_, position, nextPosition_);
+  // Planning from the very point the given path starts at would find that path again.
+  if (navMesh && planned && !planned->corners.empty() && planned->corners.front() == nextPosition_) {
+    path_ = *planned;
+    FollowNewPath();
+    return true;
+  }
+  return Replan();
+}
+
+void NavMeshAgent::SetPath(const glm::vec3& target, const NavMeshPath& path) {
+  destination_ = target;
+  SyncWithTransform();
+  if (path.corners.empty() || !mesh()) {
+    ResetPath();
+    return;
+  }
+  path_ = path;
+  FollowNewPath();
 }
 
 bool NavMeshAgent::CalculatePath(const glm::vec3& target, NavMeshPath& path) const {

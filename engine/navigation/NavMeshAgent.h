@@ -58,6 +58,14 @@ class NavMeshAgent final : public Component {
   // Moves the simulated position towards position along the mesh surface (never through
   // walls) and plans the rest of the path from there.
   void SetNextPosition(const glm::vec3& position);
+  // SetNextPosition(position) and then SetDestination(target), with the one plan they end
+  // on: for a driver that pulls the simulation to its body and aims anew every frame.
+  // `planned`, a path CalculatePath has just planned from position to target, is taken
+  // instead of planning again when the simulation lands where it starts.
+  bool SetDestinationFrom(const glm::vec3& position, const glm::vec3& target, const NavMeshPath* planned = nullptr);
+  // Takes `path`, just planned to target by CalculatePath, as its own: SetDestination(target)
+  // without planning the same way again. An empty path leaves the agent without one.
+  void SetPath(const glm::vec3& target, const NavMeshPath& path);
 
   // The point last asked for, not where the path ends.
   glm::vec3 destination() const { return destination_; }
@@ -81,6 +89,8 @@ class NavMeshAgent final : public Component {
  private:
   NavMesh* mesh() const;
   bool Replan();
+  // Follows path_ (just planned) from its start.
+  void FollowNewPath();
   // When someone else moved the object, lands nextPosition on the mesh there; true if so.
   bool SyncWithTransform();
   float BrakingSpeed(float remaining) const;

@@ -55,9 +55,8 @@ engine::Task CatAI::ProcessAI() {
       co_return;
     }
     const glm::vec3 goal = player->transform().position();
-    agent->SetDestination(goal);
-    // The body moves by the controller, not by the agent.
-    agent->SetNextPosition(transform().position());
+    // The body moves by the controller, not by the agent: the plan starts where it stands.
+    agent->SetDestinationFrom(transform().position(), goal, &path);
     const glm::vec3 direction = engine::Vec::Normalized(agent->steeringTarget() - transform().position());
     const float x = glm::dot(transform().right(), direction);
     const float y = glm::length(agent->desiredVelocity());

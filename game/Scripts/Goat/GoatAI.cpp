@@ -52,21 +52,24 @@ engine::Task GoatAI::ProcessAI() {
       StandStill();
       co_return;
     }
-    WalkTowards(cat);
+    // The reachability test has just planned the way there, from where the goat stands.
+    agent->SetPath(cat, path);
+    AnimateWalkTowards(cat);
     co_await engine::NextFrame();
   }
 }
 
 engine::Task GoatAI::ReturnToInitialPosition() {
   while (!IsReached()) {
-    WalkTowards(initialPosition);
+    // Home does not move: the way planned once holds (the agent plans again if pushed off it).
+    if (!agent->hasPath() || agent->destination() != initialPosition) agent->SetDestination(initialPosition);
+    AnimateWalkTowards(initialPosition);
     co_await engine::NextFrame();
   }
   StandStill();
 }
 
-void GoatAI::WalkTowards(const glm::vec3& goal) {
-  agent->SetDestination(goal);
+void GoatAI::AnimateWalkTowards(const glm::vec3& goal) {
   const glm::vec3 direction = engine::Vec::Normalized(goal - transform().position());
   animator->SetFloat("WalkY", glm::length(agent->velocity()));
   animator->SetFloat("WalkX", glm::dot(transform().right(), direction));

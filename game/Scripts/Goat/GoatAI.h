@@ -37,8 +37,8 @@ class GoatAI : public engine::Component {
  private:
   engine::Task ProcessAI();
   engine::Task ReturnToInitialPosition();
-  // Walks towards goal this frame and feeds the walk to the animator.
-  void WalkTowards(const glm::vec3& goal);
+  // Feeds the agent's walk towards goal to the animator.
+  void AnimateWalkTowards(const glm::vec3& goal);
   void StandStill();
 
   engine::Coroutine chase;

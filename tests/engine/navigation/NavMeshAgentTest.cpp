@@ -139,6 +139,65 @@ TEST_F(NavMeshAgentTest, BodyThatFollowsAPlanningAgentGetsRoundTheWall) {
   EXPECT_LT(glm::distance(body.position(), goal), 0.1f);
 }
 
+// The one-plan calls end where the calls they stand for end, plan for plan.
+void ExpectSamePlan(const NavMeshAgent& one, const NavMeshAgent& other) {
+  EXPECT_EQ(one.path().corners, other.path().corners);
+  EXPECT_EQ(one.pathStatus(), other.pathStatus());
+  EXPECT_EQ(one.destination(), other.destination());
+  EXPECT_EQ(one.nextPosition(), other.nextPosition());
+  EXPECT_EQ(one.steeringTarget(), other.steeringTarget());
+  EXPECT_EQ(one.desiredVelocity(), other.desiredVelocity());
+}
+
+// The body is the agents' own object, which a planning agent leaves where it stands while
+// its simulation runs ahead; each one-plan call is given a path planned from the body (which
+// it may take as it is), from elsewhere (which it must not), or none.
+TEST_F(NavMeshAgentTest, SetDestinationFromIsSetNextPositionAndSetDestinationInOnePlan) {
+  NavMeshAgent* twoCalls = Spawn({0, 0, -4});
+  NavMeshAgent* fromTheBody = Spawn({0, 0, -4});
+  NavMeshAgent* fromElsewhere = Spawn({0, 0, -4});
+  NavMeshAgent* unplanned = Spawn({0, 0, -4});
+  NavMeshAgent* elsewhere = Spawn({-10, 0, -10});
+  const std::vector<NavMeshAgent*> oneCall = {fromTheBody, fromElsewhere, unplanned};
+  for (NavMeshAgent* agent : {twoCalls, fromTheBody, fromElsewhere, unplanned}) {
+    agent->updatePosition = false;
+    ASSERT_TRUE(agent->SetDestination({0, 0, 4}));
+  }
+  const glm::vec3 body = twoCalls->transform().position();
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 30; ++i) world.Step(kFrame);
+    const glm::vec3 goal{-3.0f + 3.0f * static_cast<float>(round), 0, 6};
+    engine::NavMeshPath fromBody, fromThere;
+    ASSERT_TRUE(fromTheBody->CalculatePath(goal, fromBody));
+    ASSERT_TRUE(elsewhere->CalculatePath(goal, fromThere));
+    ASSERT_TRUE(twoCalls->SetDestination(goal));
+    twoCalls->SetNextPosition(body);
+    ASSERT_TRUE(fromTheBody->SetDestinationFrom(body, goal, &fromBody));
+    ASSERT_TRUE(fromElsewhere->SetDestinationFrom(body, goal, &fromThere));
+    ASSERT_TRUE(unplanned->SetDestinationFrom(body, goal));
+    for (NavMeshAgent* agent : oneCall) ExpectSamePlan(*twoCalls, *agent);
+  }
+  EXPECT_FALSE(unplanned->SetDestinationFrom(body, {500, 0, 500}));
+  EXPECT_FALSE(unplanned->hasPath());
+}
+
+TEST_F(NavMeshAgentTest, SetPathTakesTheWayCalculatePathFoundAsItsOwn) {
+  NavMeshAgent* planning = Spawn({-10, 0, -4});
+  NavMeshAgent* given = Spawn({-10, 0, -4});
+  for (const glm::vec3 goal : {glm::vec3(0, 0, 4), glm::vec3(10, 3, 10)}) {  // round the wall; onto the roof
+    ASSERT_TRUE(planning->SetDestination(goal));
+    engine::NavMeshPath path;
+    ASSERT_TRUE(given->CalculatePath(goal, path));
+    given->SetPath(goal, path);
+    ExpectSamePlan(*planning, *given);
+    for (int i = 0; i < 90; ++i) world.Step(kFrame);
+    EXPECT_EQ(planning->transform().position(), given->transform().position());
+  }
+  given->SetPath({0, 0, 4}, engine::NavMeshPath{});
+  EXPECT_FALSE(given->hasPath());
+  EXPECT_EQ(given->velocity(), glm::vec3(0));
+}
+
 TEST_F(NavMeshAgentTest, TurnsTowardsItsWayAtItsAngularSpeed) {
   NavMeshAgent* agent = Spawn({-10, 0, -8});  // facing +z
   ASSERT_TRUE(agent->SetDestination({10, 0, -8}));

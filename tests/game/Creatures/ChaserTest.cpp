@@ -22,6 +22,10 @@ struct HeardReason {
   bool catAlive;
 };
 
+// A crate too high for any agent: its top is an island of the mesh.
+constexpr glm::vec3 kCrate{8, 0.75f, 0};
+constexpr glm::vec3 kOnTheCrate{8, 1.5f, 0};
+
 class ChaseWorld : public CreatureWorld {
  protected:
   void SetUp() override {
@@ -42,6 +46,16 @@ class ChaseWorld : public CreatureWorld {
   }
   void BuildMesh() { ASSERT_TRUE(world.Get<engine::NavMesh>().BuildFromScene()); }
 
+  // A goat at home with the crate beside it; the cat has just come into its volume there.
+  GoatAI* GoatMeetingTheCatBesideTheCrate(const glm::vec3& home) {
+    Block(kCrate, {2, 1.5f, 2});
+    BuildMesh();
+    GoatAI* goat = Spawn<GoatAI>("Goat", home);
+    Step();
+    Place({6.5f, 0, 0});
+    return goat;
+  }
+
   // Steps until done() holds or the time runs out; the seconds it took.
   template <class F>
   float StepUntil(F done, float limit) {
@@ -56,10 +70,6 @@ class ChaseWorld : public CreatureWorld {
   std::vector<HeardReason> heard;
   engine::Connection reasons;
 };
-
-// A crate too high for any agent: its top is an island of the mesh.
-constexpr glm::vec3 kCrate{8, 0.75f, 0};
-constexpr glm::vec3 kOnTheCrate{8, 1.5f, 0};
 
 TEST_F(ChaseWorld, TheRivalFightsOneFightUntilThePlayerIsOutOfReach) {
   Block(kCrate, {2, 1.5f, 2});
@@ -218,12 +228,8 @@ TEST_F(ChaseWorld, ComingBackDuringAChaseStartsNoSecondChase) {
 }
 
 TEST_F(ChaseWorld, AGoatThatLosesTheCatWalksHomeAndHasEscapedForGood) {
-  Block(kCrate, {2, 1.5f, 2});
-  BuildMesh();
   const glm::vec3 home{2, 0, 0};
-  GoatAI* goat = Spawn<GoatAI>("Goat", home);
-  Step();
-  Place({6.5f, 0, 0});  // in the goat's volume, beside the crate
+  GoatAI* goat = GoatMeetingTheCatBesideTheCrate(home);
   Step(20);
   ASSERT_TRUE(goat->IsChasing());
   Place(kOnTheCrate);
@@ -246,12 +252,8 @@ TEST_F(ChaseWorld, AGoatThatLosesTheCatWalksHomeAndHasEscapedForGood) {
 // A chase that starts on the way home is the goat's only task: the walk home does not pull
 // it home while it chases, nor after it has caught the cat.
 TEST_F(ChaseWorld, AChaseOnTheWayHomeEndsTheWalkHome) {
-  Block(kCrate, {2, 1.5f, 2});
-  BuildMesh();
   const glm::vec3 home{2, 0, 0};
-  GoatAI* goat = Spawn<GoatAI>("Goat", home);
-  Step();
-  Place({6.5f, 0, 0});
+  GoatAI* goat = GoatMeetingTheCatBesideTheCrate(home);
   Step(2);
   Place(home + glm::vec3(0, 0, 12));  // leads the goat away from home
   Step(75);
