@@ -152,6 +152,37 @@ void SortNearToFar(std::vector<MeshInstance>& batch, PrimitiveType mesh, const g
   for (std::size_t i = 0; i < batch.size(); ++i) batch[i] = keyed[i].second;
 }
 
+// Boxes this tall and this wide (in metres) hide what is behind them: house walls, cars.
+constexpr float kOccluderHeight = 1.5f;
+constexpr float kOccluderWidth = 2.0f;
+// The nearest this many of them; farther ones seldom hide anything the near ones do not.
+constexpr std::size_t kMostOccluders = 32;
+
+Bounds WorldBounds(const MeshInstance& instance, PrimitiveType mesh) { return PrimitiveBounds(mesh).Transformed(instance.model); }
+
+bool IsOccluder(const Bounds& bounds) {
+  return 2.0f * bounds.extents.y >= kOccluderHeight && 2.0f * std::max(bounds.extents.x, bounds.extents.z) >= kOccluderWidth;
+}
+
+// Draws the nearest big opaque boxes into the occlusion buffer (the boxes come near to far).
+void AddOccluders(const DrawList& list, OcclusionBuffer& occlusion) {
+  occlusion.Begin(list.projection * list.view, list.cameraPosition);
+  std::size_t added = 0;
+  for (const MeshInstance& box : list.batches[static_cast<std::size_t>(PrimitiveType::Box)]) {
+    if (added == kMostOccluders) break;
+    if (!IsOccluder(WorldBounds(box, PrimitiveType::Box))) continue;
+    occlusion.AddBox(box.model);
+    ++added;
+  }
+}
+
+void LeaveOutHidden(DrawList::Batches& batches, const OcclusionBuffer& occlusion) {
+  for (std::size_t mesh = 0; mesh < batches.size(); ++mesh)
+    std::erase_if(batches[mesh], [&](const MeshInstance& instance) {
+      return occlusion.Hides(WorldBounds(instance, static_cast<PrimitiveType>(mesh)));
+    });
+}
+
 }  // namespace
 
 std::size_t DrawList::InstanceCount() const {
@@ -190,7 +221,14 @@ void BuildDrawList(const RenderWorld& world, const RenderSettings& settings, Dra
     SortNearToFar(list.batches[mesh], static_cast<PrimitiveType>(mesh), eye, list.sortKeys);
     SortNearToFar(list.far[mesh], static_cast<PrimitiveType>(mesh), eye, list.sortKeys);
   }
+  AddOccluders(list, list.occlusion);
+  LeaveOutHidden(list.batches, list.occlusion);
+  LeaveOutHidden(list.far, list.occlusion);
+  LeaveOutHidden(list.transparent, list.occlusion);
   AddShadows(world, list);
+  std::erase_if(list.shadows, [&](const ShadowDisc& disc) {
+    return list.occlusion.Hides({disc.center, {disc.radius, 0.0f, disc.radius}});
+  });
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/OcclusionBuffer.h"
 #include "engine/render/PrimitiveMesh.h"
 
 namespace engine {
@@ -54,14 +55,18 @@ struct DrawList {
   Batches far;  // opaque round meshes small in the view: drawn with the coarser meshes
   Batches transparent;
   std::vector<ShadowDisc> shadows;
-  // Working storage of the shadow pass and of the near-to-far ordering, kept to spare allocations.
+  // Working storage of the shadow pass, the near-to-far ordering and the leaving out of what
+  // big boxes hide, kept to spare allocations.
   std::vector<std::pair<const GameObject*, Bounds>> shadowCasters;
   std::vector<std::pair<float, MeshInstance>> sortKeys;
+  OcclusionBuffer occlusion;
 
   std::size_t InstanceCount() const;
 };
 
-// Fills list from the world's last visibility pass (reusing its storage).
+// Fills list from the world's last visibility pass (reusing its storage). What lies wholly
+// behind the nearest big solid boxes is left out (see OcclusionBuffer); the visibility pass,
+// and so what components hear of it, is unchanged by that.
 void BuildDrawList(const RenderWorld& world, const RenderSettings& settings, DrawList& list);
 
 }  // namespace engine

@@ -177,6 +177,25 @@ TEST_F(DrawListFixture, BigThingsComeByTheirNearestPoint) {
   EXPECT_LT(order(3.0f), order(0.5f)) << "wall before crate";
 }
 
+// A house front hides the crate, the tree and the shadow behind it from the rasteriser; the
+// game still counts them in view (that is the view volume's business, not the drawing's).
+TEST_F(DrawListFixture, WhatAHouseHidesIsNotDrawnYetStaysInView) {
+  Ground(0);
+  Mesh("House", PrimitiveType::Box, {0, 6, 5}, {40, 12, 1});
+  GameObject* crate = Mesh("Crate", PrimitiveType::Box, {0, 0.5f, 20});
+  crate->GetComponent<MeshRenderer>()->castShadow = true;
+  Mesh("Tree", PrimitiveType::Sphere, {3, 2, 25}, {2, 2, 2});
+  Mesh("OnTheRoof", PrimitiveType::Sphere, {0, 12.5f, 5});
+  Build();
+
+  EXPECT_EQ(Count(PrimitiveType::Sphere) + list.far[static_cast<std::size_t>(PrimitiveType::Sphere)].size(), 1u)
+      << "the ball on the roof shows, the tree behind does not";
+  for (const MeshInstance& box : list.batches[static_cast<std::size_t>(PrimitiveType::Box)])
+    EXPECT_LT(box.model[3].z, 15.0f) << "no crate behind the house";
+  EXPECT_TRUE(list.shadows.empty());
+  EXPECT_TRUE(crate->GetComponent<MeshRenderer>()->isVisible());
+}
+
 struct ShadowCase {
   const char* name;
   float lift;            // of the model's lowest point above the ground
