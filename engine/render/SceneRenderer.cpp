@@ -246,8 +246,17 @@ struct SceneRenderer::Impl {
     glUniform3fv(meshProgram.Uniform("uGround"), 1, glm::value_ptr(list.ambientGround));
   }
 
+  // Round things first: they mostly stand on floors and before walls (people, trees, a rug on
+  // the shop's floor), so the boxes drawn after fail the depth test where they hide them
+  // instead of being drawn over.
+  static constexpr std::array kDrawOrder = {PrimitiveType::Sphere, PrimitiveType::Cylinder, PrimitiveType::Capsule,
+                                            PrimitiveType::Cone,   PrimitiveType::Box,      PrimitiveType::Plane,
+                                            PrimitiveType::Wedge,  PrimitiveType::Roof};
+  static_assert(kDrawOrder.size() == static_cast<std::size_t>(PrimitiveType::Count));
+
   void DrawMeshes(const DrawList::Batches& batches, Meshes& from) {
-    for (std::size_t i = 0; i < from.size(); ++i) {
+    for (const PrimitiveType type : kDrawOrder) {
+      const auto i = static_cast<std::size_t>(type);
       const auto& batch = batches[i];
       if (batch.empty()) continue;
       MeshBuffers& mesh = from[i];
