@@ -8,6 +8,7 @@
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include "engine/physics/detail/BroadphaseBox.h"
 #include "engine/physics/detail/PhysicsObject.h"
 #include "engine/physics/detail/TriggerOverlap.h"
 
@@ -87,17 +88,12 @@ void BulletWorld::Step(float fixedStep) {
 }
 
 void BulletWorld::WakeBodiesNear(const btCollisionObject& object) {
-  struct Waker final : btBroadphaseAabbCallback {
-    bool process(const btBroadphaseProxy* proxy) override {
-      auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
-      if (!other->isStaticOrKinematicObject()) other->activate();
-      return true;
-    }
-  } waker;
   btVector3 min;
   btVector3 max;
   object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
-  broadphase_->aabbTest(min, max, waker);
+  ForEachInBox(*broadphase_, min, max, [](btCollisionObject& other) {
+    if (!other.isStaticOrKinematicObject()) other.activate();
+  });
 }
 
 }  // namespace engine::detail

@@ -2,13 +2,14 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseProxy.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
-#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
-#include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <LinearMath/btTransform.h>
+
+#include "engine/physics/detail/RoundedCore.h"
 
 namespace engine::detail {
 namespace {
@@ -19,28 +20,15 @@ constexpr btScalar kCoreClearance = 0.01f;
 // Room for rounding in Bullet's normal, against the grazing limit.
 constexpr btScalar kNormalSlack = 1e-4f;
 
-// The ends of the shape's core: the centre twice for a sphere.
-bool CoreEnds(const btConvexShape& shape, const btTransform& pose, btVector3& a, btVector3& b) {
-  if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-    a = b = pose.getOrigin();
-    return true;
-  }
-  if (shape.getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return false;
-  const auto& capsule = static_cast<const btCapsuleShape&>(shape);
-  btVector3 half(0, 0, 0);
-  half[capsule.getUpAxis()] = capsule.getHalfHeight();
-  a = pose(-half);
-  b = pose(half);
-  return true;
-}
-
 }  // namespace
 
 bool SlidesAlongBoxFace(const btConvexShape& moving, const btTransform& from, const btTransform& to,
                         const btCollisionObject& box, btScalar grazing) {
   if (box.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
-  std::array<btVector3, 4> points;
-  if (!CoreEnds(moving, from, points[0], points[1]) || !CoreEnds(moving, to, points[2], points[3])) return false;
+  const std::optional<RoundedCore> start = RoundedCoreOf(moving, from);
+  const std::optional<RoundedCore> end = RoundedCoreOf(moving, to);
+  if (!start || !end) return false;
+  std::array<btVector3, 4> points{start->a, start->b, end->a, end->b};
   const btTransform& pose = box.getWorldTransform();
   for (btVector3& p : points) p = pose.invXform(p);
   const btVector3 move = pose.getBasis().transpose() * (to.getOrigin() - from.getOrigin());

@@ -4,7 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
@@ -23,6 +22,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/detail/BodyObject.h"
+#include "engine/physics/detail/BroadphaseBox.h"
 #include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/detail/CarVehicle.h"
 #include "engine/physics/detail/ColliderObject.h"
@@ -506,18 +506,10 @@ void PhysicsScene::Sweep(const btConvexShape& shape, const btTransform& from, co
   shape.getAabb(to, endMin, endMax);
   min.setMin(endMin);
   max.setMax(endMax);
-  struct Collect final : btBroadphaseAabbCallback {
-    Collect(const btCollisionWorld::ConvexResultCallback& r, std::vector<btCollisionObject*>& out) : result(r), found(out) {}
-    bool process(const btBroadphaseProxy* proxy) override {
-      if (result.needsCollision(const_cast<btBroadphaseProxy*>(proxy)))
-        found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
-      return true;
-    }
-    const btCollisionWorld::ConvexResultCallback& result;
-    std::vector<btCollisionObject*>& found;
-  } collect(result, sweepCandidates_);
   sweepCandidates_.clear();
-  bullet_.world().getBroadphase()->aabbTest(min, max, collect);
+  ForEachInBox(*bullet_.world().getBroadphase(), min, max, [&](btCollisionObject& object) {
+    if (result.needsCollision(object.getBroadphaseHandle())) sweepCandidates_.push_back(&object);
+  });
   for (btCollisionObject* candidate : sweepCandidates_) {
     if (result.m_closestHitFraction == 0) break;  // nothing can come nearer
     if (SlidesAlongBoxFace(shape, from, to, *candidate, kGrazing)) continue;  // a hit it would ignore

@@ -6,10 +6,10 @@
 #include <BulletCollision/BroadphaseCollision/btBroadphaseProxy.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
-#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
-#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <LinearMath/btAabbUtil2.h>
 
+#include "engine/physics/detail/RoundedCore.h"
 #include "engine/physics/detail/SurfaceSettings.h"
 
 namespace engine::detail {
@@ -18,13 +18,6 @@ namespace {
 // Bullet's box test widens its edge-against-edge axes by this much, so that parallel edges
 // do not divide by nearly nothing.
 constexpr btScalar kEdgeAxisFudge = 1e-5f;
-
-// A sphere (a point) or a capsule (a segment), with its radius.
-struct Rounded {
-  btVector3 a;
-  btVector3 b;
-  btScalar radius;
-};
 
 bool IsRounded(const btCollisionShape& shape) {
   return shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE || shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
@@ -39,14 +32,8 @@ bool Answered(const btCollisionShape& x, const btCollisionShape& y) {
   return !((xCapsule && yBox) || (xBox && yCapsule));  // Bullet's answer needs its general solver
 }
 
-Rounded RoundedOf(const btCollisionShape& shape, const btTransform& pose) {
-  if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE)
-    return {pose.getOrigin(), pose.getOrigin(), static_cast<const btSphereShape&>(shape).getRadius()};
-  const auto& capsule = static_cast<const btCapsuleShape&>(shape);
-  btVector3 half(0, 0, 0);
-  half[capsule.getUpAxis()] = capsule.getHalfHeight();
-  return {pose(-half), pose(half), capsule.getRadius()};
-}
+// Only for the spheres and capsules Answered lets through.
+RoundedCore RoundedOf(const btCollisionShape& shape, const btTransform& pose) { return *RoundedCoreOf(shape, pose); }
 
 // Squared distance between the segments p0-p1 and q0-q1 (either may be a point).
 btScalar SegmentDistance2(const btVector3& p0, const btVector3& p1, const btVector3& q0, const btVector3& q1) {
@@ -82,13 +69,13 @@ btScalar SegmentDistance2(const btVector3& p0, const btVector3& p1, const btVect
   return ((p0 + d1 * s) - (q0 + d2 * t)).length2();
 }
 
-bool RoundedTouch(const Rounded& x, const Rounded& y, btScalar allowance) {
+bool RoundedTouch(const RoundedCore& x, const RoundedCore& y, btScalar allowance) {
   const btScalar reach = x.radius + y.radius + allowance;
   return SegmentDistance2(x.a, x.b, y.a, y.b) <= reach * reach;
 }
 
 // Bullet measures a sphere against the box's inner core, rounded outwards by the margin.
-bool SphereTouchesBox(const Rounded& sphere, const btBoxShape& box, const btTransform& pose) {
+bool SphereTouchesBox(const RoundedCore& sphere, const btBoxShape& box, const btTransform& pose) {
   const btVector3 core = box.getHalfExtentsWithoutMargin();
   const btVector3 centre = pose.invXform(sphere.a);
   btVector3 nearest = centre;
@@ -141,12 +128,6 @@ bool ShapesTouch(const btCollisionShape& x, const btTransform& poseX, const btCo
   return RoundedTouch(RoundedOf(x, poseX), RoundedOf(y, poseY), spheres ? 0 : kTouchDistance);
 }
 
-bool BoxesMeet(const btVector3& minX, const btVector3& maxX, const btVector3& minY, const btVector3& maxY) {
-  for (int i = 0; i < 3; ++i)
-    if (minX[i] > maxY[i] || maxX[i] < minY[i]) return false;
-  return true;
-}
-
 }  // namespace
 
 bool FindTriggerOverlaps(const btCollisionObject& trigger, const btCollisionObject& other, std::vector<int>& parts) {
@@ -178,9 +159,9 @@ bool FindTriggerOverlaps(const btCollisionObject& trigger, const btCollisionObje
     btVector3 min;
     btVector3 max;
     part.getAabb(partOffset, min, max);
-    if (!BoxesMeet(min, max, localMin, localMax)) continue;
+    if (!TestAabbAgainstAabb2(min, max, localMin, localMax)) continue;
     part.getAabb(partPose, min, max);
-    if (!BoxesMeet(min, max, worldMin, worldMax)) continue;
+    if (!TestAabbAgainstAabb2(min, max, worldMin, worldMax)) continue;
     if (ShapesTouch(shape, pose, part, partPose)) parts.push_back(i);
   }
   return true;

@@ -1,9 +1,9 @@
 #include "engine/physics/detail/WheelRaycaster.h"
 
-#include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include "engine/physics/detail/BroadphaseBox.h"
 #include "engine/physics/detail/PhysicsObject.h"
 #include "engine/physics/detail/ShapeRaycast.h"
 
@@ -17,22 +17,14 @@ constexpr btScalar kGatherPadding = 1e-3f;
 }  // namespace
 
 void WheelRaycaster::Gather(const btVector3& min, const btVector3& max) {
-  struct Collect final : btBroadphaseAabbCallback {
-    Collect(const btRigidBody& self, std::vector<const btCollisionObject*>& out) : self_(self), out_(out) {}
-    bool process(const btBroadphaseProxy* proxy) override {
-      const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-      const PhysicsObject* info = InfoOf(object);
-      if (object != &self_ && info && !info->trigger) out_.push_back(object);
-      return true;
-    }
-    const btRigidBody& self_;
-    std::vector<const btCollisionObject*>& out_;
-  } collect(chassis_, candidates_);
   const btVector3 padding(kGatherPadding, kGatherPadding, kGatherPadding);
   min_ = min - padding;
   max_ = max + padding;
   candidates_.clear();
-  world_.getBroadphase()->aabbTest(min_, max_, collect);
+  ForEachInBox(*world_.getBroadphase(), min_, max_, [this](const btCollisionObject& object) {
+    const PhysicsObject* info = InfoOf(&object);
+    if (&object != &chassis_ && info && !info->trigger) candidates_.push_back(&object);
+  });
   gathered_ = true;
 }
 
