@@ -6,6 +6,7 @@
 #include "Scripts/Services/UserDataService.h"
 #include "engine/di/Container.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Settings.h"
 
 void QuestManager::InjectDependencies(engine::Container& container) {
   Construct(container.Resolve<UserDataService>());
@@ -30,6 +31,8 @@ void QuestManager::Start() {
     currentQuestIndex = 0;
   }
   onQuestChanged.Raise(CurrentQuest());
+  // A quest taken before a restart is taken again, without another advertisement.
+  if (engine::Settings::GetInt(kTakenQuestKey, -1) == currentQuestIndex && CurrentQuest()->canSetup) Activate();
 }
 
 QuestTrigger* QuestManager::CurrentQuest() const {
@@ -42,11 +45,17 @@ void QuestManager::SetupCurrentQuest() {
   if (!quest || quest->setUp) return;
   // Not waited for: the quest is set up whether or not an advertisement shows.
   if (AdsManager* ads = AdsManager::instance.get()) ads->ShowInterstitial(nullptr);
+  Activate();
+}
+
+void QuestManager::Activate() {
+  QuestTrigger* quest = CurrentQuest();
   quest->SetupQuest();
   if (!quest->setUp) return;  // the quest refused (it logged why): nothing to activate or save
   onQuestActivated.Raise(quest);
   _userData->UserData.CurrentQuest = currentQuestIndex;
   _userData->RequestSave();
+  engine::Settings::SetInt(kTakenQuestKey, currentQuestIndex);
 }
 
 void QuestManager::SkipCurrentQuest() {
@@ -63,9 +72,18 @@ void QuestManager::ChangeToNextQuest() {
   if (quests.empty()) return;
   const auto n = static_cast<std::int32_t>(quests.size());
   if (QuestTrigger* leaving = CurrentQuest(); leaving->setUp) leaving->DesetupQuest();
-  currentQuestIndex = (currentQuestIndex + 1) % n;
-  // At most one quest is stepped over; the one after it is taken whatever its flag.
-  if (!CurrentQuest()->canSetup) currentQuestIndex = (currentQuestIndex + 1) % n;
+  engine::Settings::DeleteKey(kTakenQuestKey);
+  // Every quest that cannot be set up is stepped over (the one just left included); when
+  // none can, the next one is offered all the same, there being nothing better to offer.
+  std::int32_t next = (currentQuestIndex + 1) % n;
+  for (std::int32_t step = 1; step <= n; ++step) {
+    const std::int32_t candidate = (currentQuestIndex + step) % n;
+    if (quests[static_cast<std::size_t>(candidate)]->canSetup) {
+      next = candidate;
+      break;
+    }
+  }
+  currentQuestIndex = next;
   // Kept in the record at once: a restart offers this quest, not the one just done again
   // (with its reward paid again). The record reaches the file with the money.
   _userData->UserData.CurrentQuest = currentQuestIndex;

@@ -27,6 +27,10 @@ class QuestManager : public engine::Component {
   // The quest just set up.
   static inline engine::Event<QuestTrigger*> onQuestActivated;
 
+  // Stored setting: the index of the quest taken and not yet done or skipped (the save
+  // file's record keeps only which quest is current), so a restart takes it again.
+  static constexpr const char* kTakenQuestKey = "QuestTaken";
+
   std::vector<engine::Ptr<QuestTrigger>> quests;
   std::int32_t currentQuestIndex = 0;
 
@@ -49,6 +53,9 @@ class QuestManager : public engine::Component {
   QuestTrigger* CurrentQuest() const;
 
  private:
+  // Sets the current quest up and keeps it as the one taken.
+  void Activate();
+
   UserDataService* _userData = nullptr;
   engine::Connection questComplete_;
 };

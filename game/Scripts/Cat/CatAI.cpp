@@ -69,7 +69,9 @@ engine::Task CatAI::ProcessAI() {
 
 void CatAI::WarnOfFatalBlow(bool attacking) {
   const CatController* theirs = PlayersController();
-  const bool fatal = attacking && theirs && theirs->IsAlive() && theirs->currentHealth <= controller->attackDamage;
+  // A beaten rival strikes no one: its controller ignores the input.
+  const bool fatal = attacking && controller->IsAlive() && theirs && theirs->IsAlive() &&
+                     theirs->currentHealth <= controller->attackDamage;
   if (fatal && !fatalBlowAnnounced) UIManager::OnCatDieReason.Raise(kDeathReason);
   fatalBlowAnnounced = fatal;
 }

@@ -110,6 +110,7 @@ void CatController::Jump(bool inAir) {
 
 void CatController::Attack(bool inAir) {
   if (inAir) return;
+  if (!crouching && aimHasTarget) LoseAim();  // stood up: the aim is over
   if (crouching) {
     if (DamagableTarget* found = CheckForSpecialAttack()) {
       target = found;
@@ -130,12 +131,20 @@ DamagableTarget* CatController::CheckForSpecialAttack() {
   engine::RaycastHit hit;
   if (engine::Physics::Raycast(raycastPoint->position(), transform().forward(), hit, specialAttackDistance)) {
     if (auto* found = hit.collider->gameObject().GetComponent<DamagableTarget>()) {
+      aimHasTarget = true;
       Target::OnPlayerEnter.Raise();
       return found;
     }
   }
-  Target::OnPlayerExit.Raise();
+  if (aimHasTarget) LoseAim();
   return nullptr;
+}
+
+void CatController::LoseAim() {
+  // Once, when the target is left: every frame would stop the attack button's pulse at a
+  // bowl the cat stands at.
+  aimHasTarget = false;
+  Target::OnPlayerExit.Raise();
 }
 
 void CatController::PerformSpecialAttack(DamagableTarget& leapTarget) {

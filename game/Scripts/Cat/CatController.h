@@ -91,10 +91,12 @@ class CatController : public engine::Component {
   void Attack(bool inAir);
   void RotateOnCollision();
   DamagableTarget* CheckForSpecialAttack();
+  void LoseAim();
   void PerformSpecialAttack(DamagableTarget& leapTarget);
   engine::Task FlyTowardsTarget(engine::Ptr<engine::Transform> leapTarget);
   glm::vec3 AirCheckOrigin() const;
 
+  bool aimHasTarget = false;  // the crouching aim found a target in its last check
   int revivals = 0;
   double reviveGraceEnds = 0;  // game time
 };

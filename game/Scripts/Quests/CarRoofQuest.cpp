@@ -13,10 +13,10 @@ bool Holds(const std::vector<engine::Ptr<DestinationArea>>& areas, const Destina
 }  // namespace
 
 bool CarRoofQuest::CanPickEnough() const {
-  // Draws reach every entry but the last; duplicates in the list count once.
+  // Duplicates in the list count once.
   std::vector<engine::Ptr<DestinationArea>> distinct;
-  for (std::size_t i = 0; i + 1 < destinationPoints.size(); ++i)
-    if (!Holds(distinct, destinationPoints[i].get())) distinct.push_back(destinationPoints[i]);
+  for (const auto& area : destinationPoints)
+    if (!Holds(distinct, area.get())) distinct.push_back(area);
   return static_cast<int>(distinct.size()) >= kRoofsToVisit;
 }
 
@@ -25,13 +25,12 @@ void CarRoofQuest::SetupQuest() {
   if (!CanPickEnough()) {
     engine::Log::Error("CarRoofQuest on '" + gameObject().Path() + "' cannot pick " +
                        std::to_string(kRoofsToVisit) + " different roof areas from its " +
-                       std::to_string(destinationPoints.size()) + " destinationPoints (the last is never picked, " +
-                       "so it needs " + std::to_string(kRoofsToVisit) + " different ones before it); not set up");
+                       std::to_string(destinationPoints.size()) + " destinationPoints; not set up");
     return;
   }
   const int count = static_cast<int>(destinationPoints.size());
   while (static_cast<int>(selectedDestinationPoints.size()) < kRoofsToVisit) {
-    const auto& drawn = destinationPoints[static_cast<std::size_t>(engine::Random::Range(0, count - 1))];
+    const auto& drawn = destinationPoints[static_cast<std::size_t>(engine::Random::Range(0, count))];
     if (!Holds(selectedDestinationPoints, drawn.get())) selectedDestinationPoints.push_back(drawn);
   }
   setUp = true;

@@ -1,8 +1,8 @@
 #pragma once
-// Jump onto three car roofs picked at random from the candidate areas: completes in the
-// quest zone once every picked area has been entered since set-up. The last candidate is
-// never picked, so at least four are needed. The picked areas show their markers until
-// reached (or until the quest is taken down).
+// Jump onto three car roofs picked at random from the candidate areas (any of them, each
+// at most once): completes in the quest zone once every picked area has been entered since
+// set-up. The picked areas show their markers until reached (or until the quest is taken
+// down).
 #include <vector>
 
 #include "Scripts/Quests/DestinationArea.h"

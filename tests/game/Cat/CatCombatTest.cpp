@@ -190,19 +190,25 @@ TEST_F(CatWorld, ARevivalBeforeTheAnnouncementCancelsIt) {
   EXPECT_TRUE(cat->isAlive);
 }
 
-TEST_F(CatWorld, CrouchingAimRaisesATargetEventEveryFrame) {
+TEST_F(CatWorld, TheCrouchingAimRaisesEnterEveryFrameAndExitOnceItsTargetIsLost) {
   TargetEvents events;
   cat->ApplyInput(0, 0, true, false, false);
   Step(5);
-  EXPECT_EQ(events.exits, 5) << "nothing ahead";
-  EXPECT_EQ(events.enters, 0);
+  EXPECT_EQ(events.exits, 0) << "nothing ahead, nothing left";
   Dummy* dummy = MakeDummy({0, 0, 3});
   Step(5);
   EXPECT_EQ(events.enters, 5);
   EXPECT_EQ(cat->target.get(), dummy) << "the aim sets the current target";
+  dummy->transform().SetPosition({5, 0, 3});
+  Step(5);
+  EXPECT_EQ(events.exits, 1) << "once, when the target left the aim";
+  EXPECT_EQ(events.enters, 5);
+  dummy->transform().SetPosition({0, 0, 3});
+  Step(2);
   cat->ApplyInput(0, 0, false, false, false);
   Step(5);
-  EXPECT_EQ(events.enters + events.exits, 10) << "standing up ends the aim's events";
+  EXPECT_EQ(events.enters, 7);
+  EXPECT_EQ(events.exits, 2) << "standing up leaves the aim's target, once";
 }
 
 class Leap : public CatWorld {

@@ -151,6 +151,19 @@ TEST_F(ChaseWorld, TheRivalsFatalBlowIsAnnouncedBeforeThePlayerDies) {
   EXPECT_TRUE(heard[0].catAlive) << "told before the death";
 }
 
+TEST_F(ChaseWorld, ABeatenRivalAnnouncesNoFatalBlow) {
+  BuildMesh();
+  CatAI* rival = Spawn<CatAI>("RivalCat", {0, 0, 0});
+  cat->RecieveDamage(cat->maxHealth - 1);
+  Step();
+  rival->RecieveDamage(1000);
+  heard.clear();
+  Place({0, 0, 0.6f});
+  Step(60);
+  EXPECT_TRUE(heard.empty()) << heard.front().reason;
+  EXPECT_TRUE(cat->IsAlive());
+}
+
 TEST_F(ChaseWorld, APlayerWhoStrikesWhenTheRivalIsCloseWinsTheFight) {
   BuildMesh();
   CatAI* rival = Spawn<CatAI>("RivalCat", {0, 0, 0});

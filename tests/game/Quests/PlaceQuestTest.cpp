@@ -56,7 +56,7 @@ class CarRoofs : public PlaceQuests {
   std::vector<DestinationArea*> roofs;
 };
 
-TEST_F(CarRoofs, ThreeDistinctAreasArePickedAndTheLastCandidateNever) {
+TEST_F(CarRoofs, ThreeDistinctAreasArePickedFromAllTheCandidates) {
   engine::Random::InitState(7);
   Build(5);
   std::set<DestinationArea*> everPicked;
@@ -68,14 +68,15 @@ TEST_F(CarRoofs, ThreeDistinctAreasArePickedAndTheLastCandidateNever) {
     everPicked.insert(picked.begin(), picked.end());
     quest->DesetupQuest();
   }
-  EXPECT_EQ(everPicked, (std::set<DestinationArea*>{roofs[0], roofs[1], roofs[2], roofs[3]}));
+  EXPECT_EQ(everPicked, (std::set<DestinationArea*>{roofs[0], roofs[1], roofs[2], roofs[3], roofs[4]}));
 }
 
 TEST_F(CarRoofs, TheProgressCountsDownAsPickedRoofsAreReached) {
   Build(4);
   for (auto* roof : roofs) Enter(*roof);  // before set-up: cleared again if picked
   quest->SetupQuest();
-  roofs[3]->reached = true;  // never picked, so never counted
+  for (auto* roof : roofs)  // the one not picked was reached, but does not count
+    if (!Picked().contains(roof)) EXPECT_TRUE(roof->reached);
   StandIn(*quest);
   std::vector<DestinationArea*> picked;
   for (const auto& a : quest->selectedDestinationPoints) picked.push_back(a.get());
@@ -114,8 +115,8 @@ TEST_F(CarRoofs, TooFewAreasRefuseToSetUpInsteadOfLoopingForEver) {
   const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
     if (level == engine::LogLevel::Error) errors.emplace_back(line);
   });
-  Build(4);
-  quest->destinationPoints[1] = quest->destinationPoints[0];  // four entries, only three different
+  Build(3);
+  quest->destinationPoints[1] = quest->destinationPoints[0];  // three entries, only two different
   quest->SetupQuest();
   engine::Log::RemoveSink(sink);
   EXPECT_FALSE(quest->setUp);

@@ -4,6 +4,7 @@
 #include "Scripts/QuestManager.h"
 #include "Scripts/AdsManager.h"
 #include "engine/ads/AdService.h"
+#include "engine/platform/Settings.h"
 #include "tests/game/Quests/QuestFixture.h"
 
 namespace {
@@ -16,6 +17,7 @@ class QuestSequence : public questtest::QuestWorld {
   // Quests named A, B, C... with the given canSetup flags, and a manager over them that
   // starts from savedIndex.
   void Build(const std::vector<bool>& canSetup, int savedIndex = 0) {
+    engine::Settings::DeleteAll();
     service.UserData.CurrentQuest = savedIndex;
     for (std::size_t i = 0; i < canSetup.size(); ++i) {
       auto* quest = AddQuest<ScriptedQuest>(std::string(1, static_cast<char>('A' + i)));
@@ -27,6 +29,18 @@ class QuestSequence : public questtest::QuestWorld {
     manager->Construct(service);
     for (auto* q : quests) manager->quests.emplace_back(q);
     world.Step(kFrame);  // the manager's first run
+  }
+
+  // The game started again over the same record and stored settings: a new manager over
+  // quests that are all idle again.
+  void Restart() {
+    for (auto* q : quests) q->setUp = false;
+    manager->gameObject().SetActive(false);
+    log.clear();
+    manager = world.CreateObject("QuestsAgain")->AddComponent<QuestManager>();
+    manager->Construct(service);
+    for (auto* q : quests) manager->quests.emplace_back(q);
+    world.Step(kFrame);
   }
 
   void Complete(ScriptedQuest& quest) {
@@ -88,6 +102,25 @@ TEST_F(QuestSequence, ASavedQuestThatMayNotBeSetUpIsSetUpWhenOffered) {
   EXPECT_TRUE(quests[0]->setUp);
 }
 
+TEST_F(QuestSequence, AQuestTakenBeforeARestartIsTakenAgain) {
+  Build({true, true}, 1);
+  manager->SetupCurrentQuest();
+  Restart();
+  EXPECT_EQ(log, (Log{"offer B", "setup B", "active B"}));
+}
+
+TEST_F(QuestSequence, AQuestDoneOrSkippedIsOnlyOfferedAfterARestart) {
+  Build({true, true, true});
+  manager->SetupCurrentQuest();
+  Complete(*quests[0]);
+  Restart();
+  EXPECT_EQ(log, (Log{"offer B"})) << "done";
+  manager->SetupCurrentQuest();
+  manager->OnLevelSkip();
+  Restart();
+  EXPECT_EQ(log, (Log{"offer C"})) << "skipped";
+}
+
 TEST_F(QuestSequence, CompletionRunsTheSequenceWithTheManagerAdvancingInsideIt) {
   Build({true, true});
   manager->SetupCurrentQuest();
@@ -121,15 +154,13 @@ struct AdvanceCase {
 
 class QuestAdvance : public QuestSequence, public testing::WithParamInterface<AdvanceCase> {};
 
-TEST_P(QuestAdvance, StepsOverAtMostOneQuest) {
+TEST_P(QuestAdvance, StepsOverEveryQuestThatCannotBeSetUp) {
   const AdvanceCase& c = GetParam();
   Build(c.canSetup, c.from);
   manager->SetupCurrentQuest();
   Complete(*quests[static_cast<std::size_t>(c.from)]);
   EXPECT_EQ(manager->currentQuestIndex, c.to);
   ASSERT_EQ(manager->CurrentQuest(), quests[static_cast<std::size_t>(c.to)]);
-  manager->SetupCurrentQuest();
-  EXPECT_TRUE(quests[static_cast<std::size_t>(c.to)]->setUp) << "whatever its own flag";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,9 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(AdvanceCase{"ToTheNext", {true, true, true, true}, 1, 2},
                     AdvanceCase{"LastWrapsToFirst", {true, true, true, true}, 3, 0},
                     AdvanceCase{"OverOneRecorded", {true, false, true, true}, 0, 2},
-                    AdvanceCase{"OnlyOneOfTwoRecorded", {true, false, false, true}, 0, 2},
+                    AdvanceCase{"OverTwoRecorded", {true, false, false, true}, 0, 3},
+                    AdvanceCase{"OverThreeRecordedToTheFirst", {true, true, false, false, false}, 1, 0},
                     AdvanceCase{"OverTheFirstAfterWrapping", {false, true, true}, 2, 1},
-                    AdvanceCase{"BackOntoItself", {true, false}, 0, 0}),
+                    AdvanceCase{"BackOntoItself", {true, false}, 0, 0},
+                    AdvanceCase{"NoneCanBeSetUp", {false, false, false}, 0, 1}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(QuestSequence, SkippingAnOfferedQuestDoesNotTakeItDown) {
