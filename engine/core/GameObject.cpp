@@ -32,6 +32,11 @@ std::string GameObject::Path() const {
   return parent ? parent->Path() + "/" + name : name;
 }
 
+const std::string& GameObject::sourceFile() const {
+  static const std::string none;
+  return sourceFile_ ? *sourceFile_ : none;
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool wasActive = activeInHierarchy();

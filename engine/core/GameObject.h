@@ -52,6 +52,11 @@ class GameObject final : public Object {
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   std::string Path() const;  // "Root/Child/This"
+  // The scene or template file the loaders built this object from (copies of a template
+  // keep the template's); empty for objects made in code. Errors found after loading name it.
+  const std::string& sourceFile() const;
+  void SetSourceFile(std::shared_ptr<const std::string> file) { sourceFile_ = std::move(file); }
+  void SetSourceFileAs(const GameObject& original) { sourceFile_ = original.sourceFile_; }
   GameObject* ParentObject() const;
 
  private:
@@ -68,6 +73,7 @@ class GameObject final : public Object {
   void Deactivate();  // this subtree became inactive in the hierarchy
 
   std::vector<std::unique_ptr<Component>> components_;
+  std::shared_ptr<const std::string> sourceFile_;  // shared by every object of the file
   Transform* transform_ = nullptr;
   World* world_ = nullptr;
   bool activeSelf_ = true;

@@ -6,9 +6,13 @@
 //     f.Required("body", &CatController::body);
 //   }
 //
-// A required field is a reference (object, transform, component, template, asset) the
-// component cannot work without: the loader refuses a scene or template that leaves it
-// empty. Every other reference is optional and checked where it is used.
+// A required field is a reference (object, transform, component, template, asset), or a
+// list of them, that the component cannot work without: the loader refuses a scene or
+// template that leaves it empty, or leaves an entry of the list empty, naming the entry
+// ("QuestManager.quests[2]"); a required list may also ask for a least number of entries.
+// Every other reference is optional and checked wherever it is used. A template field
+// that the code copies and then counts on names what the copy must carry:
+// TemplateOf<MouseAI> refuses, when loaded, a template whose root has no MouseAI.
 //
 // The scene loader fills them from JSON and the template copier copies them; the
 // supported member types are those with a FieldTraits specialisation below (numbers,
@@ -19,8 +23,10 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <stdexcept>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -42,6 +48,8 @@ class Component;
 class GameObject;
 class Transform;
 class Template;
+template <class T>
+class TemplateOf;
 class Assets;
 
 using Json = nlohmann::json;
@@ -77,6 +85,15 @@ class LoadContext {
     return static_cast<E>(ReadEnum(v, names, static_cast<int>(N), what));
   }
   std::size_t ArraySize(const Json& v) const;
+  // read() for entry `index` of a list, with "[index]" after the field in any error it
+  // raises (and in the errors of the references it leaves to be resolved later).
+  template <class Fn>
+  void ReadEntry(std::size_t index, Fn&& read) {
+    const std::size_t length = field_.size();
+    field_ += "[" + std::to_string(index) + "]";
+    read();
+    field_.resize(length);
+  }
   const Json& ArrayElement(const Json& v, std::size_t index) const;
   bool IsNull(const Json& v) const;
 
@@ -207,12 +224,20 @@ struct FieldTraits<std::shared_ptr<const T>> {
   static bool IsEmpty(const std::shared_ptr<const T>& value) { return !value; }
 };
 
+// Typed templates (Template.h): the template's root must carry a T.
+template <class T>
+struct FieldTraits<TemplateOf<T>> {
+  static void Load(const Json& v, TemplateOf<T>& out, LoadContext& ctx);
+  static bool IsEmpty(const TemplateOf<T>& value) { return !value; }
+};
+
 template <class T>
 struct FieldTraits<std::vector<T>> {
   static void Load(const Json& v, std::vector<T>& out, LoadContext& ctx) {
     const std::size_t n = ctx.ArraySize(v);
     out.assign(n, T{});
-    for (std::size_t i = 0; i < n; ++i) FieldTraits<T>::Load(ctx.ArrayElement(v, i), out[i], ctx);
+    for (std::size_t i = 0; i < n; ++i)
+      ctx.ReadEntry(i, [&] { FieldTraits<T>::Load(ctx.ArrayElement(v, i), out[i], ctx); });
   }
   static void Copy(const std::vector<T>& from, std::vector<T>& to, const CloneMap& map) {
     to.resize(from.size());
@@ -225,6 +250,11 @@ template <class T>
 concept CanBeEmpty = requires(const T& value) {
   { FieldTraits<T>::IsEmpty(value) } -> std::same_as<bool>;
 };
+
+// Lists of such types: each entry can be empty.
+template <class T>
+concept EntriesCanBeEmpty = requires { typename T::value_type; } && std::same_as<T, std::vector<typename T::value_type>> &&
+                            CanBeEmpty<typename T::value_type>;
 
 template <class T>
 concept HasCustomCopy = requires(const T& a, T& b, const CloneMap& m) { FieldTraits<T>::Copy(a, b, m); };
@@ -243,10 +273,12 @@ class FieldDesc {
   virtual ~FieldDesc() = default;
   virtual void Load(Component& target, const Json& value, LoadContext& ctx) const = 0;
   virtual void Copy(const Component& from, Component& to, const CloneMap& map) const = 0;
-  // A required field that is empty on the component.
-  virtual bool IsMissing(const Component& target) const = 0;
+  // Where a required field is empty on the component: "" for the field itself, "[i]" for
+  // an empty entry of a list, "" too for a list shorter than minEntries; nothing when it is set.
+  virtual std::optional<std::string> MissingPart(const Component& target) const = 0;
   const std::string name;
   bool required = false;
+  std::size_t minEntries = 0;  // of a required list
 };
 
 template <class C, class M>
@@ -259,11 +291,17 @@ class MemberField final : public FieldDesc {
   void Copy(const Component& from, Component& to, const CloneMap& map) const override {
     CopyValue(static_cast<const C&>(from).*member_, static_cast<C&>(to).*member_, map);
   }
-  bool IsMissing(const Component& target) const override {
-    if constexpr (CanBeEmpty<M>)
-      return required && FieldTraits<M>::IsEmpty(static_cast<const C&>(target).*member_);
-    else
-      return false;
+  std::optional<std::string> MissingPart(const Component& target) const override {
+    if (!required) return std::nullopt;
+    const M& value = static_cast<const C&>(target).*member_;
+    if constexpr (CanBeEmpty<M>) {
+      if (FieldTraits<M>::IsEmpty(value)) return std::string();
+    } else if constexpr (EntriesCanBeEmpty<M>) {
+      if (value.size() < minEntries) return std::string();
+      for (std::size_t i = 0; i < value.size(); ++i)
+        if (FieldTraits<typename M::value_type>::IsEmpty(value[i])) return "[" + std::to_string(i) + "]";
+    }
+    return std::nullopt;
   }
 
  private:
@@ -286,7 +324,7 @@ class RangedField final : public FieldDesc {
   void Copy(const Component& from, Component& to, const CloneMap&) const override {
     static_cast<C&>(to).*member_ = static_cast<const C&>(from).*member_;
   }
-  bool IsMissing(const Component&) const override { return false; }
+  std::optional<std::string> MissingPart(const Component&) const override { return std::nullopt; }
 
  private:
   static std::string FormatNumber(M n) {
@@ -320,12 +358,16 @@ class FieldList {
     out_.push_back(std::make_unique<RangedField<C, M>>(name, static_cast<M C::*>(member), min, max));
     return *this;
   }
-  // A reference the component cannot work without (see the top of this file).
+  // A reference the component cannot work without (see the top of this file); for a list,
+  // every entry must be set and there must be at least minEntries of them.
   template <class M, class Owner>
-  FieldList& Required(const char* name, M Owner::*member) {
-    static_assert(CanBeEmpty<M>, "only references, templates and assets can be required");
+  FieldList& Required(const char* name, M Owner::*member, std::size_t minEntries = 0) {
+    static_assert(CanBeEmpty<M> || EntriesCanBeEmpty<M>,
+                  "only references, templates and assets, or lists of them, can be required");
+    if (minEntries > 0 && !EntriesCanBeEmpty<M>) throw std::logic_error("only a list has entries to count");
     (*this)(name, member);
     out_.back()->required = true;
+    out_.back()->minEntries = minEntries;
     return *this;
   }
 
@@ -341,6 +383,7 @@ std::string TypeDisplayName(const std::type_info& type);
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Template.h"
 
 namespace engine {
 
@@ -361,6 +404,15 @@ void FieldTraits<Ptr<T>>::Load(const Json& v, Ptr<T>& out, LoadContext& ctx) {
       out = found;
     }
   });
+}
+
+template <class T>
+void FieldTraits<TemplateOf<T>>::Load(const Json& v, TemplateOf<T>& out, LoadContext& ctx) {
+  const Template* read = nullptr;
+  FieldTraits<const Template*>::Load(v, read, ctx);
+  if (read && !read->root().GetComponent<T>())
+    ctx.Fail("template '" + read->name() + "' has no " + detail::TypeDisplayName(typeid(T)));
+  out = TemplateOf<T>(read);
 }
 
 template <class T>

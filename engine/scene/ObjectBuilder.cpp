@@ -113,16 +113,24 @@ class Builder final : public LoadContext {
         const ComponentType* type = component->type();
         if (!type) continue;
         for (const auto& field : type->fields) {
-          if (!field->IsMissing(*component)) continue;
+          const std::optional<std::string> part = field->MissingPart(*component);
+          if (!part) continue;
           objectPath_ = object->Path();
-          field_ = type->name + "." + field->name;
+          field_ = type->name + "." + field->name + *part;
+          if (part->empty() && field->minEntries > 0)
+            Fail("required: at least " + std::to_string(field->minEntries) +
+                 (field->minEntries == 1 ? " entry" : " entries"));
           Fail("required, but not set");
         }
       }
     }
   }
 
-  BuiltObjects Take() { return {std::move(objects_), std::move(roots_)}; }
+  BuiltObjects Take() {
+    const auto file = std::make_shared<const std::string>(file_);
+    for (const auto& object : objects_) object->SetSourceFile(file);
+    return {std::move(objects_), std::move(roots_)};
+  }
 
   std::string Location() const override {
     std::string text = file_;

@@ -10,4 +10,10 @@ struct SceneDataError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+class GameObject;
+
+// A check a component makes after loading: "<file>: object '<path>': <message>", with the
+// file the object was read from (GameObject::sourceFile), when it was read from one.
+SceneDataError ObjectDataError(const GameObject& object, const std::string& message);
+
 }  // namespace engine

@@ -31,6 +31,7 @@ std::vector<std::unique_ptr<GameObject>> CloneTree(const GameObject& root) {
     pending.pop_back();
     auto copy = std::make_unique<GameObject>(original->name);
     GameObject& c = *copy;
+    c.SetSourceFileAs(*original);
     c.tag = original->tag;
     c.layer = original->layer;
     c.SetActive(original->activeSelf());

@@ -32,6 +32,21 @@ class Template {
 
 using TemplateRef = const Template*;
 
+// A template whose root carries a T, for the fields of code that copies it and then counts
+// on the T: the loader refuses a template without one (Fields.h). Reads as a TemplateRef.
+template <class T>
+class TemplateOf {
+ public:
+  TemplateOf() = default;
+  TemplateOf(TemplateRef checked) : template_(checked) {}  // NOLINT: code that sets one has checked it
+  operator TemplateRef() const { return template_; }  // NOLINT: reads like the plain pointer
+  const Template& operator*() const { return *template_; }
+  TemplateRef operator->() const { return template_; }
+
+ private:
+  TemplateRef template_ = nullptr;
+};
+
 // A detached copy of an object tree (root first), with references inside it remapped.
 std::vector<std::unique_ptr<GameObject>> CloneTree(const GameObject& root);
 

@@ -6,14 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/math/Quat.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/scene/SceneDataError.h"
 
-void DayNightManager::Awake() {
-  current = this;
-  if (!Preset)
-    throw engine::SceneDataError("object '" + gameObject().Path() +
-                                 "': DayNightManager field 'Preset': a LightingPreset is required");
-}
+void DayNightManager::Awake() { current = this; }
 
 void DayNightManager::Update() {
   // fmod keeps the sign of the sum, so the clock stays in 0..24 even after a frame longer than a day.

@@ -14,8 +14,9 @@ class DayNightManager : public engine::Component {
 
   template <class F>
   static void DeclareFields(F& f) {
-    f("DirectionalLight", &DayNightManager::DirectionalLight)("Preset", &DayNightManager::Preset)(
-        "speed", &DayNightManager::speed)("TimeOfDay", &DayNightManager::TimeOfDay);
+    f("DirectionalLight", &DayNightManager::DirectionalLight)("speed", &DayNightManager::speed)(
+        "TimeOfDay", &DayNightManager::TimeOfDay);
+    f.Required("Preset", &DayNightManager::Preset);
   }
 
   engine::Ptr<engine::Light> DirectionalLight;  // the sun; may be absent

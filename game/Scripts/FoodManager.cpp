@@ -3,15 +3,8 @@
 #include "Scripts/Interactables/Food.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
-#include "engine/scene/SceneDataError.h"
 
 void FoodManager::Start() {
-  if (foodTemplates.empty())
-    throw engine::SceneDataError("object '" + gameObject().Path() + "': field 'FoodManager.foodTemplates': no food to stock");
-  for (const engine::Template* food : foodTemplates)
-    if (!food || !food->root().GetComponent<Food>())
-      throw engine::SceneDataError("object '" + gameObject().Path() +
-                                   "': field 'FoodManager.foodTemplates': every entry must be a template with Food");
   for (const auto& place : foodPlaces)
     if (place) Stock(place.get());
 }

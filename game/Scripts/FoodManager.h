@@ -9,16 +9,19 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/Template.h"
 
+class Food;
+
 class FoodManager : public engine::Component {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f("foodTemplates", &FoodManager::foodTemplates)("foodPlaces", &FoodManager::foodPlaces);
+    f.Required("foodTemplates", &FoodManager::foodTemplates, 1);
+    f("foodPlaces", &FoodManager::foodPlaces);
   }
 
   static constexpr float kRefillDelay = 90;
 
-  std::vector<const engine::Template*> foodTemplates;
+  std::vector<engine::TemplateOf<Food>> foodTemplates;
   std::vector<engine::Ptr<engine::Transform>> foodPlaces;
 
   void OnEnable() override;

@@ -15,7 +15,7 @@ class QuestManager : public engine::Component {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f("quests", &QuestManager::quests);
+    f.Required("quests", &QuestManager::quests);
   }
   template <class M>
   static void DeclareMethods(M& m) {

@@ -3,6 +3,7 @@
 #include "Scripts/Bootstrap.h"
 #include "Scripts/DamagableTarget.h"
 #include "Scripts/FoodManager.h"
+#include "Scripts/Interactables/Food.h"
 #include "Scripts/LoadScene.h"
 #include "Scripts/Player.h"
 #include "Scripts/PlayerCamera.h"

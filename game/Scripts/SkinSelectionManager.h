@@ -30,7 +30,7 @@ class SkinSelectionManager : public engine::Component {
 
   template <class F>
   static void DeclareFields(F& f) {
-    f("skins", &SkinSelectionManager::skins);
+    f.Required("skins", &SkinSelectionManager::skins, 1);
   }
   template <class M>
   static void DeclareMethods(M& m) {

@@ -27,13 +27,16 @@ struct Damage {
   const char* field;
   const char* value;          // JSON text for the field (or the file); nullptr: the field is left out
   std::vector<std::string> mentions;
+  int entry = -1;             // of a list field: only this entry is set to the value
 };
 void PrintTo(const Damage& c, std::ostream* os) { *os << c.name; }
 
 // Sets (or removes) the field of the first component of the type, anywhere in the file.
 bool EditField(nlohmann::json& node, const Damage& damage) {
   if (node.is_object() && node.value("type", "") == damage.component) {
-    if (damage.value)
+    if (damage.entry >= 0)
+      node.at(damage.field).at(static_cast<std::size_t>(damage.entry)) = "@value@";
+    else if (damage.value)
       node[damage.field] = "@value@";
     else
       node.erase(damage.field);
@@ -92,6 +95,37 @@ INSTANTIATE_TEST_SUITE_P(
                {"Game.scene.json", "field 'PlayerCamera.cameraLookingAtObject'"}},
         Damage{"AttackButtonImage", "templates/TouchControls.json", "AttackButton", "_img", "null",
                {"TouchControls.json", "field 'AttackButton._img'"}},
+        // References the code uses unchecked, list entries among them.
+        Damage{"QuestListEntry", "scenes/Game.scene.json", "QuestManager", "quests", "null",
+               {"Game.scene.json", "field 'QuestManager.quests[2]'", "required"}, 2},
+        Damage{"RoofDestinationEntry", "scenes/Game.scene.json", "CarRoofQuest", "destinationPoints", "null",
+               {"Game.scene.json", "field 'CarRoofQuest.destinationPoints[0]'", "required"}, 0},
+        Damage{"FrontWheelEntry", "templates/Town/Car_Sedan.json", "TrafficAI", "frontWheels", "null",
+               {"Car_Sedan.json", "field 'TrafficAI.frontWheels[1]'", "required"}, 1},
+        Damage{"WalkDestination", "scenes/Game.scene.json", "DestinationQuest", "destination", "null",
+               {"Game.scene.json", "field 'DestinationQuest.destination'", "required"}},
+        Damage{"CatRaycastPoint", "templates/Cat.json", "CatController", "raycastPoint", nullptr,
+               {"Cat.json", "field 'CatController.raycastPoint'", "required"}},
+        Damage{"HudDeathPanel", "templates/Hud.json", "UIManager", "deathPanel", "null", {"field 'UIManager.deathPanel'"}},
+        Damage{"HudDeathReason", "templates/Hud.json", "UIManager", "deathReason", "null", {"field 'UIManager.deathReason'"}},
+        Damage{"HudCompletePanel", "templates/Hud.json", "UIManager", "completePanel", "null",
+               {"field 'UIManager.completePanel'"}},
+        Damage{"HudQuestRewardText", "templates/Hud.json", "UIManager", "questRewardText", "null",
+               {"field 'UIManager.questRewardText'"}},
+        Damage{"HudMoneyParticle", "templates/Hud.json", "UIManager", "moneyParticle", "null",
+               {"field 'UIManager.moneyParticle'"}},
+        Damage{"HudFireworks", "templates/Hud.json", "UIManager", "fireworks", "null", {"field 'UIManager.fireworks'"}},
+        Damage{"HudBlack", "templates/Hud.json", "UIManager", "black", "null", {"field 'UIManager.black'"}},
+        Damage{"HudOk", "templates/Hud.json", "UIManager", "ok", "null", {"field 'UIManager.ok'"}},
+        Damage{"DayNightPreset", "templates/DayNight.json", "DayNightManager", "Preset", "null",
+               {"DayNight.json", "field 'DayNightManager.Preset'", "required"}},
+        // Templates that lack what the code copying them counts on.
+        Damage{"MiceThatAreCrates", "scenes/Game.scene.json", "MouseQuest", "mouseAITemplate", R"({"template": "Town/Crate"})",
+               {"Game.scene.json", "field 'MouseQuest.mouseAITemplate'", "template 'Town/Crate' has no MouseAI"}},
+        Damage{"PlayerThatIsACoin", "scenes/Game.scene.json", "PlayerInstaller", "_player", R"({"template": "Coin"})",
+               {"Game.scene.json", "field 'PlayerInstaller._player'", "template 'Coin' has no Player"}},
+        Damage{"CarThatIsABench", "scenes/Game.scene.json", "CarSpawner", "carTemplates", R"({"template": "Town/Bench"})",
+               {"field 'CarSpawner.carTemplates[0]'", "has no CarNavigator"}, 0},
         // Numbers beyond a double, anywhere.
         Damage{"HugeNumberInTheScene", "scenes/Game.scene.json", "NavMeshSettings", "cellSize", "1e400",
                {"Game.scene.json", "number overflow"}},

@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"object 'Menu'", "field 'LoadScene.scene'", "expected a string"}},
                     BadDataCase{"ShopWithoutSkins",
                                 R"({"objects": [{"name": "Shop", "components": [{"type": "SkinSelectionManagerInstaller"}, {"type": "SkinSelectionManager"}]}]})",
-                                {"object 'Shop'", "field 'SkinSelectionManager.skins'", "no skins"}}),
+                                {"object 'Shop'", "field 'SkinSelectionManager.skins'", "at least 1 entry"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Startup, BadArgumentsStopWithStatusTwo) {

@@ -11,6 +11,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Template.h"
 
+class Food;
+
 class BirdAI : public DamagableTarget {
  public:
   template <class F>
@@ -21,7 +23,7 @@ class BirdAI : public DamagableTarget {
 
   static constexpr float kFlightSeconds = 5;
 
-  engine::TemplateRef drop = nullptr;
+  engine::TemplateOf<Food> drop;  // what the bird leaves to eat
   float speed = 3;  // not scene data
   engine::Ptr<engine::Animator> animator;
   engine::Ptr<CatController> catController;

@@ -16,7 +16,8 @@ class CatController : public engine::Component {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f("raycastPoint", &CatController::raycastPoint)("attackSource", &CatController::attackSource)(
+    f.Required("raycastPoint", &CatController::raycastPoint);
+    f("attackSource", &CatController::attackSource)(
         "voiceSource", &CatController::voiceSource)("damagedSource", &CatController::damagedSource)(
         "specialAttackSpeed", &CatController::specialAttackSpeed)(
         "specialAttackDistance", &CatController::specialAttackDistance)(

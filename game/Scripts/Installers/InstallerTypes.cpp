@@ -3,6 +3,7 @@
 #include "Scripts/Installers/PlayerInstaller.h"
 #include "Scripts/Installers/ServicesInstaller.h"
 #include "Scripts/Installers/SkinSelectionManagerInstaller.h"
+#include "Scripts/Player.h"
 #include "engine/scene/TypeRegistry.h"
 
 void RegisterInstallerTypes() {

@@ -7,13 +7,9 @@
 #include "engine/scene/Template.h"
 
 void PlayerInstaller::InstallBindings(engine::Container& container) {
-  const std::string where = "object '" + gameObject().Path() + "': field 'PlayerInstaller.";
-  if (!_spawnPoint) throw engine::SceneDataError(where + "_spawnPoint': no spawn point");
-  if (!_player) throw engine::SceneDataError(where + "_player': no player template");
-  if (!_player->root().GetComponent<Player>())
-    throw engine::SceneDataError(where + "_player': template '" + _player->name() + "' has no Player");
   if (!_returnFrom.empty() && !_returnPoint)
-    throw engine::SceneDataError(where + "_returnPoint': no point to come back to from '" + _returnFrom + "'");
+    throw engine::ObjectDataError(gameObject(), "field 'PlayerInstaller._returnPoint': no point to come back to from '" +
+                                                    _returnFrom + "'");
   const engine::SceneManager* scenes = engine::SceneManager::Current();
   const bool returning = !_returnFrom.empty() && scenes && scenes->previousSceneName() == _returnFrom;
   const engine::Transform& start = returning ? *_returnPoint : *_spawnPoint;

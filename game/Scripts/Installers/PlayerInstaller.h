@@ -9,18 +9,20 @@
 #include "engine/di/Installer.h"
 #include "engine/scene/Template.h"
 
+class Player;
+
 class PlayerInstaller : public engine::Installer {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f("_spawnPoint", &PlayerInstaller::_spawnPoint)("_player", &PlayerInstaller::_player)(
-        "_returnFrom", &PlayerInstaller::_returnFrom)("_returnPoint", &PlayerInstaller::_returnPoint);
+    f.Required("_spawnPoint", &PlayerInstaller::_spawnPoint).Required("_player", &PlayerInstaller::_player);
+    f("_returnFrom", &PlayerInstaller::_returnFrom)("_returnPoint", &PlayerInstaller::_returnPoint);
   }
 
   engine::Ptr<engine::Transform> _spawnPoint;
   std::string _returnFrom;
   engine::Ptr<engine::Transform> _returnPoint;
-  const engine::Template* _player = nullptr;
+  engine::TemplateOf<Player> _player;
 
   void InstallBindings(engine::Container& container) override;
 };

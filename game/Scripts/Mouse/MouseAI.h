@@ -5,6 +5,8 @@
 #include "Scripts/DamagableTarget.h"
 #include "engine/scene/Template.h"
 
+class Food;
+
 class MouseAI : public DamagableTarget {
  public:
   template <class F>
@@ -17,7 +19,7 @@ class MouseAI : public DamagableTarget {
   static constexpr float kArrivedDistance = 1;
   static constexpr float kApproachRate = 0.5f;  // of the remaining way, per second
 
-  engine::TemplateRef drop = nullptr;
+  engine::TemplateOf<Food> drop;  // what the mouse leaves to eat
   glm::vec3 target{0.0f};
   glm::vec3 initialPosition{0.0f};
 

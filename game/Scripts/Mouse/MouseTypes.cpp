@@ -1,5 +1,6 @@
 #include "Scripts/Mouse/MouseTypes.h"
 
+#include "Scripts/Interactables/Food.h"
 #include "Scripts/Mouse/MouseAI.h"
 #include "engine/scene/TypeRegistry.h"
 

@@ -6,6 +6,8 @@
 #include "Scripts/Quests/SpawnPoints.h"
 #include "engine/scene/Template.h"
 
+class BirdAI;
+
 class BirdQuest : public QuestTrigger {
  public:
   template <class F>
@@ -14,7 +16,7 @@ class BirdQuest : public QuestTrigger {
     f("spawnPoints", &BirdQuest::spawnPoints).Required("birdTemplate", &BirdQuest::birdTemplate);
   }
 
-  engine::TemplateRef birdTemplate = nullptr;
+  engine::TemplateOf<BirdAI> birdTemplate;
   spawnpoints::Points spawnPoints;
 
   void SetupQuest() override;

@@ -13,7 +13,7 @@ class CarRoofQuest : public QuestTrigger {
   template <class F>
   static void DeclareFields(F& f) {
     QuestTrigger::DeclareFields(f);
-    f("destinationPoints", &CarRoofQuest::destinationPoints);
+    f.Required("destinationPoints", &CarRoofQuest::destinationPoints);
   }
 
   static constexpr int kRoofsToVisit = 3;

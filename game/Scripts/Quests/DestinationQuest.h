@@ -8,7 +8,7 @@ class DestinationQuest : public QuestTrigger {
   template <class F>
   static void DeclareFields(F& f) {
     QuestTrigger::DeclareFields(f);
-    f("destination", &DestinationQuest::destination);
+    f.Required("destination", &DestinationQuest::destination);
   }
 
   engine::Ptr<DestinationArea> destination;

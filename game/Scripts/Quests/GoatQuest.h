@@ -16,7 +16,7 @@ class GoatQuest : public QuestTrigger {
   }
 
   engine::Ptr<engine::Transform> goatSpawnPoint;
-  engine::TemplateRef goatTemplate = nullptr;
+  engine::TemplateOf<GoatAI> goatTemplate;
   engine::Ptr<GoatAI> goatAI;  // the goat of this quest; none when there is none
 
   void SetupQuest() override;

@@ -6,6 +6,8 @@
 #include "Scripts/Quests/SpawnPoints.h"
 #include "engine/scene/Template.h"
 
+class MouseAI;
+
 class MouseQuest : public QuestTrigger {
  public:
   template <class F>
@@ -17,7 +19,7 @@ class MouseQuest : public QuestTrigger {
   // Raised after the reward of a completed quest marked isTutorialQuest.
   static inline engine::Event<> onTutorialQuestComplete;
 
-  engine::TemplateRef mouseAITemplate = nullptr;
+  engine::TemplateOf<MouseAI> mouseAITemplate;
   spawnpoints::Points spawnPoints;
 
   void SetupQuest() override;

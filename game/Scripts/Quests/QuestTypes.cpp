@@ -1,5 +1,7 @@
 #include "Scripts/Quests/QuestTypes.h"
 
+#include "Scripts/Bird/BirdAI.h"
+#include "Scripts/Mouse/MouseAI.h"
 #include "Scripts/Quests/BirdQuest.h"
 #include "Scripts/Quests/CarRoofQuest.h"
 #include "Scripts/Quests/CatFightQuest.h"

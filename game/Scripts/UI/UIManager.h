@@ -29,12 +29,12 @@ class UIManager : public engine::Component {
 
   template <class F>
   static void DeclareFields(F& f) {
-    f("moneyParticle", &UIManager::moneyParticle)("actionHint", &UIManager::actionHint)(
-        "mobileActionHint", &UIManager::mobileActionHint)("priceText", &UIManager::priceText)(
-        "deathPanel", &UIManager::deathPanel)("healthBar", &UIManager::healthBar)(
-        "deathReason", &UIManager::deathReason)("questRewardText", &UIManager::questRewardText)(
-        "completePanel", &UIManager::completePanel)("ok", &UIManager::ok)("fireworks", &UIManager::fireworks)(
-        "black", &UIManager::black);
+    f("actionHint", &UIManager::actionHint)("mobileActionHint", &UIManager::mobileActionHint)(
+        "priceText", &UIManager::priceText)("healthBar", &UIManager::healthBar);
+    f.Required("deathPanel", &UIManager::deathPanel).Required("deathReason", &UIManager::deathReason);
+    f.Required("completePanel", &UIManager::completePanel).Required("questRewardText", &UIManager::questRewardText);
+    f.Required("moneyParticle", &UIManager::moneyParticle).Required("fireworks", &UIManager::fireworks);
+    f.Required("black", &UIManager::black).Required("ok", &UIManager::ok);
     f.Required("moneyText", &UIManager::moneyText).Required("questDescription", &UIManager::questDescription);
     f.Required("foodBar", &UIManager::foodBar).Required("waterBar", &UIManager::waterBar);
     f.Required("sleepBar", &UIManager::sleepBar).Required("taskDescription", &UIManager::taskDescription);

@@ -9,7 +9,7 @@ void CarNavigator::Awake() { controller = GetComponent<TrafficAI>(); }
 
 void CarNavigator::Start() {
   if (!controller || !currentWaypoint)
-    throw engine::SceneDataError("object '" + gameObject().Path() + "': a car needs a TrafficAI and a currentWaypoint");
+    throw engine::ObjectDataError(gameObject(), "a car needs a TrafficAI and a currentWaypoint");
   controller->SetTarget(&currentWaypoint->transform());
 }
 

@@ -11,12 +11,7 @@ void CarSpawner::OnEnable() { carCollided_ = TrafficAI::onCarCollision.Connect(t
 void CarSpawner::OnDisable() { carCollided_.Reset(); }
 
 void CarSpawner::Start() {
-  const auto fail = [this](const std::string& why) {
-    throw engine::SceneDataError("object '" + gameObject().Path() + "': " + why);
-  };
-  for (const engine::Template* car : carTemplates)
-    if (!car || !car->root().GetComponent<CarNavigator>())
-      fail("field 'CarSpawner.carTemplates': every entry must be a template with a CarNavigator");
+  const auto fail = [this](const std::string& why) { throw engine::ObjectDataError(gameObject(), why); };
   if (carsToSpawn > 0 && carTemplates.empty()) fail("field 'CarSpawner.carTemplates': no cars to make");
   if (static_cast<std::int64_t>(Spawnpoints.size()) < carsToSpawn)
     fail("field 'CarSpawner.Spawnpoints': fewer spawn nodes than carsToSpawn");

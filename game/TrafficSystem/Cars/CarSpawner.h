@@ -15,20 +15,21 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/Template.h"
 
+class CarNavigator;
 class TrafficAI;
 
 class CarSpawner : public engine::Component {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f("carTemplates", &CarSpawner::carTemplates)("carsToSpawn", &CarSpawner::carsToSpawn)("Spawnpoints",
-                                                                                          &CarSpawner::Spawnpoints);
+    f.Required("carTemplates", &CarSpawner::carTemplates);
+    f("carsToSpawn", &CarSpawner::carsToSpawn)("Spawnpoints", &CarSpawner::Spawnpoints);
   }
 
   static constexpr float kActiveDistance = 30;
   static constexpr float kWakeClearance = 5.5f;  // a car's length and a little
 
-  std::vector<const engine::Template*> carTemplates;
+  std::vector<engine::TemplateOf<CarNavigator>> carTemplates;
   std::int32_t carsToSpawn = 50;
   std::vector<engine::Ptr<Waypoint>> Spawnpoints;
   std::vector<engine::Ptr<engine::GameObject>> cars;

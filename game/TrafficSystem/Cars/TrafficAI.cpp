@@ -44,8 +44,7 @@ void TrafficAI::Start() {
   }
   rb = GetComponent<engine::Rigidbody>();
   if (wheels.size() < kPosedWheels || wheelMeshes.size() < wheels.size() || !rb)
-    throw engine::SceneDataError("object '" + gameObject().Path() +
-                                 "': a car needs a Rigidbody and four or more WheelColliders, each with its model as "
+    throw engine::ObjectDataError(gameObject(), "a car needs a Rigidbody and four or more WheelColliders, each with its model as "
                                  "first child");
 }
 

@@ -22,7 +22,8 @@ class TrafficAI : public engine::Component {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f("frontWheels", &TrafficAI::frontWheels)("forwardSensorPos", &TrafficAI::forwardSensorPos)(
+    f.Required("frontWheels", &TrafficAI::frontWheels);
+    f("forwardSensorPos", &TrafficAI::forwardSensorPos)(
         "leftSensorPos", &TrafficAI::leftSensorPos)("rightSensorPos", &TrafficAI::rightSensorPos)(
         "moveSpeed", &TrafficAI::moveSpeed)("targetTreshold", &TrafficAI::targetTreshold)("brakeHoldTime",
                                                                                           &TrafficAI::brakeHoldTime);

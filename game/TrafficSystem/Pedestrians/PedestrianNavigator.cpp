@@ -9,8 +9,7 @@ void PedestrianNavigator::Awake() { controller = GetComponent<PedestrianControll
 
 void PedestrianNavigator::Start() {
   if (!controller || !currentWaypoint)
-    throw engine::SceneDataError("object '" + gameObject().Path() +
-                                 "': a pedestrian needs a PedestrianController and a currentWaypoint");
+    throw engine::ObjectDataError(gameObject(), "a pedestrian needs a PedestrianController and a currentWaypoint");
   direction = engine::Mathf::RoundToInt(engine::Random::value());
   controller->SetDestination(currentWaypoint->GetPosition());
   StartCoroutine(Navigate());

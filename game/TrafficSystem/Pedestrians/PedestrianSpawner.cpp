@@ -17,13 +17,8 @@ void PedestrianSpawner::OnEnable() {
 void PedestrianSpawner::OnDisable() { knockDowns_.Reset(); }
 
 void PedestrianSpawner::Start() {
-  for (const engine::Template* pedestrian : pedestrianTemplates)
-    if (!pedestrian || !pedestrian->root().GetComponent<PedestrianNavigator>())
-      throw engine::SceneDataError("object '" + gameObject().Path() +
-                                   "': field 'PedestrianSpawner.pedestrianTemplates': every entry must be a template "
-                                   "with a PedestrianNavigator");
   engine::GameObject* player = gameObject().world()->FindWithTag("Player");
-  if (!player) throw engine::SceneDataError("object '" + gameObject().Path() + "': no object tagged \"Player\"");
+  if (!player) throw engine::ObjectDataError(gameObject(), "no object tagged \"Player\"");
   target = &player->transform();
   StartCoroutine(SpawnAtStart());
 }
@@ -55,7 +50,7 @@ void PedestrianSpawner::SpawnNewPedestrian() {
   const engine::Template& kind = *pedestrianTemplates[static_cast<std::size_t>(
       engine::Random::Range(0, static_cast<int>(pedestrianTemplates.size())))];
   auto* node = point.GetComponent<Waypoint>();
-  if (!node) throw engine::SceneDataError("object '" + point.gameObject().Path() + "': a spawn point needs a Waypoint");
+  if (!node) throw engine::ObjectDataError(point.gameObject(), "a spawn point needs a Waypoint");
   engine::GameObject* pedestrian = engine::Instantiate(kind);
   pedestrian->GetComponent<PedestrianNavigator>()->currentWaypoint = node;
   pedestrian->transform().SetPosition(point.transform().position());

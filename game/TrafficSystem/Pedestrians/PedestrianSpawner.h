@@ -15,14 +15,15 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Template.h"
 
+class PedestrianNavigator;
 class PedestrianController;
 
 class PedestrianSpawner : public engine::Component {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f("pedestrianTemplates", &PedestrianSpawner::pedestrianTemplates)("pedestriansToSpawn",
-                                                                      &PedestrianSpawner::pedestriansToSpawn);
+    f.Required("pedestrianTemplates", &PedestrianSpawner::pedestrianTemplates);
+    f("pedestriansToSpawn", &PedestrianSpawner::pedestriansToSpawn);
   }
 
   static constexpr float kSpawnRadius = 25;
@@ -31,7 +32,7 @@ class PedestrianSpawner : public engine::Component {
   static inline engine::Ptr<PedestrianSpawner> instance;
 
   engine::Ptr<engine::Transform> target;  // the player
-  std::vector<const engine::Template*> pedestrianTemplates;
+  std::vector<engine::TemplateOf<PedestrianNavigator>> pedestrianTemplates;
   std::int32_t pedestriansToSpawn = 50;
   std::vector<engine::Ptr<engine::Collider>> points;
 

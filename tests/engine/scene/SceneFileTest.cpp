@@ -67,6 +67,21 @@ struct Leash : engine::Component {
   }
 };
 
+// Needs at least one dog, every entry set; its breed, when given, must be a template with a Marker.
+struct Kennel : engine::Component {
+  std::vector<engine::Ptr<engine::GameObject>> dogs;
+  engine::TemplateOf<Marker> breed;
+  template <class F>
+  static void DeclareFields(F& f) {
+    f.Required("dogs", &Kennel::dogs, 1)("breed", &Kennel::breed);
+  }
+};
+
+// Finds its data wanting once it wakes.
+struct Picky : engine::Component {
+  void Awake() override { throw engine::ObjectDataError(gameObject(), "field 'Picky.taste': not to its taste"); }
+};
+
 struct Waking : engine::Component {
   static inline int awoken = 0;
   void Awake() override { ++awoken; }
@@ -79,6 +94,8 @@ class SceneFiles : public testing::Test {
     engine::TypeRegistry::Instance().Register<Marker>("Marker");
     engine::TypeRegistry::Instance().Register<Leash>("Leash");
     engine::TypeRegistry::Instance().Register<Waking>("Waking");
+    engine::TypeRegistry::Instance().Register<Kennel>("Kennel");
+    engine::TypeRegistry::Instance().Register<Picky>("Picky");
     std::filesystem::create_directories(root_ / "scenes");
     std::filesystem::create_directories(root_ / "templates");
     std::filesystem::create_directories(root_ / "notes");
@@ -224,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"WrongType", R"({"objects": [{"name": "A", "components": [{"type": "Tuning", "speed": "fast"}]}]})",
                 {"object 'A'", "field 'Tuning.speed'", "expected a number"}},
         BadCase{"WrongElementType", R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
-            "numbers": [1, true]}]}]})", {"field 'Tuning.numbers'", "expected a number"}},
+            "numbers": [1, true]}]}]})", {"field 'Tuning.numbers[1]'", "expected a number"}},
         BadCase{"IntegerOutOfRange", R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
             "count": 1e12}]}]})", {"field 'Tuning.count'", "out of range"}},
         BadCase{"DanglingReference", R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
@@ -252,6 +269,20 @@ INSTANTIATE_TEST_SUITE_P(
             "components": [{"type": "Leash", "spare": {"ref": "A"}}]}]}]})", {"object 'A/B'", "field 'Leash.target'", "required"}},
         BadCase{"RequiredReferenceOfTemplateCopyCleared", R"({"objects": [{"template": "Tethered", "name": "T",
             "components": [{"type": "Leash", "target": null}]}]})", {"object 'T'", "field 'Leash.target'", "required"}},
+        // Required lists: every entry set, and as many entries as asked for.
+        BadCase{"RequiredListEntryNull", R"({"objects": [{"name": "A", "components": [{"type": "Kennel",
+            "dogs": [{"ref": "A"}, null]}]}]})", {"object 'A'", "field 'Kennel.dogs[1]'", "required"}},
+        BadCase{"RequiredListEmpty", R"({"objects": [{"name": "A", "components": [{"type": "Kennel",
+            "dogs": []}]}]})", {"object 'A'", "field 'Kennel.dogs'", "at least 1 entry"}},
+        BadCase{"RequiredListLeftOut", R"({"objects": [{"name": "A", "components": [{"type": "Kennel"}]}]})",
+                {"object 'A'", "field 'Kennel.dogs'", "at least 1 entry"}},
+        BadCase{"ListEntryToWrongComponent", R"({"objects": [{"name": "A", "components": [{"type": "Kennel",
+            "dogs": [{"ref": "A"}]}, {"type": "Tuning", "peer": {"ref": "A"}}]}, {"name": "B", "components": [
+            {"type": "Tuning", "list": [{"ref": "A"}, {"ref": "Nowhere"}]}]}]})", {"object 'B'", "field 'Tuning.list[1]'", "Nowhere"}},
+        // A template that lacks what the field says it must carry (the Crate's Marker is on a child).
+        BadCase{"TemplateWithoutTheComponentItMustCarry", R"({"objects": [{"name": "A", "components": [{"type": "Kennel",
+            "dogs": [{"ref": "A"}], "breed": {"template": "Crate"}}]}]})",
+                {"object 'A'", "field 'Kennel.breed'", "template 'Crate' has no Marker"}},
         BadCase{"NumberBelowItsRange", R"({"objects": [{"name": "A", "components": [{"type": "Leash",
             "target": {"ref": "A"}, "length": -5}]}]})", {"field 'Leash.length'", "must be from 0.5 to 10"}},
         BadCase{"NumberAboveItsRange", R"({"objects": [{"name": "A", "components": [{"type": "Leash",
@@ -308,6 +339,40 @@ TEST_F(SceneFiles, BadSceneLeavesRunningSceneUntouched) {
   EXPECT_NE(world.Find("First"), nullptr);
   EXPECT_EQ(world.Find("X"), nullptr) << "nothing half-built";
   EXPECT_EQ(scenes.activeSceneName(), "One");
+}
+
+TEST_F(SceneFiles, TypedTemplateFieldsTakeATemplateThatCarriesTheComponent) {
+  Write("templates/Terrier.json", R"({"name": "Terrier", "components": [{"type": "Marker"}]})");
+  Write("scenes/A.scene.json", R"({"objects": [{"name": "A", "components": [{"type": "Kennel",
+      "dogs": [{"ref": "A"}], "breed": {"template": "Terrier"}}]}]})");
+  engine::Assets assets(root_.string());
+  auto built = engine::LoadSceneFile(assets, Path("scenes/A.scene.json"));
+  const auto* kennel = built.roots.at(0)->GetComponent<Kennel>();
+  ASSERT_NE(kennel->breed, nullptr);
+  EXPECT_EQ(kennel->breed->name(), "Terrier");
+}
+
+// A check a component makes once it wakes names the file its object came from: the scene
+// for the scene's objects, the template for copies made while the game runs.
+TEST_F(SceneFiles, ChecksAfterLoadingNameTheFile) {
+  Write("templates/Fussy.json", R"({"name": "Fussy", "components": [{"type": "Picky"}]})");
+  Write("scenes/One.scene.json", R"({"objects": [{"name": "Holder", "children": [{"template": "Fussy"}]}]})");
+  engine::Assets assets(root_.string());
+  engine::World world;
+  engine::Container app;
+  engine::SceneManager scenes(world, assets, app, {"One"});
+  try {
+    scenes.LoadSceneNow("One");
+    FAIL() << "no error";
+  } catch (const engine::SceneDataError& e) {
+    EXPECT_EQ(std::string(e.what()), Path("scenes/One.scene.json") + ": object 'Holder/Fussy': field 'Picky.taste': not to its taste");
+  }
+  try {
+    engine::Instantiate(assets.GetTemplate("Fussy"));
+    FAIL() << "no error";
+  } catch (const engine::SceneDataError& e) {
+    EXPECT_EQ(std::string(e.what()), Path("templates/Fussy.json") + ": object 'Fussy': field 'Picky.taste': not to its taste");
+  }
 }
 
 }  // namespace

@@ -133,14 +133,19 @@ TEST_P(Sun, PointsByTheClock) {
 INSTANTIATE_TEST_SUITE_P(DayNight, Sun, testing::ValuesIn(kSunCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(DayNightWorld, AManagerWithoutAPresetIsRefusedByName) {
-  engine::GameObject* object = world.CreateObject("Environment");
+TEST(DayNightData, AManagerWithoutAPresetIsRefusedNamingFileObjectAndField) {
+  RegisterGameTypes();
+  testsupport::TempFolder root;
+  std::filesystem::create_directories(root / "templates");
+  std::ofstream(root / "templates/Sky.json") << R"({"name": "Environment", "components": [{"type": "DayNightManager"}]})";
+  engine::Assets assets(root.path());
   try {
-    object->AddComponent<DayNightManager>();
+    assets.GetTemplate("Sky");
     FAIL() << "no error";
   } catch (const engine::SceneDataError& e) {
-    EXPECT_NE(std::string(e.what()).find("object 'Environment'"), std::string::npos) << e.what();
-    EXPECT_NE(std::string(e.what()).find("'Preset'"), std::string::npos) << e.what();
+    const std::string what = e.what();
+    EXPECT_NE(what.find("Sky.json: object 'Environment': field 'DayNightManager.Preset': required"), std::string::npos)
+        << what;
   }
 }
 
