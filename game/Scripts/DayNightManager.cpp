@@ -3,11 +3,25 @@
 #include <cmath>
 
 #include "Scripts/LightingPreset.h"
+#include "Scripts/Services/TimeOfDayService.h"
 #include "engine/core/World.h"
+#include "engine/di/Container.h"
 #include "engine/math/Quat.h"
 #include "engine/render/RenderSettings.h"
 
-void DayNightManager::Awake() { current = this; }
+void DayNightManager::InjectDependencies(engine::Container& container) {
+  Construct(container.Resolve<TimeOfDayService>());
+}
+
+void DayNightManager::Awake() {
+  current = this;
+  if (_timeOfDay)
+    if (const auto kept = _timeOfDay->Recall()) TimeOfDay = *kept;
+}
+
+void DayNightManager::OnDisable() {
+  if (_timeOfDay) _timeOfDay->Keep(TimeOfDay);
+}
 
 void DayNightManager::Update() {
   // fmod keeps the sign of the sum, so the clock stays in 0..24 even after a frame longer than a day.

@@ -1,11 +1,13 @@
 #pragma once
 // The game scene's clock: runs through a 24-hour day and lights the scene by it (ambient
 // light, fog colour, the sun's colour and direction), with colours from a LightingPreset.
-// The sleep animation speeds the clock up through speed.
+// The sleep animation speeds the clock up through speed. The first game scene of a run
+// starts at the scene's TimeOfDay; later loads go on from the hour the last one closed at.
 #include "engine/core/Component.h"
 #include "engine/render/Light.h"
 
 class LightingPreset;
+class TimeOfDayService;
 
 class DayNightManager : public engine::Component {
  public:
@@ -24,11 +26,17 @@ class DayNightManager : public engine::Component {
   float speed = 0.01f;                          // hours of game day per second of frame time
   float TimeOfDay = 0;                          // hours; 0 <= TimeOfDay < 24 after the first frame
 
-  // Refuses a manager without a preset, naming its object.
+  void Construct(TimeOfDayService& runClock) { _timeOfDay = &runClock; }
+  void InjectDependencies(engine::Container& container) override;
+
+  // Makes itself current and takes up the hour an earlier game scene of the run left off at.
   void Awake() override;
   void Update() override;
+  void OnDisable() override;
 
  private:
   // Lights the scene for a position of the day, 0..1.
   void UpdateLighting(float timePercent);
+
+  TimeOfDayService* _timeOfDay = nullptr;  // none outside a run's container: the clock is the scene's alone
 };

@@ -20,7 +20,7 @@ void SkinSelectionUIManager::OnEnable() {
 void SkinSelectionUIManager::OnDisable() { subscriptions_.Clear(); }
 
 void SkinSelectionUIManager::OnSkinChanged(CatSkinController* skin) {
-  priceText->text = "PRICE " + std::to_string(skin->price);
+  priceText->text = skin->price > 0 ? "PRICE " + std::to_string(skin->price) : "FREE";
   nameText->text = skin->gameObject().name;
   unlockButton->SetActive(!skin->isUnlocked);
   selectButton->SetActive(skin->isUnlocked);

@@ -1,5 +1,5 @@
 #pragma once
-// The skin shop's interface: the money, the name and "PRICE N" of the skin on the stage, the buy control
+// The skin shop's interface: the money, the name and "PRICE N" (or "FREE") of the skin on the stage, the buy control
 // while that skin is locked and the wear control while it is unlocked, the mark on the skin
 // being worn, and the "not enough money" panel, which the player closes.
 #include <cstdint>

@@ -61,6 +61,8 @@ TEST(LifeAndDeath, TheFirstNeedToRunOutIsTheReason) {
   EXPECT_EQ(report["player"]["alive"], false);
   EXPECT_EQ(report["player"]["water"], 0);
   EXPECT_EQ(report["player"]["deathReason"], "Died from hunger") << "water ran out too, but the cat was dead";
+  const auto thirsty = scenario::PlayFrom(Starving(100, 2), {12, ""});
+  EXPECT_EQ(thirsty["hud"]["deathReason"], "Died from thirst") << "the death panel's text";
 }
 
 TEST(LifeAndDeath, ADyingCatStopsWhereItFalls) {

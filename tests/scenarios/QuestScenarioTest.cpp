@@ -40,7 +40,7 @@ TEST(QuestScenario, TheWalkIsTakenOnCompletedAndPaidWhenConfirmed) {
   EXPECT_EQ(report["hud"]["money"], "65");
   EXPECT_EQ(report["record"]["MoneyAmount"], 65);
   EXPECT_EQ(report["record"]["CurrentQuest"], 2) << "the quest offered next is saved";
-  EXPECT_EQ(report["hud"]["questDescription"], "Eat the food by the park bench.Reward: 10<sprite=0>");
+  EXPECT_EQ(report["hud"]["questDescription"], "Eat the food by the park bench. Reward: 10<sprite=0>");
 }
 
 TEST(QuestScenario, TheKeyboardAloneTakesTheQuestAndCollectsTheReward) {

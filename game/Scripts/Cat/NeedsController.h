@@ -46,7 +46,7 @@ class NeedsController : public engine::Component {
 
   // The three death reasons, one per need.
   static constexpr const char* kHungerDeath = "Died from hunger";
-  static constexpr const char* kThirstDeath = "Died from thrist";
+  static constexpr const char* kThirstDeath = "Died from thirst";
   static constexpr const char* kSleepDeath = "Died from lack of sleep";
   // How close the cat must come to what it walks to, and how long a walk ignores steering.
   static constexpr float kArrivalDistance = 0.5f;

@@ -79,7 +79,7 @@ void UIManager::ChangeMoneyAmount(std::int32_t amount) {
 }
 
 void UIManager::ChangeCurrentQuestDescription(QuestTrigger* quest) {
-  questDescription->text = quest->description() + ".Reward: " + std::to_string(quest->reward) + kMoneySprite;
+  questDescription->text = quest->description() + ". Reward: " + std::to_string(quest->reward) + kMoneySprite;
 }
 
 void UIManager::ShowQuestDescription(std::string text) {

@@ -106,14 +106,14 @@ TEST_F(Hud, LabelsReadAsTheEventsSay) {
       {"money at start", [] {}, &UIManager::moneyText, "50"},
       {"money", [] { GameManager::onMoneyAmountChanged.Raise(-3); }, &UIManager::moneyText, "-3"},
       {"quest", [&] { QuestManager::onQuestChanged.Raise(quest); }, &UIManager::questDescription,
-       "Eat.Reward: 10<sprite=0>"},
+       "Eat. Reward: 10<sprite=0>"},
       {"zone", [] { QuestTrigger::onEnterQuestZone.Raise("Jump on top of cars - 2"); }, &UIManager::taskDescription,
        "Jump on top of cars - 2"},
       {"price", [&] { PaidInteractable::onPlayerEnter.Raise("PRICE 5", &bowl->transform()); }, &UIManager::priceText,
        "PRICE 5<sprite=0>"},
       {"reward", [] { QuestTrigger::onQuestReward.Raise(25); }, &UIManager::questRewardText, "+25<sprite=0>"},
-      {"death", [] { UIManager::OnCatDieReason.Raise("Died from thrist"); }, &UIManager::deathReason,
-       "Died from thrist"},
+      {"death", [] { UIManager::OnCatDieReason.Raise("Caught by the goat"); }, &UIManager::deathReason,
+       "Caught by the goat"},
   };
   for (const Case& c : cases) {
     c.raise();
@@ -167,6 +167,30 @@ TEST_F(Hud, TheLaterReasonShowsUntilARevivalClearsIt) {
   EXPECT_TRUE(cat->IsAlive());
   for (const auto* bar : {&hud->foodBar, &hud->waterBar, &hud->sleepBar}) EXPECT_FLOAT_EQ(bar->bar->fillAmount, 1.0f);
   EXPECT_EQ(hud->deathReason->text, "") << "the revived cat is alive";
+}
+
+TEST_F(Hud, ANeedThatRunsOutNamesItsCauseOnTheDeathPanel) {
+  struct NeedCase {
+    const char* need;
+    float NeedsController::*interval;
+    void (NeedsController::*setLevel)(float);
+    const char* shown;
+  };
+  const NeedCase cases[] = {
+      {"food", &NeedsController::foodDecreaseInterval, &NeedsController::SetCurrentFoodAmount, "Died from hunger"},
+      {"water", &NeedsController::waterDecreaseInterval, &NeedsController::SetCurrentWaterAmount, "Died from thirst"},
+      {"sleep", &NeedsController::sleepDecreaseInterval, &NeedsController::SetCurrentSleepAmount,
+       "Died from lack of sleep"},
+  };
+  for (const NeedCase& c : cases) {
+    (needs->*c.setLevel)(1);
+    needs->*c.interval = kFrame;
+    for (int frame = 0; frame < 5 && cat->IsAlive(); ++frame) world.Step(kFrame);
+    ASSERT_FALSE(cat->IsAlive()) << c.need;
+    EXPECT_EQ(hud->deathReason->text, c.shown) << c.need;
+    needs->*c.interval = 1e6f;
+    hud->OnReviveReward();
+  }
 }
 
 TEST_F(Hud, ARevivedCatShowsItsFullHealth) {

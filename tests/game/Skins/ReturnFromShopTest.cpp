@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "GameTypes.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
-#include "support/TestDataFolder.h"
+#include "game/StartedGame.h"
 
 namespace {
 
@@ -31,13 +30,8 @@ class Arrival : public testing::TestWithParam<ArrivalCase> {
 };
 
 TEST_P(Arrival, PutsTheCatWhereItBelongs) {
-  RegisterGameTypes();
-  testsupport::ClearTestDataFolder();
-  engine::RunOptions options;
-  options.headless = true;
-  engine::Application app(options);
-  app.Start();
-  app.Frame();  // start-up loads the record, then "Game"
+  const auto started = StartedGame();
+  engine::Application& app = *started;
   for (const std::string& scene : GetParam().scenesBefore) app.scenes().LoadSceneNow(scene);
   app.scenes().LoadSceneNow("Game");
   engine::GameObject* player = app.world().FindWithTag("Player");

@@ -146,7 +146,7 @@ TEST_F(SkinShop, TheCatOnTheStageFallsAtAConstantSpeedAndLandsOnTheFloor) {
 TEST_F(SkinShop, InterfaceShowsPriceMoneyAndTheRightControl) {
   Open(Saved(30));
   EXPECT_EQ(ui->moneyText->text, "30");
-  EXPECT_EQ(ui->priceText->text, "PRICE 0");
+  EXPECT_EQ(ui->priceText->text, "FREE") << "a coat that costs nothing says so";
   EXPECT_EQ(ui->nameText->text, "Skin0");
   EXPECT_FALSE(ui->unlockButton->activeSelf());
   EXPECT_TRUE(ui->selectButton->activeSelf());
