@@ -6,6 +6,7 @@
 
 #include "Scripts/Bird/BirdAI.h"
 #include "Scripts/Cat/CatAI.h"
+#include "Scripts/Cat/HealthBar.h"
 #include "Scripts/Goat/GoatAI.h"
 #include "Scripts/Mouse/MouseAI.h"
 #include "engine/core/World.h"
@@ -29,6 +30,8 @@ nlohmann::json CreaturesJson(const engine::World& world) {
     nlohmann::json entry = Entry("CatAI", *rival);
     entry["alive"] = rival->controller->IsAlive();
     entry["health"] = rival->controller->currentHealth;
+    const HealthBar* bar = rival->gameObject().GetComponentInChildren<HealthBar>(true);
+    entry["healthBar"] = bar && bar->gameObject().activeInHierarchy();
     list.push_back(std::move(entry));
   }
   for (const GoatAI* goat : world.FindObjectsOfType<GoatAI>()) {

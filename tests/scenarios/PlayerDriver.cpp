@@ -37,7 +37,8 @@ float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec
 
 }  // namespace
 
-PlayerDriver::PlayerDriver(const UserData& start, const nlohmann::json& settings, std::uint32_t seed) {
+PlayerDriver::PlayerDriver(const UserData& start, const nlohmann::json& settings, std::uint32_t seed,
+                           const std::string& screenshot) {
   RegisterGameTypes();
   testsupport::ClearTestDataFolder();
   UserDataService saved;
@@ -51,6 +52,7 @@ PlayerDriver::PlayerDriver(const UserData& start, const nlohmann::json& settings
   options.seed = seed;
   options.seeded = true;
   options.dataDir = testsupport::TestDataFolder();
+  options.screenshot = screenshot;
   app_ = std::make_unique<engine::Application>(options);
   app_->Start();
   app_->Frame();  // start-up loads the record, then "Game"
@@ -85,6 +87,8 @@ engine::GameObject& PlayerDriver::Find(const std::string& path) {
 }
 
 void PlayerDriver::Frame() { app_->Frame(); }
+
+bool PlayerDriver::SaveScreenshot() { return app_->SaveScreenshot(); }
 
 void PlayerDriver::Wait(double seconds) {
   const double until = time() + seconds;
@@ -187,6 +191,8 @@ bool PlayerDriver::Hunt(engine::Ptr<engine::GameObject> prey, const std::functio
   const double until = time() + timeout;
   const float reach = controller().normalAttackDistance * 0.8f;
   const auto done = [&] { return !prey || (caught && caught()); };
+  float closest = 1e9f;
+  double closerAt = time();
   while (!done()) {
     if (time() >= until) {
       ReleaseAll();
@@ -199,6 +205,18 @@ bool PlayerDriver::Hunt(engine::Ptr<engine::GameObject> prey, const std::functio
     if (distance > 3) {
       // Far off: along the mesh, a short leg at a time, for the prey moves.
       WalkTo(at, 3, std::min(2.0, until - time()));
+      continue;
+    }
+    if (distance < closest - 0.05f) {
+      closest = distance;
+      closerAt = time();
+    }
+    if (distance > reach && time() - closerAt > kStuckTime) {
+      // Something stands between (a bench's seat): leap at it from where the cat is.
+      ReleaseAll();
+      Leap(prey, caught, std::min(3.0, until - time()));
+      closest = 1e9f;
+      closerAt = time();
       continue;
     }
     if (distance > reach) {

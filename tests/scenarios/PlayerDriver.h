@@ -39,8 +39,10 @@ namespace scenario {
 
 class PlayerDriver {
  public:
+  // With a `screenshot` path the game opens a hidden window, and SaveScreenshot draws there.
   explicit PlayerDriver(const UserData& start = UserData(),
-                        const nlohmann::json& settings = nlohmann::json::object(), std::uint32_t seed = 1);
+                        const nlohmann::json& settings = nlohmann::json::object(), std::uint32_t seed = 1,
+                        const std::string& screenshot = "");
   ~PlayerDriver();
   PlayerDriver(const PlayerDriver&) = delete;
   PlayerDriver& operator=(const PlayerDriver&) = delete;
@@ -54,6 +56,10 @@ class PlayerDriver {
   // An object of the scene by its path from a root ("Quests/CarRoofs/RoofArea_01"); throws
   // std::runtime_error when there is none.
   engine::GameObject& Find(const std::string& path);
+
+  // Draws the frame as it stands into the screenshot file; false when none was asked for
+  // or it could not be written.
+  bool SaveScreenshot();
 
   // Runs frames for `seconds` of game time with the keys as they are.
   void Wait(double seconds);

@@ -7,6 +7,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "Scripts/Cat/CatAI.h"
+#include "Scripts/Cat/HealthBar.h"
 #include "Scripts/Mouse/MouseAI.h"
 #include "Scripts/QuestManager.h"
 #include "engine/core/World.h"
@@ -16,36 +18,101 @@ namespace {
 
 using scenario::PlayerDriver;
 
-QuestManager& Manager(PlayerDriver& driver) { return *driver.world().FindObjectsOfType<QuestManager>().front(); }
+// The quests in the order of the list.
+enum Quest { Mice, Destination, Eat, Drink, Sleep, Pigeons, RivalCat, StealFood, CarRoofs, Goat };
 
-UserData OfferedQuest(int index) {
+UserData Offered(Quest quest) {
   UserData record;
-  record.CurrentQuest = index;
+  record.CurrentQuest = quest;
   return record;
 }
 
-// The creature of type T nearest the cat, or none.
-template <class T>
-engine::Ptr<engine::GameObject> Nearest(PlayerDriver& driver) {
-  engine::GameObject* best = nullptr;
-  for (T* creature : driver.world().FindObjectsOfType<T>())
-    if (!best || glm::distance(creature->transform().position(), driver.position()) <
-                     glm::distance(best->transform().position(), driver.position()))
-      best = &creature->gameObject();
-  return best;
+class QuestPlay : public testing::Test {
+ protected:
+  QuestManager& Manager() { return *driver->world().FindObjectsOfType<QuestManager>().front(); }
+  // Plays from the offer of `quest`: takes it.
+  void Start(Quest quest) {
+    driver = std::make_unique<PlayerDriver>(Offered(quest));
+    driver->TakeQuest();
+    ASSERT_TRUE(Manager().CurrentQuest()->setUp);
+  }
+  // The quest is done once the sequence has moved on from it.
+  bool Completes(Quest quest, double within = 3) {
+    return driver->WaitUntil([&] { return Manager().currentQuestIndex != quest; }, within);
+  }
+  glm::vec3 At(const std::string& path) { return driver->Find(path).transform().position(); }
+
+  // The creature of type T nearest the cat, or none.
+  template <class T>
+  engine::Ptr<engine::GameObject> Nearest() {
+    engine::GameObject* best = nullptr;
+    for (T* creature : driver->world().FindObjectsOfType<T>())
+      if (!best || glm::distance(creature->transform().position(), driver->position()) <
+                       glm::distance(best->transform().position(), driver->position()))
+        best = &creature->gameObject();
+    return best;
+  }
+
+  std::unique_ptr<PlayerDriver> driver;
+};
+
+TEST_F(QuestPlay, TheMiceAreCaught) {
+  Start(Mice);
+  for (int i = 0; i < 4; ++i) {
+    auto mouse = Nearest<MouseAI>();
+    ASSERT_TRUE(mouse) << "mouse " << i;
+    ASSERT_TRUE(driver->Hunt(mouse)) << "mouse " << i << " at t=" << driver->time();
+  }
+  EXPECT_TRUE(Completes(Mice));
 }
 
-TEST(QuestPlay, TheMiceAreCaught) {
-  PlayerDriver driver(OfferedQuest(0));
-  driver.TakeQuest();
-  QuestManager& manager = Manager(driver);
-  ASSERT_TRUE(manager.CurrentQuest()->setUp);
-  for (int i = 0; i < 4; ++i) {
-    auto mouse = Nearest<MouseAI>(driver);
-    ASSERT_TRUE(mouse) << "mouse " << i;
-    ASSERT_TRUE(driver.Hunt(mouse)) << "mouse " << i << " at t=" << driver.time();
-  }
-  EXPECT_TRUE(driver.WaitUntil([&] { return manager.currentQuestIndex == 1; }, 2));
+TEST_F(QuestPlay, TheWalkToTheShopsIsMade) {
+  Start(Destination);
+  ASSERT_TRUE(driver->WalkTo(At("Anchors/Quests/Destination"), 0.5f));
+  EXPECT_TRUE(Completes(Destination));
+}
+
+TEST_F(QuestPlay, TheFoodByTheBenchIsEaten) {
+  Start(Eat);
+  ASSERT_TRUE(driver->WalkTo(At("Anchors/FoodPlaces/FoodPlace_00"), 0.3f));
+  ASSERT_TRUE(driver->Consume());
+  EXPECT_TRUE(Completes(Eat));
+}
+
+TEST_F(QuestPlay, ADrinkIsHadAtTheFountain) {
+  Start(Drink);
+  ASSERT_TRUE(driver->WalkTo(At("Anchors/WaterPlaces/WaterPlace_00/DrinkPosition"), 0.3f));
+  ASSERT_TRUE(driver->Consume());
+  EXPECT_TRUE(Completes(Drink));
+}
+
+TEST_F(QuestPlay, ANapIsTakenInTheBasket) {
+  Start(Sleep);
+  ASSERT_TRUE(driver->WalkTo(At("Anchors/Beds/Basket"), 0.3f));
+  ASSERT_TRUE(driver->Consume());
+  EXPECT_TRUE(Completes(Sleep));
+}
+
+TEST_F(QuestPlay, TheRivalIsBeaten) {
+  Start(RivalCat);
+  CatAI* rival = driver->world().FindObjectsOfType<CatAI>().front();
+  const HealthBar* bar = rival->gameObject().GetComponentInChildren<HealthBar>(true);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->gameObject().activeInHierarchy()) << "its health shows while the fight is on";
+  ASSERT_TRUE(driver->Hunt(&rival->gameObject(), [&] { return !rival->controller->IsAlive(); }, false, 90))
+      << "rival at " << rival->controller->currentHealth << ", cat at " << driver->controller().currentHealth;
+  EXPECT_TRUE(driver->controller().IsAlive());
+  EXPECT_EQ(bar->Fraction(), 0.0f);
+  EXPECT_TRUE(Completes(RivalCat));
+  EXPECT_FALSE(bar->gameObject().activeInHierarchy()) << "and goes with the quest";
+}
+
+TEST_F(QuestPlay, TheFishIsStolenFromTheStall) {
+  Start(StealFood);
+  const glm::vec3 fish = At("Anchors/Quests/StealFood/FoodPoint");
+  ASSERT_TRUE(driver->JumpOnto(fish, 0.5f));
+  ASSERT_TRUE(driver->Consume());
+  EXPECT_TRUE(Completes(StealFood));
 }
 
 }  // namespace

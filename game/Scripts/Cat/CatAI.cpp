@@ -2,6 +2,8 @@
 
 #include "Scripts/Player.h"
 #include "Scripts/UI/UIManager.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider.h"
 
@@ -57,14 +59,31 @@ engine::Task CatAI::ProcessAI() {
     const glm::vec3 goal = player->transform().position();
     // The body moves by the controller, not by the agent: the plan starts where it stands.
     agent->SetDestinationFrom(transform().position(), goal, &path);
-    const glm::vec3 direction = engine::Vec::Normalized(agent->steeringTarget() - transform().position());
-    const float x = glm::dot(transform().right(), direction);
-    const float y = glm::length(agent->desiredVelocity());
-    const bool attack = engine::Vec::Distance(transform().position(), goal) < kAttackDistance;
-    WarnOfFatalBlow(attack);
-    controller->ApplyInput(x, y, false, false, attack);
+    const FightInput input = NextInput(goal);
+    WarnOfFatalBlow(input.attack);
+    controller->ApplyInput(input.x, input.y, false, false, input.attack);
     co_await engine::EndOfFrame();
   }
+}
+
+CatAI::FightInput CatAI::NextInput(const glm::vec3& goal) {
+  const float distance = engine::Vec::Distance(transform().position(), goal);
+  const double now = engine::Time::time();
+  // While it strikes and for a moment after, the rival stands still where it is: the
+  // player's moment to strike back.
+  if (controller->isInAttack || now < holdUntil) return {0, 0, false};
+  if (distance < kAttackDistance) {
+    holdUntil = now + kStrikeRecovery;
+    return {0, 0, true};
+  }
+  const glm::vec3 direction = engine::Vec::Normalized(agent->steeringTarget() - transform().position());
+  const float x = glm::dot(transform().right(), direction);
+  // Turns on the spot towards where it goes rather than circling at full speed, and slows
+  // down as it closes in, so that it ends up face to face within reach.
+  const bool facing = glm::dot(transform().forward(), direction) > kWalkWhileTurning;
+  const float closing = engine::Mathf::Clamp((distance - kAttackDistance * 0.5f) / kSlowDownDistance, 0.3f, 1.0f);
+  const float y = facing ? glm::length(agent->desiredVelocity()) * closing : 0.0f;
+  return {x, y, false};
 }
 
 void CatAI::WarnOfFatalBlow(bool attacking) {

@@ -13,6 +13,7 @@
 #include "Scripts/Cat/EnableUserInput.h"
 #include "Scripts/Cat/EnterAttackState.h"
 #include "Scripts/Cat/FallRecovery.h"
+#include "Scripts/Cat/HealthBar.h"
 #include "Scripts/Cat/ExitAttackState.h"
 #include "Scripts/Cat/NeedsController.h"
 #include "Scripts/Cat/SpeedupDayCycle.h"
@@ -27,6 +28,7 @@ void RegisterCatTypes() {
   registry.Register<CatEmotes>("CatEmotes");
   registry.Register<NeedsController>("NeedsController");
   registry.Register<FallRecovery>("FallRecovery");
+  registry.Register<HealthBar>("HealthBar");
 
   using engine::StateHookRegistry;
   StateHookRegistry::Register<CatJump>("CatJump");

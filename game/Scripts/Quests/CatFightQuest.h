@@ -1,6 +1,7 @@
 #pragma once
-// Beat the rival cat: set-up brings a dead rival back to life; the quest completes while the
-// player stands in the zone once the rival is dead. Taking it down leaves the rival as it is.
+// Beat the rival cat: set-up brings a dead rival back to life and shows its health bar (if
+// it has one) until the quest is taken down; the quest completes while the player stands in
+// the zone once the rival is dead. Taking it down leaves the rival as it is.
 #include "Scripts/Cat/CatController.h"
 #include "Scripts/Quests/QuestTrigger.h"
 
@@ -19,4 +20,5 @@ class CatFightQuest : public QuestTrigger {
 
  private:
   void CheckForCompletition() override;
+  void ShowHealth(bool shown);
 };

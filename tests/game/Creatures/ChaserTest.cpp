@@ -110,18 +110,19 @@ void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.name; }
 
 class RivalReach : public ChaseWorld, public testing::WithParamInterface<ReachCase> {};
 
-TEST_P(RivalReach, StrikesOnlyWhenThePlayerIsCloserThanOne) {
+TEST_P(RivalReach, StrikesOnlyWhenThePlayerIsWellWithinReach) {
   BuildMesh();
   CatAI* rival = Spawn<CatAI>("RivalCat", {0, 0, 0});
   Step();
   Place({0, 0, GetParam().distance});
   Step();  // the fight starts in the physics step; its next step ends the frame
   ASSERT_TRUE(rival->process.IsRunning());
-  EXPECT_EQ(rival->controller->attacking, GetParam().attacks);
+  EXPECT_EQ(rival->controller->isInAttack, GetParam().attacks) << "the strike begins in the same frame";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rival, RivalReach,
-                         testing::Values(ReachCase{"Close", 0.7f, true}, ReachCase{"JustOutOfReach", 1.3f, false},
+                         testing::Values(ReachCase{"Close", 0.6f, true}, ReachCase{"AtTheEdgeOfReach", 0.95f, false},
+                                         ReachCase{"JustOutOfReach", 1.3f, false},
                                          ReachCase{"Far", 3.0f, false}),
                          cattest::kCaseName);
 
@@ -149,6 +150,20 @@ TEST_F(ChaseWorld, TheRivalsFatalBlowIsAnnouncedBeforeThePlayerDies) {
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].reason, "Beaten by the rival cat");
   EXPECT_TRUE(heard[0].catAlive) << "told before the death";
+}
+
+TEST_F(ChaseWorld, TheRivalClosesInAndStandsStillWhileItStrikes) {
+  BuildMesh();
+  CatAI* rival = Spawn<CatAI>("RivalCat", {0, 0, 0});
+  Step();
+  Place({0, 0, 3});
+  StepUntil([&] { return rival->controller->isInAttack; }, 5);
+  ASSERT_TRUE(rival->controller->isInAttack) << "it comes within reach and strikes";
+  const glm::vec3 struckFrom = rival->transform().position();
+  EXPECT_LT(engine::Vec::Distance(struckFrom, cat->transform().position()), cat->normalAttackDistance)
+      << "within the player's reach";
+  Step(static_cast<int>(CatAI::kStrikeRecovery / cattest::kDt));
+  EXPECT_LT(engine::Vec::Distance(rival->transform().position(), struckFrom), 0.01f) << "still, while it struck";
 }
 
 TEST_F(ChaseWorld, ABeatenRivalAnnouncesNoFatalBlow) {
