@@ -76,7 +76,9 @@ TEST_F(CarRoofs, TheProgressCountsDownAsPickedRoofsAreReached) {
   for (auto* roof : roofs) Enter(*roof);  // before set-up: cleared again if picked
   quest->SetupQuest();
   for (auto* roof : roofs)  // the one not picked was reached, but does not count
-    if (!Picked().contains(roof)) EXPECT_TRUE(roof->reached);
+    if (!Picked().contains(roof)) {
+      EXPECT_TRUE(roof->reached);
+    }
   StandIn(*quest);
   std::vector<DestinationArea*> picked;
   for (const auto& a : quest->selectedDestinationPoints) picked.push_back(a.get());
