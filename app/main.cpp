@@ -32,7 +32,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: towncat [--headless] [--seconds N] [--seed S] [--dt D] [--data-dir DIR] [--scene NAME]\n"
     "               [--report FILE] [--assets DIR] [--input FILE] [--screenshot FILE.png|.jpg] [--size WxH]\n"
-    "               [--floor-shading]   (the scene in one flat colour, no interface: a speed floor)";
+    "               [--floor-shading]   (the scene in one flat colour, no interface: a speed floor)\n"
+    "               [--record-sound FILE.wav]   (what the run played, as a 16-bit stereo WAV)";
 
 struct Arguments {
   engine::RunOptions run;
@@ -103,6 +104,8 @@ Arguments Parse(int argc, char** argv) {
         throw ArgumentError{flag + " expects a file ending in .png, .jpg or .jpeg, got '" + args.run.screenshot + "'"};
     } else if (flag == "--size") {
       ParseSize(flag, value(), args.run);
+    } else if (flag == "--record-sound") {
+      args.run.soundRecording = value();
     } else if (flag == "--floor-shading") {
       args.run.floorShading = true;
     } else if (flag == "--help" || flag == "-h") {

@@ -71,7 +71,8 @@ void Application::Start() {
   if (!options_.inputScript.empty()) world_->Get<InputSystem>().PlayScript(InputScript::LoadFile(options_.inputScript));
   BuildPauseMenu();
   if (!options_.headless || !options_.screenshot.empty()) OpenDisplay();
-  // Headless, sound is still mixed (through SDL's dummy driver) so that it runs as in a window.
+  AudioDevice::Instance().RecordTo(options_.soundRecording);
+  // Headless, sound is still mixed (to no device, following game time) so that it runs as in a window.
   if (options_.headless) AudioDevice::Instance().Open(AudioOutput::Silent);
   appContainer_ = std::make_unique<Container>();
   if (!project.contextTemplate.empty()) BuildAppContainer(project.contextTemplate);
@@ -176,7 +177,12 @@ void Application::RunInWindow() {
     // Time spent in the pause menu is not game time; a stall (window dragged, machine
     // asleep) counts as one long frame at most, so the game does not leap ahead.
     const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
-    if (!display_->paused()) StepFrame(dt);
+    if (display_->paused()) {
+      AudioDevice::Instance().Pause(AudioPause::Menu);
+    } else {
+      AudioDevice::Instance().Resume(AudioPause::Menu);
+      StepFrame(dt);
+    }
     last = now;
     display_->ShowLastAndDraw();
     stats_.renderMs.Add(begin, Clock::now());

@@ -37,6 +37,7 @@ struct RunOptions {
   std::string screenshot;  // a PNG of the last frame goes here (also headless: every frame is drawn in a hidden window)
   int screenshotWidth = 1280;
   int screenshotHeight = 720;
+  std::string soundRecording;  // the mixed output goes to this WAV file at the end
   bool floorShading = false;  // draw the scene flat and without interface (bench/render-fps's content floor)
 };
 

@@ -3,22 +3,35 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioWorld.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
-namespace {
-constexpr float kMinPitch = 0.05f;
-constexpr float kMaxPitch = 4.0f;
-}  // namespace
+AudioSource::~AudioSource() {
+  if (world_) world_->Remove(*this);
+  AudioDevice::Instance().Stop(voice_);
+}
 
 double AudioSource::Now() const {
   const World* world = gameObject().world();
   return world ? world->clock().time : 0.0;
 }
 
-float AudioSource::EffectiveVolume() const { return Mathf::Clamp01(volume_); }
-float AudioSource::EffectivePitch() const { return Mathf::Clamp(pitch_, kMinPitch, kMaxPitch); }
+float AudioSource::EffectivePitch() const { return Mathf::Clamp(pitch_, kMinVoicePitch, kMaxVoicePitch); }
+
+VoiceSettings AudioSource::Settings() const {
+  VoiceSettings s;
+  s.volume = Mathf::Clamp01(volume_);
+  s.pitch = EffectivePitch();
+  s.loop = loop_;
+  s.spatial = spatial_;
+  s.referenceDistance = referenceDistance_;
+  s.maxDistance = maxDistance_;
+  s.bus = music_ ? AudioBus::Music : AudioBus::Sound;
+  return s;
+}
 
 double AudioSource::ClipPosition() const { return startPosition_ + (Now() - startedAt_) * EffectivePitch(); }
 
@@ -31,7 +44,7 @@ void AudioSource::Rebase() {
   startedAt_ = Now();
 }
 
-void AudioSource::SyncVoice() { AudioDevice::Instance().Change(voice_, EffectiveVolume(), EffectivePitch(), loop_); }
+void AudioSource::SyncVoice() { AudioDevice::Instance().Change(voice_, Settings()); }
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
   Stop();
@@ -55,19 +68,41 @@ void AudioSource::SetLoop(bool loop) {
   SyncVoice();
 }
 
+void AudioSource::SetDistances(float referenceDistance, float maxDistance) {
+  referenceDistance_ = referenceDistance;
+  maxDistance_ = maxDistance;
+  SyncVoice();
+}
+
 void AudioSource::Play() {
   Stop();
   if (!clip_) return;
   playing_ = true;
   startedAt_ = Now();
   startPosition_ = 0;
-  voice_ = AudioDevice::Instance().Play(clip_, EffectiveVolume(), EffectivePitch(), loop_);
+  voice_ = AudioDevice::Instance().Play(clip_, Settings(), transform().position());
+  World* world = gameObject().world();
+  if (voice_ != 0 && world) {
+    world_ = &world->Get<AudioWorld>();
+    world_->Add(*this);
+  }
 }
 
 void AudioSource::Stop() {
   playing_ = false;
   AudioDevice::Instance().Stop(voice_);
   voice_ = 0;
+  if (world_) world_->Remove(*this);
+  world_ = nullptr;
+}
+
+bool AudioSource::FollowVoice() {
+  if (!isPlaying()) {
+    voice_ = 0;  // the device ends a voice whose clip has run out by itself
+    return false;
+  }
+  AudioDevice::Instance().Move(voice_, transform().position());
+  return true;
 }
 
 bool AudioSource::isPlaying() const {

@@ -1,9 +1,15 @@
 #pragma once
-// Plays a clip. isPlaying follows game time: true for the clip's length (divided by the
-// pitch) after Play, or until Stop when looping, whether or not the sound device is open.
-// The sound itself goes to the AudioDevice when it is open. Play restarts from the
-// beginning; disabling the component stops it; playOnAwake plays it whenever it is
-// enabled. Volume is clamped to 0..1 and pitch to 0.05..4 when used.
+// Plays a clip from its object's position. isPlaying follows game time: true for the
+// clip's length (divided by the pitch) after Play, or until Stop when looping, whether or
+// not the sound device is open. The sound itself goes to the AudioDevice when it is open,
+// and follows the object while it sounds. Play restarts from the beginning; disabling the
+// component stops it; playOnAwake plays it whenever it is enabled. Volume is clamped to
+// 0..1 and pitch to 0.05..4 when used.
+//
+// Where it is heard (see VoiceSettings): spatial (the default) places it at the object,
+// loud within referenceDistance and silent from maxDistance on; a source that is not
+// spatial (interface, music) sounds the same wherever the listener is. music puts it on
+// the music's volume instead of the sounds'.
 #include <memory>
 
 #include "engine/audio/AudioDevice.h"
@@ -12,14 +18,19 @@
 namespace engine {
 
 class AudioClip;
+class AudioWorld;
 
 class AudioSource final : public Component {
  public:
   template <class F>
   static void DeclareFields(F& f) {
     f("clip", &AudioSource::clip_)("volume", &AudioSource::volume_)("loop", &AudioSource::loop_)(
-        "playOnAwake", &AudioSource::playOnAwake_)("pitch", &AudioSource::pitch_);
+        "playOnAwake", &AudioSource::playOnAwake_)("pitch", &AudioSource::pitch_)("spatial", &AudioSource::spatial_)(
+        "referenceDistance", &AudioSource::referenceDistance_)("maxDistance", &AudioSource::maxDistance_)(
+        "music", &AudioSource::music_);
   }
+
+  ~AudioSource() override;
 
   const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
   void SetClip(std::shared_ptr<const AudioClip> clip);  // stops the old one
@@ -31,6 +42,11 @@ class AudioSource final : public Component {
   void SetLoop(bool loop);
   bool playOnAwake() const { return playOnAwake_; }
   void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
+  bool spatial() const { return spatial_; }
+  float referenceDistance() const { return referenceDistance_; }
+  float maxDistance() const { return maxDistance_; }
+  void SetDistances(float referenceDistance, float maxDistance);
+  bool music() const { return music_; }
 
   void Play();
   void Stop();
@@ -40,25 +56,34 @@ class AudioSource final : public Component {
   void OnDisable() override;
 
  private:
+  friend class AudioWorld;
+
   double Now() const;
-  float EffectiveVolume() const;
+  VoiceSettings Settings() const;
   float EffectivePitch() const;
   // Seconds into the clip, not wrapped for loops.
   double ClipPosition() const;
   // Restarts the clock from the current clip position (after a pitch or loop change).
   void Rebase();
   void SyncVoice();
+  // Moves the voice to the object; false once the sound has ended (the world then drops it).
+  bool FollowVoice();
 
   std::shared_ptr<const AudioClip> clip_;
   float volume_ = 1;
   float pitch_ = 1;
   bool loop_ = false;
   bool playOnAwake_ = true;
+  bool spatial_ = true;
+  float referenceDistance_ = 1;
+  float maxDistance_ = 30;
+  bool music_ = false;
 
   bool playing_ = false;
   double startedAt_ = 0;      // game time
   double startPosition_ = 0;  // clip seconds at startedAt_
   AudioDevice::VoiceId voice_ = 0;
+  AudioWorld* world_ = nullptr;  // the list the voice is followed on, while it sounds
 };
 
 }  // namespace engine

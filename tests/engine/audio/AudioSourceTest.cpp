@@ -6,7 +6,6 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -89,41 +88,22 @@ TEST_F(Headless, PlayOnAwakePlaysWhenEnabledAndDisablingStops) {
   EXPECT_FALSE(source->isPlaying());
 }
 
-TEST(AudioMixer, MixesVoicesAtTheirVolumeUntilTheyEnd) {
-  AudioMixer mixer(22050);
-  mixer.SetMasterVolume(0.5f);
-  const auto shortClip = Clip(10.0f / 22050, 16384);  // ten frames at half scale
-  const auto once = mixer.Play(shortClip, 0.5f, 1, false);
-  const auto looped = mixer.Play(Clip(4.0f / 22050, 8192), 1, 1, true);
-  std::vector<float> out(2 * 16);
-  mixer.Mix(out.data(), 16);
-  for (int frame : {0, 5, 8}) {
-    EXPECT_NEAR(out[2 * frame], 0.5f * 0.5f * 0.5f + 0.25f * 0.5f, 1e-4) << "frame " << frame;
-    EXPECT_NEAR(out[2 * frame + 1], out[2 * frame], 1e-6) << "mono goes to both sides";
-  }
-  EXPECT_NEAR(out[2 * 12], 0.25f * 0.5f, 1e-4) << "the short voice has ended, the looped one goes on";
-  EXPECT_FALSE(mixer.IsPlaying(once));
-  EXPECT_TRUE(mixer.IsPlaying(looped));
-
-  mixer.Stop(looped);
-  mixer.Mix(out.data(), 16);
-  EXPECT_EQ(out[2 * 3], 0.0f);
-}
-
-TEST(AudioDevice, SilentOutputUsesTheDummyDriverAndHandsOutVoicesOnlyWhileOpen) {
+TEST(AudioDevice, SilentOutputMixesToNoDeviceAndHandsOutVoicesOnlyWhileOpen) {
   AudioDevice& device = AudioDevice::Instance();
-  EXPECT_EQ(device.Play(Clip(0.1f), 1, 1, false), 0u);
+  EXPECT_EQ(device.Play(Clip(0.1f), {}, {}), 0u);
   EXPECT_EQ(device.driver(), "");
   ASSERT_TRUE(device.Open(AudioOutput::Silent));
-  EXPECT_EQ(device.driver(), "dummy");
+  EXPECT_EQ(device.driver(), "loopback");
   device.SetMasterVolume(1.5f);
   EXPECT_EQ(device.masterVolume(), 1.0f);
-  const auto voice = device.Play(Clip(0.1f), 1, 1, false);
+  const auto voice = device.Play(Clip(0.1f), {}, {});
   EXPECT_NE(voice, 0u);
+  EXPECT_EQ(device.sounding(), 1);
   device.Stop(voice);
+  EXPECT_EQ(device.sounding(), 0);
   device.Close();
   EXPECT_FALSE(device.isOpen());
-  EXPECT_EQ(device.Play(Clip(0.1f), 1, 1, false), 0u);
+  EXPECT_EQ(device.Play(Clip(0.1f), {}, {}), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#include "engine/audio/AudioWorld.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+AudioWorld::AudioWorld(World& world) : world_(world) {
+  phaseHandler_ = world_.AddPhaseHandler(Phase::Visibility, [this] { Frame(); });
+}
+
+AudioWorld::~AudioWorld() {
+  world_.RemovePhaseHandler(phaseHandler_);
+  for (AudioSource* source : sounding_) source->world_ = nullptr;
+}
+
+void AudioWorld::Add(AudioSource& source) {
+  if (std::find(sounding_.begin(), sounding_.end(), &source) == sounding_.end()) sounding_.push_back(&source);
+}
+
+void AudioWorld::Remove(AudioSource& source) { std::erase(sounding_, &source); }
+
+void AudioWorld::Frame() {
+  AudioDevice& device = AudioDevice::Instance();
+  if (const Camera* camera = Camera::main()) {
+    const Transform& eye = camera->transform();
+    device.SetListener(eye.position(), eye.forward(), eye.up());
+  }
+  // Indexes: a source whose sound has ended leaves the list here.
+  for (std::size_t i = 0; i < sounding_.size();) {
+    AudioSource* source = sounding_[i];
+    if (source->FollowVoice()) {
+      ++i;
+    } else {
+      source->world_ = nullptr;
+      sounding_.erase(sounding_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  if (world_.clock().suspended) {
+    device.Pause(AudioPause::Advertisement);
+  } else {
+    device.Resume(AudioPause::Advertisement);
+  }
+  device.Update();
+  device.Render(world_.clock().deltaTime);
+}
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+// The mixed output, rendered to no device (the loopback) and measured sample by sample.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDt = 1.0f / 60;
+
+// A 441 Hz sine (a whole number of periods: it loops without a seam) at 22.05 kHz.
+std::shared_ptr<const AudioClip> Tone(float amplitude = 0.5f) {
+  PcmSound sound;
+  sound.sampleRate = 22050;
+  sound.samples.resize(22050);
+  for (std::size_t i = 0; i < sound.samples.size(); ++i)
+    sound.samples[i] = static_cast<std::int16_t>(
+        std::lround(amplitude * 32767 * std::sin(2 * std::numbers::pi * 441.0 * static_cast<double>(i) / 22050)));
+  return std::make_shared<const AudioClip>("tone", std::move(sound));
+}
+
+struct Levels {
+  double left = 0, right = 0;  // RMS
+};
+
+Levels LevelsOf(const std::vector<float>& stereo) {
+  Levels l;
+  const std::size_t frames = stereo.size() / 2;
+  for (std::size_t i = 0; i < frames; ++i) {
+    l.left += stereo[2 * i] * stereo[2 * i];
+    l.right += stereo[2 * i + 1] * stereo[2 * i + 1];
+  }
+  l.left = std::sqrt(l.left / static_cast<double>(frames));
+  l.right = std::sqrt(l.right / static_cast<double>(frames));
+  return l;
+}
+
+// The listener is a camera at the origin looking along +Z: +X is on its right.
+class Loopback : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(AudioDevice::Instance().Open(AudioOutput::Silent));
+    world.CreateObject("Camera")->AddComponent<Camera>();
+  }
+  void TearDown() override { AudioDevice::Instance().Close(); }
+
+  AudioSource* Speaker(const glm::vec3& at, std::shared_ptr<const AudioClip> clip) {
+    GameObject* object = world.CreateObject("Speaker");
+    object->transform().SetPosition(at);
+    auto* source = object->AddComponent<AudioSource>();
+    source->SetPlayOnAwake(false);
+    source->SetClip(std::move(clip));
+    source->SetLoop(true);
+    source->SetDistances(1, 30);
+    return source;
+  }
+  std::vector<float> Record(float seconds) {
+    AudioDevice::Instance().StartCapture();
+    for (int i = 0, n = static_cast<int>(std::lround(seconds / kDt)); i < n; ++i) world.Step(kDt);
+    return AudioDevice::Instance().TakeCapture();
+  }
+  World world;
+};
+
+struct PlaceCase {
+  const char* name;
+  glm::vec3 near, far;
+  bool onTheRight;
+};
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class Placed : public Loopback, public testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(Placed, AFarSourceIsQuieterAndBothArePannedToTheirSide) {
+  const PlaceCase& c = GetParam();
+  AudioSource* source = Speaker(c.near, Tone());
+  source->Play();
+  Record(0.1f);  // past the fade-in
+  const Levels nearLevels = LevelsOf(Record(0.5f));
+  source->transform().SetPosition(c.far);
+  Record(0.1f);
+  const Levels farLevels = LevelsOf(Record(0.5f));
+
+  const auto side = [&](const Levels& l) { return c.onTheRight ? l.right : l.left; };
+  const auto other = [&](const Levels& l) { return c.onTheRight ? l.left : l.right; };
+  EXPECT_GT(side(nearLevels), 0.05);
+  EXPECT_GT(side(nearLevels), 3 * other(nearLevels));
+  EXPECT_GT(side(farLevels), 3 * other(farLevels));
+  // Inverse distance with a reference of 1: 2 m -> 1/2, 12 m -> 1/12.
+  EXPECT_NEAR(side(farLevels) / side(nearLevels), 2.0 / 12.0, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loopback, Placed,
+                         testing::Values(PlaceCase{"Right", {2, 0, 0}, {12, 0, 0}, true},
+                                         PlaceCase{"Left", {-2, 0, 0}, {-12, 0, 0}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Loopback, BeyondItsMaxDistanceASourceIsSilent) {
+  AudioSource* source = Speaker({0, 0, 31}, Tone());
+  source->Play();
+  const auto out = Record(0.3f);
+  EXPECT_EQ(*std::max_element(out.begin(), out.end()), 0.0f);
+}
+
+TEST_F(Loopback, ManyLoudSourcesAtOnceNeverReachFullScale) {
+  for (int i = 0; i < 40; ++i) Speaker({0.1f * static_cast<float>(i % 5), 0, 0.5f}, Tone(1.0f))->Play();
+  const auto out = Record(1.0f);
+  float peak = 0;
+  for (float x : out) peak = std::max(peak, std::fabs(x));
+  EXPECT_GT(peak, 0.5f) << "loud";
+  EXPECT_LT(peak, 1.0f);
+  EXPECT_EQ(AudioDevice::Instance().clipped(), 0);
+  EXPECT_LT(AudioDevice::Instance().peak(), 1.0f);
+}
+
+// The largest step between two neighbouring samples of one channel.
+float LargestStep(const std::vector<float>& stereo) {
+  float step = 0;
+  for (std::size_t i = 2; i < stereo.size(); ++i) step = std::max(step, std::fabs(stereo[i] - stereo[i - 2]));
+  return step;
+}
+
+TEST_F(Loopback, StartingStoppingAndPausingDoNotClick) {
+  // A constant level: any cut shows as a jump the size of the level.
+  PcmSound flat;
+  flat.sampleRate = 22050;
+  flat.samples.assign(2205, 20000);
+  AudioSource* source = Speaker({0, 0, 0.5f}, std::make_shared<const AudioClip>("flat", std::move(flat)));
+  source->Play();
+  auto out = Record(0.3f);
+  const float level = std::fabs(out.back());
+  ASSERT_GT(level, 0.3f);
+  EXPECT_LT(LargestStep(out), level / 8) << "start";
+
+  AudioDevice::Instance().Pause(AudioPause::Menu);
+  for (int i = 0; i < 3; ++i) AudioDevice::Instance().Update();
+  AudioDevice::Instance().Resume(AudioPause::Menu);
+  out = Record(0.3f);
+  EXPECT_LT(LargestStep(out), level / 8) << "pause and resume";
+
+  source->Stop();
+  out = Record(0.2f);
+  EXPECT_LT(LargestStep(out), level / 8) << "stop";
+  EXPECT_EQ(out.back(), 0.0f);
+}
+
+}  // namespace
+}  // namespace engine
