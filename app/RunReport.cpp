@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AudioReport.h"
 #include "CreaturesReport.h"
 #include "ShopReport.h"
 #include "TrafficReport.h"
@@ -84,6 +85,7 @@ nlohmann::json LiveSections(engine::World& world) {
   live["creatures"] = CreaturesJson(world);
   if (auto traffic = TrafficJson(world); !traffic.is_null()) live["traffic"] = std::move(traffic);
   AddGuidanceSections(world, live);
+  live["audio"] = AudioJson(world);
   return live;
 }
 

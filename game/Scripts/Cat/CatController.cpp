@@ -1,5 +1,7 @@
 #include "Scripts/Cat/CatController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/Assert.h"
@@ -58,6 +60,15 @@ void CatController::FixedUpdate() {
   rb->MoveRotation(t.rotation());
 }
 
+void CatController::MaybeMeow() {
+  if (!voiceSource || voiceSource->isPlaying()) return;
+  // A chance per second of game time, so the same cat meows as often at any frame rate.
+  const float chance = 1.0f - std::exp(-std::max(idleVoiceRate, 0.0f) * engine::Time::deltaTime());
+  if (engine::Random::value() >= chance) return;
+  voiceSource->Play();
+  ++idleVoices;
+}
+
 void CatController::Move(bool inAir) {
   if (isInAttack) return;
   const float s = crouching ? crouchSpeed : defaultSpeed;
@@ -68,7 +79,7 @@ void CatController::Move(bool inAir) {
     currentSpeed = Mathf::Clamp(currentSpeed + yInput * s, -1.0f, defaultSpeed);
   } else {
     currentSpeed = 0;
-    if (voiceSource && !voiceSource->isPlaying() && engine::Random::Range(0, 30) == 29) voiceSource->Play();
+    MaybeMeow();
   }
   transform().Rotate({0, rotateSpeed * xInput * engine::Time::deltaTime(), 0}, engine::Space::Self);
   if (inAir) {

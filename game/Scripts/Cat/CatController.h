@@ -25,6 +25,7 @@ class CatController : public engine::Component {
         "attackDamage", &CatController::attackDamage)("defaultSpeed", &CatController::defaultSpeed)(
         "crouchSpeed", &CatController::crouchSpeed)("rotateSpeed", &CatController::rotateSpeed)(
         "jumpForce", &CatController::jumpForce)("groundMask", &CatController::groundMask)(
+        "idleVoiceRate", &CatController::idleVoiceRate)(
         "target", &CatController::target);
   }
 
@@ -44,6 +45,8 @@ class CatController : public engine::Component {
   float crouchSpeed = 2;
   float rotateSpeed = 90;
   float jumpForce = 3;
+  // Idle meows per second of game time while standing still and quiet (on average).
+  float idleVoiceRate = 0.1f;
   engine::LayerMask groundMask = engine::LayerMask::Everything();
   engine::Ptr<engine::Animator> animator;
   engine::Ptr<engine::Rigidbody> rb;
@@ -74,6 +77,8 @@ class CatController : public engine::Component {
   void Sleep();
   void SetCurrentTarget(DamagableTarget* newTarget) { target = newTarget; }
   bool IsAlive() const { return isAlive; }
+  // Idle meows started since the cat was created.
+  int IdleVoices() const { return idleVoices; }
   // How often the cat has been revived; a death announced late checks it is still the same death.
   int Revivals() const { return revivals; }
   // For kReviveGrace seconds after a revive the cat gets up and away: cars stop for it and
@@ -88,6 +93,8 @@ class CatController : public engine::Component {
  private:
   // inAir: this frame's ground check, made once in Update (turning moves no ray).
   void Move(bool inAir);
+  // Standing still: now and then the idle voice (idleVoiceRate).
+  void MaybeMeow();
   void Jump(bool inAir);
   void Attack(bool inAir);
   void RotateOnCollision();
@@ -99,5 +106,6 @@ class CatController : public engine::Component {
 
   bool aimHasTarget = false;  // the crouching aim found a target in its last check
   int revivals = 0;
+  int idleVoices = 0;
   double reviveGraceEnds = 0;  // game time
 };
