@@ -3,6 +3,9 @@
 // inputs each frame through ApplyInput; from them the controller sets the forward speed,
 // turns the cat, keeps it aligned with the ground, starts jumps and attacks and feeds the
 // animator. The physics step carries the body forward at currentSpeed.
+#include <random>
+#include <string>
+
 #include "Scripts/DamagableTarget.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -107,5 +110,6 @@ class CatController : public engine::Component {
   bool aimHasTarget = false;  // the crouching aim found a target in its last check
   int revivals = 0;
   int idleVoices = 0;
+  std::minstd_rand voiceRandom;
   double reviveGraceEnds = 0;  // game time
 };

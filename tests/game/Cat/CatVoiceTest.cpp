@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "CatFixture.h"
-#include "engine/math/Random.h"
 
 namespace cattest {
 namespace {
@@ -17,7 +16,6 @@ void PrintTo(const FrameRateCase& c, std::ostream* os) { *os << c.name; }
 class IdleVoice : public CatWorld, public testing::WithParamInterface<FrameRateCase> {};
 
 TEST_P(IdleVoice, MeowsAsOftenAtAnyFrameRate) {
-  engine::Random::InitState(7);
   static const auto meow = engine::AudioClip::LoadAsset(std::string(TOWNCAT_ASSETS_DIR) + "/sounds/meow.wav");
   cat->voiceSource = Sound(&cat->gameObject(), "Voice", meow);
   cat->idleVoiceRate = 0.5f;
