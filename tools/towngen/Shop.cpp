@@ -1,7 +1,8 @@
 // The scene "Shop": a cosy pet boutique. A cushioned pedestal under a warm lamp is the
 // stage; a display cat per coat waits in the wings and drops onto it when its coat is
-// shown. The interface: money, the coat's name and price, buy or wear, the mark on the coat
-// worn, arrows, money for an advertisement, the "not enough money" panel, the way back.
+// shown, and the coat shown before walks off through the curtained doorway behind it. The
+// interface: money, the coat's name and price above the stage, buy or wear, the mark on
+// the coat worn, arrows, money for an advertisement, the "not enough money" panel, the way back.
 #include <string>
 
 #include "Builders.h"
@@ -28,6 +29,7 @@ constexpr glm::vec4 kVelvet{0.62f, 0.12f, 0.20f, 1.0f};
 constexpr glm::vec4 kGold{0.86f, 0.68f, 0.30f, 1.0f};
 constexpr glm::vec4 kRug{0.45f, 0.20f, 0.32f, 1.0f};
 constexpr glm::vec4 kBulb{1.0f, 0.92f, 0.70f, 1.0f};
+constexpr glm::vec4 kDoorway{0.12f, 0.07f, 0.06f, 1.0f};
 constexpr glm::vec4 kYarn[] = {{0.85f, 0.30f, 0.35f, 1.0f}, {0.30f, 0.55f, 0.85f, 1.0f}, {0.95f, 0.80f, 0.30f, 1.0f}};
 constexpr glm::vec4 kCans[] = {{0.85f, 0.35f, 0.25f, 1.0f}, {0.30f, 0.60f, 0.45f, 1.0f}, {0.90f, 0.75f, 0.35f, 1.0f}};
 
@@ -68,6 +70,13 @@ SceneNode Room() {
   for (int i = 0; i < 9; ++i)
     room.Add(Part(Numbered("Stripe", i), "Box", {-4.0f + i, 1.75f, 2.89f}, {0.3f, 3.5f, 0.02f}, kWallStripe, false));
   room.Add(Part("Skirting", "Box", {0.0f, 0.08f, 2.88f}, {9.0f, 0.16f, 0.04f}, kDarkWood, false));
+  // The doorway behind the stage, half curtained: a coat that leaves walks through it, and
+  // the wall hides it from there on (animation/DisplayCatPoses.json, "Hop" and "Gone").
+  room.Add(Part("Doorway", "Box", {0.0f, 0.7f, 2.885f}, {1.1f, 1.4f, 0.02f}, kDoorway, false));
+  for (int side = 0; side < 2; ++side)
+    room.Add(Part(side == 0 ? "CurtainLeft" : "CurtainRight", "Box", {side == 0 ? -0.45f : 0.45f, 0.72f, 2.87f},
+                  {0.3f, 1.44f, 0.03f}, kVelvet, false));
+  room.Add(Part("CurtainRod", "Cylinder", {0.0f, 1.46f, 2.86f}, {0.04f, 1.3f, 0.04f}, kGold, false));
   room.Add(Part("Rug", "Cylinder", {0.0f, 0.006f, 0.0f}, {2.6f, 0.012f, 2.0f}, kRug, false));
   room.Add(Part("RugBorder", "Cylinder", {0.0f, 0.004f, 0.0f}, {2.8f, 0.008f, 2.2f}, kGold, false));
 
@@ -226,19 +235,22 @@ SceneNode Interface() {
   ui.Add(Control("Next", Rect({1.0f, 0.5f}, {-130, 0}, {140, 140}), kShade, ">", 90,
                  Click(shop, "SkinSelectionManager", "SwitchToNext")));
 
-  SceneNode plate = Group("Plate");  // behind the name and the price, so they read over the stage
-  plate.components = {Rect({0.5f, 0.0f}, {0, 352}, {520, 140}), Panel(kShade)};
+  // The name and the price on a plate over the wall, between the lamp and the coat's ears,
+  // the worn mark beside it on the side away from the money: nothing of the stage or the coat on it is hidden behind them on
+  // any screen shape, and the corners stay free for the way back and the money.
+  SceneNode plate = Group("Plate");
+  plate.components = {Rect({0.5f, 1.0f}, {0, -178}, {520, 130}), Panel(kShade)};
   ui.Add(std::move(plate));
   SceneNode name = Group("SkinName");
-  name.components = {Rect({0.5f, 0.0f}, {0, 382}, {500, 80}), Label("", 60, kWhite)};
+  name.components = {Rect({0.5f, 1.0f}, {0, -152}, {500, 80}), Label("", 60, kWhite)};
   ui.Add(std::move(name));
   SceneNode price = Group("Price");
-  price.components = {Rect({0.5f, 0.0f}, {0, 320}, {500, 60}), Label("PRICE 0", 44, {1.0f, 0.86f, 0.45f, 1.0f})};
+  price.components = {Rect({0.5f, 1.0f}, {0, -208}, {500, 60}), Label("", 44, {1.0f, 0.86f, 0.45f, 1.0f})};
   ui.Add(std::move(price));
   SceneNode worn = Group("Worn");
-  worn.components = {Rect({0.5f, 0.0f}, {390, 382}, {220, 64}), Panel({0.86f, 0.68f, 0.30f, 0.95f})};
+  worn.components = {Rect({0.5f, 1.0f}, {-390, -152}, {200, 56}), Panel({0.86f, 0.68f, 0.30f, 0.95f})};
   SceneNode wornLabel = Group("Label");
-  wornLabel.components = {Fill(), Label("WORN", 34, kWhite)};
+  wornLabel.components = {Fill(), Label("WORN", 32, kWhite)};
   worn.Add(std::move(wornLabel));
   ui.Add(std::move(worn));
   ui.Add(Control("Buy", Rect({0.5f, 0.0f}, {0, 215}, {420, 100}), kPlum, "BUY", 54,
