@@ -9,10 +9,6 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 
-namespace {
-constexpr float kMovingSpeed = 1;  // units per second
-}  // namespace
-
 nlohmann::json TrafficJson(engine::World& world) {
   const auto* pedestrianSpawner = world.FindObjectOfType<PedestrianSpawner>();
   const auto* carSpawner = world.FindObjectOfType<CarSpawner>();
@@ -26,11 +22,12 @@ nlohmann::json TrafficJson(engine::World& world) {
       if (!car || !car->activeInHierarchy()) continue;
       ++active;
       const auto* body = car->GetComponent<engine::Rigidbody>();
-      if (body && glm::length(body->velocity()) > kMovingSpeed) ++moving;
+      if (body && glm::length(body->velocity()) > CarPasses::kMovingSpeed) ++moving;
     }
   return {{"pedestrians", living},
           {"knockedDown", pedestrianSpawner ? pedestrianSpawner->knockedDown() : 0},
           {"carsActive", active},
           {"carsMoving", moving},
-          {"carCollisions", carSpawner ? carSpawner->carCollisions() : 0}};
+          {"carCollisions", carSpawner ? carSpawner->carCollisions() : 0},
+          {"carPassesPerMinute", carSpawner ? carSpawner->passes().perMinute() : std::vector<int>{}}};
 }

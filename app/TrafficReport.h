@@ -1,7 +1,8 @@
 #pragma once
 // The "traffic" section of the run report: the living pedestrians, how many were knocked
 // down, the cars near the player (active) and those of them on the move, and the cars'
-// collisions with buildings and with each other so far. Absent when the scene has no traffic.
+// collisions with buildings and with each other so far, and per minute of the scene the cars
+// that drove past the player (carPassesPerMinute). Absent when the scene has no traffic.
 #include <nlohmann/json_fwd.hpp>
 
 namespace engine {

@@ -12,6 +12,9 @@ namespace {
 // spawner puts them all on the points within 25 units of the player.
 constexpr int kPedestrianCount = 30;
 constexpr int kCarCount = 50;
+// Cars kept driving round a player who stays: about as many as the lanes within reach of a
+// pavement hold when the cars are spread evenly over the town.
+constexpr int kCarsAroundPlayer = 5;
 
 Json Templates(const std::vector<std::string>& names) {
   Json list = Json::array();
@@ -52,6 +55,7 @@ void AddTraffic(Town& town) {
   carSpawner.components.push_back(Json{{"type", "CarSpawner"},
                                        {"carTemplates", Templates(cars)},
                                        {"carsToSpawn", kCarCount},
+                                       {"carsAroundPlayer", kCarsAroundPlayer},
                                        {"Spawnpoints", CarSpawnNodes(town.carLanes)}});
   traffic.Add(std::move(carSpawner));
 }

@@ -1,7 +1,9 @@
 #include "TrafficSystem/Cars/CarNavigator.h"
 
 #include "TrafficSystem/Cars/TrafficAI.h"
+#include "engine/math/Quat.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneDataError.h"
 
@@ -18,6 +20,18 @@ Waypoint* CarNavigator::NextNode(Waypoint& from) {
     if (Waypoint* branch = from.RandomBranch()) return branch;
   if (Waypoint* next = from.nextWaypoint.get()) return next;
   return &from;
+}
+
+void CarNavigator::PlaceAt(Waypoint& node) {
+  currentWaypoint = &node;
+  const glm::vec3 at = node.transform().position();
+  const glm::vec3 ahead = node.nextWaypoint ? node.nextWaypoint->transform().position() : at + transform().forward();
+  transform().SetPositionAndRotation(at, engine::Quat::LookRotation(ahead - at));
+  if (auto* body = GetComponent<engine::Rigidbody>()) {
+    body->SetVelocity(glm::vec3(0.0f));
+    body->SetAngularVelocity(glm::vec3(0.0f));
+  }
+  if (controller) controller->SetTarget(&node.transform());
 }
 
 void CarNavigator::Update() {

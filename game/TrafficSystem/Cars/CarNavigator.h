@@ -21,6 +21,9 @@ class CarNavigator : public engine::Component {
 
   // The node after `from` for a car.
   static Waypoint* NextNode(Waypoint& from);
+  // Puts the car, standing, on `node`, facing that node's next one, with `node` as the node
+  // it drives to. For a car that is not simulated (new, or asleep): the body follows it.
+  void PlaceAt(Waypoint& node);
 
   void Awake() override;
   void Start() override;

@@ -11,6 +11,7 @@
 #include "TrafficWorld.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 
 namespace traffictest {
 namespace {
@@ -184,6 +185,73 @@ INSTANTIATE_TEST_SUITE_P(Distances, CarActivation,
                                          ActivationCase{"AtTheEdgeStaysInactive", 30, false, false},
                                          ActivationCase{"WaitsForRoomToWake", 20, false, false, true}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+struct RecycleCase {
+  const char* name;
+  glm::vec3 sleeper;  // where the sleeping car stands; the camera looks along +z from behind the player
+  int carsAroundPlayer;
+  std::vector<std::string> taken;  // nodes another car stands on
+  const char* broughtTo;           // the node the sleeper is brought to, or none
+};
+void PrintTo(const RecycleCase& c, std::ostream* os) { *os << c.name; }
+
+class CarRecycling : public TrafficWorld, public testing::WithParamInterface<RecycleCase> {};
+
+TEST_P(CarRecycling, ASleeperOutOfSightIsBroughtToAFreeNodeOutOfSightNearThePlayer) {
+  const RecycleCase& c = GetParam();
+  engine::GameObject* player = world.CreateObject("Cat");
+  player->tag = "Player";
+  engine::GameObject* eye = world.CreateObject("Camera");
+  eye->transform().SetPosition({0, 2, -4});
+  eye->AddComponent<engine::Camera>();
+  // In sight ahead; behind the camera on a lane leading away and on one leading past the
+  // player; and one too near the player.
+  Waypoint* ahead = Node("Ahead", {0, 0, 20});
+  Waypoint* away = Node("Away", {3, 0, -20}, 180);
+  Waypoint* towards = Node("Towards", {-3, 0, -20});
+  Waypoint* near = Node("Near", {-3, 0, -9});
+  Chain(ahead, Node("AheadNext", {0, 0, 30}));
+  Chain(away, Node("AwayNext", {3, 0, -30}));
+  Chain(towards, near);
+  Chain(near, Node("NearNext", {-3, 0, 0}));
+  auto* spawner = world.CreateObject("Spawner")->AddComponent<CarSpawner>();
+  spawner->carsToSpawn = 0;
+  spawner->carsAroundPlayer = c.carsAroundPlayer;
+  for (Waypoint* node : {ahead, away, towards, near}) spawner->Spawnpoints.emplace_back(node);
+  Step();  // the spawner has started, with no cars of its own
+  const auto sleepingCar = [&](const std::string& name, const glm::vec3& at) {
+    TrafficAI* car = Car(name, at);
+    car->gameObject().AddComponent<CarNavigator>()->currentWaypoint = ahead;
+    car->gameObject().SetActive(false);
+    spawner->cars.emplace_back(&car->gameObject());
+    return &car->gameObject();
+  };
+  engine::GameObject* sleeper = sleepingCar("Sleeper", c.sleeper);
+  for (const std::string& name : c.taken)
+    sleepingCar("On" + name, world.Find(name)->transform().position() + glm::vec3(0, 0, 1));
+  Step();
+  const Waypoint* at = sleeper->GetComponent<CarNavigator>()->currentWaypoint.get();
+  EXPECT_EQ(at == ahead ? "" : at->gameObject().name, c.broughtTo ? c.broughtTo : "");
+  EXPECT_EQ(glm::distance(sleeper->transform().position(), at->transform().position()) < 0.01f, c.broughtTo != nullptr)
+      << "at " << sleeper->transform().position().x << ", " << sleeper->transform().position().z;
+  if (!c.broughtTo) return;
+  EXPECT_TRUE(sleeper->activeSelf()) << "it is near the player now";
+  EXPECT_GT(glm::dot(sleeper->transform().forward(), at->nextWaypoint->transform().position() - at->transform().position()),
+            9.9f)
+      << "faces along its lane";
+  Step(5);
+  EXPECT_TRUE(sleeper->activeSelf()) << "and stays awake there";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CarRecycling,
+    testing::Values(RecycleCase{"FarAwayToTheSide", {100, 0, 0}, 1, {}, "Towards"},
+                    RecycleCase{"FarAwayBehind", {0, 0, -80}, 1, {}, "Towards"},
+                    RecycleCase{"InSightStaysWhereItIs", {0, 0, 60}, 1, {}, nullptr},
+                    RecycleCase{"EnoughCarsAwake", {100, 0, 0}, 0, {}, nullptr},
+                    RecycleCase{"ALaneLeadingAwayWhenTheOtherIsTaken", {100, 0, 0}, 2, {"Towards"}, "Away"},
+                    RecycleCase{"NoneWhereItWouldBeSeen", {100, 0, 0}, 3, {"Towards", "Away"}, nullptr}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace traffictest
