@@ -160,10 +160,9 @@ void NavMesh::Clear() {
 
 namespace {
 
-std::optional<BuiltNavMesh> BuildTiles(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings) {
-  const NavMeshTileBuilder builder(triangles, settings);
+std::optional<BuiltNavMesh> BuildTiles(const NavMeshTileBuilder& builder) {
   if (builder.empty()) return std::nullopt;
-  BuiltNavMesh built{builder.tilesX(), builder.tilesZ(), builder.origin(), builder.tileWorldSize(), builder.BuildAll()};
+  BuiltNavMesh built{builder.grid(), builder.BuildAll()};
   if (built.tiles.empty()) return std::nullopt;
   return built;
 }
@@ -173,42 +172,53 @@ std::optional<BuiltNavMesh> BuildTiles(const std::vector<glm::vec3>& triangles, 
 bool NavMesh::Build(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings) {
   Clear();
   settings_ = settings;
-  std::optional<BuiltNavMesh> built = BuildTiles(triangles, settings);
+  std::optional<BuiltNavMesh> built = BuildTiles(NavMeshTileBuilder(triangles, settings));
   return built && Load(std::move(*built));
 }
 
 bool NavMesh::BuildFromScene(const NavMeshBuildSettings& settings, const std::string& cachePath) {
   const std::vector<glm::vec3> triangles = CollectStaticGeometry(world_);
   if (cachePath.empty()) return Build(triangles, settings);
+  if (LoadCached(triangles, settings, cachePath)) return true;
+  const NavMeshTileBuilder builder(triangles, settings);
+  std::optional<BuiltNavMesh> built = BuildTiles(builder);
+  if (!built) return false;
+  WriteNavMeshCache(cachePath, NavMeshCacheKey(triangles, settings), *built);
+  return Load(std::move(*built));
+}
+
+bool NavMesh::LoadCached(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings,
+                         const std::string& cachePath) {
   Clear();
   settings_ = settings;
-  const std::uint64_t key = NavMeshCacheKey(triangles, settings);
-  if (std::optional<BuiltNavMesh> cached = ReadNavMeshCache(cachePath, key)) {
-    if (Load(std::move(*cached))) return true;
-    Log::Warning("navigation mesh cache " + cachePath + " did not load; building the mesh again");
-  }
-  std::optional<BuiltNavMesh> built = BuildTiles(triangles, settings);
-  if (!built) return false;
-  WriteNavMeshCache(cachePath, key, *built);
-  return Load(std::move(*built));
+  // The grid alone: laying it sorts the triangles into tiles but builds none.
+  const NavMeshTileBuilder builder(triangles, settings);
+  if (builder.empty()) return false;
+  std::optional<BuiltNavMesh> cached =
+      ReadNavMeshCache(cachePath, NavMeshCacheKey(triangles, settings), builder.grid(), settings);
+  if (!cached) return false;
+  if (Load(std::move(*cached))) return true;
+  Log::Warning("navigation mesh cache " + cachePath + " did not load; building the mesh again");
+  return false;
 }
 
 bool NavMesh::Load(BuiltNavMesh built) {
   std::vector<NavMeshTileBuilder::Tile>& tiles = built.tiles;
-  const int tileBits = std::bit_width(std::bit_ceil(static_cast<unsigned>(built.tilesX * built.tilesZ))) - 1;
+  const NavMeshGrid& grid = built.grid;
+  const int tileBits = std::bit_width(std::bit_ceil(static_cast<unsigned>(grid.tilesX * grid.tilesZ))) - 1;
   const int polygonBits = kTileAndPolygonBits - tileBits;
   if (polygonBits < 12) {
-    Log::Warning("navigation mesh: the scene is too large (" + std::to_string(built.tilesX) + " x " +
-                 std::to_string(built.tilesZ) + " tiles)");
+    Log::Warning("navigation mesh: the scene is too large (" + std::to_string(grid.tilesX) + " x " +
+                 std::to_string(grid.tilesZ) + " tiles)");
     return false;
   }
   dtNavMeshParams params{};
-  const glm::vec3 origin = built.origin;
+  const glm::vec3 origin = grid.origin;
   params.orig[0] = origin.x;
   params.orig[1] = origin.y;
   params.orig[2] = origin.z;
-  params.tileWidth = built.tileWorldSize;
-  params.tileHeight = built.tileWorldSize;
+  params.tileWidth = grid.tileWorldSize;
+  params.tileHeight = grid.tileWorldSize;
   params.maxTiles = 1 << tileBits;
   params.maxPolys = 1 << polygonBits;
 

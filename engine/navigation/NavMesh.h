@@ -40,6 +40,10 @@ class NavMesh final : public Subsystem {
   // mesh cached there for the same geometry and settings is loaded instead, and a mesh
   // built is cached there (see NavMeshCache.h).
   bool BuildFromScene(const NavMeshBuildSettings& settings = {}, const std::string& cachePath = {});
+  // Only the mesh cached at cachePath for these triangles and settings; false (and an empty
+  // mesh) when the file holds none or one in doubt (NavMeshCache.h).
+  bool LoadCached(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings,
+                  const std::string& cachePath);
   void Clear();
 
   bool isBuilt() const { return detour_ != nullptr; }

@@ -5,11 +5,15 @@
 //
 // A cache file answers only for the key it was written with: a hash of the scene's
 // triangles, the build settings and the builder's version, so changed geometry, settings
-// or builder code miss and rebuild. A file that does not read back whole (another format,
-// cut short, a flipped byte: its checksum no longer matches) is ignored, and the rebuilt
-// mesh replaces it. Files are written atomically: a crash leaves the old one or the new one.
+// or builder code miss and rebuild. The file is outside data (anyone may have written it,
+// checksum and key included), so it must also match the tile grid the builder lays over
+// the scene, be no larger than that grid's tiles may take, and hold only tiles that pass
+// CheckCachedTile. Any doubt (another format, cut short, a flipped byte, a forged count)
+// counts as no cache: one log line, and the rebuilt mesh replaces it. Files are written
+// atomically: a crash leaves the old one or the new one.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,18 +26,19 @@ namespace engine {
 
 // What NavMesh needs to load a built mesh.
 struct BuiltNavMesh {
-  int tilesX = 0;
-  int tilesZ = 0;
-  glm::vec3 origin{0.0f};
-  float tileWorldSize = 0;
+  NavMeshGrid grid;
   std::vector<NavMeshTileBuilder::Tile> tiles;
 };
 
 std::uint64_t NavMeshCacheKey(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings);
 
-// The mesh stored under `key`, or nothing when the file is missing, damaged or for
-// another key.
-std::optional<BuiltNavMesh> ReadNavMeshCache(const std::string& path, std::uint64_t key);
+// The file's checksum of the bytes before it.
+std::uint64_t NavMeshCacheChecksum(std::span<const unsigned char> bytes);
+
+// The mesh stored under `key` for the grid and settings, or nothing when the file is
+// missing, in doubt or for another key.
+std::optional<BuiltNavMesh> ReadNavMeshCache(const std::string& path, std::uint64_t key, const NavMeshGrid& grid,
+                                             const NavMeshBuildSettings& settings);
 // Logs a warning when the file cannot be written; the game goes on without a cache.
 void WriteNavMeshCache(const std::string& path, std::uint64_t key, const BuiltNavMesh& mesh);
 

@@ -29,8 +29,7 @@ constexpr int kTileCells = 128;
 // A bound on the grid, far beyond any town, so bogus coordinates cannot blow it up.
 constexpr int kMaxTilesPerSide = 1024;
 
-// Every walkable polygon carries a flag: the default query filter skips polygons without one.
-constexpr unsigned short kWalkableFlag = 1;
+static_assert(NavMeshTileBuilder::kMaxTileBytes == std::size_t{64} * kTileCells * kTileCells);
 
 template <class T, void (*Free)(T*)>
 struct RecastDeleter {

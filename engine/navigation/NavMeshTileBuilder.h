@@ -2,12 +2,14 @@
 // Voxelises triangle soup into square tiles of Detour data, each tile built on its own
 // from the triangles that touch it, so the tiles of a town build side by side on all
 // cores. Private to the navigation module: NavMesh loads the tiles and answers queries.
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "engine/navigation/NavMeshBuildSettings.h"
+#include "engine/navigation/NavMeshTileCheck.h"
 
 namespace engine {
 
@@ -16,6 +18,11 @@ class NavMeshTileBuilder {
   // Part of the navigation cache's key: raise it whenever a change here changes the tiles
   // built from the same triangles and settings.
   static constexpr int kVersion = 1;
+  // Every walkable polygon carries this flag: the default query filter skips polygons without one.
+  static constexpr unsigned short kWalkableFlag = 1;
+  // The most bytes one tile may take: 64 a cell of its square, far beyond what the town's
+  // tiles need (under one), so that a cache file can be refused by its size alone.
+  static constexpr std::size_t kMaxTileBytes = std::size_t{1} << 20;
 
   struct Tile {
     int x = 0;
@@ -36,6 +43,7 @@ class NavMeshTileBuilder {
   int tilesZ() const { return tilesZ_; }
   glm::vec3 origin() const { return boundsMin_; }
   float tileWorldSize() const;
+  NavMeshGrid grid() const { return {tilesX_, tilesZ_, boundsMin_, tileWorldSize()}; }
 
  private:
   void SortTrianglesIntoTiles(const std::vector<int>& triangleIds);

@@ -2,18 +2,23 @@
 // replaced when they change or the file is damaged.
 #include "engine/navigation/NavMeshCache.h"
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include <DetourNavMesh.h>
+
 #include "engine/core/World.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/StaticGeometry.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/Log.h"
 #include "support/FileBytes.h"
 #include "support/TestDataFolder.h"
 
@@ -128,11 +133,139 @@ TEST_P(StaleNavMeshCache, IsRebuiltFromTheSceneAndReplaced) {
   ASSERT_TRUE(fresh.mesh().Build(engine::CollectStaticGeometry(fresh.world), settings));
   EXPECT_EQ(second.CornersAcross(), fresh.CornersAcross());
   // The file now holds this scene's mesh.
-  const std::uint64_t key = engine::NavMeshCacheKey(engine::CollectStaticGeometry(second.world), settings);
-  EXPECT_TRUE(engine::ReadNavMeshCache(CachePath(), key).has_value());
+  YardWithAWall reader(c.wallX);
+  EXPECT_TRUE(reader.mesh().LoadCached(engine::CollectStaticGeometry(reader.world), settings, CachePath()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Navigation, StaleNavMeshCache, ::testing::ValuesIn(kStaleCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// A cache file opened for forging: its first tile's fields by name, and a new checksum
+// after the change, as anyone who knows the format can make.
+class ForgedCache {
+ public:
+  explicit ForgedCache(const std::string& path) : path_(path), bytes_(testsupport::ReadFileBytes(path)) {}
+  ~ForgedCache() {
+    bytes_.resize(bytes_.size() - sizeof(std::uint64_t));
+    const std::uint64_t checksum = engine::NavMeshCacheChecksum(bytes_);
+    const auto* raw = reinterpret_cast<const unsigned char*>(&checksum);
+    bytes_.insert(bytes_.end(), raw, raw + sizeof(checksum));
+    testsupport::WriteFileBytes(path_, bytes_);
+  }
+
+  std::vector<unsigned char>& bytes() { return bytes_; }
+  int& tilesX() { return At<int>(kGridAt); }
+  std::uint32_t& tileCount() { return At<std::uint32_t>(kTileCountAt); }
+  int& entryX() { return At<int>(kTileCountAt + 4); }
+  // Copied, not referenced: the entry's size sits at an offset of four.
+  std::uint64_t entrySize() {
+    std::uint64_t size;
+    std::memcpy(&size, bytes_.data() + kTileCountAt + 12, sizeof(size));
+    return size;
+  }
+  void SetEntrySize(std::uint64_t size) { std::memcpy(bytes_.data() + kTileCountAt + 12, &size, sizeof(size)); }
+  dtMeshHeader& header() { return At<dtMeshHeader>(kTileAt); }
+  float* verts() { return &At<float>(kTileAt + Align4(sizeof(dtMeshHeader))); }
+  dtPoly& poly(int i) { return (&At<dtPoly>(Offset(1)))[i]; }
+  dtPolyDetail& detail(int i) { return (&At<dtPolyDetail>(Offset(3)))[i]; }
+  unsigned char* detailTris() { return &At<unsigned char>(Offset(5)); }
+  dtBVNode& bvNode(int i) { return (&At<dtBVNode>(Offset(6)))[i]; }
+
+ private:
+  static constexpr std::size_t kGridAt = 16;        // after the magic and the key
+  static constexpr std::size_t kTileCountAt = 40;   // after the grid
+  static constexpr std::size_t kTileAt = 44 + 16;   // the first tile's data, after its entry
+  static std::size_t Align4(std::size_t n) { return (n + 3) & ~std::size_t{3}; }
+  // Start of Detour's section `index` after the vertices (1 polygons ... 6 bounding volumes).
+  std::size_t Offset(int index) {
+    const dtMeshHeader& h = header();
+    const std::size_t sizes[] = {12u * h.vertCount,     sizeof(dtPoly) * h.polyCount, sizeof(dtLink) * h.maxLinkCount,
+                                 sizeof(dtPolyDetail) * h.detailMeshCount, 12u * h.detailVertCount, 4u * h.detailTriCount};
+    std::size_t at = kTileAt + Align4(sizeof(dtMeshHeader));
+    for (int i = 0; i < index; ++i) at += Align4(sizes[i]);
+    return at;
+  }
+  template <class T>
+  T& At(std::size_t offset) {
+    return *reinterpret_cast<T*>(bytes_.data() + offset);
+  }
+
+  std::string path_;
+  std::vector<unsigned char> bytes_;
+};
+
+struct ForgeryCase {
+  const char* name;
+  std::function<void(ForgedCache&)> forge;
+};
+void PrintTo(const ForgeryCase& c, std::ostream* os) { *os << c.name; }
+
+const ForgeryCase kForgeries[] = {
+    {"HugeVertexCount", [](ForgedCache& f) { f.header().vertCount = 100000; }},
+    {"NegativePolygonCount", [](ForgedCache& f) { f.header().polyCount = -1; }},
+    {"NoLinks", [](ForgedCache& f) { f.header().maxLinkCount = 0; }},
+    {"PolygonCornerPastTheVertices", [](ForgedCache& f) { f.poly(0).verts[1] = static_cast<unsigned short>(f.header().vertCount); }},
+    {"NeighbourPastThePolygons",
+     [](ForgedCache& f) { f.poly(0).neis[0] = static_cast<unsigned short>(f.header().polyCount + 1); }},
+    {"PortalToNoSide", [](ForgedCache& f) { f.poly(0).neis[0] = DT_EXT_LINK | 1; }},
+    {"PolygonWithSevenCorners", [](ForgedCache& f) { f.poly(0).vertCount = 7; }},
+    {"DetailMeshPastItsTriangles", [](ForgedCache& f) { f.detail(0).triBase = 1u << 30; }},
+    {"DetailTriangleCornerPastItsVertices", [](ForgedCache& f) { f.detailTris()[0] = 250; }},
+    {"BoundingVolumeEscapingTheTree", [](ForgedCache& f) { f.bvNode(0).i = -(f.header().bvNodeCount + 5); }},
+    {"BoundingVolumeLeafPastThePolygons", [](ForgedCache& f) {
+       for (int n = 0; n < f.header().bvNodeCount; ++n)
+         if (f.bvNode(n).i >= 0) f.bvNode(n).i = f.header().polyCount;
+     }},
+    {"VertexNotANumber", [](ForgedCache& f) { f.verts()[1] = std::numeric_limits<float>::quiet_NaN(); }},
+    {"VertexFarAway", [](ForgedCache& f) { f.verts()[0] = 1e30f; }},
+    {"TileOutsideTheGrid", [](ForgedCache& f) { f.entryX() = f.header().x = 7; }},
+    {"AnotherAgentsRadius", [](ForgedCache& f) { f.header().walkableRadius = 3; }},
+    {"QuantisationOverflowing", [](ForgedCache& f) { f.header().bvQuantFactor = 1e30f; }},
+    {"OffMeshConnections", [](ForgedCache& f) { f.header().offMeshConCount = 1; }},
+    {"TileSizeBeyondTheFile", [](ForgedCache& f) { f.SetEntrySize(std::uint64_t{1} << 40); }},
+    {"GridOfAnotherScene", [](ForgedCache& f) { f.tilesX() = 1000; }},
+    {"TheSameTileTwice", [](ForgedCache& f) {
+       const std::size_t entry = 44, size = 16 + f.entrySize();
+       std::vector<unsigned char>& b = f.bytes();
+       const std::vector<unsigned char> copy(b.begin() + entry, b.begin() + static_cast<std::ptrdiff_t>(entry + size));
+       b.insert(b.begin() + static_cast<std::ptrdiff_t>(entry + size), copy.begin(), copy.end());
+       ++f.tileCount();
+     }},
+    // Larger than a mesh of the yard's one tile could be: refused before it is read.
+    {"LargerThanTheSceneCouldNeed", [](ForgedCache& f) { f.bytes().insert(f.bytes().end() - 8, 3u << 20, 0); }},
+};
+
+class ForgedNavMeshCache : public NavMeshCache, public ::testing::WithParamInterface<ForgeryCase> {};
+
+// Checksum and key hold, so only the checks of the contents stand between the file and Detour.
+TEST_P(ForgedNavMeshCache, IsIgnoredWithOneLogLineAndRebuilt) {
+  {
+    YardWithAWall first;
+    ASSERT_TRUE(first.mesh().BuildFromScene({}, CachePath()));
+  }
+  {
+    ForgedCache forged(CachePath());
+    GetParam().forge(forged);
+  }
+  std::vector<std::string> warnings;
+  const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+  });
+  YardWithAWall second;
+  const bool built = second.mesh().BuildFromScene({}, CachePath());
+  engine::Log::RemoveSink(sink);
+  ASSERT_TRUE(built);
+  ASSERT_EQ(warnings.size(), 1u) << (warnings.empty() ? "" : warnings.back());
+  EXPECT_NE(warnings[0].find("yard.cache ignored"), std::string::npos) << warnings[0];
+  YardWithAWall fresh;
+  ASSERT_TRUE(fresh.mesh().Build(engine::CollectStaticGeometry(fresh.world)));
+  EXPECT_EQ(second.CornersAcross(), fresh.CornersAcross());
+  YardWithAWall reader;
+  EXPECT_TRUE(reader.mesh().LoadCached(engine::CollectStaticGeometry(reader.world), {}, CachePath()))
+      << "the rebuilt mesh replaced the forgery";
+}
+
+INSTANTIATE_TEST_SUITE_P(Navigation, ForgedNavMeshCache, ::testing::ValuesIn(kForgeries),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
