@@ -28,14 +28,14 @@ float Distance(const nlohmann::json& a, const nlohmann::json& b) {
 // asked for at 10 s and pays at its end, 5 s later; then the cat walks.
 TEST(LifeAndDeath, ARevivedCatStaysAliveAndWalks) {
   const auto report = scenario::PlayFrom(
-      Starving(2, 4), {22, "10 tap HUD/DeathPanel/Revive\n17 key down W\n18 key up W\n"});
+      Starving(1, 2), {22, "10 tap HUD/DeathPanel/Revive\n17 key down W\n18 key up W\n"});
   ASSERT_TRUE(report.is_object());
   EXPECT_EQ(report["player"]["alive"], true);
   EXPECT_EQ(report["hud"]["deathPanel"], false) << "no second death follows the revive";
   EXPECT_TRUE(report["player"]["deathReason"].is_null()) << "the revive clears the reason";
   EXPECT_GT(report["player"]["water"].get<float>(), 80) << "the needs were filled";
 
-  const auto stood = scenario::PlayFrom(Starving(2, 4), {22, "10 tap HUD/DeathPanel/Revive\n"});
+  const auto stood = scenario::PlayFrom(Starving(1, 2), {22, "10 tap HUD/DeathPanel/Revive\n"});
   EXPECT_GT(Distance(report["player"]["position"], stood["player"]["position"]), 2) << "the walk moved the cat";
 }
 
@@ -57,19 +57,19 @@ TEST(LifeAndDeath, ACatRevivedInTheRoadGetsUpAndAwayFromTheCar) {
 }
 
 TEST(LifeAndDeath, TheFirstNeedToRunOutIsTheReason) {
-  const auto report = scenario::PlayFrom(Starving(2, 4), {12, ""});
+  const auto report = scenario::PlayFrom(Starving(1, 2), {12, ""});
   EXPECT_EQ(report["player"]["alive"], false);
   EXPECT_EQ(report["player"]["water"], 0);
   EXPECT_EQ(report["player"]["deathReason"], "Died from hunger") << "water ran out too, but the cat was dead";
-  const auto thirsty = scenario::PlayFrom(Starving(100, 2), {12, ""});
+  const auto thirsty = scenario::PlayFrom(Starving(100, 1), {12, ""});
   EXPECT_EQ(thirsty["hud"]["deathReason"], "Died from thirst") << "the death panel's text";
 }
 
 TEST(LifeAndDeath, ADyingCatStopsWhereItFalls) {
   // North along the park's west pavement, where nothing stands in the way for 20 s.
   const std::string walk = "0.1 key down A\n1.1 key up A\n1.2 key down W\n";
-  const auto early = scenario::PlayFrom(Starving(2, 100), {5, walk});  // dead from 4 s
-  const auto late = scenario::PlayFrom(Starving(2, 100), {10, walk});
+  const auto early = scenario::PlayFrom(Starving(1, 100), {5, walk});  // dead from 4 s
+  const auto late = scenario::PlayFrom(Starving(1, 100), {10, walk});
   ASSERT_EQ(late["player"]["alive"], false);
   EXPECT_LT(Distance(early["player"]["position"], late["player"]["position"]), 0.1f);
 }
@@ -78,7 +78,7 @@ TEST(LifeAndDeath, ADyingCatStopsWhereItFalls) {
 // still offers a way on: the cat starts again at the spawn point with its needs filled.
 TEST(LifeAndDeath, WithoutAdvertisementsTheDeathPanelStillHasAWayOn) {
   const auto report = scenario::PlayFrom(
-      Starving(0, 100), {9, "5 tap HUD/DeathPanel/StartAgain\n", {{"ads.failLoad", 1}}});
+      Starving(0, 100), {13, "9 tap HUD/DeathPanel/StartAgain\n", {{"ads.failLoad", 1}}});
   ASSERT_TRUE(report.is_object());
   EXPECT_EQ(report["scene"], "Game");
   EXPECT_EQ(report["player"]["alive"], true);

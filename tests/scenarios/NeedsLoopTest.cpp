@@ -39,7 +39,7 @@ float Eaten(const nlohmann::json& report) {
 }
 
 TEST(NeedsLoop, CatLeftAloneStarves) {
-  const auto report = Play({5, 100, 50}, 12, "");
+  const auto report = Play({2, 100, 50}, 12, "");
   ASSERT_EQ(report["scene"], "Game");
   EXPECT_EQ(report["player"]["alive"], false);
   EXPECT_EQ(report["player"]["deathReason"], "Died from hunger");

@@ -14,10 +14,26 @@ void GoatAI::OnTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().CompareTag("Player")) return;
   // One chase at a time: a second one would clear catController under the first.
   if (IsChasing()) return;
-  catController = other.gameObject().GetComponent<CatController>();
-  if (!catController) return;
+  StartChase(other.gameObject().GetComponent<CatController>());
+}
+
+void GoatAI::OnTriggerStay(engine::Collider& other) {
+  // A cat that stays in reach (revived where it fell, come down from the bale) is chased
+  // anew once the goat is back home and the cat can be reached again.
+  if (IsChasing() || walkHome.IsRunning() || waitForRevive.IsRunning() || !other.gameObject().CompareTag("Player"))
+    return;
+  auto* cat = other.gameObject().GetComponent<CatController>();
+  if (!cat || !cat->IsAlive() || !IsReached()) return;
+  if (agent->CalculatePath(cat->transform().position(), path) && path.status == engine::NavMeshPathStatus::PathComplete)
+    StartChase(cat);
+}
+
+void GoatAI::StartChase(CatController* cat) {
+  if (!cat) return;
+  catController = cat;
   // One task steers the goat: the walk home would go on pulling it home, and on after a kill.
   StopCoroutine(walkHome);
+  StopCoroutine(waitForRevive);
   chase = StartCoroutine(ProcessAI());
 }
 
@@ -47,6 +63,7 @@ engine::Task GoatAI::ProcessAI() {
         UIManager::OnCatDieReason.Raise(kDeathReason);
         catController->Die();
       }
+      waitForRevive = StartCoroutine(GoHomeOnRevive(catController, catController->Revivals()));
       catController = nullptr;
       agent->ResetPath();
       StandStill();
@@ -57,6 +74,12 @@ engine::Task GoatAI::ProcessAI() {
     AnimateWalkTowards(cat);
     co_await engine::NextFrame();
   }
+}
+
+engine::Task GoatAI::GoHomeOnRevive(engine::Ptr<CatController> caught, int revivals) {
+  while (caught && caught->Revivals() == revivals) co_await engine::NextFrame();
+  // The chase it won is over: it does not stand over the revived cat and butt it again.
+  if (caught) walkHome = StartCoroutine(ReturnToInitialPosition());
 }
 
 engine::Task GoatAI::ReturnToInitialPosition() {

@@ -1,8 +1,10 @@
 #pragma once
 // The goat in its pen. The player's cat entering its trigger volume starts a chase over the
 // navigation mesh (one at a time): within 2 units the goat butts the cat dead, whatever its
-// health, and stands there. If the mesh no longer reaches the cat, the goat gives up, walks
-// home, and `escaped` stays true for good; a chase that starts on the way home ends the walk.
+// health, and stands there until that cat is revived; then it walks home. If the mesh no
+// longer reaches the cat, the goat gives up, walks home, and `escaped` stays true for good;
+// a chase that starts on the way home ends the walk. Back home, it chases anew a cat that
+// stays within its volume once the mesh reaches that cat.
 // Its navigation agent moves and turns it.
 #include "Scripts/Cat/CatController.h"
 #include "engine/animation/Animator.h"
@@ -33,9 +35,13 @@ class GoatAI : public engine::Component {
 
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerStay(engine::Collider& other) override;
 
  private:
+  void StartChase(CatController* cat);
   engine::Task ProcessAI();
+  // After a kill: walks home once the cat it caught is revived.
+  engine::Task GoHomeOnRevive(engine::Ptr<CatController> caught, int revivals);
   engine::Task ReturnToInitialPosition();
   // Feeds the agent's walk towards goal to the animator.
   void AnimateWalkTowards(const glm::vec3& goal);
@@ -43,4 +49,5 @@ class GoatAI : public engine::Component {
 
   engine::Coroutine chase;
   engine::Coroutine walkHome;
+  engine::Coroutine waitForRevive;
 };

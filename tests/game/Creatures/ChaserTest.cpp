@@ -240,6 +240,23 @@ TEST_P(GoatCatch, KillsAStillCatAtAnyHealthAndStaysThere) {
 INSTANTIATE_TEST_SUITE_P(Goat, GoatCatch,
                          testing::Values(CatchCase{"FullHealth", 65}, CatchCase{"AlmostDead", 1}), cattest::kCaseName);
 
+TEST_F(ChaseWorld, AfterARevivalTheGoatWalksHomeAndChasesTheCatAnewFromThere) {
+  BuildMesh();
+  GoatAI* goat = Spawn<GoatAI>("Goat", {0, 0, 0});
+  Step();
+  Place({0, 0, 4.5f});
+  StepUntil([&] { return !cat->IsAlive(); }, 5);
+  ASSERT_FALSE(cat->IsAlive());
+  Step(60);
+  cat->Revive();
+  StepUntil([&] { return goat->IsChasing(); }, 0.5f);
+  EXPECT_FALSE(goat->IsChasing()) << "not straight at the cat it just caught";
+  StepUntil([&] { return goat->IsReached(); }, 10);
+  ASSERT_TRUE(goat->IsReached()) << "home";
+  StepUntil([&] { return goat->IsChasing(); }, 1);
+  EXPECT_TRUE(goat->IsChasing()) << "the cat is still in its reach: a new chase, whose escape can count";
+}
+
 TEST_F(ChaseWorld, ComingBackDuringAChaseStartsNoSecondChase) {
   BuildMesh();
   GoatAI* goat = Spawn<GoatAI>("Goat", {0, 0, 0});
