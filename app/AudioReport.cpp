@@ -3,8 +3,23 @@
 #include <nlohmann/json.hpp>
 
 #include "Scripts/Cat/CatController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+
+namespace {
+
+// The loudest music track sounding now; null when none is heard.
+nlohmann::json MusicJson(engine::World& world) {
+  const engine::AudioSource* loudest = nullptr;
+  for (const engine::AudioSource* source : world.FindObjectsOfType<engine::AudioSource>())
+    if (source->music() && source->isPlaying() && source->volume() > 0 && (!loudest || source->volume() > loudest->volume()))
+      loudest = source;
+  return loudest ? nlohmann::json(loudest->clip()->name()) : nlohmann::json();
+}
+
+}  // namespace
 
 nlohmann::json AudioJson(engine::World& world) {
   const engine::AudioDevice& device = engine::AudioDevice::Instance();
@@ -17,5 +32,5 @@ nlohmann::json AudioJson(engine::World& world) {
           {"peak", device.peak()},
           {"clipped", device.clipped()},
           {"voices", std::move(voices)},
-          {"music", nullptr}};
+          {"music", MusicJson(world)}};
 }

@@ -1,5 +1,6 @@
 #include "GameTypes.h"
 
+#include "Scripts/Ambience/AmbienceTypes.h"
 #include "Scripts/Bird/BirdTypes.h"
 #include "Scripts/Cat/CatTypes.h"
 #include "Scripts/DayNightTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes() {
   RegisterUITypes();
   RegisterEconomyTypes();
   RegisterDayNightTypes();
+  RegisterAmbienceTypes();
   RegisterQuestTypes();
   RegisterSkinTypes();
   RegisterServicesTypes();

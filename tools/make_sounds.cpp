@@ -1,4 +1,5 @@
-// Synthesises the game's short sound clips (oscillators, noise and envelopes) and writes
+// Synthesises the game's sound clips (oscillators, noise and envelopes): short effects,
+// and loops (ambience, an engine, music) that join end to start without a seam, and writes
 // them as 16-bit mono WAV files at 22050 Hz. The output is deterministic: the files in
 // assets/sounds/ are this tool's output, committed. To change a sound, edit it here and
 // regenerate them all from the source folder:
@@ -55,6 +56,15 @@ float Harmonics(float phase, int count, float rolloff) {
 void LowPass(Samples& s, float cutoff) {
   const float k = 1.0f - std::exp(-kTwoPi * cutoff / kRate);
   float y = 0;
+  for (float& x : s) x = y += k * (x - y);
+}
+
+// The same filter over a loop: run once to reach the state the loop's end leaves, then
+// again from that state, so the filtered loop's end still meets its start.
+void LoopLowPass(Samples& s, float cutoff) {
+  const float k = 1.0f - std::exp(-kTwoPi * cutoff / kRate);
+  float y = 0;
+  for (float x : s) y += k * (x - y);
   for (float& x : s) x = y += k * (x - y);
 }
 
@@ -256,6 +266,184 @@ Samples ButtonClick() {
   return Render(0.06f, [&](float t) { return (std::sin(kTwoPi * 1800.0f * t) + 0.3f * noise()) * Decay(t, 0.006f); });
 }
 
+// ---- Loops: each ends where it starts, so a looping voice has no seam.
+
+// The first `loopFrames` of s, with what follows them faded into the start (equal power):
+// for noise, whose end and start do not meet by themselves.
+Samples Looped(Samples s, int loopFrames) {
+  const int overlap = static_cast<int>(s.size()) - loopFrames;
+  for (int i = 0; i < overlap; ++i) {
+    const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(overlap);
+    const auto head = static_cast<std::size_t>(i);
+    s[head] = s[head] * std::sin(0.5f * std::numbers::pi_v<float> * t) +
+              s[head + static_cast<std::size_t>(loopFrames)] * std::cos(0.5f * std::numbers::pi_v<float> * t);
+  }
+  s.resize(static_cast<std::size_t>(loopFrames));
+  return s;
+}
+
+// Adds a sound into a loop at `start` seconds, wrapping what runs past the end round to
+// the beginning (a note's tail at the loop's end sounds again at its start).
+void AddInto(Samples& loop, float start, const Samples& sound) {
+  const std::size_t at = static_cast<std::size_t>(Frames(start));
+  for (std::size_t i = 0; i < sound.size(); ++i) loop[(at + i) % loop.size()] += sound[i];
+}
+
+// A soft plucked tone: a few harmonics that die away, bright at first.
+Samples Pluck(float frequency, float length, float halfLife, float level) {
+  return Render(length, [=](float t) {
+    const float phase = kTwoPi * frequency * t;
+    const float tone = std::sin(phase) + 0.35f * std::sin(2 * phase) * Decay(t, halfLife / 2) +
+                       0.12f * std::sin(3 * phase) * Decay(t, halfLife / 3);
+    return level * tone * Decay(t, halfLife) * Envelope(t, length, 0.006f, 0.05f);
+  });
+}
+
+// A held chord of soft sines that swells in and out over its length.
+Samples Pad(const std::vector<float>& frequencies, float length, float level) {
+  return Render(length, [&](float t) {
+    float sum = 0;
+    for (float f : frequencies) sum += std::sin(kTwoPi * f * t) + 0.2f * std::sin(kTwoPi * 2 * f * t);
+    return level * sum * Envelope(t, length, 0.6f, 0.8f);
+  });
+}
+
+float Note(int semitonesFromA4) { return 440.0f * std::exp2(static_cast<float>(semitonesFromA4) / 12.0f); }
+
+struct Tune {
+  float beat;                               // seconds
+  std::vector<std::vector<int>> chords;     // one a bar of four beats, semitones from A4
+  std::vector<std::pair<float, int>> tune;  // (beat, semitones from A4)
+  float pluckHalfLife;
+  float pluckLevel;
+};
+
+// Bars of pads with a plucked line over them; the loop is the bars' length.
+Samples Music(const Tune& t) {
+  const float bar = 4 * t.beat;
+  Samples loop(static_cast<std::size_t>(Frames(bar * static_cast<float>(t.chords.size()))), 0.0f);
+  for (std::size_t b = 0; b < t.chords.size(); ++b) {
+    std::vector<float> chord;
+    for (int n : t.chords[b]) chord.push_back(Note(n));
+    AddInto(loop, bar * static_cast<float>(b), Pad(chord, bar + 0.6f, 0.18f));
+    AddInto(loop, bar * static_cast<float>(b), Pluck(Note(t.chords[b][0] - 12), 2 * t.beat, 0.5f, 0.5f));  // bass
+  }
+  for (const auto& [beat, note] : t.tune) AddInto(loop, beat * t.beat, Pluck(Note(note), 1.6f, t.pluckHalfLife, t.pluckLevel));
+  LoopLowPass(loop, 5000);
+  return loop;
+}
+
+// Day in the town: C major, I-vi-IV-V, a light line in the pentatonic scale.
+Samples MusicDay() {
+  return Music({0.6f,
+                {{-9, -5, -2}, {-12, -9, -5}, {-16, -12, -9}, {-14, -10, -7}},
+                {{0, 3}, {1, 7}, {2, 10}, {3, 7}, {4, 5}, {5.5f, 3}, {6, 0}, {8, 7}, {9, 10}, {10, 12},
+                 {11, 10}, {12, 7}, {13, 5}, {14, 3}, {14.5f, 5}, {15, 7}},
+                0.25f, 0.3f});
+}
+
+// Night: A minor, slower, lower and sparse.
+Samples MusicNight() {
+  return Music({0.85f,
+                {{-12, -9, -5}, {-16, -12, -9}, {-21, -17, -14}, {-14, -10, -7}},
+                {{0, -2}, {2, 0}, {3, 3}, {6, -2}, {8, -5}, {10, -2}, {11, 0}, {14, -9}},
+                0.45f, 0.22f});
+}
+
+// The skin shop: F major, bright and bouncy.
+Samples MusicShop() {
+  return Music({0.5f,
+                {{-4, 0, 3}, {-9, -4, 0}, {-14, -9, -5}, {-11, -7, -4}},
+                {{0, 8}, {0.5f, 12}, {1, 15}, {2, 12}, {2.5f, 8}, {3, 10}, {4, 12}, {5, 15}, {6, 20}, {7, 15},
+                 {8, 13}, {8.5f, 12}, {9, 10}, {10, 8}, {11, 7}, {12, 8}, {13, 10}, {14, 12}, {15, 7}},
+                0.18f, 0.3f});
+}
+
+// The park by day: birds calling now and then (quick whistled sweeps), over leaves.
+Samples Birds() {
+  const float length = 4.0f;
+  Samples loop(static_cast<std::size_t>(Frames(length)), 0.0f);
+  std::mt19937 scatter(31);
+  std::uniform_real_distribution<float> when(0, length), pitch(2200, 4200), size(0.05f, 0.12f);
+  for (int call = 0; call < 9; ++call) {
+    const float start = when(scatter), base = pitch(scatter), chirp = size(scatter);
+    const int notes = 2 + call % 3;
+    for (int n = 0; n < notes; ++n) {
+      float phase = 0;
+      AddInto(loop, start + static_cast<float>(n) * chirp * 1.4f, Render(chirp, [&](float t) {
+                phase += kTwoPi * (base + 1400.0f * t / chirp + 180.0f * std::sin(kTwoPi * 38.0f * t)) / kRate;
+                return std::sin(phase) * std::sin(std::numbers::pi_v<float> * t / chirp) * (call % 2 ? 0.6f : 1.0f);
+              }));
+    }
+  }
+  Noise noise(37);
+  Samples leaves = Render(length + 0.5f, [&](float) { return noise(); });
+  LowPass(leaves, 2500);
+  HighPass(leaves, 600);
+  leaves = Looped(std::move(leaves), static_cast<int>(loop.size()));
+  for (std::size_t i = 0; i < loop.size(); ++i) loop[i] += 0.15f * leaves[i];
+  return loop;
+}
+
+// Night: crickets, each chirping on its own beat at its own pitch; every beat and pitch
+// fits the loop a whole number of times.
+Samples Crickets() {
+  const float length = 3.0f;
+  struct Cricket {
+    float frequency, every, level;
+  };
+  const Cricket crickets[] = {{4500, 0.5f, 1.0f}, {4100, 0.75f, 0.6f}, {5000, 0.6f, 0.45f}};
+  return Render(length, [&](float t) {
+    float sum = 0;
+    for (const Cricket& c : crickets) {
+      const float within = std::fmod(t, c.every);
+      const float pulse = within < 0.12f ? std::pow(std::sin(kTwoPi * 16.0f * within), 2.0f) : 0.0f;  // 4 pulses
+      sum += c.level * pulse * std::sin(kTwoPi * c.frequency * t);
+    }
+    return sum;
+  });
+}
+
+// A town's far traffic: a low rumble that rises and falls slowly.
+Samples StreetHum() {
+  const float length = 4.0f;
+  Noise noise(41);
+  Samples s = Render(length + 0.5f, [&](float t) {
+    return noise() * (0.7f + 0.3f * std::sin(kTwoPi * 0.5f * t)) + 0.3f * std::sin(kTwoPi * 55.0f * t);
+  });
+  LowPass(s, 380);
+  LowPass(s, 380);
+  HighPass(s, 40);
+  return Looped(std::move(s), Frames(length));
+}
+
+// Falling water: bright noise whose level bubbles.
+Samples Fountain() {
+  const float length = 3.0f;
+  Noise noise(43), bubbles(47);
+  float level = 0.8f;
+  Samples s = Render(length + 0.4f, [&](float) {
+    level += 0.004f * bubbles();
+    level = std::clamp(level, 0.55f, 1.0f);
+    return noise() * level;
+  });
+  LowPass(s, 4500);
+  HighPass(s, 350);
+  return Looped(std::move(s), Frames(length));
+}
+
+// A small petrol engine idling: a buzz on a 50 Hz firing beat; voices raise its pitch with speed.
+Samples Engine() {
+  const float length = 0.5f;  // 25 beats
+  Noise noise(53);
+  Samples s = Render(length + 0.1f, [&](float t) {
+    const float phase = kTwoPi * 50.0f * t;
+    return Harmonics(phase, 10, 1.1f) + 0.4f * std::sin(0.5f * phase) * std::sin(0.5f * phase) + 0.15f * noise();
+  });
+  LowPass(s, 1400);
+  return Looped(std::move(s), Frames(length));
+}
+
 engine::PcmSound ToPcm(const Samples& s) {
   float peak = 1e-6f;
   for (float x : s) peak = std::max(peak, std::fabs(x));
@@ -325,6 +513,8 @@ int main(int argc, char** argv) {
       {"coin", Coin},         {"eat", Eat},            {"drink", Drink},        {"sleep", Sleep},
       {"car_horn", CarHorn},  {"goat_bleat", GoatBleat}, {"pigeon_flap", PigeonFlap},
       {"firework", Firework}, {"button_click", ButtonClick},
+      {"birds", Birds},       {"crickets", Crickets},  {"street_hum", StreetHum}, {"fountain", Fountain},
+      {"engine", Engine},     {"music_day", MusicDay}, {"music_night", MusicNight}, {"music_shop", MusicShop},
   };
   bool ok = true;
   for (const auto& [name, make] : clips) {

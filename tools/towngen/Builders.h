@@ -16,6 +16,7 @@ void AddQuestObjects(Town& town);  // the quests on their zones, the HUD and the
 void AddInterface(Town& town);     // the on-screen controls
 void AddTraffic(Town& town);       // pedestrian and car templates and their spawners
 void AddTutorialGuide(Town& town);  // the first run's arrows and action hints
+void AddSoundscape(Town& town);     // birds, crickets, the streets' hum, the fountain, the music
 
 // The traffic's templates; their names.
 std::vector<std::string> AddPedestrianTemplates(Town& town);

@@ -296,6 +296,11 @@ std::deque<SceneNode> ShopScene() {
   roots.push_back(std::move(shop));
   roots.push_back(Instance("AdsManager", "AdsManager", glm::vec3(0.0f)));
   roots.push_back(Interface());
+  // The shop's own tune, the same wherever the camera looks.
+  SceneNode music = Group("Music");
+  music.components.push_back(Json{{"type", "AudioSource"}, {"clip", Json{{"asset", "sounds/music_shop.wav"}}},
+                                  {"volume", 0.3}, {"loop", true}, {"spatial", false}, {"music", true}});
+  roots.push_back(std::move(music));
   return roots;
 }
 

@@ -82,6 +82,7 @@ Town BuildTown(unsigned seed) {
   AddInterface(town);
   AddTraffic(town);
   AddTutorialGuide(town);
+  AddSoundscape(town);
   // Drawn in scene order: the lawns, yards and pavements that lie on the ground go before
   // it, so that the depth test spares the ground's pixels under them.
   for (const char* last : {"Streets", "Ground"}) {

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the soundscape's components (AmbienceLayer) by name.
+void RegisterAmbienceTypes();
