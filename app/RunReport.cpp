@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AudioReport.h"
+#include "CameraReport.h"
 #include "CreaturesReport.h"
 #include "ShopReport.h"
 #include "TrafficReport.h"
@@ -86,6 +87,7 @@ nlohmann::json LiveSections(engine::World& world) {
   if (auto traffic = TrafficJson(world); !traffic.is_null()) live["traffic"] = std::move(traffic);
   AddGuidanceSections(world, live);
   live["audio"] = AudioJson(world);
+  if (auto camera = CameraJson(world); !camera.is_null()) live["camera"] = std::move(camera);
   return live;
 }
 

@@ -51,6 +51,7 @@ void CameraRig::Update(float dt) {
   if (isBlending()) {
     blendElapsed_ += dt;
     output_ = CameraPose::Blend(blendFrom_, live_->pose(), Mathf::SmoothStep(0, 1, blendElapsed_ / blendDuration_));
+    output_.position = live_->PulledIn(output_.position);
   } else {
     output_ = live_->pose();
   }
@@ -60,6 +61,8 @@ void CameraRig::Update(float dt) {
   if (Camera* main = render ? render->mainCamera() : nullptr) {
     main->transform().SetPositionAndRotation(output_.position, output_.rotation);
     main->fieldOfView = output_.fieldOfView;
+    main->subject = live_->follow ? &live_->follow->gameObject() : nullptr;
+    watch_.Record(live_->AimPoint(), *main, live_->follow.get());
   }
 }
 

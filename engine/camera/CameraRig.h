@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/camera/CameraPose.h"
+#include "engine/camera/CameraWatch.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ class CameraRig final : public Subsystem {
   bool isBlending() const { return blendDuration_ > 0 && blendElapsed_ < blendDuration_; }
   // What the main camera was given last.
   const CameraPose& output() const { return output_; }
+  const CameraWatch& watch() const { return watch_; }
 
   // The Camera phase; dt is the frame's scaled delta time.
   void Update(float dt);
@@ -45,6 +47,7 @@ class CameraRig final : public Subsystem {
   CameraPose blendFrom_;
   float blendDuration_ = 0;
   float blendElapsed_ = 0;
+  CameraWatch watch_;
 };
 
 }  // namespace engine

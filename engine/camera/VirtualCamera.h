@@ -4,9 +4,13 @@
 // priority live and moves the main camera there, blending over the new live camera's
 // blendTime. Equal priorities: the one enabled last wins.
 //
-// A virtual camera never ends up inside the ground or a building: it is pulled in along
-// the ray from what it looks at towards where it wants to be, stopping cameraRadius short
-// of the first collider on obstacleLayers (triggers are ignored).
+// A virtual camera never ends up inside what is solid: a sphere of cameraRadius is swept
+// from what it looks at (its aim point) towards where it wants to be, against the colliders
+// on obstacleLayers (triggers are passed through), and the camera moves in along that line
+// of sight to where the sphere stops, at once; when the way clears it eases back out over
+// recoveryTime. Where the line leaves less than minimumDistance of room (the target backed
+// against a wall), the camera rises towards straight above the aim point instead of coming
+// into the target (see SightLine.h). Keep the target's own colliders off obstacleLayers.
 //
 // A virtual camera moves its own object to its pose each frame; keep it on an object of
 // its own, not on the main camera's, which gets the blended pose.
@@ -19,6 +23,7 @@ namespace engine {
 
 class CameraRig;
 class Transform;
+struct SightRules;
 
 class VirtualCamera : public Component {
  public:
@@ -30,8 +35,9 @@ class VirtualCamera : public Component {
   float blendTime = 0.5f;  // seconds to blend in when this camera becomes live; 0 cuts
   bool avoidObstacles = true;
   LayerMask obstacleLayers = Layers::DefaultRaycastLayers();
-  float cameraRadius = 0.2f;
-  float minimumDistance = 0.3f;  // from the aim point, however close the obstacle
+  float cameraRadius = 0.2f;  // at least the main camera's near plane reaches (Camera::nearPlaneReach)
+  float minimumDistance = 0.3f;  // room from the aim point that keeps the camera out of the target
+  float recoveryTime = 0.5f;     // seconds to ease most of the way back out once the way is clear
 
   ~VirtualCamera() override;
   void OnEnable() override;
@@ -45,6 +51,9 @@ class VirtualCamera : public Component {
 
   // One rig update: works out the pose for this frame. live: input is read only then.
   void UpdatePose(float dt, bool live);
+  // The position brought in along the line from the aim point to where the camera's sphere
+  // stops short of what is solid (no easing, no rising): for poses between cameras.
+  glm::vec3 PulledIn(const glm::vec3& position) const;
 
  protected:
   template <class F>
@@ -53,7 +62,7 @@ class VirtualCamera : public Component {
         "lookAtOffset", &VirtualCamera::lookAtOffset)("fieldOfView", &VirtualCamera::fieldOfView)(
         "blendTime", &VirtualCamera::blendTime)("avoidObstacles", &VirtualCamera::avoidObstacles)(
         "obstacleLayers", &VirtualCamera::obstacleLayers)("cameraRadius", &VirtualCamera::cameraRadius)(
-        "minimumDistance", &VirtualCamera::minimumDistance);
+        "minimumDistance", &VirtualCamera::minimumDistance)("recoveryTime", &VirtualCamera::recoveryTime);
   }
   // Where the camera wants to be this frame, before obstacles.
   virtual glm::vec3 DesiredPosition(float dt, bool live) = 0;
@@ -61,9 +70,11 @@ class VirtualCamera : public Component {
  private:
   friend class CameraRig;
   void Unregister();
-  glm::vec3 PullIn(const glm::vec3& aim, const glm::vec3& desired) const;
+  SightRules Rules() const;
+  glm::vec3 KeepClear(const glm::vec3& aim, const glm::vec3& desired, float dt);
 
   CameraPose pose_;
+  float distance_ = -1;  // from the aim point, eased; below 0 until the first pose
   CameraRig* rig_ = nullptr;  // set while enabled
 };
 

@@ -26,6 +26,14 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float
   return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
 }
 
+bool Physics::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, RaycastHit& hit,
+                         float maxDistance, LayerMask layerMask, QueryTriggerInteraction triggers) {
+  PhysicsWorld* physics = PhysicsWorld::Current();
+  if (!physics) return false;
+  return physics->scene().SphereCast(origin, radius, direction, maxDistance, layerMask,
+                                     HitsTriggers(*physics, triggers), hit);
+}
+
 std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float radius, LayerMask layerMask,
                                               QueryTriggerInteraction triggers) {
   PhysicsWorld* physics = PhysicsWorld::Current();

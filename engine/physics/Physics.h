@@ -47,6 +47,12 @@ class Physics {
   static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance = Mathf::Infinity,
                       LayerMask layerMask = Layers::DefaultRaycastLayers(),
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // The nearest collider a sphere of `radius` meets when its centre moves from origin along
+  // the direction (layers and triggers as for Raycast); hit.distance is how far the centre
+  // got. Surfaces the sphere starts against or inside count only if it moves into them.
+  static bool SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, RaycastHit& hit,
+                         float maxDistance = Mathf::Infinity, LayerMask layerMask = Layers::DefaultRaycastLayers(),
+                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   // The colliders touching or inside the sphere, each once, in the order they were switched
   // on. Triggers count unless told otherwise.
   static std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,

@@ -1,5 +1,9 @@
 #include "engine/render/Camera.h"
 
+#include <cmath>
+
+#include "engine/math/Mathf.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/ViewMath.h"
@@ -19,6 +23,12 @@ void Camera::SetBackgroundColor(const Color& c) { backgroundColor_ = ToVector(c)
 float Camera::aspect() const {
   const RenderWorld* registry = gameObject().world() ? gameObject().world()->Find<RenderWorld>() : nullptr;
   return registry ? registry->aspect() : 16.0f / 9.0f;
+}
+
+float Camera::nearPlaneReach() const {
+  const float halfHeight = nearClipPlane * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+  const float halfWidth = halfHeight * aspect();
+  return std::sqrt(nearClipPlane * nearClipPlane + halfHeight * halfHeight + halfWidth * halfWidth);
 }
 
 glm::mat4 Camera::viewMatrix() const { return ViewMatrix(transform().position(), transform().rotation()); }

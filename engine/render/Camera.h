@@ -17,13 +17,20 @@ class Camera final : public Component {
   static void DeclareFields(F& f) {
     f("fieldOfView", &Camera::fieldOfView)("nearClipPlane", &Camera::nearClipPlane)(
         "farClipPlane", &Camera::farClipPlane)("backgroundColor", &Camera::backgroundColor_)(
-        "cullingMask", &Camera::cullingMask);
+        "cullingMask", &Camera::cullingMask)("fadeNearDistance", &Camera::fadeNearDistance);
   }
 
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 500.0f;
   LayerMask cullingMask = LayerMask::Everything();
+  // Small things (people, props; under kFadeSize across) that come nearer the lens than
+  // this fade out instead of filling the view; 0 leaves them be. The model of `subject`
+  // (the renderers whose shadow it casts, see MeshRenderer::castShadow) never fades.
+  float fadeNearDistance = 0.0f;
+  static constexpr float kFadeSize = 2.5f;
+  // What the camera is about (the camera rig sets the live camera's follow target).
+  Ptr<GameObject> subject;
 
   // The main camera of the current world, or null.
   static Camera* main();
@@ -32,6 +39,9 @@ class Camera final : public Component {
   void SetBackgroundColor(const Color& c);
   // Width over height of what the camera draws into (16:9 without a window).
   float aspect() const;
+  // How far the near clip plane's corners lie from the camera: nothing solid may come
+  // nearer, or the view shows its inside.
+  float nearPlaneReach() const;
   glm::mat4 viewMatrix() const;
   glm::mat4 projectionMatrix() const;
   // x, y in 0..1 from the bottom left of the view; z the distance in front of the camera.

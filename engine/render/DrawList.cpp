@@ -183,6 +183,20 @@ void LeaveOutHidden(DrawList::Batches& batches, const OcclusionBuffer& occlusion
     });
 }
 
+// How much of a small thing near the lens still shows, 0..1 (see Camera::fadeNearDistance):
+// gone at a fifth of the distance, whole at the distance.
+float NearFade(const Bounds& bounds, const glm::vec3& eye, float fadeDistance) {
+  if (fadeDistance <= 0.0f || 2.0f * glm::compMax(bounds.extents) >= Camera::kFadeSize) return 1.0f;
+  const glm::vec3 nearest = glm::clamp(eye, bounds.min(), bounds.max());
+  const float d = glm::distance(nearest, eye);
+  if (d >= fadeDistance) return 1.0f;
+  const float t = std::clamp((d - 0.2f * fadeDistance) / (0.8f * fadeDistance), 0.0f, 1.0f);
+  return t * t * (3.0f - 2.0f * t);
+}
+
+// A faded part this faint is left out.
+constexpr float kFadedOut = 0.02f;
+
 }  // namespace
 
 std::size_t DrawList::InstanceCount() const {
@@ -208,14 +222,21 @@ void BuildDrawList(const RenderWorld& world, const RenderSettings& settings, Dra
   SetLighting(world, settings, list);
 
   const glm::vec3 eye = list.cameraPosition;
+  const GameObject* subject = camera->subject.get();
   for (const MeshRenderer* r : world.visibleRenderers()) {
-    const bool opaque = r->colorVector().w >= 1.0f;
     const Bounds& bounds = r->worldBounds();
+    glm::vec4 color = r->colorVector();
+    const float fadeDistance = subject && r->shadowOwner() == subject ? 0.0f : camera->fadeNearDistance;
+    if (const float fade = NearFade(bounds, eye, fadeDistance); fade < 1.0f) {
+      color.w *= fade;
+      if (color.w < kFadedOut) continue;
+    }
+    const bool opaque = color.w >= 1.0f;
     const bool small = opaque && IsRound(r->mesh()) &&
                        2.0f * glm::compMax(bounds.extents) < kFarSizeRatio * glm::distance(bounds.center, eye);
     auto& batches = !opaque ? list.transparent : small ? list.far : list.batches;
-    AddInstance(batches[static_cast<std::size_t>(r->mesh())], r->mesh(), r->transform().localToWorldMatrix(),
-                r->colorVector(), std::clamp(r->emission, 0.0f, 1.0f), list.fogMode >= 0);
+    AddInstance(batches[static_cast<std::size_t>(r->mesh())], r->mesh(), r->transform().localToWorldMatrix(), color,
+                std::clamp(r->emission, 0.0f, 1.0f), list.fogMode >= 0);
   }
   for (std::size_t mesh = 0; mesh < list.batches.size(); ++mesh) {
     SortNearToFar(list.batches[mesh], static_cast<PrimitiveType>(mesh), eye, list.sortKeys);

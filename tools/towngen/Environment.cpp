@@ -31,7 +31,12 @@ void AddEnvironment(Town& town) {
   SceneNode camera = Anchor("Main Camera", {-30.0f, 12.0f, -30.0f});
   camera.tag = "MainCamera";
   camera.rotation = {22.0f, 45.0f, 0.0f};
-  camera.components.push_back(Json{{"type", "Camera"}, {"backgroundColor", Number4({0.62f, 0.78f, 0.95f, 1.0f})}});
+  // A near plane close to the lens: the follow camera's sphere, which keeps walls off it,
+  // can then stay small in the cat's narrow places. People walking past the lens fade.
+  camera.components.push_back(Json{{"type", "Camera"},
+                                   {"nearClipPlane", 0.1},
+                                   {"fadeNearDistance", 1.0},
+                                   {"backgroundColor", Number4({0.62f, 0.78f, 0.95f, 1.0f})}});
   environment.Add(std::move(camera));
 }
 

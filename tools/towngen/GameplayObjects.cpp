@@ -88,21 +88,29 @@ void AddCoins(SceneNode& anchors) {
   for (auto& place : anchors.Child("Coins").children) place.Add(Instance("Coin", "Coin", glm::vec3(0.0f)));
 }
 
+// What both cameras keep clear of: everything solid but the cat itself (layer "Player"),
+// with room for the cat's body and tail between them and its head.
+Json KeepsClear(Json camera) {
+  camera["obstacleLayers"] = Json::array({"Default", "Ground", "Surface"});
+  camera["minimumDistance"] = 0.9;
+  return camera;
+}
+
 // The orbit camera sits behind the cat; the look-at camera faces it while it eats or drinks.
 SceneNode CameraRig() {
   SceneNode rig = Anchor("CameraRig", {0.0f, 0.0f, 0.0f});
-  rig.components.push_back(Json{{"type", "FreeLookCamera"},
+  rig.components.push_back(KeepsClear(Json{{"type", "FreeLookCamera"},
                                 {"priority", 11},
                                 {"lookAtOffset", Number3({0.0f, 0.35f, 0.0f})},
                                 {"topRig", Json::array({2.4, 1.4})},
                                 {"middleRig", Json::array({1.3, 2.6})},
-                                {"bottomRig", Json::array({0.35, 1.6})}});
+                                {"bottomRig", Json::array({0.35, 1.6})}}));
   rig.components.push_back(Json{{"type", "PlayerCamera"}, {"cameraLookingAtObject", Ref("CameraRig/LookAtCamera")}});
   SceneNode look = Anchor("LookAtCamera", {0.0f, 0.0f, 0.0f});
-  look.components.push_back(Json{{"type", "LookAtCamera"},
-                                 {"priority", 10},
-                                 {"followOffset", Number3({0.9f, 0.7f, 1.3f})},
-                                 {"lookAtOffset", Number3({0.0f, 0.2f, 0.0f})}});
+  look.components.push_back(KeepsClear(Json{{"type", "LookAtCamera"},
+                                            {"priority", 10},
+                                            {"followOffset", Number3({0.9f, 0.7f, 1.3f})},
+                                            {"lookAtOffset", Number3({0.0f, 0.2f, 0.0f})}}));
   rig.Add(std::move(look));
   return rig;
 }

@@ -77,17 +77,13 @@ bool AnySelected(const PhysicsObject* info, LayerMask mask, bool hitTriggers) {
                      [mask](const Collider* c) { return Selected(c, mask); });
 }
 
-// The nearest surface a body's shape meets when swept along `motion`, ignoring the body
-// itself, triggers and surfaces it moves along or away from.
-class MoveSweep final : public btCollisionWorld::ClosestConvexResultCallback {
+// The nearest surface a shape meets when swept along `motion`, ignoring surfaces it moves
+// along or away from (those it starts against, say).
+class ApproachSweep : public btCollisionWorld::ClosestConvexResultCallback {
  public:
-  MoveSweep(const Rigidbody& self, const btVector3& motion)
-      : ClosestConvexResultCallback(btVector3(0, 0, 0), motion), self_(self), direction_(motion.normalized()) {}
+  explicit ApproachSweep(const btVector3& motion)
+      : ClosestConvexResultCallback(btVector3(0, 0, 0), motion), direction_(motion.normalized()) {}
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const PhysicsObject* info = InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    return info && !info->trigger && info->owner != &self_ && !info->colliders.empty();
-  }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
     const btVector3 normal = normalInWorldSpace
                                  ? result.m_hitNormalLocal
@@ -97,8 +93,46 @@ class MoveSweep final : public btCollisionWorld::ClosestConvexResultCallback {
   }
 
  private:
-  const Rigidbody& self_;
   btVector3 direction_;
+};
+
+// A body's own move: everything solid but the body itself.
+class MoveSweep final : public ApproachSweep {
+ public:
+  MoveSweep(const Rigidbody& self, const btVector3& motion) : ApproachSweep(motion), self_(self) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const PhysicsObject* info = InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return info && !info->trigger && info->owner != &self_ && !info->colliders.empty();
+  }
+
+ private:
+  const Rigidbody& self_;
+};
+
+// A query's sweep: the colliders on the mask's layers, triggers if asked for.
+class QuerySweep final : public ApproachSweep {
+ public:
+  QuerySweep(const btVector3& motion, LayerMask mask, bool triggers)
+      : ApproachSweep(motion), mask_(mask), triggers_(triggers) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return AnySelected(InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask_, triggers_);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+    Collider* c = HitCollider(*InfoOf(result.m_hitCollisionObject), result.m_localShapeInfo);
+    if (!Selected(c, mask_)) return m_closestHitFraction;
+    const btScalar before = m_closestHitFraction;
+    const btScalar fraction = ApproachSweep::addSingleResult(result, normalInWorldSpace);
+    if (m_closestHitFraction < before) collider = c;
+    return fraction;
+  }
+
+  Collider* collider = nullptr;
+
+ private:
+  LayerMask mask_;
+  bool triggers_;
 };
 
 }  // namespace
@@ -750,6 +784,28 @@ bool PhysicsScene::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
   hit.collider = ray.collider;
   hit.rigidbody = BodyOf(*ray.collider);
   hit.transform = hit.rigidbody ? &hit.rigidbody->transform() : &ray.collider->transform();
+  return true;
+}
+
+bool PhysicsScene::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance,
+                              LayerMask mask, bool hitTriggers, RaycastHit& hit) {
+  const float length = glm::length(direction);
+  if (!(length > 0) || !(maxDistance > 0) || !(radius > 0)) return false;
+  Flush();
+  const float reach = std::min(maxDistance, Physics::kMaxQueryDistance);
+  const glm::vec3 unit = direction / length;
+  const btTransform from = ToBullet(origin, glm::quat(1, 0, 0, 0));
+  const btTransform to = ToBullet(origin + unit * reach, glm::quat(1, 0, 0, 0));
+  const btSphereShape sphere(radius);
+  QuerySweep sweep(to.getOrigin() - from.getOrigin(), mask, hitTriggers);
+  Sweep(sphere, from, to, sweep);
+  if (!sweep.hasHit() || !sweep.collider) return false;
+  hit.point = ToGlm(sweep.m_hitPointWorld);
+  hit.normal = glm::normalize(ToGlm(sweep.m_hitNormalWorld));
+  hit.distance = sweep.m_closestHitFraction * reach;
+  hit.collider = sweep.collider;
+  hit.rigidbody = BodyOf(*sweep.collider);
+  hit.transform = hit.rigidbody ? &hit.rigidbody->transform() : &sweep.collider->transform();
   return true;
 }
 

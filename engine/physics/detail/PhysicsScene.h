@@ -105,6 +105,8 @@ class PhysicsScene {
 
   bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask mask,
                bool hitTriggers, RaycastHit& hit);
+  bool SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance, LayerMask mask,
+                  bool hitTriggers, RaycastHit& hit);
   std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, LayerMask mask, bool hitTriggers);
 
   glm::vec3 gravity() const { return gravity_; }

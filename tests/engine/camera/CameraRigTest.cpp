@@ -1,5 +1,6 @@
 // The rig, headless: the live camera by priority, blends, the free-look orbit, input and
-// recentring, and cameras pulled in front of walls and above the ground.
+// recentring, cameras kept clear of walls, poles and the ground (in at once, back out eased,
+// over the target when cramped, blends too), and the watch that counts frames it failed.
 #include <gtest/gtest.h>
 
 #include "engine/camera/CameraRig.h"
@@ -10,6 +11,7 @@
 #include "engine/math/Quat.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace engine {
 namespace {
@@ -204,19 +206,30 @@ TEST_F(Rig, RecenterNowBringsTheOrbitBehindTheTargetAndCancelStopsIt) {
 }
 
 struct Obstacles : Rig {
-  void Box(const glm::vec3& position, const glm::vec3& size) {
+  // A near plane close to the lens: its corners lie 0.154 from the camera, inside the
+  // cameras' spheres.
+  Obstacles() { main->nearClipPlane = 0.1f; }
+  BoxCollider* Box(const glm::vec3& position, const glm::vec3& size) {
     GameObject* o = world.CreateObject("Wall");
     o->transform().SetPosition(position);
-    o->AddComponent<BoxCollider>()->SetSize(size);
+    auto* box = o->AddComponent<BoxCollider>();
+    box->SetSize(size);
+    return box;
   }
+  // Level with the target, `distance` behind it, clear of walls.
+  FreeLookCamera* Behind(GameObject* target, float distance) {
+    FreeLookCamera* orbit = Orbit(target);
+    orbit->avoidObstacles = true;
+    orbit->cameraRadius = 0.25f;
+    orbit->middleRig = {0, distance};
+    return orbit;
+  }
+  const CameraWatch& watch() { return world.Get<CameraRig>().watch(); }
 };
 
 TEST_F(Obstacles, OrbitIsPulledInFrontOfAWallBetweenItAndTheTarget) {
   Box({0, 2, -2}, {10, 10, 0.5f});  // wall face towards the target at z = -1.75
-  FreeLookCamera* orbit = Orbit(Target({0, 0, 0}, 0));
-  orbit->avoidObstacles = true;
-  orbit->cameraRadius = 0.25f;
-  orbit->middleRig = {0, 4};  // level with the target, 4 behind it
+  FreeLookCamera* orbit = Behind(Target({0, 0, 0}, 0), 4);
   Steps(2);
   ExpectNear(mainPosition(), {0, 0, -1.5f}, 0.02f);
   orbit->middleRig = {0, 1};  // nearer than the wall: left where it is
@@ -235,6 +248,102 @@ TEST_F(Obstacles, LookAtCameraStaysAboveTheGround) {
   Steps(2);
   EXPECT_GT(mainPosition().y, 0.15f);
   EXPECT_LT(mainPosition().y, 1);
+}
+
+TEST_F(Obstacles, MovesInAtOnceAndEasesBackOutOnceTheWayIsClear) {
+  BoxCollider* wall = Box({0, 2, -2}, {10, 10, 0.5f});
+  FreeLookCamera* orbit = Behind(Target({0, 0, 0}, 0), 4);
+  orbit->recoveryTime = 0.5f;
+  Steps(1);
+  ExpectNear(mainPosition(), {0, 0, -1.5f}, 0.02f);
+  wall->SetEnabled(false);
+  Steps(1);
+  EXPECT_GT(mainPosition().z, -2.0f) << "not back out in one jump";
+  EXPECT_LT(mainPosition().z, -1.5f) << "but on its way";
+  Steps(60);
+  ExpectNear(mainPosition(), {0, 0, -4}, 1e-3f);
+  wall->SetEnabled(true);
+  Steps(1);
+  ExpectNear(mainPosition(), {0, 0, -1.5f}, 0.02f);
+}
+
+TEST_F(Obstacles, TheSphereKeepsThePoleARayMissesOffTheLens) {
+  Box({0.4f, 2, -2}, {0.3f, 10, 0.3f});  // 0.25 beside the line of sight
+  Behind(Target({0, 0, 0}, 0), 4);
+  Steps(1);
+  EXPECT_GT(mainPosition().z, -2.0f) << "in front of the pole";
+  EXPECT_EQ(watch().framesInside(), 0);
+}
+
+TEST_F(Obstacles, TheSphereCoversTheMainCamerasNearPlane) {
+  main->nearClipPlane = 0.3f;  // its corners 0.46 from the camera
+  Box({0, 2, -2}, {10, 10, 0.5f});
+  Behind(Target({0, 0, 0}, 0), 4);
+  Steps(1);
+  EXPECT_NEAR(mainPosition().z, -1.75f + main->nearPlaneReach(), 0.02f);
+  EXPECT_EQ(watch().framesInside(), 0);
+}
+
+TEST_F(Obstacles, BackedAgainstAWallItRisesOverTheTargetInsteadOfComingIntoIt) {
+  Box({0, 2, -0.75f}, {10, 10, 0.5f});  // wall face 0.5 behind the target
+  FreeLookCamera* orbit = Behind(Target({0, 0, 0}, 0), 4);
+  orbit->minimumDistance = 1.2f;
+  Steps(1);
+  const glm::vec3 at = mainPosition();
+  EXPECT_GE(glm::length(at), 1.2f) << "the room the target needs";
+  EXPECT_GT(at.y, 1.0f) << "above it";
+  EXPECT_GT(at.z, -0.5f + 0.25f - 1e-3f) << "on this side of the wall";
+  EXPECT_EQ(watch().framesInside(), 0);
+  EXPECT_EQ(watch().framesBlocked(), 0);
+}
+
+TEST_F(Obstacles, ABlendBetweenCamerasIsKeptInFrontOfWhatIsSolid) {
+  Box({0, 0, -0.8f}, {1, 4, 0.2f});  // hides only the middle of the way from one camera to the other
+  GameObject* cat = Target({0, 0, 0}, 0);
+  auto close = [&](const char* name, const glm::vec3& offset, int priority) {
+    auto* camera = world.CreateObject(name)->AddComponent<LookAtCamera>();
+    camera->follow = camera->lookAt = &cat->transform();
+    camera->bindingMode = OrbitBinding::World;
+    camera->followOffset = offset;
+    camera->priority = priority;
+    camera->blendTime = 1;
+    return camera;
+  };
+  LookAtCamera* left = close("Left", {-3, 0, -1}, 20);
+  LookAtCamera* right = close("Right", {3, 0, -1}, 10);
+  Steps(1);
+  std::swap(left->priority, right->priority);
+  Steps(30);  // half way, where a straight blend would be behind the wall
+  EXPECT_GT(mainPosition().z, -0.7f + 0.2f - 1e-3f);
+  EXPECT_EQ(watch().framesBlocked(), 0);
+  EXPECT_EQ(watch().framesInside(), 0);
+}
+
+// The watch itself, with a camera that does not avoid anything.
+TEST_F(Obstacles, TheWatchCountsFramesBehindAWallAndInsideOneOrTheTarget) {
+  BoxCollider* wall = Box({0, 2, -2}, {10, 10, 0.5f});
+  GameObject* cat = Target({0, 0, 0}, 0);
+  FreeLookCamera* orbit = Behind(cat, 4);
+  orbit->avoidObstacles = false;
+  Steps(3);
+  EXPECT_EQ(watch().framesBlocked(), 3);
+  EXPECT_EQ(watch().framesInside(), 0);
+  EXPECT_NEAR(watch().distance(), 4, 1e-3f);
+  ExpectNear(watch().position(), {0, 0, -4});
+
+  orbit->middleRig = {0, 2};  // in the wall
+  Steps(2);
+  EXPECT_EQ(watch().framesInside(), 2);
+  wall->SetEnabled(false);
+  Steps(1);
+  EXPECT_EQ(watch().framesInside(), 2);
+
+  GameObject* tail = world.CreateObject("Tail", &cat->transform());
+  tail->transform().SetLocalPosition({0, 0, -2});
+  tail->AddComponent<MeshRenderer>();  // a unit box round the camera
+  Steps(1);
+  EXPECT_EQ(watch().framesInside(), 3) << "inside the target's own model";
+  EXPECT_EQ(watch().framesBlocked(), 5) << "the wall counted while it was there";
 }
 
 }  // namespace

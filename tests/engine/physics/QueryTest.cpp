@@ -121,6 +121,53 @@ TEST_F(QueryTest, QueriesNameThePartOfACompoundBody) {
   EXPECT_EQ(Physics::OverlapSphere({10, 1, 4}, 0.6f), (std::vector<engine::Collider*>{trailerBox}));
 }
 
+struct SphereCase {
+  const char* name;
+  glm::vec3 origin;
+  glm::vec3 direction;
+  float radius;
+  QueryTriggerInteraction triggers;
+  const char* expectedHit;  // null: nothing
+  float expectedDistance;   // that the centre travels
+};
+
+const SphereCase kSphereCases[] = {
+    {"StopsARadiusShortOfTheWall", {0, 1, 0}, kAhead, 0.25f, QueryTriggerInteraction::Ignore, "Wall", 4.75f},
+    {"TriggersWhenAskedFor", {0, 1, 0}, kAhead, 0.25f, QueryTriggerInteraction::Collide, "Zone", 1.25f},
+    // A ray from there passes the wall's edge at x = 2; the sphere's side meets it, where the
+    // edge is rounded by the 0.04 collision margin.
+    {"MeetsAnEdgeARayWouldMiss", {2.1f, 1, 0}, kAhead, 0.25f, QueryTriggerInteraction::Ignore, "Wall", 4.7856f},
+    {"LeavingAWallItStartsInHitsNothing", {0, 1, 4.9f}, -kAhead, 0.25f, QueryTriggerInteraction::Ignore, nullptr, 0},
+    {"DownToTheGround", {0, 1, 0}, {0, -1, 0}, 0.25f, QueryTriggerInteraction::Ignore, "Ground", 0.75f},
+    {"NoRadiusNoSweep", {0, 1, 0}, kAhead, 0, QueryTriggerInteraction::Ignore, nullptr, 0},
+};
+
+class SphereQuery : public QueryTest, public ::testing::WithParamInterface<SphereCase> {};
+
+TEST_P(SphereQuery, MeetsTheNearestSelectedCollider) {
+  const SphereCase& c = GetParam();
+  engine::RaycastHit hit;
+  const bool found = Physics::SphereCast(c.origin, c.radius, c.direction, hit, kFar, kDefaultRays, c.triggers);
+  ASSERT_EQ(found, c.expectedHit != nullptr) << (found ? hit.collider->gameObject().name : "no hit");
+  if (!found) return;
+  EXPECT_EQ(hit.collider->gameObject().name, c.expectedHit);
+  EXPECT_NEAR(hit.distance, c.expectedDistance, 2e-3f);
+  const glm::vec3 centre = c.origin + glm::normalize(c.direction) * hit.distance;
+  EXPECT_NEAR(glm::distance(hit.point, centre), c.radius, 2e-3f) << "the point is on the sphere";
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, SphereQuery, ::testing::ValuesIn(kSphereCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(QueryTest, SphereCastNamesThePartOfABodyItMeets) {
+  engine::Rigidbody* cat = CatBody({0, 0, 1});
+  engine::RaycastHit hit;
+  ASSERT_TRUE(Physics::SphereCast({0, 0.5f, -1}, 0.1f, kAhead, hit, kFar, kDefaultRays, QueryTriggerInteraction::Ignore));
+  EXPECT_EQ(hit.rigidbody, cat);
+  EXPECT_EQ(hit.collider, cat->GetComponent<engine::CapsuleCollider>());
+  EXPECT_NEAR(hit.distance, 1.7f, 2e-3f) << "the capsule's back at radius 0.2, less the sphere's 0.1";
+}
+
 struct OverlapCase {
   const char* name;
   glm::vec3 center;

@@ -78,6 +78,27 @@ TEST_F(DrawListFixture, VisibleRenderersAreBatchedByMeshAndOpacity) {
   EXPECT_EQ(red.model, box->transform().localToWorldMatrix());
 }
 
+// The camera at (0, 5, -10) looks along +Z; a person's head and a lamp's foot come near it.
+TEST_F(DrawListFixture, SmallThingsNearTheLensFadeAndBigOnesDoNot) {
+  world.Find("Camera")->GetComponent<Camera>()->fadeNearDistance = 1.0f;
+  Mesh("Head", PrimitiveType::Sphere, {0, 5, -9.2f}, glm::vec3(0.3f));   // 0.65 away
+  Mesh("Hat", PrimitiveType::Sphere, {0, 5, -9.7f}, glm::vec3(0.3f));    // 0.15 away: gone
+  Mesh("Arm", PrimitiveType::Capsule, {0.5f, 5, -8.8f}, glm::vec3(0.3f));  // clear of the fade
+  Mesh("Wall", PrimitiveType::Box, {0, 5, -8.5f}, {6, 4, 0.2f});         // near, but a wall
+  GameObject* cat = Mesh("Cat", PrimitiveType::Capsule, {-0.3f, 4.7f, -9.3f}, glm::vec3(0.2f));
+  cat->GetComponent<MeshRenderer>()->castShadow = true;  // a model of its own
+  world.Find("Camera")->GetComponent<Camera>()->subject = cat;
+  Build();
+
+  ASSERT_EQ(Count(PrimitiveType::Sphere, true), 1u) << "the head, see-through";
+  const float alpha = list.transparent[static_cast<std::size_t>(PrimitiveType::Sphere)][0].color.w;
+  EXPECT_GT(alpha, 0.2f);
+  EXPECT_LT(alpha, 0.8f);
+  EXPECT_EQ(Count(PrimitiveType::Sphere), 0u) << "the hat is left out";
+  EXPECT_EQ(Count(PrimitiveType::Capsule), 2u) << "the arm, and the camera's subject as near as the head";
+  EXPECT_EQ(Count(PrimitiveType::Box), 1u) << "walls keep the camera off instead";
+}
+
 TEST_F(DrawListFixture, LightingComesFromTheSunAndTheWorldSettings) {
   Build();
   EXPECT_EQ(list.lightColor, glm::vec3(0)) << "no light, no sunshine";
