@@ -62,6 +62,6 @@ TEST_P(CameraWalk, NothingSolidComesBetweenTheCameraAndTheCatNorAroundTheCamera)
 const CameraWalkCase kWalks[] = {{"AlongTheShops", AlongTheShops}, {"InTheBackYard", InTheBackYard}};
 
 INSTANTIATE_TEST_SUITE_P(CameraScenario, CameraWalk, testing::ValuesIn(kWalks),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
