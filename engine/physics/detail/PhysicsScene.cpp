@@ -778,13 +778,18 @@ bool PhysicsScene::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
   } ray(from, to, mask, hitTriggers);
   bullet_.world().rayTest(from, to, ray);
   if (!ray.hasHit() || !ray.collider) return false;
-  hit.point = ToGlm(ray.m_hitPointWorld);
-  hit.normal = glm::normalize(ToGlm(ray.m_hitNormalWorld));
-  hit.distance = ray.m_closestHitFraction * reach;
-  hit.collider = ray.collider;
-  hit.rigidbody = BodyOf(*ray.collider);
-  hit.transform = hit.rigidbody ? &hit.rigidbody->transform() : &ray.collider->transform();
+  FillHit(hit, ray.m_hitPointWorld, ray.m_hitNormalWorld, ray.m_closestHitFraction * reach, *ray.collider);
   return true;
+}
+
+void PhysicsScene::FillHit(RaycastHit& hit, const btVector3& point, const btVector3& normal, float distance,
+                           Collider& collider) {
+  hit.point = ToGlm(point);
+  hit.normal = glm::normalize(ToGlm(normal));
+  hit.distance = distance;
+  hit.collider = &collider;
+  hit.rigidbody = BodyOf(collider);
+  hit.transform = hit.rigidbody ? &hit.rigidbody->transform() : &collider.transform();
 }
 
 bool PhysicsScene::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance,
@@ -800,12 +805,7 @@ bool PhysicsScene::SphereCast(const glm::vec3& origin, float radius, const glm::
   QuerySweep sweep(to.getOrigin() - from.getOrigin(), mask, hitTriggers);
   Sweep(sphere, from, to, sweep);
   if (!sweep.hasHit() || !sweep.collider) return false;
-  hit.point = ToGlm(sweep.m_hitPointWorld);
-  hit.normal = glm::normalize(ToGlm(sweep.m_hitNormalWorld));
-  hit.distance = sweep.m_closestHitFraction * reach;
-  hit.collider = sweep.collider;
-  hit.rigidbody = BodyOf(*sweep.collider);
-  hit.transform = hit.rigidbody ? &hit.rigidbody->transform() : &sweep.collider->transform();
+  FillHit(hit, sweep.m_hitPointWorld, sweep.m_hitNormalWorld, sweep.m_closestHitFraction * reach, *sweep.collider);
   return true;
 }
 

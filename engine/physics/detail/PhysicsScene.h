@@ -159,6 +159,9 @@ class PhysicsScene {
   static bool ForEachReceiver(const TrackedPair& pair, const Collider& self, FrameHooks hook, Fn&& fn);
   // The simulated body the collider is part of or follows; null when static or not simulated.
   static Rigidbody* BodyOf(const Collider& collider);
+  // A query's answer: where and how far it met the collider.
+  static void FillHit(RaycastHit& hit, const btVector3& point, const btVector3& normal, float distance,
+                      Collider& collider);
   const std::vector<BodyRecord*>& BodiesParentsFirst();
 
   // What a collision notice tells of the first contact point of a pair.
