@@ -13,16 +13,20 @@
 #include "engine/scene/SceneDataError.h"
 
 namespace {
+// A cat run over, or revived where it was: the driver waits longer for it.
+bool HitCatWaiting(const CatController& cat) { return !cat.IsAlive() || cat.IsInReviveGrace(); }
+
 bool IsTrafficCar(const engine::GameObject& object) {
   return object.transform().root()->gameObject().CompareTag("TrafficAI");
 }
 
-// Another car, or a cat lying dead on the road or just getting up from it: no driver pushes
-// a body along or runs over a cat that has only now been brought back.
-bool IsObstacle(const engine::GameObject& root) {
+// Another car; the cat straight ahead, as a driver stops for a cat sitting in the road; or,
+// beside the way too, a cat lying dead on the road or just getting up from it: no driver
+// pushes a body along or runs over a cat that has only now been brought back.
+bool IsObstacle(const engine::GameObject& root, bool beside) {
   if (root.CompareTag("TrafficAI")) return true;
   const auto* cat = root.CompareTag("Player") ? root.GetComponent<CatController>() : nullptr;
-  return cat && (!cat->IsAlive() || cat->IsInReviveGrace());
+  return cat && (!beside || HitCatWaiting(*cat));
 }
 }  // namespace
 
@@ -58,8 +62,9 @@ void TrafficAI::FixedUpdate() {
 
   if (const engine::Transform* obstacle = SenseAhead()) {
     // After an accident the driver waits a while, so that a revived cat can get out of the way.
-    const bool cat = obstacle->gameObject().CompareTag("Player");
-    avoidOtherCarTime = engine::Time::time() + (cat ? kAccidentWait : brakeHoldTime);
+    const auto* cat = obstacle->gameObject().GetComponent<CatController>();
+    const bool accident = cat && obstacle->gameObject().CompareTag("Player") && HitCatWaiting(*cat);
+    avoidOtherCarTime = engine::Time::time() + (accident ? kAccidentWait : brakeHoldTime);
     yieldingTo_ = obstacle;
   }
   const bool braking = IsBraking();
@@ -75,7 +80,7 @@ const engine::Transform* TrafficAI::Sense(const glm::vec3& center, float radius,
   for (engine::Collider* collider : engine::Physics::OverlapSphere(center, radius, engine::LayerMask::Everything(),
                                                                     engine::QueryTriggerInteraction::Ignore)) {
     const engine::Transform* root = collider->transform().root();
-    if (root == own || !IsObstacle(root->gameObject())) continue;
+    if (root == own || !IsObstacle(root->gameObject(), beside)) continue;
     // A car beside the way that already waits for this one is passed, so that two cars at a
     // crossing do not wait for each other; one straight ahead is always waited for (driving
     // on would run into it).

@@ -3,10 +3,12 @@
 // (0.04 of the bearing in degrees, saturating at 25 degrees off the heading, times 30 degrees
 // of wheel angle), drives every wheel with moveSpeed of torque and marks the target reached
 // within targetTreshold. Three sensor spheres ahead of the car look for other cars (root tag
-// "TrafficAI") and for a dead cat or one just revived; while one sees either, and for
-// brakeHoldTime after (kAccidentWait after a cat), the car brakes hard. A car beside the way that is itself
-// braking for this one is not seen by the side sensors, so two cars at a crossing seldom wait
-// for each other. A living cat is not seen: running it over is the streets' danger.
+// "TrafficAI") and for the cat: the forward one for the cat alive or dead, the side ones for
+// a dead cat or one just revived only (a living cat on the pavement beside the road stops
+// nobody). While one sees either, and for brakeHoldTime after (kAccidentWait after a dead or
+// revived cat), the car brakes hard. A cat that runs out closer than the forward sensor
+// reaches is still run over. A car beside the way that is itself braking for this one is not
+// seen by the side sensors, so two cars at a crossing seldom wait for each other.
 // The visible wheel models follow the wheel colliders once a frame. Contacts with other cars
 // and with anything static off the ground are announced (onCarCollision).
 // Needs a Rigidbody on its object and at least four WheelColliders below it.

@@ -1,6 +1,6 @@
-// The street traffic of the real town, run headless in process: the crowd round a cat that
-// sits still stays as large as the spawner made it, the cars keep to the streets, and a cat
-// on a lane in front of a car dies in a car accident.
+// The street traffic of the real town, run headless in process: the cars keep to the
+// streets, a cat sitting on a lane holds them up, and a cat that runs out just in front of a
+// car dies in a car accident.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "GameTypes.h"
+#include "Scripts/CarBumper.h"
 #include "Scripts/Cat/CatController.h"
 #include "Scripts/UI/UIManager.h"
 #include "TrafficSystem/Cars/CarSpawner.h"
@@ -58,12 +59,37 @@ bool OnAStreet(const glm::vec3& p) {
   return false;
 }
 
-TEST_F(TrafficTown, ACatOnALaneInFrontOfACarDiesInACarAccident) {
+TEST_F(TrafficTown, ACatSittingOnALaneHoldsUpTheCarsAndLives) {
   Run(0.5f);
   Waypoint& start = *Cars().Spawnpoints[0];
   Cat().transform().SetPosition(start.nextWaypoint->transform().position());
   auto* cat = Cat().GetComponent<CatController>();
-  for (int i = 0; i < 20 * 60 && cat->IsAlive(); ++i) app_->Frame();
+  bool heldUp = false;
+  for (int i = 0; i < 20 * 60 && cat->IsAlive(); ++i) {
+    app_->Frame();
+    for (const auto& car : Cars().cars)
+      heldUp |= car && car->activeInHierarchy() && car->GetComponent<TrafficAI>()->IsBraking() &&
+                glm::distance(car->transform().position(), Cat().transform().position()) < 5;
+  }
+  EXPECT_TRUE(cat->IsAlive());
+  EXPECT_TRUE(heldUp) << "a car waited in front of the cat";
+}
+
+TEST_F(TrafficTown, ACatThatRunsOutJustInFrontOfACarDiesInACarAccident) {
+  Cat().transform().SetPosition(Cars().Spawnpoints[0]->transform().position() + glm::vec3(0, 0, 8));
+  Run(1);
+  const engine::GameObject* fast = nullptr;
+  for (int i = 0; i < 20 * 60 && !fast; ++i) {
+    app_->Frame();
+    for (const auto& car : Cars().cars)
+      if (car && car->activeInHierarchy() && glm::length(car->GetComponent<engine::Rigidbody>()->velocity()) > 3)
+        fast = car.get();
+  }
+  ASSERT_NE(fast, nullptr) << "a car drives at speed";
+  const engine::Bounds bumper = fast->GetComponentInChildren<CarBumper>()->GetComponent<engine::Collider>()->bounds();
+  Cat().transform().SetPosition(glm::vec3(bumper.center.x, 0, bumper.center.z) + fast->transform().forward() * 0.35f);
+  auto* cat = Cat().GetComponent<CatController>();
+  for (int i = 0; i < 60 && cat->IsAlive(); ++i) app_->Frame();
   EXPECT_FALSE(cat->IsAlive());
   EXPECT_EQ(world().FindObjectOfType<UIManager>()->deathReason->text, "Died in car accident");
 }
