@@ -39,14 +39,15 @@ TEST(LifeAndDeath, ARevivedCatStaysAliveAndWalks) {
   EXPECT_GT(Distance(report["player"]["position"], stood["player"]["position"]), 2) << "the walk moved the cat";
 }
 
-// Into the road east of the spawn point, where a car runs the cat over 8.7 s in; revived at
-// 16 s, it lies against the standing car's bumper, facing it, and must turn to get away.
+// To the kerb south of the spawn point, and out into the road at 12.15 s just in front of a
+// car coming from the east, too close for it to stop (a car stops for a cat it sees in time);
+// revived at 16 s, the cat lies against the standing car's bumper and must turn to get away.
 TEST(LifeAndDeath, ACatRevivedInTheRoadGetsUpAndAwayFromTheCar) {
   const std::string intoTheRoad =
-      "1 key down D\n2 key up D\n2.1 key down W\n5 key up W\n5.3 key down A\n6.3 key up A\n"
-      "6.4 key down W\n11.4 key up W\n16 tap HUD/DeathPanel/Revive\n";
+      "1 key down D\n2 key up D\n2.1 key down W\n4.2 key up W\n12.15 key down W\n12.65 key up W\n"
+      "16 tap HUD/DeathPanel/Revive\n";
   const std::string away = "17 key down A\n18 key up A\n18.1 key down W\n20 key up W\n";
-  const auto runOver = scenario::PlayFrom(UserData{}, {12, intoTheRoad, {}, 1});
+  const auto runOver = scenario::PlayFrom(UserData{}, {14, intoTheRoad, {}, 1});
   ASSERT_TRUE(runOver.is_object());
   EXPECT_EQ(runOver["hud"]["deathReason"], "Died in car accident");
 
