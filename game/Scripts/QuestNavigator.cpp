@@ -17,15 +17,22 @@ void QuestNavigator::Start() {
 }
 
 void QuestNavigator::Activate(QuestTrigger* quest) {
-  path.Clear();
-  pathIndex = 1;
   currentQuest = quest;
   gameObject().SetActive(true);
-  if (!agent || !quest) return;
-  agent->updatePosition = false;
-  agent->updateRotation = false;
-  // No route leaves the path empty: the arrow then aims straight at the quest.
-  agent->CalculatePath(quest->transform().position(), path);
+  if (!quest) return;
+  if (agent) {
+    agent->updatePosition = false;
+    agent->updateRotation = false;
+  }
+  Plan();
+}
+
+void QuestNavigator::Plan() {
+  path.Clear();
+  pathIndex = 1;
+  plannedGoal = currentQuest->NavigationGoal(CatPosition());
+  // No route leaves the path empty: the arrow then aims straight at the goal.
+  if (agent) agent->CalculatePath(plannedGoal, path);
 }
 
 void QuestNavigator::Deactivate() { gameObject().SetActive(false); }
@@ -41,7 +48,7 @@ bool QuestNavigator::Reached(const glm::vec3& cat, const glm::vec3& corner) cons
 glm::vec3 QuestNavigator::AimPoint() const {
   const auto corners = static_cast<std::int32_t>(path.corners.size());
   if (pathIndex < corners - 1) return path.corners[static_cast<std::size_t>(pathIndex)];
-  return currentQuest ? currentQuest->transform().position() : CatPosition();
+  return currentQuest ? plannedGoal : CatPosition();
 }
 
 void QuestNavigator::Update() {
@@ -50,6 +57,8 @@ void QuestNavigator::Update() {
     Deactivate();
     return;
   }
+  // A goal that moved on (a roof jumped on, the next one nearer) gets a route of its own.
+  if (currentQuest->NavigationGoal(CatPosition()) != plannedGoal) Plan();
   const auto corners = static_cast<std::int32_t>(path.corners.size());
   if (pathIndex < corners - 1 && Reached(CatPosition(), path.corners[static_cast<std::size_t>(pathIndex)]))
     ++pathIndex;  // at most one corner a frame

@@ -1,6 +1,7 @@
 #pragma once
 // The quest pointer: an arrow that travels inside the player's cat and shows the way to the
-// zone of the quest just set up. On set-up it plans a route over the navigation mesh (its
+// goal of the quest just set up (its zone, or what the quest names: the nearest car roof
+// still to be jumped on), planning again when that goal changes. On set-up it plans a route over the navigation mesh (its
 // own agent plans only, it never moves the cat), shows itself and then turns every frame
 // towards the next corner of that route, passing a corner once the cat is within the
 // agent's stopping distance of it on the ground plane; it hides when the quest completes,
@@ -39,6 +40,10 @@ class QuestNavigator : public engine::Component {
   // Whether the cat stands within the stopping distance of a corner, over x and z.
   bool Reached(const glm::vec3& cat, const glm::vec3& corner) const;
   glm::vec3 CatPosition() const;
+  // Routes from where the navigator stands to the quest's goal for the cat now.
+  void Plan();
+
+  glm::vec3 plannedGoal{0.0f};
 
   engine::Connection activated_;  // both held until the navigator goes
   engine::Connection completed_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -11,6 +12,8 @@
 #include "Scripts/Cat/HealthBar.h"
 #include "Scripts/Mouse/MouseAI.h"
 #include "Scripts/QuestManager.h"
+#include "Scripts/QuestNavigator.h"
+#include "Scripts/Quests/CarRoofQuest.h"
 #include "engine/core/World.h"
 #include "scenarios/PlayerDriver.h"
 
@@ -113,6 +116,48 @@ TEST_F(QuestPlay, TheFishIsStolenFromTheStall) {
   ASSERT_TRUE(driver->JumpOnto(fish, 0.5f));
   ASSERT_TRUE(driver->Consume());
   EXPECT_TRUE(Completes(StealFood));
+}
+
+// Each roof from the pavement beside its car (the road side would do as well), a running
+// jump across the car's width, following the quest pointer from roof to roof.
+TEST_F(QuestPlay, ThreeCarRoofsAreJumpedOnFollowingThePointer) {
+  Start(CarRoofs);
+  auto* quest = static_cast<CarRoofQuest*>(Manager().CurrentQuest());
+  const QuestNavigator* pointer = driver->world().FindObjectsOfType<QuestNavigator>(true).front();
+  ASSERT_EQ(quest->selectedDestinationPoints.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    // The pointer leads to the nearest picked roof still to be jumped on.
+    const glm::vec3 goal = quest->NavigationGoal(driver->position());
+    float nearest = 1e9f;
+    const DestinationArea* roof = nullptr;
+    for (const auto& area : quest->selectedDestinationPoints)
+      if (!area->reached && glm::distance(area->transform().position(), driver->position()) < nearest) {
+        nearest = glm::distance(area->transform().position(), driver->position());
+        roof = area.get();
+      }
+    ASSERT_NE(roof, nullptr);
+    const glm::vec3 top = roof->transform().position();
+    EXPECT_EQ(goal, top) << "roof " << i;
+    // Across the car: the area's forward axis lies across it; the pavement is the side away
+    // from the street's centre line.
+    const glm::vec3 across = roof->transform().forward();
+    const float c = glm::dot(across, top);
+    float street = -75;
+    for (const float line : {-25.0f, 25.0f, 75.0f})
+      if (std::fabs(c - line) < std::fabs(c - street)) street = line;
+    const glm::vec3 side = across * (c > street ? 1.0f : -1.0f);
+    ASSERT_TRUE(driver->WalkTo(top + side * 4.0f, 0.5f)) << "roof " << i;
+    if (i == 0) {  // from the street; later routes start up on a roof
+      ASSERT_FALSE(pointer->path.corners.empty());
+      const glm::vec3 end = pointer->path.corners.back();
+      EXPECT_LT(glm::length(glm::vec2(end.x - top.x, end.z - top.z)), 1.5f) << "the route ends beside the roof";
+    }
+    ASSERT_TRUE(driver->JumpOnto(top, 1.0f, 2.4f))
+        << "roof " << i << " at " << top.x << ", " << top.z << "; cat at " << driver->position().x << ", "
+        << driver->position().y << ", " << driver->position().z;
+    EXPECT_TRUE(roof->reached);
+  }
+  EXPECT_TRUE(Completes(CarRoofs));
 }
 
 }  // namespace

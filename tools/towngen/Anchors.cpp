@@ -187,7 +187,11 @@ void AddQuests(Town& town, SceneNode& root) {
   int r = 0;
   for (const auto& top : Spots(town, "CarRoof")) {
     town.anchors.push_back({"Quests/CarRoofs/" + Numbered("RoofArea", r + 1), top});
-    roofs.Add(Zone(Numbered("RoofArea", ++r), top, {2.1f, 0.6f, 1.4f}));
+    // The whole cabin roof (2.3 by 1.6), turned with its car.
+    SceneNode area = Zone(Numbered("RoofArea", r + 1), top, {2.3f, 0.6f, 1.6f});
+    area.rotation = {0.0f, Spot(town, "CarRoofYaw", static_cast<std::size_t>(r)).x, 0.0f};
+    roofs.Add(std::move(area));
+    ++r;
   }
   quests.Add(std::move(roofs));
 

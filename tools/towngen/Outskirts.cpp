@@ -71,6 +71,7 @@ void AddParkedCar(Town& town, SceneNode& group, int index, const glm::vec3& at, 
     }
   group.Add(std::move(car));
   town.spots["CarRoof"].push_back(offset(-0.2f, 1.6f, 0));
+  town.spots["CarRoofYaw"].push_back({alongX ? 0.0f : 90.0f, 0.0f, 0.0f});  // the roof's length along the car
 }
 
 // In each bay (its asphalt drawn over the pavement), cars nose to tail.

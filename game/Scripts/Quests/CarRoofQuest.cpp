@@ -1,7 +1,10 @@
 #include "Scripts/Quests/CarRoofQuest.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
+
+#include <glm/geometric.hpp>
 
 #include "engine/math/Random.h"
 #include "engine/platform/Log.h"
@@ -50,4 +53,18 @@ void CarRoofQuest::DesetupQuest() {
   for (const auto& area : selectedDestinationPoints) area->ShowMarker(false);
   selectedDestinationPoints.clear();
   setUp = false;
+}
+
+glm::vec3 CarRoofQuest::NavigationGoal(const glm::vec3& from) const {
+  glm::vec3 goal = QuestTrigger::NavigationGoal(from);
+  float nearest = std::numeric_limits<float>::max();
+  for (const auto& area : selectedDestinationPoints) {
+    if (!area || area->reached) continue;
+    const glm::vec3 roof = area->transform().position();
+    if (const float d = glm::distance(from, roof); d < nearest) {
+      nearest = d;
+      goal = roof;
+    }
+  }
+  return goal;
 }

@@ -26,3 +26,5 @@ void QuestTrigger::RunCompletionSequence() {
   AfterReward();
   setUp = false;
 }
+
+glm::vec3 QuestTrigger::NavigationGoal(const glm::vec3&) const { return transform().position(); }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -29,6 +31,9 @@ class QuestTrigger : public engine::Component {
   bool setUp = false;  // active: set up and neither completed nor taken down
 
   const std::string& description() const { return enDescription; }
+  // Where the quest pointer leads a cat standing at `from`: the quest's own place, unless
+  // the kind knows better.
+  virtual glm::vec3 NavigationGoal(const glm::vec3& from) const;
 
   // Called by QuestManager only.
   virtual void SetupQuest() = 0;
