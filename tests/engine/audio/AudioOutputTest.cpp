@@ -102,7 +102,7 @@ TEST_P(Placed, AFarSourceIsQuieterAndBothArePannedToTheirSide) {
 INSTANTIATE_TEST_SUITE_P(Loopback, Placed,
                          testing::Values(PlaceCase{"Right", {2, 0, 0}, {12, 0, 0}, true},
                                          PlaceCase{"Left", {-2, 0, 0}, {-12, 0, 0}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Loopback, BeyondItsMaxDistanceASourceIsSilent) {
   AudioSource* source = Speaker({0, 0, 31}, Tone());

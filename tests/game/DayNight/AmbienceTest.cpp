@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AtDusk,
                                          DuskCase{"EarlyDusk", 18.5f, 0.84375f, 0.15625f},
                                          DuskCase{"MidDusk", 19, 0.5f, 0.5f}, DuskCase{"Night", 20, 0, 1},
                                          DuskCase{"Midnight", 0, 0, 1}, DuskCase{"MidDawn", 6, 0.5f, 0.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Soundscape, APlacedLayerFadesToItsShareElsewhereAsTheCatWalksAway) {
   AmbienceLayer* birds = Layer(1, 1);
