@@ -177,6 +177,11 @@ void Application::RunInWindow() {
     // Time spent in the pause menu is not game time; a stall (window dragged, machine
     // asleep) counts as one long frame at most, so the game does not leap ahead.
     const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
+    // Nothing is heard from a window the player has left, whatever the menu does meanwhile.
+    if (display_->inBackground())
+      AudioDevice::Instance().Pause(AudioPause::FocusLost);
+    else
+      AudioDevice::Instance().Resume(AudioPause::FocusLost);
     if (display_->paused()) {
       AudioDevice::Instance().Pause(AudioPause::Menu);
     } else {

@@ -108,7 +108,10 @@ Display::~Display() {
   window_.reset();
 }
 
+bool Display::inBackground() const { return window_->inBackground(); }
+
 bool Display::PumpEvents() {
+  const bool wasInBackground = window_->inBackground();
   window_->PollEvents([this](const SDL_Event& event) {
     if (gamepads_ && IsPadUse(event)) world_.Get<InputSystem>().NoteDeviceUsed(InputDevice::Gamepad);
     if (const auto button = gamepads_ ? gamepads_->HandleEvent(event) : std::nullopt) {
@@ -140,6 +143,7 @@ bool Display::PumpEvents() {
     if (gamepads_) FeedPointer(event);
     world_.Get<InputSystem>().HandleSdlEvent(&event);
   });
+  if (window_->inBackground() && !wasInBackground && !menu_.isOpen()) menu_.Open();
   if (gamepads_) {
     gamepads_->Feed(menu_.isOpen());
     FeedPointerDrag();

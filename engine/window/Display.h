@@ -36,8 +36,10 @@ class Display {
   // with the right mouse button feeds the look axes "Mouse X" / "Mouse Y" (what the
   // free-look camera reads). False once the window was closed.
   bool PumpEvents();
-  // The menu is open: the game waits.
+  // The menu is open: the game waits. The window going to the background (focus lost,
+  // minimised) opens it, so the game waits there until the player chooses to go on.
   bool paused() const { return menu_.isOpen(); }
+  bool inBackground() const;
 
   // Shows the frame drawn by the call before (none on the first call), then draws the
   // world as its last step left it, and the menu over it, and hands that frame to the

@@ -100,6 +100,7 @@ void Window::PollEvents(const std::function<void(const SDL_Event&)>& handler) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) closeRequested_ = true;
+    if (event.type == SDL_WINDOWEVENT) NoteFocus(event.window.event);
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !fullscreen_) {
       windowedWidth_ = event.window.data1;
       windowedHeight_ = event.window.data2;
@@ -107,6 +108,16 @@ void Window::PollEvents(const std::function<void(const SDL_Event&)>& handler) {
     if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat)
       SetFullscreen(!fullscreen_);
     handler(event);
+  }
+}
+
+void Window::NoteFocus(std::uint8_t windowEvent) {
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: inBackground_ = true; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: inBackground_ = false; break;
+    default: break;
   }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The game's window with its GL 3.3 core context, through SDL. Resizable, synced to the
 // display, F11 toggles fullscreen; the size and fullscreen state are kept in the stored
-// settings between runs. A hidden window serves headless screenshots.
+// settings between runs. A hidden window serves headless screenshots. The window knows
+// when the player has turned away from it: from losing the keyboard focus, being minimised
+// or hidden, until it has the focus again.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -34,6 +37,9 @@ class Window {
   // Takes care of closing, resizing and F11, then hands every event to handler.
   void PollEvents(const std::function<void(const SDL_Event&)>& handler);
   bool closeRequested() const { return closeRequested_; }
+  // The player is elsewhere: the window lost the focus or was minimised, and has not got it
+  // back. A fresh window counts as in front.
+  bool inBackground() const { return inBackground_; }
 
   bool fullscreen() const { return fullscreen_; }
   void SetFullscreen(bool on);
@@ -45,12 +51,14 @@ class Window {
 
  private:
   void Remember() const;
+  void NoteFocus(std::uint8_t windowEvent);  // an SDL_WINDOWEVENT_* kind
 
   WindowOptions options_;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool fullscreen_ = false;
   bool closeRequested_ = false;
+  bool inBackground_ = false;
   int windowedWidth_;
   int windowedHeight_;
 };

@@ -5,6 +5,9 @@
 #include <SDL2/SDL.h>
 
 #include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
 #include <stdexcept>
 
 #include "engine/platform/Settings.h"
@@ -71,6 +74,45 @@ TEST_F(StoredWindow, StoredNonsenseIsClampedAndHiddenWindowsForgetNothing) {
   window.reset();
   EXPECT_EQ(Settings::GetInt("Window.Width"), 160) << "the clamped size of the first window stays stored";
 }
+
+struct FocusCase {
+  const char* name;
+  std::vector<SDL_WindowEventID> events;  // in the order the window gets them
+  bool inBackground;
+};
+void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowFocus : public StoredWindow, public testing::WithParamInterface<FocusCase> {};
+
+TEST_P(WindowFocus, KnowsWhenThePlayerHasTurnedAway) {
+  std::unique_ptr<Window> window;
+  try {
+    window = Open(320, 180, false);
+  } catch (const std::runtime_error& e) {
+    GTEST_SKIP() << "no GL context here: " << e.what();
+  }
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // what the windows of other tests left
+  window->PollEvents([](const SDL_Event&) {});
+  EXPECT_FALSE(window->inBackground()) << "a fresh window is in front";
+  for (const SDL_WindowEventID kind : GetParam().events) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<Uint8>(kind);
+    SDL_PushEvent(&event);
+  }
+  window->PollEvents([](const SDL_Event&) {});
+  EXPECT_EQ(window->inBackground(), GetParam().inBackground);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, WindowFocus,
+    testing::Values(FocusCase{"FocusLost", {SDL_WINDOWEVENT_FOCUS_LOST}, true},
+                    FocusCase{"Minimised", {SDL_WINDOWEVENT_MINIMIZED}, true},
+                    FocusCase{"Hidden", {SDL_WINDOWEVENT_HIDDEN}, true},
+                    FocusCase{"FocusBack", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, false},
+                    FocusCase{"RestoredButNotYetFocused", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, true},
+                    FocusCase{"OtherEventsChangeNothing", {SDL_WINDOWEVENT_MOVED, SDL_WINDOWEVENT_RESIZED}, false}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace engine
