@@ -91,6 +91,9 @@ Display::Display(World& world, const DisplayOptions& options, PauseMenu& menu) :
     gamepads_ = std::make_unique<SdlGamepads>(controls);
     controls.RegisterAxis(kLookX);
     controls.RegisterAxis(kLookY);
+    // A desktop without a touch screen is played with keys: the on-screen controls wait
+    // for the first touch or click.
+    if (SDL_GetNumTouchDevices() == 0) world_.Get<InputSystem>().NoteDeviceUsed(InputDevice::Keyboard);
   }
   // Headless screenshots cull for the picture's shape from the first frame.
   const glm::ivec2 size = options.visible ? window_->drawableSize() : glm::ivec2(options.width, options.height);

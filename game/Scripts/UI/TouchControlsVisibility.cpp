@@ -4,8 +4,9 @@
 #include "engine/core/World.h"
 
 void TouchControlsVisibility::OnEnable() {
-  subscriptions_.Connect(gameObject().world()->Get<engine::InputSystem>().onDeviceChanged, this,
-                         &TouchControlsVisibility::OnDeviceChanged);
+  engine::InputSystem& input = gameObject().world()->Get<engine::InputSystem>();
+  subscriptions_.Connect(input.onDeviceChanged, this, &TouchControlsVisibility::OnDeviceChanged);
+  if (input.lastDevice() != engine::InputDevice::Screen) OnDeviceChanged(input.lastDevice());
 }
 
 void TouchControlsVisibility::OnDisable() { subscriptions_.Clear(); }

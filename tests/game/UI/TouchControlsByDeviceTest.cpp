@@ -22,6 +22,8 @@ class ByDevice : public testing::Test {
   void SetUp() override {
     RegisterGameTypes();
     world.Get<engine::RenderWorld>().SetViewportSize(1280, 720);
+    // A window without a touch screen starts the input on the keyboard before the scene loads.
+    if (startOnKeyboard) world.Get<engine::InputSystem>().NoteDeviceUsed(InputDevice::Keyboard);
     engine::GameObject* root = engine::Instantiate(assets.GetTemplate("TouchControls"));
     controls = &root->transform().Find("Controls")->gameObject();
     Step();
@@ -38,6 +40,11 @@ class ByDevice : public testing::Test {
   engine::Assets assets{engine::Assets::DefaultRoot()};
   engine::World world;
   engine::GameObject* controls = nullptr;
+  bool startOnKeyboard = false;
+};
+
+struct OnADesktop : ByDevice {
+  OnADesktop() { startOnKeyboard = true; }
 };
 
 TEST_F(ByDevice, KeysAndPadsHideThemATouchOrClickShowsThem) {
@@ -71,6 +78,18 @@ TEST_F(ByDevice, ControlsHiddenFromTheStartComeWithATouch) {
   EXPECT_FALSE(Shown());
   world.Get<engine::UiSystem>().PointerDown(engine::UiSystem::kMousePointer, {640, 360});
   EXPECT_TRUE(Shown());
+}
+
+TEST_F(OnADesktop, ControlsStartHiddenAndComeWithTheFirstTouch) {
+  EXPECT_FALSE(Shown());
+  ASSERT_TRUE(world.Get<engine::UiSystem>().TapElement("TouchControls/Controls/Jump"));
+  EXPECT_TRUE(Shown());
+  bool released = false;
+  for (int frame = 0; frame < 3; ++frame) {
+    Step();
+    released = released || engine::TouchInput::GetButtonUp("Jump");
+  }
+  EXPECT_TRUE(released) << "the first touch reaches its button";
 }
 
 }  // namespace
