@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/SoundSettings.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "engine/di/Installer.h"
@@ -17,7 +18,6 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Settings.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Project.h"
 #include "engine/scene/SceneDataError.h"
@@ -28,7 +28,6 @@
 namespace engine {
 namespace {
 Application* g_current = nullptr;
-constexpr const char* kVolumeKey = "Volume";
 constexpr float kLongestFrame = 0.1f;
 
 // SIGINT or SIGTERM asks the run to end through the normal path, which saves. A second
@@ -107,11 +106,10 @@ void Application::BuildPauseMenu() {
   PauseMenu::Actions menu;
   menu.restartScene = [this] { scenes_->LoadScene(scenes_->activeSceneName()); };
   menu.quit = [this] { Quit(); };
-  menu.setVolume = [](float volume) {
-    Settings::SetFloat(kVolumeKey, volume);
-    AudioDevice::Instance().SetMasterVolume(volume);
-  };
-  pauseMenu_ = std::make_unique<PauseMenu>(std::move(menu), Settings::GetFloat(kVolumeKey, 1.0f));
+  menu.setVolume = &SoundSettings::SetVolume;
+  menu.setMusicVolume = &SoundSettings::SetMusicVolume;
+  pauseMenu_ = std::make_unique<PauseMenu>(std::move(menu), SoundSettings::Volume(), SoundSettings::MusicVolume());
+  SoundSettings::Apply();
 }
 
 void Application::OpenDisplay() {
@@ -121,10 +119,7 @@ void Application::OpenDisplay() {
   display.height = options_.screenshotHeight;
   display.floorShading = options_.floorShading;
   display_ = std::make_unique<Display>(*world_, display, *pauseMenu_);
-  if (display.visible) {
-    AudioDevice::Instance().SetMasterVolume(pauseMenu_->volume());
-    AudioDevice::Instance().Open();
-  }
+  if (display.visible) AudioDevice::Instance().Open();
 }
 
 void Application::Frame() { StepFrame(options_.dt); }

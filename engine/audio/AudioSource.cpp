@@ -74,6 +74,16 @@ void AudioSource::SetDistances(float referenceDistance, float maxDistance) {
   SyncVoice();
 }
 
+void AudioSource::SetSpatial(bool spatial) {
+  spatial_ = spatial;
+  SyncVoice();
+}
+
+void AudioSource::SetMusic(bool music) {
+  music_ = music;
+  SyncVoice();
+}
+
 void AudioSource::Play() {
   Stop();
   if (!clip_) return;

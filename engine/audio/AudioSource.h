@@ -43,10 +43,12 @@ class AudioSource final : public Component {
   bool playOnAwake() const { return playOnAwake_; }
   void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
   bool spatial() const { return spatial_; }
+  void SetSpatial(bool spatial);
   float referenceDistance() const { return referenceDistance_; }
   float maxDistance() const { return maxDistance_; }
   void SetDistances(float referenceDistance, float maxDistance);
   bool music() const { return music_; }
+  void SetMusic(bool music);
 
   void Play();
   void Stop();

@@ -16,12 +16,14 @@ constexpr float kTitleHeight = 90.0f;
 constexpr float kMargin = 20.0f;
 constexpr float kButtonText = 30.0f;
 
-// Main page rows the keyboard moves between; the volume row's Confirm does nothing.
-constexpr std::array<PauseMenu::Command, 5> kRowCommands = {PauseMenu::Command::Resume, PauseMenu::Command::Restart,
-                                                            PauseMenu::Command::VolumeUp, PauseMenu::Command::Controls,
-                                                            PauseMenu::Command::Quit};
+// Main page rows the keyboard moves between; Confirm on a volume row does nothing, Left
+// and Right change the music's volume on its row and the sounds' volume anywhere else.
+constexpr std::array<PauseMenu::Command, 6> kRowCommands = {
+    PauseMenu::Command::Resume,  PauseMenu::Command::Restart,  PauseMenu::Command::VolumeUp,
+    PauseMenu::Command::MusicUp, PauseMenu::Command::Controls, PauseMenu::Command::Quit};
 constexpr int kRows = static_cast<int>(kRowCommands.size());
 constexpr int kVolumeRow = 2;
+constexpr int kMusicRow = 3;
 
 // The controls page: a column per device.
 constexpr float kColumnWidth = 400.0f;
@@ -69,12 +71,20 @@ const std::vector<PauseMenu::DeviceControls>& PauseMenu::DeviceControlList() {
   return list;
 }
 
-PauseMenu::PauseMenu(Actions actions, float volume) : actions_(std::move(actions)), volume_(std::clamp(volume, 0.0f, 1.0f)) {}
+PauseMenu::PauseMenu(Actions actions, float volume, float musicVolume)
+    : actions_(std::move(actions)),
+      volume_(std::clamp(volume, 0.0f, 1.0f)),
+      musicVolume_(std::clamp(musicVolume, 0.0f, 1.0f)) {}
 
 void PauseMenu::Open() {
   open_ = true;
   page_ = Page::Main;
   selected_ = 0;
+}
+
+float PauseMenu::Stepped(float volume, bool up) {
+  const float step = up ? kVolumeStep : -kVolumeStep;
+  return std::clamp(std::round((volume + step) * 10.0f) / 10.0f, 0.0f, 1.0f);
 }
 
 std::vector<PauseMenu::Item> PauseMenu::Layout(int viewWidth, int viewHeight) const {
@@ -90,19 +100,24 @@ std::vector<PauseMenu::Item> PauseMenu::MainLayout(int viewWidth, int viewHeight
   const float top = titleTop + kTitleHeight * s;
   auto rowRect = [&](int i) { return PixelRect{x, top + static_cast<float>(i) * (row + gap), width, row}; };
 
-  const PixelRect volume = rowRect(kVolumeRow);
-  const std::string percent = std::to_string(static_cast<int>(std::lround(volume_ * 100.0f))) + "%";
-  return {
+  std::vector<Item> items = {
       {{x, titleTop, width, kTitleHeight * s}, "Paused", Command::None, 56.0f * s},
       {rowRect(0), "Resume", Command::Resume, text, 0},
       {rowRect(1), "Restart scene", Command::Restart, text, 1},
-      {{volume.x, volume.y, row, row}, "-", Command::VolumeDown, text},
-      {{volume.x + row + gap, volume.y, width - 2 * (row + gap), row}, "Volume " + percent, Command::None, text,
-       kVolumeRow},
-      {{volume.x + width - row, volume.y, row, row}, "+", Command::VolumeUp, text},
-      {rowRect(3), "Controls", Command::Controls, text, 3},
-      {rowRect(4), "Quit", Command::Quit, text, 4},
+      {rowRect(4), "Controls", Command::Controls, text, 4},
+      {rowRect(5), "Quit", Command::Quit, text, 5},
   };
+  // A volume row: "-", the label with the percentage, "+".
+  auto slider = [&](int i, const std::string& label, float value, Command down, Command up) {
+    const PixelRect r = rowRect(i);
+    const std::string percent = std::to_string(static_cast<int>(std::lround(value * 100.0f))) + "%";
+    items.push_back({{r.x, r.y, row, row}, "-", down, text});
+    items.push_back({{r.x + row + gap, r.y, width - 2 * (row + gap), row}, label + " " + percent, Command::None, text, i});
+    items.push_back({{r.x + width - row, r.y, row, row}, "+", up, text});
+  };
+  slider(kVolumeRow, "Volume", volume_, Command::VolumeDown, Command::VolumeUp);
+  slider(kMusicRow, "Music", musicVolume_, Command::MusicDown, Command::MusicUp);
+  return items;
 }
 
 std::vector<PauseMenu::Item> PauseMenu::ControlsLayout(int viewWidth, int viewHeight) const {
@@ -185,10 +200,10 @@ bool PauseMenu::Press(Key key) {
   switch (key) {
     case Key::Up: selected_ = (selected_ + kRows - 1) % kRows; break;
     case Key::Down: selected_ = (selected_ + 1) % kRows; break;
-    case Key::Left: Run(Command::VolumeDown); break;
-    case Key::Right: Run(Command::VolumeUp); break;
+    case Key::Left: Run(selected_ == kMusicRow ? Command::MusicDown : Command::VolumeDown); break;
+    case Key::Right: Run(selected_ == kMusicRow ? Command::MusicUp : Command::VolumeUp); break;
     case Key::Confirm:
-      if (selected_ != kVolumeRow) Run(kRowCommands[static_cast<std::size_t>(selected_)]);
+      if (selected_ != kVolumeRow && selected_ != kMusicRow) Run(kRowCommands[static_cast<std::size_t>(selected_)]);
       break;
     case Key::Toggle: break;
   }
@@ -203,12 +218,15 @@ void PauseMenu::Run(Command command) {
       if (actions_.restartScene) actions_.restartScene();
       break;
     case Command::VolumeDown:
-    case Command::VolumeUp: {
-      const float step = command == Command::VolumeUp ? kVolumeStep : -kVolumeStep;
-      volume_ = std::clamp(std::round((volume_ + step) * 10.0f) / 10.0f, 0.0f, 1.0f);
+    case Command::VolumeUp:
+      volume_ = Stepped(volume_, command == Command::VolumeUp);
       if (actions_.setVolume) actions_.setVolume(volume_);
       break;
-    }
+    case Command::MusicDown:
+    case Command::MusicUp:
+      musicVolume_ = Stepped(musicVolume_, command == Command::MusicUp);
+      if (actions_.setMusicVolume) actions_.setMusicVolume(musicVolume_);
+      break;
     case Command::Controls: page_ = Page::Controls; break;
     case Command::Back: page_ = Page::Main; break;
     case Command::Quit:

@@ -1,6 +1,6 @@
 #pragma once
 // The menu Escape (or a pad's Start) opens over the game: resume, restart the scene,
-// volume, the controls of each device, quit. It knows nothing of the window: the display
+// the sounds' volume, the music's volume, the controls of each device, quit. It knows nothing of the window: the display
 // feeds it clicks and keys, and it lays itself out and draws into an OverlayBatch for a
 // view of the size given (pixels, origin top left).
 #include <functional>
@@ -20,10 +20,11 @@ class PauseMenu {
   struct Actions {
     std::function<void()> restartScene;
     std::function<void()> quit;
-    std::function<void(float)> setVolume;  // 0..1
+    std::function<void(float)> setVolume;       // 0..1
+    std::function<void(float)> setMusicVolume;  // 0..1
   };
   // None: a label. Controls opens the page listing each device's controls, Back leaves it.
-  enum class Command { None, Resume, Restart, VolumeDown, VolumeUp, Controls, Back, Quit };
+  enum class Command { None, Resume, Restart, VolumeDown, VolumeUp, MusicDown, MusicUp, Controls, Back, Quit };
   // Toggle: opens and closes the menu (on the controls page: back to the menu).
   enum class Key { Toggle, Up, Down, Left, Right, Confirm };
   enum class Page { Main, Controls };
@@ -44,13 +45,14 @@ class PauseMenu {
   };
   static const std::vector<DeviceControls>& DeviceControlList();
 
-  PauseMenu(Actions actions, float volume);
+  PauseMenu(Actions actions, float volume, float musicVolume = 1.0f);
 
   bool isOpen() const { return open_; }
   Page page() const { return page_; }
   void Open();
   void Close() { open_ = false; }
   float volume() const { return volume_; }
+  float musicVolume() const { return musicVolume_; }
 
   // What the current page shows, in drawing order.
   std::vector<Item> Layout(int viewWidth, int viewHeight) const;
@@ -69,12 +71,15 @@ class PauseMenu {
 
  private:
   static constexpr float kVolumeStep = 0.1f;
+  // A volume one step up or down, on the tenths, within 0..1.
+  static float Stepped(float volume, bool up);
 
   std::vector<Item> MainLayout(int viewWidth, int viewHeight) const;
   std::vector<Item> ControlsLayout(int viewWidth, int viewHeight) const;
 
   Actions actions_;
   float volume_;
+  float musicVolume_;
   bool open_ = false;
   Page page_ = Page::Main;
   int selected_ = 0;  // row of the main page the keyboard is on

@@ -74,6 +74,7 @@ SceneNode CarTemplate(const CarKind& k) {
            {"leftSensorPos", Ref(k.name + "/LeftSensor")},
            {"rightSensorPos", Ref(k.name + "/RightSensor")}},
       Json{{"type", "CarNavigator"}},
+      Json{{"type", "CarSounds"}, {"engineSource", Ref(k.name + "/Engine")}, {"hornSource", Ref(k.name + "/Horn")}},
   };
   // Wheels first: the driving logic takes them in hierarchy order, the front pair first.
   const float axle = halfL - 0.75f;
@@ -108,6 +109,15 @@ SceneNode CarTemplate(const CarKind& k) {
   root.Add(Anchor("ForwardSensor", {0.0f, 0.7f, halfL + 1.1f}));
   root.Add(Anchor("LeftSensor", {-(halfW + 0.35f), 0.7f, halfL + 0.6f}));
   root.Add(Anchor("RightSensor", {halfW + 0.35f, 0.7f, halfL + 0.6f}));
+
+  SceneNode engine = Anchor("Engine", {0.0f, 0.5f, halfL - 0.6f});
+  engine.components.push_back(Json{{"type", "AudioSource"}, {"clip", Json{{"asset", "sounds/engine.wav"}}},
+                                   {"volume", 0.3}, {"loop", true}, {"referenceDistance", 3.0}, {"maxDistance", 30.0}});
+  root.Add(std::move(engine));
+  SceneNode horn = Anchor("Horn", {0.0f, 0.6f, halfL - 0.3f});
+  horn.components.push_back(Json{{"type", "AudioSource"}, {"clip", Json{{"asset", "sounds/car_horn.wav"}}},
+                                 {"volume", 0.7}, {"playOnAwake", false}, {"referenceDistance", 4.0}, {"maxDistance", 40.0}});
+  root.Add(std::move(horn));
   return root;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Scripts/CarBumper.h"
 #include "TrafficSystem/Cars/CarNavigator.h"
+#include "TrafficSystem/Cars/CarSounds.h"
 #include "TrafficSystem/Cars/CarSpawner.h"
 #include "TrafficSystem/Cars/TrafficAI.h"
 #include "engine/scene/TypeRegistry.h"
@@ -12,4 +13,5 @@ void RegisterCarsTypes() {
   registry.Register<CarNavigator>("CarNavigator");
   registry.Register<CarSpawner>("CarSpawner");
   registry.Register<CarBumper>("CarBumper");
+  registry.Register<CarSounds>("CarSounds");
 }

@@ -75,6 +75,8 @@ void TrafficAI::FixedUpdate() {
 
 bool TrafficAI::IsBraking() const { return engine::Time::time() < avoidOtherCarTime; }
 
+bool TrafficAI::BrakingForCat() const { return IsBraking() && yieldingTo_ && yieldingTo_->gameObject().CompareTag("Player"); }
+
 const engine::Transform* TrafficAI::Sense(const glm::vec3& center, float radius, bool beside) const {
   const engine::Transform* own = &transform();
   for (engine::Collider* collider : engine::Physics::OverlapSphere(center, radius, engine::LayerMask::Everything(),

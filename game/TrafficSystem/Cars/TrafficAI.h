@@ -60,6 +60,8 @@ class TrafficAI : public engine::Component {
   // The front wheels' angle for a target at this bearing (degrees, positive to the right).
   static float SteerAngleFor(float bearingDegrees);
   bool IsBraking() const;
+  // Braking for the cat (lying in the road, or just revived there).
+  bool BrakingForCat() const;
 
   void Start() override;
   void FixedUpdate() override;

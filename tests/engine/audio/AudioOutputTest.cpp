@@ -8,8 +8,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSettings.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -151,6 +153,30 @@ TEST_F(Loopback, StartingStoppingAndPausingDoNotClick) {
   out = Record(0.2f);
   EXPECT_LT(LargestStep(out), level / 8) << "stop";
   EXPECT_EQ(out.back(), 0.0f);
+}
+
+TEST_F(Loopback, TheStoredMusicVolumeTurnsDownTheMusicAndNothingElse) {
+  Settings::DeleteAll();
+  AudioSource* song = Speaker({0, 0, 0}, Tone());
+  song->SetSpatial(false);
+  song->SetMusic(true);
+  song->Play();
+  Record(0.1f);
+  const double full = LevelsOf(Record(0.3f)).left;
+
+  SoundSettings::SetMusicVolume(0.25f);
+  Settings::Reload();  // as the next run reads it
+  EXPECT_FLOAT_EQ(SoundSettings::MusicVolume(), 0.25f);
+  AudioDevice::Instance().SetMusicVolume(1);
+  SoundSettings::Apply();
+  Record(0.1f);
+  EXPECT_NEAR(LevelsOf(Record(0.3f)).left / full, 0.25, 0.01) << "the music at a quarter";
+
+  song->SetMusic(false);
+  Record(0.1f);
+  EXPECT_NEAR(LevelsOf(Record(0.3f)).left / full, 1.0, 0.01) << "a sound keeps the sounds' volume";
+  Settings::DeleteAll();
+  SoundSettings::Apply();
 }
 
 }  // namespace

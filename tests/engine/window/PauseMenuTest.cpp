@@ -16,12 +16,14 @@ struct Calls {
   int restarts = 0;
   int quits = 0;
   std::vector<float> volumes;
+  std::vector<float> musicVolumes;
 };
 
 PauseMenu MakeMenu(Calls& calls, float volume = 0.5f) {
   return PauseMenu({[&calls] { ++calls.restarts; }, [&calls] { ++calls.quits; },
-                    [&calls](float v) { calls.volumes.push_back(v); }},
-                   volume);
+                    [&calls](float v) { calls.volumes.push_back(v); },
+                    [&calls](float v) { calls.musicVolumes.push_back(v); }},
+                   volume, 0.25f);
 }
 
 struct KeysCase {
@@ -62,7 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {Key::Toggle, Key::Right, Key::Right, Key::Right, Key::Right, Key::Right, Key::Right}, true, Main, 0, 0,
                  1.0f},
         KeysCase{"VolumeDown", {Key::Toggle, Key::Left, Key::Left}, true, Main, 0, 0, 0.3f},
-        KeysCase{"ControlsPage", {Key::Toggle, Key::Down, Key::Down, Key::Down, Key::Confirm}, true, Controls, 0, 0, 0.5f},
+        KeysCase{"ControlsPage", {Key::Toggle, Key::Down, Key::Down, Key::Down, Key::Down, Key::Confirm}, true, Controls,
+                 0, 0, 0.5f},
+        KeysCase{"ConfirmOnMusicDoesNothing", {Key::Toggle, Key::Up, Key::Up, Key::Up, Key::Confirm}, true, Main, 0, 0,
+                 0.5f},
+        KeysCase{"LeftOnTheMusicRowLeavesTheSounds", {Key::Toggle, Key::Down, Key::Down, Key::Down, Key::Left}, true,
+                 Main, 0, 0, 0.5f},
         KeysCase{"ToggleLeavesTheControlsPageFirst",
                  {Key::Toggle, Key::Up, Key::Up, Key::Confirm, Key::Toggle}, true, Main, 0, 0, 0.5f},
         KeysCase{"ReopeningStartsOnTheMainPage",
@@ -83,6 +90,17 @@ const PauseMenu::Item& Find(const std::vector<PauseMenu::Item>& items, Command c
   auto it = std::find_if(items.begin(), items.end(), [command](const auto& i) { return i.command == command; });
   if (it == items.end()) throw std::runtime_error("no such item");
   return *it;
+}
+
+TEST(PauseMenu, TheMusicHasAVolumeOfItsOwn) {
+  Calls calls;
+  PauseMenu menu = MakeMenu(calls);
+  for (Key k : {Key::Toggle, Key::Down, Key::Down, Key::Down, Key::Right, Key::Right}) menu.Press(k);
+  EXPECT_FLOAT_EQ(menu.musicVolume(), 0.5f);
+  EXPECT_FLOAT_EQ(menu.volume(), 0.5f);
+  menu.Click(Find(menu.Layout(1280, 720), Command::MusicDown).rect.center(), 1280, 720);
+  EXPECT_EQ(calls.musicVolumes, (std::vector<float>{0.4f, 0.5f, 0.4f}));
+  EXPECT_TRUE(calls.volumes.empty());
 }
 
 TEST(PauseMenu, ClicksRunTheItemUnderThePointerAndNothingElse) {
