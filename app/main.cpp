@@ -2,7 +2,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,6 +16,8 @@
 #include "engine/di/Container.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/DataFolderLock.h"
+#include "engine/platform/Quoted.h"
+#include "engine/platform/SafeFile.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/SceneDataError.h"
 #include "engine/window/Window.h"
@@ -33,7 +34,13 @@ constexpr const char* kUsage =
     "usage: towncat [--headless] [--seconds N] [--seed S] [--dt D] [--data-dir DIR] [--scene NAME]\n"
     "               [--report FILE] [--assets DIR] [--input FILE] [--screenshot FILE.png|.jpg] [--size WxH]\n"
     "               [--floor-shading]   (the scene in one flat colour, no interface: a speed floor)\n"
-    "               [--record-sound FILE.wav]   (what the run played, as a 16-bit stereo WAV)";
+    "               [--record-sound FILE.wav]   (what the run played, as a 16-bit stereo WAV)\n"
+    "exit status: 0 the run ended normally; 1 the game could not be shown, or its screenshot or report\n"
+    "             not written; 2 bad arguments, scene data or input script, or a data folder that cannot be\n"
+    "             used; 3 the last save failed, so the progress since the last good save was not kept";
+
+// The game ran, but what was played since the last good save is not on disk.
+constexpr int kProgressNotKept = 3;
 
 struct Arguments {
   engine::RunOptions run;
@@ -49,7 +56,7 @@ double ParseNumber(const std::string& flag, const std::string& text, double min,
   const double value = std::strtod(text.c_str(), &end);
   if (text.empty() || *end != '\0' || !std::isfinite(value) || value < min || value > max)
     throw ArgumentError{flag + " expects a number from " + std::to_string(min) + " to " + std::to_string(max) +
-                        ", got '" + text + "'"};
+                        ", got " + engine::Quoted(text)};
   return value;
 }
 
@@ -58,14 +65,14 @@ double ParseWholeNumber(const std::string& flag, const std::string& text, double
   const double value = ParseNumber(flag, text, min, max);
   if (value != std::floor(value))
     throw ArgumentError{flag + " expects a whole number from " + std::to_string(static_cast<long long>(min)) + " to " +
-                        std::to_string(static_cast<long long>(max)) + ", got '" + text + "'"};
+                        std::to_string(static_cast<long long>(max)) + ", got " + engine::Quoted(text)};
   return value;
 }
 
 // "1280x720"
 void ParseSize(const std::string& flag, const std::string& text, engine::RunOptions& run) {
   const auto x = text.find('x');
-  if (x == std::string::npos) throw ArgumentError{flag + " expects WIDTHxHEIGHT, got '" + text + "'"};
+  if (x == std::string::npos) throw ArgumentError{flag + " expects WIDTHxHEIGHT, got " + engine::Quoted(text)};
   run.screenshotWidth = static_cast<int>(ParseWholeNumber(flag + " width", text.substr(0, x), 16, 8192));
   run.screenshotHeight = static_cast<int>(ParseWholeNumber(flag + " height", text.substr(x + 1), 16, 8192));
 }
@@ -75,8 +82,9 @@ Arguments Parse(int argc, char** argv) {
   std::vector<std::string> list(argv + 1, argv + argc);
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::string& flag = list[i];
+    // An empty value would quietly stand for the default: refused like a missing one.
     auto value = [&]() -> const std::string& {
-      if (i + 1 >= list.size()) throw ArgumentError{flag + " needs a value"};
+      if (i + 1 >= list.size() || list[i + 1].empty()) throw ArgumentError{flag + " needs a value"};
       return list[++i];
     };
     if (flag == "--headless") {
@@ -101,7 +109,8 @@ Arguments Parse(int argc, char** argv) {
     } else if (flag == "--screenshot") {
       args.run.screenshot = value();
       if (engine::ImageFormatOf(args.run.screenshot) == engine::ImageFormat::None)
-        throw ArgumentError{flag + " expects a file ending in .png, .jpg or .jpeg, got '" + args.run.screenshot + "'"};
+        throw ArgumentError{flag + " expects a file ending in .png, .jpg or .jpeg, got " +
+                            engine::Quoted(args.run.screenshot)};
     } else if (flag == "--size") {
       ParseSize(flag, value(), args.run);
     } else if (flag == "--record-sound") {
@@ -112,17 +121,22 @@ Arguments Parse(int argc, char** argv) {
       std::puts(kUsage);
       std::exit(0);
     } else {
-      throw ArgumentError{"unknown argument '" + flag + "'"};
+      throw ArgumentError{"unknown argument " + engine::Quoted(flag)};
     }
   }
   return args;
 }
 
-bool WriteReport(const std::string& path, const nlohmann::json& report) {
-  std::ofstream out(path);
-  // Saved strings (skin names) need not be UTF-8: such bytes are written as replacement characters.
-  out << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-  return static_cast<bool>(out);
+// Written whole or not at all, and never into a FIFO or a device, which could hold the
+// exit for ever. Returns why it was not written, or nothing.
+std::optional<std::string> WriteReport(const std::string& path, const nlohmann::json& report) {
+  try {
+    // Saved strings (skin names) need not be UTF-8: such bytes are written as replacement characters.
+    engine::WriteFileAtomically(path, report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    return std::nullopt;
+  } catch (const engine::FileError& e) {
+    return e.what();
+  }
 }
 
 }  // namespace
@@ -143,6 +157,7 @@ int main(int argc, char** argv) {
   RegisterGameTypes();
   engine::Application app(args.run);
   std::optional<UserData> record;
+  std::string saveFailure;
   nlohmann::json live;
   bool screenshotSaved = true;
   try {
@@ -151,14 +166,20 @@ int main(int argc, char** argv) {
     live = LiveSections(app.world());
     screenshotSaved = app.SaveScreenshot();
     app.Shutdown();
-    if (auto* service = app.appContainer().TryResolve<UserDataService>()) record = service->UserData;
+    if (auto* service = app.appContainer().TryResolve<UserDataService>()) {
+      record = service->UserData;
+      saveFailure = service->lastSaveFailure();
+    }
   } catch (const engine::SceneDataError& e) {
     std::fprintf(stderr, "towncat: bad scene data: %s\n", e.what());
     return 2;
   } catch (const nlohmann::json::exception& e) {  // read outside the loaders, which name the file
     std::fprintf(stderr, "towncat: bad scene data: %s\n", e.what());
     return 2;
-  } catch (const engine::DataFolderInUse& e) {
+  } catch (const engine::DataFolderRefused& e) {
+    std::fprintf(stderr, "towncat: %s\n", e.what());
+    return 2;
+  } catch (const engine::BadRunOption& e) {
     std::fprintf(stderr, "towncat: %s\n", e.what());
     return 2;
   } catch (const engine::InputScriptError& e) {
@@ -168,13 +189,20 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "towncat: cannot show the game: %s\n", e.what());
     return 1;
   }
+  int status = 0;
   if (!screenshotSaved) {
     std::fprintf(stderr, "towncat: cannot write the screenshot to %s\n", args.run.screenshot.c_str());
-    return 1;
+    status = 1;
   }
-  if (!args.reportPath.empty() && !WriteReport(args.reportPath, RunReport(app.stats(), live, record))) {
-    std::fprintf(stderr, "towncat: cannot write the report to %s\n", args.reportPath.c_str());
-    return 1;
+  if (!args.reportPath.empty()) {
+    if (const auto why = WriteReport(args.reportPath, RunReport(app.stats(), live, record))) {
+      std::fprintf(stderr, "towncat: report not written: %s\n", why->c_str());
+      status = 1;
+    }
   }
-  return 0;
+  if (!saveFailure.empty()) {
+    std::fprintf(stderr, "towncat: progress since the last good save was not kept (%s)\n", saveFailure.c_str());
+    status = kProgressNotKept;
+  }
+  return status;
 }

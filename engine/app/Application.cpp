@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
-#include <filesystem>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SoundSettings.h"
@@ -18,10 +17,12 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SafeFile.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Project.h"
 #include "engine/scene/SceneDataError.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneNames.h"
 #include "engine/scene/Template.h"
 #include "engine/window/Display.h"
 
@@ -30,8 +31,10 @@ namespace {
 Application* g_current = nullptr;
 constexpr float kLongestFrame = 0.1f;
 
-// SIGINT or SIGTERM asks the run to end through the normal path, which saves. A second
-// one ends the process at once (the handler resets itself), for a run that is stuck.
+// SIGINT, SIGTERM or SIGHUP (the terminal closed) asks the run to end through the normal
+// path, which saves. A second one ends the process at once (the handler resets itself),
+// for a run that is stuck.
+constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP};
 volatile std::sig_atomic_t g_quitSignal = 0;
 void OnQuitSignal(int signal) { g_quitSignal = signal; }
 
@@ -40,8 +43,16 @@ void CatchQuitSignals() {
   action.sa_handler = OnQuitSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESETHAND;
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  for (const int signal : kQuitSignals) sigaction(signal, &action, nullptr);
+}
+
+const char* SignalName(int signal) {
+  switch (signal) {
+    case SIGINT: return "SIGINT";
+    case SIGTERM: return "SIGTERM";
+    case SIGHUP: return "SIGHUP";
+    default: return "a signal";
+  }
 }
 }  // namespace
 
@@ -59,12 +70,21 @@ SceneManager& Application::scenes() { return *scenes_; }
 
 void Application::Start() {
   if (!options_.dataDir.empty()) DataFolder::SetPath(options_.dataDir);
-  folderLock_ = std::make_unique<DataFolderLock>(DataFolder::Path());
-  Log::OpenFile(DataFolder::Path() + "/towncat.log");
+  const std::string& dataFolder = DataFolder::Path();
+  DataFolder::CheckIsPrivate(dataFolder);
+  folderLock_ = std::make_unique<DataFolderLock>(dataFolder);
+  Log::OpenFile(dataFolder + "/towncat.log");
+  if (const int removed = RemoveStaleTemporaries(dataFolder); removed > 0)
+    Log::Info("removed " + std::to_string(removed) + " unfinished temporary file(s) that a stopped run left in " +
+              dataFolder);
   if (options_.seeded) Random::InitState(options_.seed);
 
   assets_ = std::make_unique<Assets>(options_.assetsDir.empty() ? Assets::DefaultRoot() : options_.assetsDir);
   const ProjectSettings project = ProjectSettings::Load(*assets_);
+  // Named now, before anything runs, rather than at the end of the first frame, when
+  // start-up goes on to it.
+  if (!options_.scene.empty() && !IsSceneName(assets_->root(), options_.scene))
+    throw BadRunOption("--scene: " + UnknownSceneMessage(assets_->root(), options_.scene));
   world_ = std::make_unique<World>();
   // Read before anything is built, so that a bad script stops the run at once.
   if (!options_.inputScript.empty()) world_->Get<InputSystem>().PlayScript(InputScript::LoadFile(options_.inputScript));
@@ -80,12 +100,7 @@ void Application::Start() {
   // After the window and sound are open: they may have put handlers of their own in place.
   CatchQuitSignals();
   const std::string& startUp = project.scenes.front();
-  if (!options_.scene.empty() && options_.scene != startUp) {
-    // Named now rather than at the end of the first frame, when start-up goes on to it.
-    if (const std::string path = scenes_->ScenePath(options_.scene); !std::filesystem::is_regular_file(path))
-      throw SceneDataError(path + ": no scene '" + options_.scene + "'");
-    scenes_->SetStartScene(options_.scene);
-  }
+  if (!options_.scene.empty() && options_.scene != startUp) scenes_->SetStartScene(options_.scene);
   scenes_->LoadSceneNow(startUp);
 }
 
@@ -156,7 +171,7 @@ bool Application::HeadlessRunGoesOn() {
 
 bool Application::QuitRequested() {
   if (g_quitSignal != 0 && !quitRequested_) {
-    Log::Info(std::string("stopping on ") + (g_quitSignal == SIGINT ? "SIGINT" : "SIGTERM"));
+    Log::Info(std::string("stopping on ") + SignalName(g_quitSignal));
     quitRequested_ = true;
   }
   return quitRequested_;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ class Display;
 class PauseMenu;
 class SceneManager;
 class World;
+
+// A run option that cannot be used (a --scene that is not one of the asset folder's scenes).
+struct BadRunOption : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 struct RunOptions {
   bool headless = false;  // no window and no GL: frames of dt as fast as they go
@@ -60,11 +66,13 @@ class Application {
   ~Application();
 
   // Sets everything up and loads the start scene; throws SceneDataError on bad data,
-  // DataFolderInUse when another game runs on the data folder, std::runtime_error when
-  // the window cannot be opened.
+  // BadRunOption on an option that cannot be used, DataFolderRefused when the data folder
+  // is not the user's own or cannot be locked (DataFolderInUse: another game runs on it),
+  // std::runtime_error when the window cannot be opened. Leftover temporary files of a
+  // stopped run are cleared from the data folder.
   void Start();
   // Runs frames until the time is up or Quit is called (or the window is closed, or
-  // SIGINT or SIGTERM arrives). With a
+  // SIGINT, SIGTERM or SIGHUP arrives). With a
   // window, frames follow the clock and the display; headless, each is dt long.
   void RunFrames();
   // One headless frame of the loop.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/platform/DataFile.h"
+#include "engine/platform/Quoted.h"
 
 namespace engine {
 namespace {
@@ -50,7 +51,7 @@ class LineReader {
       event.kind = Pick(2, ScriptEvent::Kind::KeyDown, ScriptEvent::Kind::KeyUp, ScriptEvent::Kind::KeyTap);
       const std::string_view name = Word(3, "a key name");
       const auto key = KeyFromName(name);
-      if (!key || *key == KeyCode::None) throw LineError("unknown key '" + std::string(name) + "'");
+      if (!key || *key == KeyCode::None) throw LineError("unknown key " + Quoted(name));
       event.key = *key;
       End(4);
     } else if (verb == "button") {
@@ -63,7 +64,7 @@ class LineReader {
       const std::string_view text = Word(3, "a value");
       double value = 0;
       if (!ParseNumber(text, value) || std::abs(value) > 1e6)
-        throw LineError("'" + std::string(text) + "' is not an axis value");
+        throw LineError(Quoted(text) + " is not an axis value");
       event.value = static_cast<float>(value);
       End(4);
     } else if (verb == "tap") {
@@ -74,13 +75,13 @@ class LineReader {
       while (IsSpace(path.back())) path.remove_suffix(1);
       event.name = path;
     } else {
-      throw LineError("unknown event '" + std::string(verb) + "'");
+      throw LineError("unknown event " + Quoted(verb));
     }
   }
 
  private:
   std::string_view Word(std::size_t index, const char* what) const {
-    if (index >= words_.size()) throw LineError("'" + std::string(words_[1]) + "' needs " + what);
+    if (index >= words_.size()) throw LineError(Quoted(words_[1]) + " needs " + what);
     return words_[index];
   }
 
@@ -89,13 +90,12 @@ class LineReader {
     if (action == "down") return down;
     if (action == "up") return up;
     if (action == "tap") return tap;
-    throw LineError("expected down, up or tap after '" + std::string(words_[1]) + "', got '" + std::string(action) +
-                    "'");
+    throw LineError("expected down, up or tap after " + Quoted(words_[1]) + ", got " + Quoted(action));
   }
 
   void End(std::size_t count) const {
     if (words_.size() > count)
-      throw LineError("unexpected '" + std::string(words_[count]) + "' at the end of the line");
+      throw LineError("unexpected " + Quoted(words_[count]) + " at the end of the line");
   }
 
   std::string_view line_;
@@ -137,12 +137,12 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
     if (words.empty()) continue;
     auto fail = [&](const std::string& reason) { throw InputScriptError(fileName, lineNumber, reason); };
     const std::string timeWord(words[0]);
-    if (words.size() < 2) fail("expected a time and an event, got '" + timeWord + "'");
+    if (words.size() < 2) fail("expected a time and an event, got " + Quoted(timeWord));
 
     ScriptEvent event;
     event.line = lineNumber;
-    if (!ParseNumber(words[0], event.time) || event.time < 0) fail("'" + timeWord + "' is not a time in seconds");
-    if (event.time < previousTime) fail("time " + timeWord + " is before the previous event's " + previousWord);
+    if (!ParseNumber(words[0], event.time) || event.time < 0) fail(Quoted(timeWord) + " is not a time in seconds");
+    if (event.time < previousTime) fail("time " + Quoted(timeWord) + " is before the previous event's " + Quoted(previousWord));
     previousTime = event.time;
     previousWord = timeWord;
     try {

@@ -3,6 +3,7 @@
 #include "engine/input/KeyboardState.h"
 #include "engine/input/VirtualControls.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Quoted.h"
 
 namespace engine {
 namespace {
@@ -50,14 +51,14 @@ void InputScriptPlayer::FireOne(const ScriptEvent& event, KeyboardState& keyboar
     case Kind::ElementTap:
       if (!tapElement) throw InputScriptError(script_.file(), event.line, "no interface takes taps on elements");
       if (!tapElement(event.name))
-        throw InputScriptError(script_.file(), event.line, "no element '" + event.name + "' to tap");
+        throw InputScriptError(script_.file(), event.line, "no element " + Quoted(event.name) + " to tap");
       break;
   }
 }
 
 void InputScriptPlayer::Warn(const ScriptEvent& event, const char* what) const {
-  Log::Warning(script_.file() + ":" + std::to_string(event.line) + ": no " + what + " '" + event.name +
-               "' is registered; event skipped");
+  Log::Warning(script_.file() + ":" + std::to_string(event.line) + ": no " + what + " " + Quoted(event.name) +
+               " is registered; event skipped");
 }
 
 }  // namespace engine

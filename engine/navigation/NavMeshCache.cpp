@@ -204,7 +204,8 @@ void WriteNavMeshCache(const std::string& path, std::uint64_t key, const BuiltNa
   }
   out.Put(NavMeshCacheChecksum(out.bytes()));
   try {
-    WriteFileAtomically(path, out.bytes());
+    // The game alone makes the cache: a link in its place is replaced, never written through.
+    WriteFileAtomically(path, out.bytes(), LinkAtPath::Replace);
   } catch (const FileError& e) {
     Log::Warning(std::string("navigation mesh cache not written: ") + e.what());
   }

@@ -1,11 +1,13 @@
 #include "engine/platform/SafeFile.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +15,17 @@ namespace engine {
 namespace {
 
 constexpr int kMaxAsideTries = 100;
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryUniqueLength = 6;  // the XXXXXX mkostemp fills in
+
+// "<file>.tmp-" and six letters or digits, as mkostemp makes them.
+bool IsTemporaryName(std::string_view name) {
+  const std::size_t tail = kTemporaryMark.size() + kTemporaryUniqueLength;
+  if (name.size() <= tail || name.substr(name.size() - tail, kTemporaryMark.size()) != kTemporaryMark) return false;
+  for (const char c : name.substr(name.size() - kTemporaryUniqueLength))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
 
 [[noreturn]] void Fail(const std::string& path, const char* what, int err) {
   throw FileError("cannot write " + path + ": " + what + ": " + std::strerror(err));
@@ -52,10 +65,12 @@ std::string UtcStamp() {
 
 }  // namespace
 
-void WriteFileAtomically(const std::string& requestedPath, std::span<const unsigned char> bytes) {
-  const std::string path = FinalTarget(requestedPath);
+void WriteFileAtomically(const std::string& requestedPath, std::span<const unsigned char> bytes, LinkAtPath link) {
+  const std::string path = link == LinkAtPath::WriteThrough ? FinalTarget(requestedPath) : requestedPath;
+  if (struct stat info {}; ::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
+    throw FileError("cannot write " + path + ": not a regular file");
   // A name of its own, so that two writers of one file never share a temporary file.
-  std::string temp = path + ".tmp-XXXXXX";
+  std::string temp = path + std::string(kTemporaryMark) + std::string(kTemporaryUniqueLength, 'X');
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) Fail(path, "open", errno);
   ::fchmod(fd, 0644);
@@ -90,8 +105,19 @@ void WriteFileAtomically(const std::string& requestedPath, std::span<const unsig
   SyncFolderOf(path);
 }
 
-void WriteFileAtomically(const std::string& path, const std::string& text) {
-  WriteFileAtomically(path, std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()));
+void WriteFileAtomically(const std::string& path, const std::string& text, LinkAtPath link) {
+  WriteFileAtomically(path, std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()), link);
+}
+
+int RemoveStaleTemporaries(const std::string& folder) {
+  int removed = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const bool regularFile = entry.symlink_status(error).type() == std::filesystem::file_type::regular;
+    if (!regularFile || !IsTemporaryName(entry.path().filename().string())) continue;
+    if (::unlink(entry.path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 std::string KeepAside(const std::string& path) {

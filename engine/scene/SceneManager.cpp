@@ -9,6 +9,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneDataError.h"
+#include "engine/scene/SceneNames.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace engine {
@@ -82,6 +83,7 @@ void SceneManager::UnloadActiveScene() {
 }
 
 void SceneManager::LoadSceneNow(const std::string& name) {
+  if (!IsSceneName(assets_.root(), name)) throw SceneDataError(UnknownSceneMessage(assets_.root(), name));
   // Read the whole file first: a bad file leaves the running scene untouched.
   const std::string file = ScenePath(name);
   BuiltObjects built = LoadSceneFile(assets_, file);

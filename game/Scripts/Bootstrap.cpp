@@ -11,6 +11,6 @@ void Bootstrap::Start() {
   _userData->Initialize([this] {
     engine::SceneManager& scenes = *engine::SceneManager::Current();
     // A run asked to start elsewhere (--scene) still loads the progress here first.
-    scenes.LoadScene(scenes.startScene().empty() ? _sceneToLoad : scenes.startScene());
+    scenes.LoadScene(scenes.startScene().empty() ? _sceneToLoad.str() : scenes.startScene());
   });
 }

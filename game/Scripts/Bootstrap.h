@@ -1,7 +1,6 @@
 #pragma once
-#include <string>
-
 #include "engine/core/Component.h"
+#include "engine/scene/SceneNames.h"
 
 class UserDataService;
 
@@ -19,6 +18,6 @@ class Bootstrap : public engine::Component {
   }
 
  private:
-  std::string _sceneToLoad;
+  engine::SceneName _sceneToLoad;
   UserDataService* _userData = nullptr;
 };

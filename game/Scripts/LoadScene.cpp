@@ -4,8 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneManager.h"
 
-void LoadScene::OnTap() { engine::SceneManager::Current()->LoadScene(scene); }
+void LoadScene::OnTap() { engine::SceneManager::Current()->LoadScene(scene.str()); }
 
 void LoadScene::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().CompareTag("Player")) engine::SceneManager::Current()->LoadScene(scene);
+  if (other.gameObject().CompareTag("Player")) engine::SceneManager::Current()->LoadScene(scene.str());
 }

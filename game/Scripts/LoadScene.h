@@ -1,7 +1,6 @@
 #pragma once
-#include <string>
-
 #include "engine/core/Component.h"
+#include "engine/scene/SceneNames.h"
 #include "engine/ui/TapHandler.h"
 
 // Switches to another scene: an interface element when tapped, a trigger volume (a door)
@@ -16,5 +15,5 @@ class LoadScene : public engine::Component, public engine::TapHandler {
     f("scene", &LoadScene::scene);
   }
 
-  std::string scene;
+  engine::SceneName scene;
 };

@@ -1,4 +1,4 @@
-// How a run of the towncat executable ends: on SIGTERM or SIGINT through the normal path
+// How a run of the towncat executable ends: on SIGTERM, SIGINT or SIGHUP through the normal path
 // that saves, and never beside another game on the same data folder.
 #include <gtest/gtest.h>
 
@@ -90,8 +90,10 @@ TEST_P(QuitSignal, EndsAnEndlessHeadlessRunThroughTheSave) {
   EXPECT_GT(std::filesystem::file_size(data / "Data.ws"), 0u) << "the record is saved on the way out";
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal, testing::Values(SIGTERM, SIGINT),
-                         [](const auto& p) { return std::string(p.param == SIGTERM ? "SIGTERM" : "SIGINT"); });
+// SIGHUP: the terminal the game was started from was closed.
+INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal, testing::Values(SIGTERM, SIGINT, SIGHUP), [](const auto& p) {
+  return std::string(p.param == SIGTERM ? "SIGTERM" : p.param == SIGINT ? "SIGINT" : "SIGHUP");
+});
 
 TEST(AutoSave, ProgressReachesTheDiskDuringPlay) {
   TempFolder data;

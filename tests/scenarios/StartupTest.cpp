@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
@@ -134,6 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"object 'Ground'", "Nope"}},
                     BadDataCase{"WrongFieldType", R"({"objects": [{"name": "Menu", "components": [{"type": "LoadScene", "scene": 3}]}]})",
                                 {"object 'Menu'", "field 'LoadScene.scene'", "expected a string"}},
+                    // A scene is named by a name among the asset folder's scenes, never by a path.
+                    BadDataCase{"SceneNameWithAPath",
+                                R"({"objects": [{"name": "Menu", "components": [{"type": "LoadScene", "scene": "../scenes/Shop"}]}]})",
+                                {"object 'Menu'", "field 'LoadScene.scene'",
+                                 "no scene '../scenes/Shop' (the scenes are Bootstrap, Game, Playground, Shop)"}},
                     BadDataCase{"ShopWithoutSkins",
                                 R"({"objects": [{"name": "Shop", "components": [{"type": "SkinSelectionManagerInstaller"}, {"type": "SkinSelectionManager"}]}]})",
                                 {"object 'Shop'", "field 'SkinSelectionManager.skins'", "at least 1 entry"}}),
@@ -141,14 +147,70 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Startup, BadArgumentsStopWithStatusTwo) {
   TempFolder data;
+  // An empty value would quietly stand for the default (here: this folder).
+  const std::map<std::string, std::string> fallback = {{"TOWNCAT_DATA_DIR", data.path()}};
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {"--headless", "--seconds", "soon"}, {"--headless", "--frobnicate"}, {"--headless", "--seed"},
-           {"--headless", "--scene", "Nowhere", "--data-dir", data.path()}, {"--headless", "--seed", "1.5"},
-           {"--headless", "--size", "640.5x360"}, {"--headless", "--screenshot", "x.bmp"}}) {
-    auto run = RunProcess(TOWNCAT_EXE, args);
-    EXPECT_EQ(run.exitCode, 2) << args[1] << ": " << run.output;
+           {"--headless", "--seed", "1.5"}, {"--headless", "--size", "640.5x360"},
+           {"--headless", "--screenshot", "x.bmp"}, {"--headless", "--seconds", "0.1", "--data-dir", ""},
+           {"--headless", "--seconds", "0.1", "--assets", ""}, {"--headless", "--seconds", "0.1", "--report", ""},
+           {"--headless", "--seconds", "0.1", "--scene", ""}, {"--headless", "--seconds", "0.1", "--input", ""},
+           {"--headless", "--seconds", "0.1", "--screenshot", ""}, {"--headless", "--seconds", ""}}) {
+    auto run = RunProcess(TOWNCAT_EXE, args, fallback);
+    EXPECT_EQ(run.exitCode, 2) << args.back() << ": " << run.output;
   }
+  EXPECT_FALSE(std::filesystem::exists(data / "Data.ws")) << "no game ran";
 }
+
+struct SceneFlagCase {
+  const char* name;
+  std::string scene;
+  std::string shown;  // as the error line quotes it
+};
+void PrintTo(const SceneFlagCase& c, std::ostream* os) { *os << c.name; }
+
+class UnknownSceneFlag : public testing::TestWithParam<SceneFlagCase> {};
+
+// A scene outside the asset folder, where a name could otherwise reach.
+class OutsideScene {
+ public:
+  OutsideScene() {
+    std::filesystem::copy_file(std::string(TOWNCAT_ASSETS_DIR) + "/scenes/Playground.scene.json",
+                               folder_ / "x.scene.json");
+  }
+  static const OutsideScene& Get() {
+    static const OutsideScene scene;
+    return scene;
+  }
+  // The scene's name as a path from the asset folder's scenes.
+  std::string Name() const {
+    std::string up;
+    for (int i = 0; i < 40; ++i) up += "../";
+    return up + folder_.path().substr(1) + "/x";
+  }
+
+ private:
+  TempFolder folder_;
+};
+
+TEST_P(UnknownSceneFlag, StopsNamingTheScenesThereAre) {
+  const SceneFlagCase& c = GetParam();
+  TempFolder data;
+  const std::string scene = c.scene.empty() ? OutsideScene::Get().Name() : c.scene;
+  auto run = RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "0.1", "--scene", scene, "--data-dir", data.path()});
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  const std::string shown = c.shown.empty() ? "'" + scene.substr(0, 64) + "...'" : c.shown;
+  EXPECT_EQ(run.output, "towncat: --scene: no scene " + shown + " (the scenes are Bootstrap, Game, Playground, Shop)\n");
+  EXPECT_FALSE(std::filesystem::exists(data / "Data.ws")) << "no game ran";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UnknownSceneFlag,
+                         testing::Values(SceneFlagCase{"Missing", "Nowhere", "'Nowhere'"},
+                                         SceneFlagCase{"OutsideTheAssets", "", ""},
+                                         SceneFlagCase{"PathBackInside", "../scenes/Shop", "'../scenes/Shop'"},
+                                         SceneFlagCase{"FileName", "Shop.scene.json", "'Shop.scene.json'"},
+                                         SceneFlagCase{"ControlBytes", "\x1b]0;x\x07", "'\\x1b]0;x\\x07'"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Startup, WithoutDisplayTellsHowToRunHeadless) {
   TempFolder data;

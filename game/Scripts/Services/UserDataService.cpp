@@ -90,13 +90,17 @@ bool UserDataService::MayWrite() {
     return false;
   }
   if (!leaveFileAlone_) return true;
-  if (!saidLeftAlone_) engine::Log::Error("progress not saved: " + _dataPath() + " could not be read and is left as it is");
+  lastSaveFailure_ = _dataPath() + " could not be read and is left as it is";
+  if (!saidLeftAlone_) engine::Log::Error("progress not saved: " + lastSaveFailure_);
   saidLeftAlone_ = true;
   return false;
 }
 
 void UserDataService::ReportBackgroundErrors() {
-  for (const std::string& error : writer_.TakeErrors()) engine::Log::Error("progress not saved: " + error);
+  for (const std::string& error : writer_.TakeErrors()) {
+    engine::Log::Error("progress not saved: " + error);
+    lastSaveFailure_ = error;
+  }
 }
 
 void UserDataService::SaveProgress() {
@@ -108,8 +112,10 @@ void UserDataService::SaveProgress() {
   ReportBackgroundErrors();
   try {
     SaveFile(_dataPath()).Replace(_formatter().Serialize(UserDataCodec::ToGraph(UserData)));
+    lastSaveFailure_.clear();
   } catch (const std::exception& failure) {
     engine::Log::Error(std::string("progress not saved: ") + failure.what());
+    lastSaveFailure_ = failure.what();
   }
 }
 

@@ -40,6 +40,10 @@ class UserDataService : public engine::IDisposable {
   // nothing (logged once).
   void SaveProgress();
   bool initialized() const { return initialized_; }
+  // Why a save did not reach the disk (it failed, or the file is left alone): set by a
+  // failed save or a reported background failure, cleared by a SaveProgress that wrote
+  // the file. Set after Dispose, the progress made since the last good save is lost.
+  const std::string& lastSaveFailure() const { return lastSaveFailure_; }
   // Something worth keeping happened (a quest completed or set up, a purchase, money
   // from an advertisement): the record is saved by the next AutoSave, without the
   // frame waiting for the disk.
@@ -70,4 +74,5 @@ class UserDataService : public engine::IDisposable {
   float playedSinceSave_ = 0;
   bool initialized_ = false;
   bool refusalLogged_ = false;
+  std::string lastSaveFailure_;
 };

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadLine{"soon key down E", "'soon' is not a time in seconds"},
                     BadLine{"-1 key down E", "'-1' is not a time in seconds"},
                     BadLine{"nan key down E", "'nan' is not a time in seconds"},
-                    BadLine{"0.5 key down E", "time 0.5 is before the previous event's 1"},
+                    BadLine{"0.5 key down E", "time '0.5' is before the previous event's '1'"},
                     BadLine{"1.5", "expected a time and an event, got '1.5'"},
                     BadLine{"1.5 key press E", "expected down, up or tap after 'key', got 'press'"},
                     BadLine{"1.5 key down", "'key' needs a key name"}, BadLine{"1.5 key down e", "unknown key 'e'"},
@@ -96,7 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"1.5 axis Horizontal left", "'left' is not an axis value"},
                     BadLine{"1.5 axis Horizontal -2e6", "'-2e6' is not an axis value"},
                     BadLine{"1.5 tap  # nothing", "'tap' needs an object path"},
-                    BadLine{"1.5 jump", "unknown event 'jump'"}));
+                    BadLine{"1.5 jump", "unknown event 'jump'"},
+                    // Words are echoed cut short and with control bytes escaped: a script
+                    // must not flood the terminal or send it commands.
+                    BadLine{"1.5 key down AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
+                            "unknown key 'AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA...'"},
+                    BadLine{"1.5 \x1b]0;retitled\x07 E", "unknown event '\\x1b]0;retitled\\x07'"},
+                    BadLine{"1.5 key down \xC2\x9B" "31m", "unknown key '\\xc2\\x9b31m'"}));
 
 TEST(InputScriptParse, AByteOrderMarkIsNoPartOfTheFirstLine) {
   const InputScript script = InputScript::Parse("\xEF\xBB\xBF" "0.1 key tap E\n", "bom.txt");
