@@ -34,8 +34,7 @@ std::vector<std::string> Headless(const std::string& dataDir) {
   return {"--headless", "--seconds", "0.2", "--data-dir", dataDir};
 }
 
-// Root may write anywhere, so where a folder must be one the game cannot write to, the
-// game runs as another user (nobody), who owns the folder as a player owns theirs.
+// Another user, for a folder that must not be the user's own.
 constexpr uid_t kSomeoneElse = 65534;
 
 void GiveToSomeoneElse(const std::string& folder) {
@@ -44,10 +43,13 @@ void GiveToSomeoneElse(const std::string& folder) {
     ASSERT_EQ(::lchown(entry.path().c_str(), kSomeoneElse, kSomeoneElse), 0) << entry.path();
 }
 
-ProcessResult RunAsOwnerOf(const std::string& folder, std::vector<std::string> args) {
+// Root passes every permission check, so where the game must meet a folder or a file it
+// cannot write or read, it runs as root without the capabilities that let root past them
+// (it stays the owner of its folder and can still read the game and its assets).
+ProcessResult RunHeldToPermissions(std::vector<std::string> args) {
   if (::geteuid() != 0) return RunGame(args);
-  GiveToSomeoneElse(folder);
-  args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", "/usr/bin/timeout", "60", TOWNCAT_EXE});
+  args.insert(args.begin(), {"--bounding-set=-dac_override,-dac_read_search", "--", "/usr/bin/timeout", "60",
+                             TOWNCAT_EXE});
   return RunProcess("/usr/bin/setpriv", args);
 }
 
@@ -111,7 +113,7 @@ TEST(DataFolder, OneTheGameMakesIsTheUsersAloneWhateverTheUmask) {
 struct LockCase {
   const char* name;
   std::function<void(const std::string& folder)> make;
-  bool asOwner;  // run as the folder's owner, for whom permissions count
+  bool heldToPermissions;  // file modes that root would pass by
   const char* why;
 };
 void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
@@ -123,7 +125,7 @@ TEST_P(UnusableLock, MeansNoGame) {
   const LockCase& c = GetParam();
   TempFolder data;
   c.make(data.path());
-  const auto run = c.asOwner ? RunAsOwnerOf(data.path(), Headless(data.path())) : RunGame(Headless(data.path()));
+  const auto run = c.heldToPermissions ? RunHeldToPermissions(Headless(data.path())) : RunGame(Headless(data.path()));
   EXPECT_EQ(run.exitCode, 2) << run.output;
   EXPECT_EQ(run.output, "towncat: cannot lock the data folder (" + data.path() + "/towncat.lock: " + c.why + ")\n");
   EXPECT_FALSE(fs::exists(data / "Data.ws")) << "the game did not start";
@@ -161,7 +163,7 @@ TEST(DataFolder, ARunWhoseLastSaveFailedSaysProgressWasNotKept) {
   std::ofstream(data / "towncat.lock") << "";
   std::ofstream(data / "towncat.log") << "";
   fs::permissions(data.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  const auto run = RunAsOwnerOf(data.path(), Headless(data.path()));
+  const auto run = RunHeldToPermissions(Headless(data.path()));
   EXPECT_EQ(run.exitCode, 3) << run.output;
   const std::string notice = "towncat: progress since the last good save was not kept (cannot write " + data.path() +
                              "/Data.ws: ";

@@ -157,7 +157,9 @@ TEST(Startup, BadArgumentsStopWithStatusTwo) {
            {"--headless", "--seconds", "0.1", "--scene", ""}, {"--headless", "--seconds", "0.1", "--input", ""},
            {"--headless", "--seconds", "0.1", "--screenshot", ""}, {"--headless", "--seconds", ""}}) {
     auto run = RunProcess(TOWNCAT_EXE, args, fallback);
-    EXPECT_EQ(run.exitCode, 2) << args.back() << ": " << run.output;
+    std::string shown;
+    for (const auto& a : args) shown += " '" + a + "'";
+    EXPECT_EQ(run.exitCode, 2) << shown << ": " << run.output;
   }
   EXPECT_FALSE(std::filesystem::exists(data / "Data.ws")) << "no game ran";
 }
