@@ -7,6 +7,7 @@
 #include "engine/ads/AdService.h"
 #include "engine/math/ColorVector.h"
 #include "engine/render/Font.h"
+#include "engine/render/FontLookup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
@@ -34,15 +35,14 @@ std::array<float, 4> Slices(float start, float length, float border) {
 
 }  // namespace
 
-UiPainter::UiPainter(const Upload& upload)
-    : regular_(Font::Load(Font::DefaultPath())),
-      bold_(Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")) {
+UiPainter::UiPainter(const Upload& upload) {
+  const FontLookup fonts = FontLookup::System();
+  regular_ = Font::Load(fonts.Find(FontLookup::kDefaultFamily, FontWeight::Regular), upload);
+  bold_ = Font::Load(fonts.Find(FontLookup::kDefaultFamily, FontWeight::Bold), upload);
   const std::vector<std::uint8_t> pictures = SpriteAtlas::BuildPixels();
   sprites_ = upload(SpriteAtlas::kSize, SpriteAtlas::kSize, pictures);
   for (int i = 0; i < SpriteAtlas::Count(); ++i)
     plainMiddles_.push_back(SpriteAtlas::PlainMiddleOf(*Sprite::Named(SpriteAtlas::NameOf(i)), pictures));
-  if (regular_) regularTexture_ = upload(regular_->atlasWidth(), regular_->atlasHeight(), regular_->atlasPixels());
-  if (bold_) boldTexture_ = upload(bold_->atlasWidth(), bold_->atlasHeight(), bold_->atlasPixels());
 }
 
 UiPainter::~UiPainter() = default;
@@ -157,9 +157,7 @@ void UiPainter::PaintText(OverlayBatch& batch, const Text& text, const PixelRect
           batch.Image({left + piece.x, y, px, px}, SpriteAtlas::UvOf(sprite), {1, 1, 1, run.color.a}, sprites_);
         continue;
       }
-      if (const Font* font = fontOf(run))
-        font->Draw(batch, font == bold_.get() ? boldTexture_ : regularTexture_, {left + piece.x, y}, run.text, px,
-                   run.color);
+      if (const Font* font = fontOf(run)) font->Draw(batch, {left + piece.x, y}, run.text, px, run.color);
     }
   }
 }
@@ -168,8 +166,7 @@ void UiPainter::PaintLabel(OverlayBatch& batch, const std::string& words, const 
                            const Color& color) const {
   if (!regular_) return;
   const float width = regular_->Measure(words, pixelHeight);
-  regular_->Draw(batch, regularTexture_,
-                 {rect.x + (rect.width - width) * 0.5f, rect.y + (rect.height - pixelHeight) * 0.5f}, words,
+  regular_->Draw(batch, {rect.x + (rect.width - width) * 0.5f, rect.y + (rect.height - pixelHeight) * 0.5f}, words,
                  pixelHeight, color);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Draws a world's interface into an OverlayBatch: every shown canvas in order, then the
 // advertising stand-in's banner and its full-screen panel (countdown and close control)
-// over everything. CPU only; the textures are made once, through the given upload (the
-// window passes OverlayRenderer::CreateTexture).
+// over everything. CPU only; the textures are made through the given upload (the window
+// passes OverlayRenderer::CreateTexture): the pictures' once, the fonts' pages as text
+// first needs them. The fonts are the default family's, found through the system's font
+// configuration; construction throws FontNotFound when the system has no font at all.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,10 +38,8 @@ class UiPainter {
   // The words on the advertisement's panel.
   static std::string AdCountdownText(const AdShowState& ad);
 
-  // The regular font and its uploaded atlas, for others drawing over the interface (null
-  // and 0 when the system has no such font).
+  // The regular font, for others drawing over the interface (null when its file cannot be read).
   const Font* regularFont() const { return regular_.get(); }
-  OverlayTexture regularFontTexture() const { return regularTexture_; }
 
  private:
   // Rectangles here are in the batch's pixels, from the top left of the view.
@@ -49,7 +49,7 @@ class UiPainter {
                   const Color& color) const;
   void PaintAds(World& world, OverlayBatch& batch) const;
   std::unique_ptr<Font> regular_, bold_;
-  OverlayTexture sprites_ = 0, regularTexture_ = 0, boldTexture_ = 0;
+  OverlayTexture sprites_ = 0;
   // By sprite index: the colour of a sliced picture's middle where it is one colour. That
   // middle is drawn as a plain rectangle: a texture lookup per pixel costs a software
   // rasteriser dearly over a large panel.

@@ -224,7 +224,7 @@ void Display::DrawFrame(int width, int height) {
   if (gpu_->floorShading) return;
   gpu_->batch.Clear();
   gpu_->ui.Paint(world_, gpu_->batch);
-  menu_.Draw(gpu_->batch, gpu_->ui.regularFont(), gpu_->ui.regularFontTexture(), width, height, mouse_);
+  menu_.Draw(gpu_->batch, gpu_->ui.regularFont(), width, height, mouse_);
   gpu_->overlay.Draw(gpu_->batch, width, height);
 }
 

@@ -236,8 +236,7 @@ void PauseMenu::Run(Command command) {
   }
 }
 
-void PauseMenu::Draw(OverlayBatch& batch, const Font* font, OverlayTexture fontTexture, int viewWidth, int viewHeight,
-                     glm::vec2 mouse) const {
+void PauseMenu::Draw(OverlayBatch& batch, const Font* font, int viewWidth, int viewHeight, glm::vec2 mouse) const {
   if (!open_) return;
   batch.Rect({0, 0, static_cast<float>(viewWidth), static_cast<float>(viewHeight)}, {0.02f, 0.03f, 0.06f, 0.7f});
   batch.Rect(Card(viewWidth, viewHeight), {0.07f, 0.09f, 0.13f, 0.97f});
@@ -248,7 +247,7 @@ void PauseMenu::Draw(OverlayBatch& batch, const Font* font, OverlayTexture fontT
     if (!font) return;
     const float w = font->Measure(text, height);
     const float x = centred ? r.x + (r.width - w) * 0.5f : r.x;
-    font->Draw(batch, fontTexture, {x, r.y + (r.height - height) * 0.5f}, text, height, color);
+    font->Draw(batch, {x, r.y + (r.height - height) * 0.5f}, text, height, color);
   };
   for (std::size_t i = 0; i < items.size(); ++i) {
     const Item& item = items[i];

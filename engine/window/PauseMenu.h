@@ -66,8 +66,7 @@ class PauseMenu {
   void Run(Command command);
 
   // font may be null: the menu then draws without labels.
-  void Draw(OverlayBatch& batch, const Font* font, OverlayTexture fontTexture, int viewWidth, int viewHeight,
-            glm::vec2 mouse) const;
+  void Draw(OverlayBatch& batch, const Font* font, int viewWidth, int viewHeight, glm::vec2 mouse) const;
 
  private:
   static constexpr float kVolumeStep = 0.1f;

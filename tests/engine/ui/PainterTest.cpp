@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "UiFixture.h"
 #include "engine/ads/AdService.h"
 #include "engine/ads/RewardedAd.h"
@@ -17,10 +19,12 @@ using uitest::UiWorld;
 
 constexpr engine::OverlayTexture kSprites = 1;
 
-// Textures get ids 1, 2, 3... in the order they are made: the pictures first.
+// Textures get ids 1, 2, 3... in the order they are made: the pictures first, then the
+// fonts' pages as text needs them (the painter keeps the upload).
 engine::UiPainter MakePainter() {
-  engine::OverlayTexture next = 1;
-  return engine::UiPainter([&next](int, int, const std::vector<std::uint8_t>&) { return next++; });
+  return engine::UiPainter([next = std::make_shared<engine::OverlayTexture>(1)](int, int, const std::vector<std::uint8_t>&) {
+    return (*next)++;
+  });
 }
 
 PixelRect Quad(const OverlayBatch& batch, std::size_t index, bool uv = false) {
