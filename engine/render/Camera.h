@@ -17,7 +17,8 @@ class Camera final : public Component {
   static void DeclareFields(F& f) {
     f("fieldOfView", &Camera::fieldOfView)("nearClipPlane", &Camera::nearClipPlane)(
         "farClipPlane", &Camera::farClipPlane)("backgroundColor", &Camera::backgroundColor_)(
-        "cullingMask", &Camera::cullingMask)("fadeNearDistance", &Camera::fadeNearDistance);
+        "cullingMask", &Camera::cullingMask)("fadeNearDistance", &Camera::fadeNearDistance)(
+        "subjectLeastLight", &Camera::subjectLeastLight);
   }
 
   float fieldOfView = 60.0f;  // vertical, degrees
@@ -31,6 +32,10 @@ class Camera final : public Component {
   static constexpr float kFadeSize = 2.5f;
   // What the camera is about (the camera rig sets the live camera's follow target).
   Ptr<GameObject> subject;
+  // However dark the scene, the subject's model shows at least this share (0..1) of its
+  // own colours, so the player's cat stays readable at night away from the lamps; by day,
+  // with more light than that, it is lit like everything else.
+  float subjectLeastLight = 0.0f;
 
   // The main camera of the current world, or null.
   static Camera* main();

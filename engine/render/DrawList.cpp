@@ -194,6 +194,18 @@ float NearFade(const Bounds& bounds, const glm::vec3& eye, float fadeDistance) {
   return t * t * (3.0f - 2.0f * t);
 }
 
+// How much a face turned to the sky is lit, 0..1 (the grey of ambient and sun on it).
+float DaylightOnTop(const DrawList& list) {
+  const glm::vec3 light = list.ambientSky + list.lightColor * std::max(0.0f, -list.lightDirection.y);
+  return std::clamp((light.x + light.y + light.z) / 3.0f, 0.0f, 1.0f);
+}
+
+// The glow (see MeshRenderer::emission) that lifts a part lit at `daylight` to `least` of its colour.
+float GlowFor(float least, float daylight) {
+  if (least <= daylight || daylight >= 1.0f) return 0.0f;
+  return std::clamp((least - daylight) / (1.0f - daylight), 0.0f, 1.0f);
+}
+
 // A faded part this faint is left out.
 constexpr float kFadedOut = 0.02f;
 
@@ -223,10 +235,12 @@ void BuildDrawList(const RenderWorld& world, const RenderSettings& settings, Dra
 
   const glm::vec3 eye = list.cameraPosition;
   const GameObject* subject = camera->subject.get();
+  const float subjectGlow = GlowFor(camera->subjectLeastLight, DaylightOnTop(list));
   for (const MeshRenderer* r : world.visibleRenderers()) {
     const Bounds& bounds = r->worldBounds();
     glm::vec4 color = r->colorVector();
-    const float fadeDistance = subject && r->shadowOwner() == subject ? 0.0f : camera->fadeNearDistance;
+    const bool ofSubject = subject && r->shadowOwner() == subject;
+    const float fadeDistance = ofSubject ? 0.0f : camera->fadeNearDistance;
     if (const float fade = NearFade(bounds, eye, fadeDistance); fade < 1.0f) {
       color.w *= fade;
       if (color.w < kFadedOut) continue;
@@ -235,8 +249,9 @@ void BuildDrawList(const RenderWorld& world, const RenderSettings& settings, Dra
     const bool small = opaque && IsRound(r->mesh()) &&
                        2.0f * glm::compMax(bounds.extents) < kFarSizeRatio * glm::distance(bounds.center, eye);
     auto& batches = !opaque ? list.transparent : small ? list.far : list.batches;
+    const float emission = std::clamp(ofSubject ? std::max(r->emission, subjectGlow) : r->emission, 0.0f, 1.0f);
     AddInstance(batches[static_cast<std::size_t>(r->mesh())], r->mesh(), r->transform().localToWorldMatrix(), color,
-                std::clamp(r->emission, 0.0f, 1.0f), list.fogMode >= 0);
+                emission, list.fogMode >= 0);
   }
   for (std::size_t mesh = 0; mesh < list.batches.size(); ++mesh) {
     SortNearToFar(list.batches[mesh], static_cast<PrimitiveType>(mesh), eye, list.sortKeys);

@@ -50,7 +50,13 @@ uniform vec3 uGround;
 uniform vec3 uFogColor;
 COLOUR_INTERPOLATION out vec3 vColor;
 flat out float vAlpha;
+#ifdef SOFT_EDGES
+out vec2 vAcross;  // the mesh's own x and z: 0.5 out at a round mesh's rim
+#endif
 void main() {
+#ifdef SOFT_EDGES
+  vAcross = aPosition.xz;
+#endif
   vec4 world = aModel * vec4(aPosition, 1.0);
   mat3 m = mat3(aModel);
   // The normal matrix of rotation x scale: rotate, and divide by the scale (squared, as m scales once).
@@ -74,7 +80,17 @@ constexpr const char* kMeshFragment = R"(
 COLOUR_INTERPOLATION in vec3 vColor;
 flat in float vAlpha;
 out vec4 fragment;
+#ifdef SOFT_EDGES
+in vec2 vAcross;
+uniform float uSoftEdge;  // 1 for round see-through meshes (pools of light): fade out to the rim
+void main() {
+  // Gone a little inside the rim's corners (16 segments: the edges' middles lie at 0.49).
+  float edge = 1.0 - uSoftEdge * smoothstep(0.2, 0.48, length(vAcross));
+  fragment = vec4(vColor, vAlpha * edge);
+}
+#else
 void main() { fragment = vec4(vColor, vAlpha); }
+#endif
 )";
 
 constexpr const char* kShadowVertex = R"(
@@ -119,13 +135,15 @@ constexpr int kFogModes = 4;  // off and the three FogModes
 
 // COLOUR_INTERPOLATION is empty (smooth) or flat: one colour per triangle spares the
 // rasteriser interpolating it per pixel.
-std::string Defines(bool flatColour) {
-  return std::string("#version 330 core\n#define COLOUR_INTERPOLATION ") + (flatColour ? "flat" : "") + "\n";
+// See-through meshes are the ones with soft edges (SOFT_EDGES).
+std::string Defines(bool seeThrough) {
+  return std::string("#version 330 core\n#define COLOUR_INTERPOLATION ") + (seeThrough ? "flat\n#define SOFT_EDGES" : "") +
+         "\n";
 }
-std::string VertexSource(const char* body, int fogMode, bool flatColour = false) {
-  return Defines(flatColour) + "#define FOG_MODE " + std::to_string(fogMode) + "\n" + kFog + body;
+std::string VertexSource(const char* body, int fogMode, bool seeThrough = false) {
+  return Defines(seeThrough) + "#define FOG_MODE " + std::to_string(fogMode) + "\n" + kFog + body;
 }
-std::string FragmentSource(const char* body, bool flatColour = false) { return Defines(flatColour) + body; }
+std::string FragmentSource(const char* body, bool seeThrough = false) { return Defines(seeThrough) + body; }
 
 // The programs of one fog mode: meshes, see-through meshes and shadows. See-through
 // surfaces (the lamps' light on the ground) are blended, dearest per pixel on a software
@@ -254,11 +272,13 @@ struct SceneRenderer::Impl {
                                             PrimitiveType::Wedge,  PrimitiveType::Roof};
   static_assert(kDrawOrder.size() == static_cast<std::size_t>(PrimitiveType::Count));
 
-  void DrawMeshes(const DrawList::Batches& batches, Meshes& from) {
+  // softEdges: the program in use has uSoftEdge, set for each mesh (round flat ones fade out to their rim).
+  void DrawMeshes(const DrawList::Batches& batches, Meshes& from, const gl::Program* softEdges = nullptr) {
     for (const PrimitiveType type : kDrawOrder) {
       const auto i = static_cast<std::size_t>(type);
       const auto& batch = batches[i];
       if (batch.empty()) continue;
+      if (softEdges) glUniform1f(softEdges->Uniform("uSoftEdge"), type == PrimitiveType::Cylinder ? 1.0f : 0.0f);
       MeshBuffers& mesh = from[i];
       gl::Upload(GL_ARRAY_BUFFER, mesh.instances.get(), batch.data(), batch.size() * sizeof(MeshInstance),
                  mesh.instanceCapacity);
@@ -314,7 +334,7 @@ void SceneRenderer::Draw(const DrawList& list, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    impl_->DrawMeshes(list.transparent, impl_->meshes);
+    impl_->DrawMeshes(list.transparent, impl_->meshes, impl_->floorProgram ? nullptr : &impl_->ProgramsFor(list).seeThrough);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }

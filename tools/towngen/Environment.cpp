@@ -32,10 +32,12 @@ void AddEnvironment(Town& town) {
   camera.tag = "MainCamera";
   camera.rotation = {22.0f, 45.0f, 0.0f};
   // A near plane close to the lens: the follow camera's sphere, which keeps walls off it,
-  // can then stay small in the cat's narrow places. People walking past the lens fade.
+  // can then stay small in the cat's narrow places. People walking past the lens fade. At
+  // night the cat keeps at least 0.55 of its colours, readable away from the lamps.
   camera.components.push_back(Json{{"type", "Camera"},
                                    {"nearClipPlane", 0.1},
                                    {"fadeNearDistance", 1.0},
+                                   {"subjectLeastLight", 0.55},
                                    {"backgroundColor", Number4({0.62f, 0.78f, 0.95f, 1.0f})}});
   environment.Add(std::move(camera));
 }

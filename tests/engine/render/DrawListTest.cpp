@@ -99,6 +99,30 @@ TEST_F(DrawListFixture, SmallThingsNearTheLensFadeAndBigOnesDoNot) {
   EXPECT_EQ(Count(PrimitiveType::Box), 1u) << "walls keep the camera off instead";
 }
 
+// Night: a dim blue ambient and no sun. The camera's subject glows enough to show half its
+// colours; everything else, and the subject by day, is lit as it is.
+TEST_F(DrawListFixture, TheSubjectStaysReadableInTheDarkOnly) {
+  Camera* camera = world.Find("Camera")->GetComponent<Camera>();
+  camera->subjectLeastLight = 0.5f;
+  GameObject* cat = Mesh("Cat", PrimitiveType::Sphere, {0, 5, 0});
+  cat->GetComponent<MeshRenderer>()->castShadow = true;
+  Mesh("Tail", PrimitiveType::Capsule, {0, 0, -0.6f}, glm::vec3(0.2f), cat);
+  Mesh("Bin", PrimitiveType::Cylinder, {2, 5, 0});
+  camera->subject = cat;
+  RenderSettings& settings = world.Get<RenderSettings>();
+  settings.ambientLight = {0.1f, 0.1f, 0.2f, 1};
+  Build();
+  auto emission = [&](PrimitiveType mesh) { return list.batches[static_cast<std::size_t>(mesh)].at(0).emission; };
+  const float night = (0.5f - 0.4f / 3) / (1 - 0.4f / 3);  // lifts a grey of 0.133 to 0.5
+  EXPECT_NEAR(emission(PrimitiveType::Sphere), night, 1e-4f);
+  EXPECT_NEAR(emission(PrimitiveType::Capsule), night, 1e-4f) << "the whole model";
+  EXPECT_EQ(emission(PrimitiveType::Cylinder), 0.0f) << "nothing else";
+
+  settings.ambientLight = {0.6f, 0.6f, 0.6f, 1};
+  Build();
+  EXPECT_EQ(emission(PrimitiveType::Sphere), 0.0f) << "by day";
+}
+
 TEST_F(DrawListFixture, LightingComesFromTheSunAndTheWorldSettings) {
   Build();
   EXPECT_EQ(list.lightColor, glm::vec3(0)) << "no light, no sunshine";

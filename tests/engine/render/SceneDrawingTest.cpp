@@ -206,5 +206,21 @@ TEST_F(SceneDrawing, ASeeThroughPartTintsWhatLiesBehindIt) {
   EXPECT_LT(beside.b, 4);
 }
 
+// A pool of light on the ground: a see-through disc, full in the middle and gone before its
+// polygon's rim, so no hard edge shows.
+TEST_F(SceneDrawing, ARoundSeeThroughDiscFadesOutToItsRim) {
+  world.Get<RenderSettings>().fog = false;
+  world.FindObjectOfType<Light>()->intensity = 0;
+  Mesh(PrimitiveType::Box, {0, -0.5f, 5}, {20, 1, 20}, {0.0f, 0.0f, 0.0f, 1})->emission = 1;
+  Mesh(PrimitiveType::Cylinder, {0, 0.01f, 5}, {4, 0.01f, 4}, {1.0f, 1.0f, 0.0f, 0.5f})->emission = 1;
+  const auto pixels = Draw();
+  const Pixel middle = At(pixels, {0, 0.02f, 5}), halfway = At(pixels, {1.2f, 0.02f, 5});
+  const Pixel nearRim = At(pixels, {1.9f, 0.02f, 5});
+  EXPECT_NEAR(middle.r, 128, 4) << "half the yellow";
+  EXPECT_GT(halfway.r, 8);
+  EXPECT_LT(halfway.r, middle.r - 8) << "fading";
+  EXPECT_LT(nearRim.r, 4) << "gone inside the rim";
+}
+
 }  // namespace
 }  // namespace engine
