@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "TrafficSystem/Cars/CarLights.h"
 #include "TrafficSystem/Cars/CarSpawner.h"
 #include "TrafficSystem/Pedestrians/PedestrianController.h"
 #include "TrafficSystem/Pedestrians/PedestrianSpawner.h"
@@ -16,11 +17,13 @@ nlohmann::json TrafficJson(engine::World& world) {
   int living = 0;
   for (const PedestrianController* pedestrian : world.FindObjectsOfType<PedestrianController>(true))
     living += pedestrian->isAlive;
-  int active = 0, moving = 0;
+  int active = 0, moving = 0, lit = 0;
   if (carSpawner)
     for (const auto& car : carSpawner->cars) {
       if (!car || !car->activeInHierarchy()) continue;
       ++active;
+      const auto* lamps = car->GetComponent<CarLights>();
+      lit += lamps && lamps->glow() > 0;
       const auto* body = car->GetComponent<engine::Rigidbody>();
       if (body && glm::length(body->velocity()) > CarPasses::kMovingSpeed) ++moving;
     }
@@ -28,6 +31,7 @@ nlohmann::json TrafficJson(engine::World& world) {
           {"knockedDown", pedestrianSpawner ? pedestrianSpawner->knockedDown() : 0},
           {"carsActive", active},
           {"carsMoving", moving},
+          {"carsLit", lit},
           {"carCollisions", carSpawner ? carSpawner->carCollisions() : 0},
           {"carPassesPerMinute", carSpawner ? carSpawner->passes().perMinute() : std::vector<int>{}}};
 }

@@ -1,7 +1,7 @@
 // The traffic's cars: a hatchback, a sedan, a van and a taxi. Each is a body of a tonne or
 // more on four wheel colliders (the front two steer), whose visible wheels the driving logic
 // turns and steers; sensor points ahead of it, and a low bumper across the front that the
-// cat meets first. The root carries the tag "TrafficAI", by which cars find each other.
+// cat meets first; lamps that light at night. The root carries the tag "TrafficAI", by which cars find each other.
 #include <string>
 
 #include "Builders.h"
@@ -75,6 +75,7 @@ SceneNode CarTemplate(const CarKind& k) {
            {"rightSensorPos", Ref(k.name + "/RightSensor")}},
       Json{{"type", "CarNavigator"}},
       Json{{"type", "CarSounds"}, {"engineSource", Ref(k.name + "/Engine")}, {"hornSource", Ref(k.name + "/Horn")}},
+      Json{{"type", "CarLights"}},
   };
   // Wheels first: the driving logic takes them in hierarchy order, the front pair first.
   const float axle = halfL - 0.75f;
@@ -91,11 +92,16 @@ SceneNode CarTemplate(const CarKind& k) {
   root.Add(Part("Windows", "Box", cabinAt + glm::vec3(0.0f, 0.02f, 0.0f),
                 {k.width - 0.06f, k.cabinHeight * 0.6f, k.cabinLength + 0.04f}, kCarGlass, false));
   for (const float side : {-1.0f, 1.0f}) {
-    root.Add(Part(side < 0 ? "LampL" : "LampR", "Box", {side * (halfW - 0.3f), kFloor + k.bodyHeight * 0.7f, halfL},
-                  {0.3f, 0.12f, 0.04f}, kLampGlow, false));
-    root.Add(Part(side < 0 ? "TailL" : "TailR", "Box", {side * (halfW - 0.25f), kFloor + k.bodyHeight * 0.7f, -halfL},
-                  {0.25f, 0.12f, 0.04f}, {0.8f, 0.1f, 0.1f, 1.0f}, false));
+    root.Add(InSlot(Part(side < 0 ? "LampL" : "LampR", "Box", {side * (halfW - 0.3f), kFloor + k.bodyHeight * 0.7f, halfL},
+                         {0.3f, 0.12f, 0.04f}, kLampGlow, false),
+                    "headlight"));
+    root.Add(InSlot(Part(side < 0 ? "TailL" : "TailR", "Box", {side * (halfW - 0.25f), kFloor + k.bodyHeight * 0.7f, -halfL},
+                         {0.25f, 0.12f, 0.04f}, {0.8f, 0.1f, 0.1f, 1.0f}, false),
+                    "rearLight"));
   }
+  // The headlights' light on the road ahead, seen at night only.
+  root.Add(InSlot(Part("Beam", "Cylinder", {0.0f, 0.05f, halfL + 2.6f}, {k.width + 0.6f, 0.01f, 5.0f}, kLampLight, false),
+                  "headlightBeam"));
   if (k.roofSign)
     root.Add(Part("TaxiSign", "Box", cabinAt + glm::vec3(0.0f, k.cabinHeight * 0.5f + 0.1f, 0.0f), {0.6f, 0.2f, 0.25f},
                   {0.98f, 0.98f, 0.9f, 1.0f}, false));

@@ -1,6 +1,7 @@
 #include "TrafficSystem/Cars/CarsTypes.h"
 
 #include "Scripts/CarBumper.h"
+#include "TrafficSystem/Cars/CarLights.h"
 #include "TrafficSystem/Cars/CarNavigator.h"
 #include "TrafficSystem/Cars/CarSounds.h"
 #include "TrafficSystem/Cars/CarSpawner.h"
@@ -12,6 +13,7 @@ void RegisterCarsTypes() {
   registry.Register<TrafficAI>("TrafficAI");
   registry.Register<CarNavigator>("CarNavigator");
   registry.Register<CarSpawner>("CarSpawner");
+  registry.Register<CarLights>("CarLights");
   registry.Register<CarBumper>("CarBumper");
   registry.Register<CarSounds>("CarSounds");
 }

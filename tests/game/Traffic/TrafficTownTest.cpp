@@ -11,6 +11,7 @@
 #include "GameTypes.h"
 #include "Scripts/CarBumper.h"
 #include "Scripts/Cat/CatController.h"
+#include "Scripts/DayNightManager.h"
 #include "Scripts/UI/UIManager.h"
 #include "TrafficSystem/Cars/CarSpawner.h"
 #include "TrafficSystem/Cars/TrafficAI.h"
@@ -18,6 +19,7 @@
 #include "TrafficSystem/Pedestrians/PedestrianSpawner.h"
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
 #include "support/TestDataFolder.h"
 
 namespace {
@@ -123,6 +125,27 @@ TEST_F(TrafficTown, CarsKeepToTheStreetsHitNothingAndNeverJamRoundACatSittingAtC
   EXPECT_GT(sawMoving, 50) << "cars drive";
   EXPECT_LT(longestWait, 10 * 60) << "no car waits ten seconds on end";
   EXPECT_EQ(Cars().carCollisions(), 0);
+}
+
+TEST_F(TrafficTown, CarsDriveWithTheirLampsOnAtNightAndOffByDay) {
+  DayNightManager& clock = *DayNightManager::current;
+  clock.speed = 0;
+  const auto lampsOfActiveCars = [&](float hours) {
+    clock.TimeOfDay = hours;
+    Run(2);
+    std::vector<float> glows;
+    for (const auto& car : Cars().cars) {
+      if (!car || !car->activeInHierarchy()) continue;
+      for (const auto* part : car->GetComponentsInChildren<engine::MeshRenderer>())
+        if (part->slot == "headlight" || part->slot == "rearLight") glows.push_back(part->emission);
+    }
+    return glows;
+  };
+  const std::vector<float> night = lampsOfActiveCars(22);
+  ASSERT_FALSE(night.empty()) << "cars near the cat";
+  EXPECT_EQ(night.size() % 4, 0u) << "two headlights and two rear lights a car";
+  for (float glow : night) EXPECT_EQ(glow, 1) << "at 22:00";
+  for (float glow : lampsOfActiveCars(12)) EXPECT_EQ(glow, 0) << "at noon";
 }
 
 }  // namespace
