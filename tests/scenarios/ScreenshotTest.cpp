@@ -69,6 +69,7 @@ void CopyAssetsWithSmallScene(const TempFolder& assets) {
 }
 
 struct ShotCase {
+  friend void PrintTo(const ShotCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   std::vector<std::string> extraArgs;
   int width, height;

@@ -20,6 +20,7 @@ namespace {
 struct Pounce : StateHook {};
 
 struct BadFile {
+  friend void PrintTo(const BadFile& c, std::ostream* os) { *os << c.what; }
   const char* what;
   const char* json;
   const char* message;  // how the error starts, after "animation/Bad.json: "

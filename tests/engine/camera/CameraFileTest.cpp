@@ -67,6 +67,7 @@ TEST_F(CameraFiles, FillsTheOrbitSettingsAndKeepsDefaults) {
 }
 
 struct BadCase {
+  friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   const char* component;
   const char* mentions;

@@ -120,6 +120,7 @@ TEST_F(Rig, WithoutVirtualCamerasTheMainCameraIsLeftAlone) {
 }
 
 struct OrbitCase {
+  friend void PrintTo(const OrbitCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   float heading;  // of the target
   float x, y;     // axis values

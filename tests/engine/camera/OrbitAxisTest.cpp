@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 
 struct AxisCase {
+  friend void PrintTo(const AxisCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   OrbitAxis axis;
   float input;

@@ -98,6 +98,7 @@ Task Forever(int* counter) {
 }
 
 struct EndingCase {
+  friend void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.what; }
   const char* what;
   void (*act)(World&, engine::GameObject&, Runner&, const engine::Coroutine&);
   bool keepsRunning;

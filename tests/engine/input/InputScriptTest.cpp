@@ -63,6 +63,7 @@ TEST(InputScriptParse, ReadsEveryFormWithItsLine) {
 }
 
 struct BadLine {
+  friend void PrintTo(const BadLine& c, std::ostream* os) { *os << c.line; }
   const char* line;
   const char* reason;
 };
@@ -185,6 +186,7 @@ TEST(ScriptedInput, DrivesKeysButtonsAndAxesOverFrames) {
 }
 
 struct TapCase {
+  friend void PrintTo(const TapCase& c, std::ostream* os) { *os << c.what; }
   const char* what;
   bool installHandler;
   const char* error;  // "" if the run goes on

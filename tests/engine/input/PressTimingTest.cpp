@@ -25,6 +25,7 @@ std::ostream& operator<<(std::ostream& out, const Reading& r) {
 
 // One way of pressing something and of reading it back.
 struct Device {
+  friend void PrintTo(const Device& c, std::ostream* os) { *os << c.name; }
   const char* name;
   std::function<void()> setUp;
   std::function<void(bool down)> feed;

@@ -127,6 +127,7 @@ TEST_F(PhysicsTest, JumpImpulseLiftsTheCatAbout1point8AndItLands) {
 }
 
 struct ForceCase {
+  friend void PrintTo(const ForceCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   ForceMode mode;
   glm::vec3 push;

@@ -98,6 +98,7 @@ TEST_F(PhysicsTypes, UnknownConstraintIsRefusedNamingObjectAndField) {
 // Each shape's triangles for the navigation mesh: inside its bounds and wound outwards
 // (for these convex shapes, away from the shape's centre).
 struct TriangleCase {
+  friend void PrintTo(const TriangleCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   std::function<Collider*(GameObject&)> make;
 };

@@ -26,6 +26,7 @@ class QueryTest : public PhysicsTest {
 };
 
 struct RayCase {
+  friend void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   glm::vec3 origin;
   glm::vec3 direction;
@@ -169,6 +170,7 @@ TEST_F(QueryTest, SphereCastNamesThePartOfABodyItMeets) {
 }
 
 struct OverlapCase {
+  friend void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   glm::vec3 center;
   float radius;

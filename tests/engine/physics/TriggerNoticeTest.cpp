@@ -24,6 +24,7 @@ struct Scene {
 };
 
 struct NoticeCase {
+  friend void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   glm::vec3 catStart;
   bool catShapeOnChild;  // the body's collider sits on a child object named "Shell"

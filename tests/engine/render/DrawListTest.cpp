@@ -242,6 +242,7 @@ TEST_F(DrawListFixture, WhatAHouseHidesIsNotDrawnYetStaysInView) {
 }
 
 struct ShadowCase {
+  friend void PrintTo(const ShadowCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   float lift;            // of the model's lowest point above the ground
   bool disableWheels;

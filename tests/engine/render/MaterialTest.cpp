@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 struct ColorCase {
+  friend void PrintTo(const ColorCase& c, std::ostream* os) { *os << c.json; }
   const char* json;
   Color expected;
 };
@@ -29,6 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Notations, MaterialColor,
                                          ColorCase{R"({"color": [0.5, 0.25, 1, 0.5]})", {0.5f, 0.25f, 1, 0.5f}}));
 
 struct BadMaterial {
+  friend void PrintTo(const BadMaterial& c, std::ostream* os) { *os << c.json; }
   const char* json;
   const char* message;
 };

@@ -5,6 +5,9 @@
 #include <tuple>
 
 namespace engine {
+// Found by the parameters' printer next to the type it prints.
+void PrintTo(PrimitiveType type, std::ostream* os) { *os << kPrimitiveNames[static_cast<int>(type)]; }
+
 namespace {
 
 class EachPrimitive : public testing::TestWithParam<std::tuple<PrimitiveType, bool>> {};

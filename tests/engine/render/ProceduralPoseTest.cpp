@@ -89,6 +89,7 @@ struct PoseRig : testing::Test {
 };
 
 struct WalkCase {
+  friend void PrintTo(const WalkCase& c, std::ostream* os) { *os << "walk " << c.walkX << ", " << c.walkY; }
   float walkX, walkY;
   float legSwing;    // degrees
   int signChanges;   // of the front left leg's pitch over four seconds
@@ -169,6 +170,7 @@ TEST_F(PoseRig, ParameterPosesAddToTheState) {
 
 // What each behaviour looks like, sampled once the pose has settled.
 struct LookCase {
+  friend void PrintTo(const LookCase& c, std::ostream* os) { *os << c.state; }
   const char* state;
   float after;  // seconds in the state
   const char* looks;
@@ -232,6 +234,7 @@ TEST_F(TaillessRig, TheOtherPartsStillMove) {
 }
 
 struct BadPose {
+  friend void PrintTo(const BadPose& c, std::ostream* os) { *os << c.json; }
   const char* json;
   const char* message;
 };

@@ -77,6 +77,7 @@ TEST_F(RenderSceneData, EveryComponentReadsItsFields) {
 }
 
 struct BadField {
+  friend void PrintTo(const BadField& c, std::ostream* os) { *os << c.component; }
   const char* component;
   const char* message;
 };

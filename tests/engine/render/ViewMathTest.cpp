@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 struct ViewCase {
+  friend void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.what; }
   const char* what;
   glm::vec3 cameraPosition;
   glm::vec3 cameraEuler;
@@ -54,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ViewCase{"moved camera", {5, 0, 5}, {0, 0, 0}, {4, 0, 15}, true, -1, 0}));
 
 struct BoxCase {
+  friend void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.what; }
   const char* what;
   Bounds box;
   bool inside;

@@ -41,6 +41,7 @@ TEST_F(Pads, NamesExistOnlyWhileAPadIsConnected) {
 }
 
 struct StickCase {
+  friend void PrintTo(const StickCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   glm::vec2 left, right;
   float walkX, walkY, lookX, lookY;

@@ -27,6 +27,7 @@ PauseMenu MakeMenu(Calls& calls, float volume = 0.5f) {
 }
 
 struct KeysCase {
+  friend void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   std::vector<Key> keys;
   bool open;

@@ -14,6 +14,7 @@ namespace adstest {
 namespace {
 
 struct Outcome {
+  friend void PrintTo(const Outcome& c, std::ostream* os) { *os << c.name; }
   const char* name;
   std::function<void(engine::AdsConfig&)> script;
   bool loaded;       // after the first load has answered

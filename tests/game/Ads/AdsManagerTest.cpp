@@ -109,6 +109,7 @@ TEST_F(AdsManagerLife, OneManagerPerRunKeptAcrossSceneLoads) {
 }
 
 struct MoneyButtonCase {
+  friend void PrintTo(const MoneyButtonCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   bool closeEarly;
   bool buttonGoesFirst;  // the button's scene is gone before the reward arrives

@@ -69,6 +69,7 @@ class DayNightWorld : public testing::Test {
 };
 
 struct ClockCase {
+  friend void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   float start;
   float speed;
@@ -103,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(DayNight, Clock, testing::ValuesIn(kClockCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
 struct SunCase {
+  friend void PrintTo(const SunCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   float hour;
   glm::vec3 shinesTowards;
@@ -152,6 +154,7 @@ TEST(DayNightData, AManagerWithoutAPresetIsRefusedNamingFileObjectAndField) {
 // The town's preset at the turns of the day: dark nights without sun, warm dawns and dusks
 // with a low orange sun, and a bright, cool noon like the town's own afternoon light.
 struct TurnOfDay {
+  friend void PrintTo(const TurnOfDay& c, std::ostream* os) { *os << c.name; }
   const char* name;
   float hour;
   float sunMin, sunMax;          // luminance of the sun's colour
@@ -197,6 +200,7 @@ INSTANTIATE_TEST_SUITE_P(DayNight, TownPreset, testing::ValuesIn(kTurns),
                          [](const auto& p) { return std::string(p.param.name); });
 
 struct BadGradient {
+  friend void PrintTo(const BadGradient& c, std::ostream* os) { *os << c.name; }
   const char* name;
   const char* value;
   const char* message;

@@ -224,6 +224,7 @@ TEST_F(Hud, ADisabledHudHearsNothing) {
 
 // The money counter frame by frame through a confirmed reward.
 struct RewardCase {
+  friend void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   int moneyBefore;
   int reward;

@@ -18,6 +18,7 @@ constexpr float kStep = 0.02f;  // one physics step per frame
 const glm::vec3 kCoinAt{2, 0, 3};
 
 struct CoinCase {
+  friend void PrintTo(const CoinCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   const char* tag;      // of the body walking into the coin
   bool shapeOnChild;    // the body's collider sits on a child object

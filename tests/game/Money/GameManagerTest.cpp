@@ -18,6 +18,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 struct MoneyCase {
+  friend void PrintTo(const MoneyCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   std::int32_t saved;
   std::function<void(GameManager&)> play;

@@ -15,6 +15,7 @@ namespace {
 using questtest::Log;
 
 struct NeedCase {
+  friend void PrintTo(const NeedCase& c, std::ostream* os) { *os << c.kind; }
   const char* kind;
   std::function<NeedQuest*(questtest::QuestWorld&, engine::World&)> add;
   engine::Event<>* needMet;

@@ -146,6 +146,7 @@ TEST_F(QuestSequence, ASingleQuestIsOfferedAgainAfterItsCompletion) {
 
 // Where an advance from `from` lands, for the quests' canSetup flags.
 struct AdvanceCase {
+  friend void PrintTo(const AdvanceCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   std::vector<bool> canSetup;
   int from;
