@@ -1,4 +1,4 @@
-// towncat --screenshot and in a window under a virtual X server with software GL: the PNG
+// towncat --screenshot (offscreen) and in a window under a virtual X server, with software GL: the PNG
 // has the size asked for and shows a picture, not one flat colour; runs that draw report
 // the times of their loop.
 #include <gtest/gtest.h>
@@ -52,6 +52,12 @@ std::vector<std::string> VirtualDisplayArgs() {
   return {"-a", "-n", std::to_string(100 + getpid() % 30000)};
 }
 
+// A headless run draws its picture without any display: with none named, the game takes
+// SDL's offscreen driver (Mesa's EGL), so no X server is started or raced for.
+testsupport::ProcessResult RunWithoutDisplay(const std::vector<std::string>& args) {
+  return RunProcess(TOWNCAT_EXE, args, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+}
+
 // The game's assets with a small lit scene in place of the game scene, so the picture
 // does not hang on the state of the town.
 constexpr const char* kScene = R"({"objects": [
@@ -79,17 +85,13 @@ struct ShotCase {
 class Screenshot : public testing::TestWithParam<ShotCase> {};
 
 TEST_P(Screenshot, HasTheSizeAskedForAndShowsThePicture) {
-  const std::string xvfb = FindOnPath("xvfb-run");
-  if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb); no virtual display to draw on";
-
   TempFolder assets, data;
   CopyAssetsWithSmallScene(assets);
   const std::string png = data / GetParam().file;
-  std::vector<std::string> args = VirtualDisplayArgs();
-  args.insert(args.end(), {TOWNCAT_EXE, "--headless", "--seconds", "0.2", "--data-dir", data.path(), "--assets",
-                           assets.path(), "--screenshot", png});
+  std::vector<std::string> args = {"--headless", "--seconds", "0.2", "--data-dir", data.path(), "--assets",
+                                   assets.path(), "--screenshot", png};
   args.insert(args.end(), GetParam().extraArgs.begin(), GetParam().extraArgs.end());
-  const auto run = RunProcess(xvfb, args);
+  const auto run = RunWithoutDisplay(args);
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
   int width = 0, height = 0, channels = 0;
@@ -128,16 +130,23 @@ class DrawingRun : public testing::TestWithParam<LoopCase> {};
 // A run of more than a second of wall time, so the rate (counted after the first second)
 // has iterations to count; it must end by itself, also in a window.
 TEST_P(DrawingRun, EndsByItselfAndReportsItsWholeLoopTimes) {
-  const std::string xvfb = FindOnPath("xvfb-run");
-  if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
   TempFolder assets, data;
   CopyAssetsWithSmallScene(assets);
   const std::string report = data / "report.json";
-  std::vector<std::string> args = VirtualDisplayArgs();
-  args.insert(args.end(), {TOWNCAT_EXE, "--seconds", GetParam().seconds, "--size", "320x180", "--data-dir", data.path(),
-                           "--assets", assets.path(), "--report", report});
-  if (GetParam().headless) args.insert(args.end(), {"--headless", "--screenshot", data / "shot.png"});
-  const auto run = RunProcess(xvfb, args);
+  std::vector<std::string> args = {"--seconds", GetParam().seconds, "--size", "320x180", "--data-dir", data.path(),
+                                   "--assets", assets.path(), "--report", report};
+  testsupport::ProcessResult run;
+  if (GetParam().headless) {
+    args.insert(args.end(), {"--headless", "--screenshot", data / "shot.png"});
+    run = RunWithoutDisplay(args);
+  } else {
+    const std::string xvfb = FindOnPath("xvfb-run");
+    if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
+    std::vector<std::string> inXvfb = VirtualDisplayArgs();
+    inXvfb.push_back(TOWNCAT_EXE);
+    inXvfb.insert(inXvfb.end(), args.begin(), args.end());
+    run = RunProcess(xvfb, inXvfb);
+  }
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const nlohmann::json json = scenario::ReadReport(report);
   ASSERT_TRUE(json.contains("renderMs")) << json.dump(2);
@@ -163,13 +172,9 @@ TEST(DrawingRun, AHeadlessRunWithoutAPictureDrawsNothing) {
 }
 
 TEST(Screenshot, AnUnwritablePathFailsWithAMessage) {
-  const std::string xvfb = FindOnPath("xvfb-run");
-  if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
   TempFolder data;
-  std::vector<std::string> args = VirtualDisplayArgs();
-  args.insert(args.end(), {TOWNCAT_EXE, "--headless", "--seconds", "0.1", "--data-dir", data.path(), "--screenshot",
-                           data / "no/such/folder/shot.png"});
-  const auto run = RunProcess(xvfb, args);
+  const auto run = RunWithoutDisplay(
+      {"--headless", "--seconds", "0.1", "--data-dir", data.path(), "--screenshot", data / "no/such/folder/shot.png"});
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_NE(run.output.find("cannot write the screenshot"), std::string::npos) << run.output;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Runs a program with an argument vector (no shell) and collects what it printed.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,11 @@ struct ProcessResult {
 // extraEnvironment is added to (and overrides) this process's environment.
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
                          const std::map<std::string, std::string>& extraEnvironment = {});
+
+// Runs check in a child process as an unprivileged user (nobody) when we are root, who
+// could read any file anyway, after opening folder to everyone; else runs it here. True
+// when check held. The child's test assertions are not seen: say it in the result.
+bool AsSomeoneElse(const std::string& folder, const std::function<bool()>& check);
 
 // A fresh, empty folder under the system's temporary folder, removed with the object.
 class TempFolder {

@@ -51,6 +51,8 @@ class UserDataService : public engine::IDisposable {
   // Once a frame, with the play time the frame added: saves in the background when asked
   // to, or when kAutosaveSeconds of play have gone by since the last save.
   void AutoSave(float playedSeconds);
+  // Returns once the background saves asked for so far are on disk (or have failed).
+  void WaitForBackgroundSaves() { writer_.Wait(); }
   void Dispose() override;
 
  private:

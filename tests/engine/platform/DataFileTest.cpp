@@ -59,17 +59,18 @@ TEST(DataFile, ReadsAFileUpToTheLimitWhole) {
 }
 
 TEST(DataFile, SaysWhenPermissionIsLacking) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   testsupport::TempFolder folder;
   const std::string path = folder / "locked.json";
   std::ofstream(path) << "{}";
   ::chmod(path.c_str(), 0);
-  try {
-    ReadDataFile(path, engine::DataKind::StoredSettings);
-    FAIL();
-  } catch (const DataFileError& e) {
-    EXPECT_EQ(e.reason, DataFileError::Reason::NotPermitted) << e.what();
-  }
+  EXPECT_TRUE(testsupport::AsSomeoneElse(folder.path(), [&] {
+    try {
+      ReadDataFile(path, engine::DataKind::StoredSettings);
+      return false;
+    } catch (const DataFileError& e) {
+      return e.reason == DataFileError::Reason::NotPermitted;
+    }
+  })) << "read, or refused for another reason than permission";
 }
 
 }  // namespace

@@ -4,12 +4,9 @@
 
 #include <algorithm>
 #include <ctime>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <stdexcept>
 #include <string>
@@ -20,6 +17,7 @@
 #include "game/Services/UserDataPrinting.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/Process.h"
 #include "support/TestDataFolder.h"
 
 namespace {
@@ -152,20 +150,9 @@ TEST_F(UserDataServiceTest, ARunThatNeverLoadedTheFileLeavesItAlone) {
 
 std::vector<unsigned char> SaveOf(const UserData& record);
 
-// The file's bytes once a background save has reached the disk (or the last seen after 10 s).
-std::vector<unsigned char> BytesOnceChanged(const std::string& path, const std::vector<unsigned char>& before) {
-  std::vector<unsigned char> now = ReadFileBytes(path);
-  for (int i = 0; i < 1000 && now == before; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    now = ReadFileBytes(path);
-  }
-  return now;
-}
-
 TEST_F(UserDataServiceTest, AutoSaveWritesWhatWasAskedForAndAfterThirtySecondsOfPlay) {
   UserDataService service;
   service.Initialize([] {});
-  const auto empty = ReadFileBytes(SavePath());
   int writes = 0;
   engine::Connection writer = service.onSaving.Connect(&service, 1, [&] { service.UserData.MoneyAmount = ++writes; });
 
@@ -174,14 +161,14 @@ TEST_F(UserDataServiceTest, AutoSaveWritesWhatWasAskedForAndAfterThirtySecondsOf
   service.RequestSave();
   service.AutoSave(0.02f);
   EXPECT_EQ(writes, 1) << "the record's holders put their values in first";
-  const auto asked = BytesOnceChanged(SavePath(), empty);
+  service.WaitForBackgroundSaves();
   EXPECT_EQ(Load("Not fail").MoneyAmount, 1) << "saved in the background";
 
   service.AutoSave(UserDataService::kAutosaveSeconds - 0.5f);
   EXPECT_EQ(writes, 1) << "the clock starts again at each save";
   service.AutoSave(0.5f);
   EXPECT_EQ(writes, 2);
-  BytesOnceChanged(SavePath(), asked);
+  service.WaitForBackgroundSaves();
   EXPECT_EQ(Load("Not fail").MoneyAmount, 2);
 }
 
@@ -193,10 +180,11 @@ TEST_F(UserDataServiceTest, MoneyBelowZeroIsMendedOnLoad) {
   EXPECT_TRUE(Logged("saved money -250 is below zero; made 0"));
 }
 
-// Every aside name this and the next few seconds would get is taken: the damaged file cannot be kept aside.
-void TakeEveryAsideName(const std::string& path) {
+// Takes every aside name this second and the next would give a damaged file, so that it
+// cannot be kept aside until the returned second.
+std::time_t TakeEveryAsideName(const std::string& path) {
   const std::time_t now = std::time(nullptr);
-  for (std::time_t t = now; t < now + 5; ++t) {
+  for (std::time_t t = now; t < now + 2; ++t) {
     std::tm utc{};
     ::gmtime_r(&t, &utc);
     char stamp[32];
@@ -205,21 +193,7 @@ void TakeEveryAsideName(const std::string& path) {
     WriteFileBytes(base, {});
     for (int n = 1; n < 100; ++n) WriteFileBytes(base + "-" + std::to_string(n), {});
   }
-}
-
-// Runs check as an unprivileged user when we are root, who could read the file anyway.
-// True when check held.
-bool AsSomeoneElse(const std::string& folder, const std::function<bool()>& check) {
-  if (::geteuid() != 0) return check();
-  ::chmod(folder.c_str(), 0777);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
-    ::_exit(check() ? 0 : 1);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return now + 2;
 }
 
 TEST_F(UserDataServiceTest, AFileThatCannotBeReadOrKeptAsideIsNeverWrittenOver) {
@@ -239,9 +213,15 @@ TEST_F(UserDataServiceTest, AFileThatCannotBeReadOrKeptAsideIsNeverWrittenOver) 
 
   {
     SCOPED_TRACE("damaged, no name to keep it under");
-    WriteFileBytes(SavePath(), damaged);
-    TakeEveryAsideName(SavePath());
-    EXPECT_TRUE(startsAfreshAndSavesNothing());
+    // A run that outlasted the names taken says nothing (a name came free): it is run again.
+    bool fresh = false;
+    for (bool inTime = false; !inTime;) {
+      WriteFileBytes(SavePath(), damaged);
+      const std::time_t namesFree = TakeEveryAsideName(SavePath());
+      fresh = startsAfreshAndSavesNothing();
+      inTime = std::time(nullptr) < namesFree;
+    }
+    EXPECT_TRUE(fresh);
     EXPECT_EQ(ReadFileBytes(SavePath()), damaged);
     EXPECT_TRUE(Logged("nor keep the file aside")) << "said in the log and on the console";
     EXPECT_TRUE(Logged("progress not saved: " + SavePath() + " could not be read and is left as it is"));
@@ -252,7 +232,7 @@ TEST_F(UserDataServiceTest, AFileThatCannotBeReadOrKeptAsideIsNeverWrittenOver) 
     WriteFileBytes(SavePath(), good);
     ::chmod(SavePath().c_str(), 0600);
     if (::geteuid() != 0) ::chmod(SavePath().c_str(), 0);
-    EXPECT_TRUE(AsSomeoneElse(testsupport::TestDataFolder(), startsAfreshAndSavesNothing));
+    EXPECT_TRUE(testsupport::AsSomeoneElse(testsupport::TestDataFolder(), startsAfreshAndSavesNothing));
     ::chmod(SavePath().c_str(), 0600);
     EXPECT_EQ(ReadFileBytes(SavePath()), good) << "not damaged: left as it is";
     EXPECT_TRUE(DamagedFiles().empty()) << "and not kept aside as damaged";

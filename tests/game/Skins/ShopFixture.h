@@ -3,11 +3,9 @@
 // installer, its interface, and a log of the shop's three announcements.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -125,14 +123,11 @@ class SkinShop : public testing::Test {
     reader.Initialize([] {});
     return reader.UserData;
   }
-  // Whether the file comes to hold such a record within two seconds (saves are written in
-  // the background).
-  static bool OnDiskSoon(const std::function<bool(const UserData&)>& holds) {
-    for (int i = 0; i < 200; ++i) {
-      if (holds(OnDisk())) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
+  // Whether the file holds such a record once the saves asked for are written (they are
+  // written in the background).
+  bool OnDiskOnceWritten(const std::function<bool(const UserData&)>& holds) {
+    service.WaitForBackgroundSaves();
+    return holds(OnDisk());
   }
 
   engine::Container container;

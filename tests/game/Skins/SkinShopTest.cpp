@@ -104,13 +104,13 @@ TEST_F(SkinShop, APurchaseAndAdvertisementMoneyReachTheFileAtOnce) {
   shop->SwitchToNext();
   shop->UnlockCurrentSkin();
   service.AutoSave(0.0f);  // the end of the frame
-  EXPECT_TRUE(OnDiskSoon([](const UserData& saved) {
+  EXPECT_TRUE(OnDiskOnceWritten([](const UserData& saved) {
     return saved.MoneyAmount == 0 && saved.UnlockedSkins == std::vector<std::string>{"Skin1"};
   })) << "the purchase is on disk before the shop is left";
 
   shop->IncreaseMoney();
   service.AutoSave(0.0f);
-  EXPECT_TRUE(OnDiskSoon([](const UserData& saved) { return saved.MoneyAmount == 25; }));
+  EXPECT_TRUE(OnDiskOnceWritten([](const UserData& saved) { return saved.MoneyAmount == 25; }));
 }
 
 TEST_F(SkinShop, DAndAReleasedInOneFrameSwitchThereAndBack) {
