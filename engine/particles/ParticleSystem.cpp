@@ -97,9 +97,9 @@ void ParticleSystem::Age(Particle& p, float dt, const glm::vec3& gravity) const 
 glm::vec3 ParticleSystem::EmitDirection() const {
   // Uniform over the spherical cap of the cone around the local up axis.
   const float angle = Mathf::Clamp(coneAngle, 0.0f, 180.0f) * Mathf::Deg2Rad;
-  const float cosTheta = 1.0f - Random::value() * (1.0f - std::cos(angle));
+  const float cosTheta = 1.0f - Random::Stream("particles").value() * (1.0f - std::cos(angle));
   const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
-  const float phi = Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+  const float phi = Random::Stream("particles").Range(0.0f, 2.0f * std::numbers::pi_v<float>);
   const glm::vec3 local{sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi)};
   return transform().TransformDirection(local);
 }

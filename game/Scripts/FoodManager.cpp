@@ -13,7 +13,7 @@ void FoodManager::OnEnable() { foodPlaceFreed_ = Food::onFoodPlaceFreed.Connect(
 void FoodManager::OnDisable() { foodPlaceFreed_.Reset(); }
 
 void FoodManager::Stock(engine::Transform* place) {
-  const int pick = engine::Random::Range(0, static_cast<int>(foodTemplates.size()));
+  const int pick = engine::Random::Stream("food").Range(0, static_cast<int>(foodTemplates.size()));
   // Made at the root and then put on the place: a copy made under a parent is not woken.
   engine::GameObject* food = engine::Instantiate(*foodTemplates[static_cast<std::size_t>(pick)]);
   if (place) food->transform().SetParent(place, false);

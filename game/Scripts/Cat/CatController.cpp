@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
+#include "engine/math/Random.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -28,8 +28,8 @@ void CatController::Start() {
   ENGINE_ASSERT(rb, "a cat's object has a Rigidbody");
   animator = GetComponent<engine::Animator>();
   currentHealth = maxHealth;
-  // Each cat its own draws, the same in every run: when it meows moves nothing else.
-  voiceRandom.seed(static_cast<std::uint32_t>(std::hash<std::string>{}(gameObject().name)));
+  // Each cat its own draws, seeded from the run's: when it meows moves nothing else.
+  voiceRandom = &engine::Random::Stream("cat voice " + gameObject().name);
 }
 
 void CatController::ApplyInput(float x, float y, bool isCrouching, bool isJumping, bool isAttacking) {
@@ -66,7 +66,7 @@ void CatController::MaybeMeow() {
   if (!voiceSource || voiceSource->isPlaying()) return;
   // A chance per second of game time, so the same cat meows as often at any frame rate.
   const float chance = 1.0f - std::exp(-std::max(idleVoiceRate, 0.0f) * engine::Time::deltaTime());
-  if (std::uniform_real_distribution<float>(0, 1)(voiceRandom) >= chance) return;
+  if (voiceRandom->value() >= chance) return;
   voiceSource->Play();
   ++idleVoices;
 }

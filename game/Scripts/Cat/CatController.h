@@ -3,7 +3,6 @@
 // inputs each frame through ApplyInput; from them the controller sets the forward speed,
 // turns the cat, keeps it aligned with the ground, starts jumps and attacks and feeds the
 // animator. The physics step carries the body forward at currentSpeed.
-#include <random>
 #include <string>
 
 #include "Scripts/DamagableTarget.h"
@@ -13,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
 
 class CatController : public engine::Component {
@@ -110,6 +110,6 @@ class CatController : public engine::Component {
   bool aimHasTarget = false;  // the crouching aim found a target in its last check
   int revivals = 0;
   int idleVoices = 0;
-  std::minstd_rand voiceRandom;
+  engine::RandomStream* voiceRandom = nullptr;  // set at Start
   double reviveGraceEnds = 0;  // game time
 };

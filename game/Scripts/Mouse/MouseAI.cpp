@@ -16,7 +16,7 @@ void MouseAI::Start() {
 
 void MouseAI::GetTarget() {
   // x and z of a point in a ball: denser towards the middle than a flat disc would be.
-  const glm::vec3 r = engine::Random::insideUnitSphere();
+  const glm::vec3 r = engine::Random::Stream("mice").insideUnitSphere();
   target = {initialPosition.x + kWanderRadius * r.x, initialPosition.y, initialPosition.z + kWanderRadius * r.z};
 }
 

@@ -33,7 +33,7 @@ void CarRoofQuest::SetupQuest() {
   }
   const int count = static_cast<int>(destinationPoints.size());
   while (static_cast<int>(selectedDestinationPoints.size()) < kRoofsToVisit) {
-    const auto& drawn = destinationPoints[static_cast<std::size_t>(engine::Random::Range(0, count))];
+    const auto& drawn = destinationPoints[static_cast<std::size_t>(engine::Random::Stream("quests").Range(0, count))];
     if (!Holds(selectedDestinationPoints, drawn.get())) selectedDestinationPoints.push_back(drawn);
   }
   setUp = true;

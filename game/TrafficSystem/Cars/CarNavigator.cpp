@@ -16,7 +16,7 @@ void CarNavigator::Start() {
 }
 
 Waypoint* CarNavigator::NextNode(Waypoint& from) {
-  if (!from.branches.empty() && engine::Random::Range(0, 2) == 1)
+  if (!from.branches.empty() && engine::Random::Stream("traffic").Range(0, 2) == 1)
     if (Waypoint* branch = from.RandomBranch()) return branch;
   if (Waypoint* next = from.nextWaypoint.get()) return next;
   return &from;

@@ -53,7 +53,7 @@ engine::Task CarSpawner::SpawnCars() {
   cars.assign(static_cast<std::size_t>(carsToSpawn), nullptr);
   for (std::size_t i = 0; i < cars.size(); ++i) {
     const engine::Template& kind =
-        *carTemplates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(carTemplates.size())))];
+        *carTemplates[static_cast<std::size_t>(engine::Random::Stream("traffic").Range(0, static_cast<int>(carTemplates.size())))];
     Waypoint& node = *Spawnpoints[i];
     engine::GameObject* car = engine::Instantiate(kind, node.transform().position(), engine::Quat::Identity());
     car->GetComponent<CarNavigator>()->PlaceAt(node);

@@ -27,7 +27,7 @@ bool PedestrianController::IsCar(const engine::GameObject& root) {
 void PedestrianController::Start() {
   rb = GetComponent<engine::Rigidbody>();
   animator_ = GetComponent<engine::Animator>();
-  walkSpeed = engine::Random::Range(minWalkSpeed, maxWalkSpeed);
+  walkSpeed = engine::Random::Stream("traffic").Range(minWalkSpeed, maxWalkSpeed);
 }
 
 void PedestrianController::FixedUpdate() {

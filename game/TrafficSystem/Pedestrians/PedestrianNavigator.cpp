@@ -10,13 +10,13 @@ void PedestrianNavigator::Awake() { controller = GetComponent<PedestrianControll
 void PedestrianNavigator::Start() {
   if (!controller || !currentWaypoint)
     throw engine::ObjectDataError(gameObject(), "a pedestrian needs a PedestrianController and a currentWaypoint");
-  direction = engine::Mathf::RoundToInt(engine::Random::value());
+  direction = engine::Mathf::RoundToInt(engine::Random::Stream("traffic").value());
   controller->SetDestination(currentWaypoint->GetPosition());
   StartCoroutine(Navigate());
 }
 
 Waypoint* PedestrianNavigator::NextNode(Waypoint& from, std::int32_t& direction) {
-  if (!from.branches.empty() && engine::Random::value() <= from.branchRatio)
+  if (!from.branches.empty() && engine::Random::Stream("traffic").value() <= from.branchRatio)
     if (Waypoint* branch = from.RandomBranch()) return branch;
   Waypoint* ahead = direction == kBackwards ? from.previousWaypoint.get() : from.nextWaypoint.get();
   if (ahead) return ahead;

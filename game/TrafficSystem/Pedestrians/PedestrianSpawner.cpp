@@ -46,9 +46,9 @@ void PedestrianSpawner::SpawnNewPedestrian() {
   std::erase_if(points, [](const engine::Ptr<engine::Collider>& point) { return !point; });
   if (points.empty() || pedestrianTemplates.empty()) return;
   const engine::Collider& point =
-      *points[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(points.size())))];
+      *points[static_cast<std::size_t>(engine::Random::Stream("traffic").Range(0, static_cast<int>(points.size())))];
   const engine::Template& kind = *pedestrianTemplates[static_cast<std::size_t>(
-      engine::Random::Range(0, static_cast<int>(pedestrianTemplates.size())))];
+      engine::Random::Stream("traffic").Range(0, static_cast<int>(pedestrianTemplates.size())))];
   auto* node = point.GetComponent<Waypoint>();
   if (!node) throw engine::ObjectDataError(point.gameObject(), "a spawn point needs a Waypoint");
   engine::GameObject* pedestrian = engine::Instantiate(kind);

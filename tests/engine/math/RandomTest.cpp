@@ -147,5 +147,42 @@ TEST(Random, PointsAreUniformInTheirShapes) {
   EXPECT_LT(glm::length(surfaceMean), 0.02f);
 }
 
+std::vector<int> Rolls(RandomStream& stream, int count) {
+  std::vector<int> rolls;
+  for (int i = 0; i < count; ++i) rolls.push_back(stream.Range(0, 1 << 30));
+  return rolls;
+}
+
+// A system that draws more or fewer numbers leaves every other system's numbers as they were.
+TEST(RandomStreams, DrawsFromOneSystemNeverMoveAnother) {
+  Random::InitState(42);
+  const auto mice = Rolls(Random::Stream("mice"), 32);
+  Random::InitState(42);
+  Rolls(Random::Stream("traffic"), 5);
+  Random::value();
+  EXPECT_EQ(Rolls(Random::Stream("mice"), 32), mice) << "traffic and the unnamed stream drew first";
+  EXPECT_NE(Rolls(Random::Stream("traffic"), 32), Rolls(Random::Stream("mice"), 32)) << "each name its own numbers";
+}
+
+TEST(RandomStreams, TheRunsSeedRestartsEveryStream) {
+  Random::InitState(42);
+  const auto first = Rolls(Random::Stream("mice"), 32);
+  Rolls(Random::Stream("mice"), 7);
+  Random::InitState(42);
+  EXPECT_EQ(Rolls(Random::Stream("mice"), 32), first) << "a stream handed out before the seed was set";
+  Random::InitState(43);
+  EXPECT_NE(Rolls(Random::Stream("mice"), 32), first);
+}
+
+// The unnamed stream is the run's seed's own sequence, as before streams had names (the
+// town generator's output depends on it).
+TEST(RandomStreams, TheUnnamedStreamIsTheSeedsOwnSequence) {
+  Random::InitState(1234);
+  std::vector<int> unnamed;
+  for (int i = 0; i < 16; ++i) unnamed.push_back(Random::Range(0, 1 << 30));
+  RandomStream plain(1234);
+  EXPECT_EQ(Rolls(plain, 16), unnamed);
+}
+
 }  // namespace
 }  // namespace engine
