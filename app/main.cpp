@@ -35,9 +35,11 @@ constexpr const char* kUsage =
     "               [--report FILE] [--assets DIR] [--input FILE] [--screenshot FILE.png|.jpg] [--size WxH]\n"
     "               [--floor-shading]   (the scene in one flat colour, no interface: a speed floor)\n"
     "               [--record-sound FILE.wav]   (what the run played, as a 16-bit stereo WAV)\n"
+    "               [--hang-limit SECONDS]   (a run whose game time stands still that long is stopped, saying where)\n"
     "exit status: 0 the run ended normally; 1 the game could not be shown, or its screenshot or report\n"
     "             not written; 2 bad arguments, scene data or input script, or a data folder that cannot be\n"
-    "             used; 3 the last save failed, so the progress since the last good save was not kept";
+    "             used; 3 the last save failed, so the progress since the last good save was not kept;\n"
+    "             124 stopped by --hang-limit";
 
 // The game ran, but what was played since the last good save is not on disk.
 constexpr int kProgressNotKept = 3;
@@ -115,6 +117,8 @@ Arguments Parse(int argc, char** argv) {
       ParseSize(flag, value(), args.run);
     } else if (flag == "--record-sound") {
       args.run.soundRecording = value();
+    } else if (flag == "--hang-limit") {
+      args.run.hangLimit = ParseNumber(flag, value(), 0.1, 1e6);
     } else if (flag == "--floor-shading") {
       args.run.floorShading = true;
     } else if (flag == "--help" || flag == "-h") {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <csignal>
 
+#include "engine/app/HangGuard.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SoundSettings.h"
 #include "engine/core/World.h"
@@ -56,7 +57,10 @@ const char* SignalName(int signal) {
 }
 }  // namespace
 
-Application::Application(RunOptions options) : options_(std::move(options)) { g_current = this; }
+Application::Application(RunOptions options) : options_(std::move(options)) {
+  if (options_.hangLimit > 0) hangGuard_ = std::make_unique<HangGuard>(options_.hangLimit);
+  g_current = this;
+}
 
 Application::~Application() {
   Shutdown();
@@ -149,6 +153,7 @@ void Application::StepFrame(float dt) {
   stats_.frameMs.AddMs(std::chrono::duration<double, std::milli>(end - begin).count());
   ++stats_.frames;
   stats_.gameTime = world_->clock().time;
+  if (hangGuard_) hangGuard_->FrameDone(scenes_->activeSceneName(), stats_.gameTime);
 }
 
 bool Application::TimeIsUp() const {

@@ -21,6 +21,7 @@ class DataFolderLock;
 class Display;
 class PauseMenu;
 class SceneManager;
+class HangGuard;
 class World;
 
 // A run option that cannot be used (a --scene that is not one of the asset folder's scenes).
@@ -45,6 +46,7 @@ struct RunOptions {
   int screenshotHeight = 720;
   std::string soundRecording;  // the mixed output goes to this WAV file at the end
   bool floorShading = false;  // draw the scene flat and without interface (bench/render-fps's content floor)
+  double hangLimit = 0;  // wall-clock seconds without game time passing after which the run is stopped (HangGuard); 0 = none
 };
 
 struct RunStats {
@@ -103,6 +105,7 @@ class Application {
   bool QuitRequested();
 
   RunOptions options_;
+  std::unique_ptr<HangGuard> hangGuard_;  // first: it watches the whole run
   std::unique_ptr<DataFolderLock> folderLock_;  // held for the whole run
   std::unique_ptr<Assets> assets_;
   std::unique_ptr<World> world_;

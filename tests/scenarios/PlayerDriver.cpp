@@ -53,6 +53,7 @@ PlayerDriver::PlayerDriver(const UserData& start, const nlohmann::json& settings
   options.seeded = true;
   options.dataDir = testsupport::TestDataFolder();
   options.screenshot = screenshot;
+  options.hangLimit = 30;  // a game stuck in a frame ends the test in seconds, saying where
   app_ = std::make_unique<engine::Application>(options);
   app_->Start();
   app_->Frame();  // start-up loads the record, then "Game"

@@ -7,13 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
-
-#include <unistd.h>
 
 #pragma GCC diagnostic push
 #ifndef __clang__
@@ -33,24 +30,10 @@
 
 namespace {
 
+using testsupport::FindOnPath;
 using testsupport::RunProcess;
+using testsupport::VirtualDisplayArgs;
 using testsupport::TempFolder;
-
-std::string FindOnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::istringstream dirs(path ? path : "");
-  for (std::string dir; std::getline(dirs, dir, ':');) {
-    const std::filesystem::path candidate = std::filesystem::path(dir) / program;
-    if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) return candidate.string();
-  }
-  return {};
-}
-
-// xvfb-run's first free display, searched from a number of this process's own: tests that
-// start virtual servers side by side would otherwise race for the same one.
-std::vector<std::string> VirtualDisplayArgs() {
-  return {"-a", "-n", std::to_string(100 + getpid() % 30000)};
-}
 
 // A headless run draws its picture without any display: with none named, the game takes
 // SDL's offscreen driver (Mesa's EGL), so no X server is started or raced for.

@@ -1,8 +1,14 @@
 #include "support/Process.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <poll.h>
+#include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,7 +19,7 @@ extern char** environ;
 namespace testsupport {
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::map<std::string, std::string>& extraEnvironment) {
+                         const std::map<std::string, std::string>& extraEnvironment, double killAfterSeconds) {
   std::map<std::string, std::string> environment;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
@@ -45,15 +51,47 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   }
   close(pipeFds[1]);
   ProcessResult result;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(killAfterSeconds);
   char buffer[4096];
-  ssize_t n;
-  while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) result.output.append(buffer, static_cast<std::size_t>(n));
+  for (;;) {
+    int wait = -1;
+    if (killAfterSeconds > 0 && !result.killed) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      wait = static_cast<int>(std::max<long long>(0, left.count()));
+    }
+    pollfd readable{pipeFds[0], POLLIN, 0};
+    const int ready = ::poll(&readable, 1, wait);
+    if (ready == 0) {
+      ::kill(pid, SIGKILL);
+      result.killed = true;
+      continue;
+    }
+    if (ready < 0 && errno == EINTR) continue;
+    const ssize_t n = ready < 0 ? -1 : read(pipeFds[0], buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    result.output.append(buffer, static_cast<std::size_t>(n));
+  }
   close(pipeFds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
 }
+
+std::string FindOnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::istringstream dirs(path ? path : "");
+  for (std::string dir; std::getline(dirs, dir, ':');) {
+    const std::filesystem::path candidate = std::filesystem::path(dir) / program;
+    if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) return candidate.string();
+  }
+  return {};
+}
+
+// xvfb-run's first free display, searched from a number of this process's own: tests that
+// start virtual servers side by side would otherwise race for the same one.
+std::vector<std::string> VirtualDisplayArgs() { return {"-a", "-n", std::to_string(100 + getpid() % 30000)}; }
 
 bool AsSomeoneElse(const std::string& folder, const std::function<bool()>& check) {
   if (::geteuid() != 0) return check();
