@@ -129,5 +129,5 @@ Waypoint* CarSpawner::NodeToBringACarTo(const CarSight& sight) const {
   }
   const std::vector<Waypoint*>& pick = towards.empty() ? away : towards;
   if (pick.empty()) return nullptr;
-  return pick[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pick.size())))];
+  return pick[static_cast<std::size_t>(engine::Random::Stream("traffic").Range(0, static_cast<int>(pick.size())))];
 }
