@@ -49,6 +49,15 @@ class QuestSequence : public questtest::QuestWorld {
     quest.goalMet = false;
   }
 
+  // The saves the service makes at the end of a frame in which no play time went by: the
+  // ones asked for.
+  int SavesAskedFor() {
+    int saves = 0;
+    engine::Connection counted = service.onSaving.Connect(this, 0, [&] { ++saves; });
+    service.AutoSave(0);
+    return saves;
+  }
+
   UserDataService service;
   std::vector<ScriptedQuest*> quests;
   QuestManager* manager = nullptr;
@@ -85,6 +94,7 @@ TEST_F(QuestSequence, SettingUpTwiceSetsUpOnceAndSavesTheIndex) {
   manager->SetupCurrentQuest();
   EXPECT_EQ(log, (Log{"offer B", "setup B", "active B"}));
   EXPECT_EQ(service.UserData.CurrentQuest, 1);
+  EXPECT_EQ(SavesAskedFor(), 1) << "a quest just taken is on disk at the end of the frame, not 30 s later";
 }
 
 TEST_F(QuestSequence, AQuestThatRefusesToSetUpIsNeitherActivatedNorSaved) {
@@ -94,6 +104,7 @@ TEST_F(QuestSequence, AQuestThatRefusesToSetUpIsNeitherActivatedNorSaved) {
   manager->SetupCurrentQuest();
   EXPECT_EQ(log, (Log{"offer B"}));
   EXPECT_EQ(service.UserData.CurrentQuest, 0);
+  EXPECT_EQ(SavesAskedFor(), 0);
 }
 
 TEST_F(QuestSequence, ASavedQuestThatMayNotBeSetUpIsSetUpWhenOffered) {

@@ -68,6 +68,8 @@ const RuleCase kRules[] = {
      1, 100, {}, 0, {0, 1}, {100}, 0},
     {"ASavedSkinOutsideTheSkinsShowsTheFirstAndStaysUntilChosen", Saved(100, 7), [](SkinSelectionManager&) {}, 0, 100, {}, 7,
      {0}, {100}, 0},
+    {"ASavedSkinOneBeyondTheLastShowsTheFirst", Saved(100, 4), [](SkinSelectionManager&) {}, 0, 100, {}, 4, {0}, {100},
+     0},
     {"ChoosingAfterAStaleSkinReplacesIt", Saved(100, -2), [](SkinSelectionManager& s) { s.SelectCurrentSkin(); }, 0, 100,
      {}, 0, {0, 0}, {100}, 0},
 };
