@@ -40,18 +40,19 @@ TEST(LifeAndDeath, ARevivedCatStaysAliveAndWalks) {
 }
 
 // To the kerb south of the spawn point, and out into the road at 12.15 s just in front of a
-// car coming from the east, too close for it to stop (a car stops for a cat it sees in time);
-// revived at 16 s, the cat lies against the standing car's bumper and must turn to get away.
+// car coming from the east (the traffic's own random numbers under seed 2), too close for it
+// to stop (a car stops for a cat it sees in time); revived at 16 s, the cat lies against the
+// standing car's bumper and must turn to get away.
 TEST(LifeAndDeath, ACatRevivedInTheRoadGetsUpAndAwayFromTheCar) {
   const std::string intoTheRoad =
       "1 key down D\n2 key up D\n2.1 key down W\n4.2 key up W\n12.15 key down W\n12.65 key up W\n"
       "16 tap HUD/DeathPanel/Revive\n";
   const std::string away = "17 key down A\n18 key up A\n18.1 key down W\n20 key up W\n";
-  const auto runOver = scenario::PlayFrom(UserData{}, {14, intoTheRoad, {}, 1});
+  const auto runOver = scenario::PlayFrom(UserData{}, {14, intoTheRoad, {}, 2});
   ASSERT_TRUE(runOver.is_object());
   EXPECT_EQ(runOver["hud"]["deathReason"], "Died in car accident");
 
-  const auto report = scenario::PlayFrom(UserData{}, {30, intoTheRoad + away, {}, 1});
+  const auto report = scenario::PlayFrom(UserData{}, {30, intoTheRoad + away, {}, 2});
   ASSERT_TRUE(report.is_object());
   EXPECT_EQ(report["player"]["alive"], true) << "turning against the bumper and walking off is safe";
   EXPECT_EQ(report["hud"]["deathPanel"], false);
