@@ -14,9 +14,9 @@ nlohmann::json TrafficJson(engine::World& world) {
   const auto* pedestrianSpawner = world.FindObjectOfType<PedestrianSpawner>();
   const auto* carSpawner = world.FindObjectOfType<CarSpawner>();
   if (!pedestrianSpawner && !carSpawner) return nullptr;
-  int living = 0;
+  int living = 0, lying = 0;
   for (const PedestrianController* pedestrian : world.FindObjectsOfType<PedestrianController>(true))
-    living += pedestrian->isAlive;
+    (pedestrian->isAlive ? living : lying) += 1;
   int active = 0, moving = 0, lit = 0;
   if (carSpawner)
     for (const auto& car : carSpawner->cars) {
@@ -29,6 +29,7 @@ nlohmann::json TrafficJson(engine::World& world) {
     }
   return {{"pedestrians", living},
           {"knockedDown", pedestrianSpawner ? pedestrianSpawner->knockedDown() : 0},
+          {"lying", lying},
           {"carsActive", active},
           {"carsMoving", moving},
           {"carsLit", lit},

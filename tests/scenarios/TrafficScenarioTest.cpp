@@ -1,6 +1,6 @@
 // The street traffic of the real town, as the report shows it after a run headless with the
 // cat sitting at its spawn point: the crowd the spawner made is all still there (those
-// knocked down lie until the cat goes away), no car has hit a building or another car, and
+// knocked down get up after a while), no car has hit a building or another car, and
 // cars keep driving past the cat however long it sits.
 #include <gtest/gtest.h>
 
@@ -26,10 +26,11 @@ TEST(TrafficScenario, AMinuteWithTheCatStillKeepsTheCrowdAndTheCarsOffTheBuildin
   const auto json = scenario::ReadReport(report);
   ASSERT_TRUE(json.contains("traffic")) << json.dump();
   const auto& traffic = json["traffic"];
-  for (const char* field : {"pedestrians", "knockedDown", "carsActive", "carsMoving", "carCollisions"})
+  for (const char* field : {"pedestrians", "knockedDown", "lying", "carsActive", "carsMoving", "carCollisions"})
     EXPECT_TRUE(traffic[field].is_number_integer()) << field;
   const int made = 30;  // the spawner's number in the town
-  EXPECT_EQ(traffic["pedestrians"].get<int>() + traffic["knockedDown"].get<int>(), made);
+  EXPECT_EQ(traffic["pedestrians"].get<int>() + traffic["lying"].get<int>(), made);
+  EXPECT_LE(traffic["lying"].get<int>(), traffic["knockedDown"].get<int>());
   EXPECT_GT(traffic["pedestrians"].get<int>(), made / 2);
   EXPECT_LE(traffic["carsMoving"].get<int>(), traffic["carsActive"].get<int>());
   EXPECT_EQ(traffic["carCollisions"], 0);

@@ -64,11 +64,16 @@ void PedestrianController::OnTriggerEnter(engine::Collider& other) { HitBy(other
 
 void PedestrianController::HitBy(const engine::GameObject& root) {
   if (!IsCar(root)) return;
-  if (isAlive) onKnockedDown.Raise(this);
+  if (isAlive) {
+    onKnockedDown.Raise(this);
+    wasKinematic_ = rb && rb->isKinematic();
+  }
   isAlive = false;
   SetWalking(false);
   if (animator_) animator_->SetTrigger("Death");
-  StartCoroutine(KnockDown());
+  // One fall at a time: an earlier one's getting up would cut this one short.
+  StopCoroutine(knockDown_);
+  knockDown_ = StartCoroutine(KnockDown());
 }
 
 engine::Task PedestrianController::KnockDown() {
@@ -80,8 +85,16 @@ engine::Task PedestrianController::KnockDown() {
     t += engine::Time::deltaTime();
     co_await engine::NextFrame();
   }
-  if (auto* capsule = GetComponent<engine::CapsuleCollider>()) capsule->SetEnabled(false);
+  auto* capsule = GetComponent<engine::CapsuleCollider>();
+  if (capsule) capsule->SetEnabled(false);
   rb->SetIsKinematic(true);
+
+  co_await engine::WaitForSeconds(kLieTime);
+  if (animator_) animator_->SetTrigger("GetUp");
+  co_await engine::WaitForSeconds(kGetUpDuration);
+  rb->SetIsKinematic(wasKinematic_);
+  if (capsule) capsule->SetEnabled(true);
+  isAlive = true;
 }
 
 // Out of sight, a pedestrian stands still: nobody sees it walk, and the physics step is spared.

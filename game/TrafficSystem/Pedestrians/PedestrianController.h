@@ -6,7 +6,9 @@
 // whether the pedestrian's capsule is solid or, as in the town, a trigger on a kinematic body
 // (so that people neither shove the cat nor get stuck on each other):
 // it stops walking, falls (animation trigger "Death"), is turned upright on the spot after
-// 1.5 s and then lies without collision on a kinematic body until it is replaced.
+// 1.5 s and then lies without collision on a kinematic body; kLieTime later it gets up
+// (trigger "GetUp"), has its collision and body back as they were, and walks on. A further
+// knock-down starts the fall over.
 // Seen by no camera, the walking and the route choice pause (see OnBecameInvisible).
 #include <glm/vec3.hpp>
 
@@ -30,6 +32,8 @@ class PedestrianController : public engine::Component {
 
   static constexpr float kKnockDownDelay = 1.5f;
   static constexpr float kStandUpDuration = 0.5f;
+  static constexpr float kLieTime = 6;        // seconds lying without collision
+  static constexpr float kGetUpDuration = 0.8f;  // the getting-up animation
 
   bool reachedDestination = false;
   float stopDistance = 1;
@@ -59,4 +63,6 @@ class PedestrianController : public engine::Component {
 
   engine::Ptr<engine::Animator> animator_;
   bool walking_ = false;
+  engine::Coroutine knockDown_;
+  bool wasKinematic_ = false;  // before the first knock-down of a fall
 };

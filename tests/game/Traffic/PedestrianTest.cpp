@@ -1,6 +1,7 @@
 // Pedestrians: walking to a destination, being knocked down by cars, and being replaced
 // once the player is far away.
 #include <ostream>
+#include <string>
 
 #include "TrafficSystem/Pedestrians/PedestrianSpawner.h"
 #include "TrafficWorld.h"
@@ -110,6 +111,37 @@ INSTANTIATE_TEST_SUITE_P(Tags, PedestrianKnockDown,
                                          KnockCase{"TrafficCarIntoASolidPedestrian", "TrafficAI", true, true},
                                          KnockCase{"UntaggedIntoASolidPedestrian", "", false, true}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+class PedestrianGettingUp : public TrafficWorld, public testing::WithParamInterface<bool> {};
+
+TEST_P(PedestrianGettingUp, GetsUpAfterAWhileAndWalksOn) {
+  const bool solid = GetParam();
+  PedestrianController* walker = Pedestrian({0, 0, 0}, nullptr, solid);
+  Step(5);
+  walker->SetDestination({-20, 0, 0});
+  TrafficAI* car = Car("Car", {0, 0, -4});
+  car->SetEnabled(false);  // pushed, not driven
+  Step(20);
+  car->GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 6});
+  for (int i = 0; i < 100 && walker->isAlive; ++i) Step();
+  ASSERT_FALSE(walker->isAlive);
+  const float down =
+      PedestrianController::kKnockDownDelay + PedestrianController::kStandUpDuration + PedestrianController::kLieTime;
+  Seconds(down - 0.3f);
+  const glm::vec3 lying = walker->transform().position();
+  EXPECT_FALSE(walker->isAlive) << "still lying";
+  Seconds(0.3f + PedestrianController::kGetUpDuration + 0.2f);
+  EXPECT_TRUE(walker->isAlive) << "up again";
+  EXPECT_TRUE(walker->GetComponent<engine::CapsuleCollider>()->enabled());
+  EXPECT_EQ(walker->rb->isKinematic(), !solid) << "its body as it was";
+  auto* animator = walker->GetComponent<engine::Animator>();
+  EXPECT_FALSE(animator->IsInState("Death"));
+  Seconds(2);
+  EXPECT_LT(walker->transform().position().x, lying.x - 1.0f) << "walks on to where it was going";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, PedestrianGettingUp, testing::Values(false, true),
+                         [](const auto& p) { return std::string(p.param ? "Solid" : "KinematicTrigger"); });
 
 struct ReplaceCase {
   const char* name;

@@ -26,10 +26,14 @@ namespace traffictest {
 inline constexpr float kDt = 0.02f;  // one physics step a frame
 
 inline constexpr const char* kPedestrianAnimator = R"({
-  "parameters": [{"name": "Speed", "type": "float"}, {"name": "Death", "type": "trigger"}],
+  "parameters": [{"name": "Speed", "type": "float"}, {"name": "Death", "type": "trigger"},
+                 {"name": "GetUp", "type": "trigger"}],
   "defaultState": "Idle",
-  "states": [{"name": "Idle", "length": 1, "loop": true}, {"name": "Death", "length": 0.5}],
-  "transitions": [{"from": "AnyState", "to": "Death", "conditions": [{"parameter": "Death"}]}]
+  "states": [{"name": "Idle", "length": 1, "loop": true}, {"name": "Death", "length": 0.5},
+             {"name": "GetUp", "length": 0.8}],
+  "transitions": [{"from": "AnyState", "to": "Death", "conditions": [{"parameter": "Death"}]},
+                  {"from": "Death", "to": "GetUp", "conditions": [{"parameter": "GetUp"}]},
+                  {"from": "GetUp", "to": "Idle", "exitTime": 1}]
 })";
 
 // A 1100 kg car facing `yaw`, tagged as the town's traffic cars are; its driver has no target.
