@@ -149,6 +149,14 @@ TEST_F(Loopback, StartingStoppingAndPausingDoNotClick) {
   out = Record(0.3f);
   EXPECT_LT(LargestStep(out), level / 8) << "pause and resume";
 
+  world.clock().suspended = true;  // a full-screen advertisement
+  EXPECT_TRUE(Record(0.3f).empty()) << "nothing mixed while the game is covered";
+  EXPECT_TRUE(AudioDevice::Instance().paused());
+  world.clock().suspended = false;
+  out = Record(0.3f);
+  EXPECT_FALSE(AudioDevice::Instance().paused());
+  EXPECT_LT(LargestStep(out), level / 8) << "back from the advertisement";
+
   source->Stop();
   out = Record(0.2f);
   EXPECT_LT(LargestStep(out), level / 8) << "stop";
