@@ -33,13 +33,30 @@ namespace {
 constexpr const char* kUsage =
     "usage: towncat [--headless] [--seconds N] [--seed S] [--dt D] [--data-dir DIR] [--scene NAME]\n"
     "               [--report FILE] [--assets DIR] [--input FILE] [--screenshot FILE.png|.jpg] [--size WxH]\n"
-    "               [--floor-shading]   (the scene in one flat colour, no interface: a speed floor)\n"
-    "               [--record-sound FILE.wav]   (what the run played, as a 16-bit stereo WAV)\n"
-    "               [--hang-limit SECONDS]   (a run whose game time stands still that long is stopped, saying where)\n"
+    "               [--floor-shading] [--record-sound FILE.wav] [--hang-limit SECONDS] [--version] [--help]";
+
+constexpr const char* kFlags =
+    "  --headless             run without a window; sound is mixed silently\n"
+    "  --seconds N            run N seconds of game time, then quit the normal way (progress is saved)\n"
+    "  --seed S               seed of the game's random generator\n"
+    "  --dt D                 frame time of a headless run in seconds (default 1/60)\n"
+    "  --data-dir DIR         keep everything of this run in DIR: save, settings, cache, log (default\n"
+    "                         $TOWNCAT_DATA_DIR, else $XDG_DATA_HOME/towncat, else ~/.local/share/towncat)\n"
+    "  --scene NAME           go on to scene NAME (one of the asset folder's scenes) after start-up\n"
+    "  --report FILE          write a JSON summary of the run at exit\n"
+    "  --assets DIR           the asset folder (default $TOWNCAT_ASSETS_DIR, else the source tree's)\n"
+    "  --input FILE           play scripted input, one event a line\n"
+    "  --screenshot FILE      save the last frame as PNG (.png) or JPEG (.jpg, .jpeg); also headless\n"
+    "  --size WxH             the screenshot's and a fresh window's size (default 1280x720)\n"
+    "  --floor-shading        the scene in one flat colour, no interface: a speed floor\n"
+    "  --record-sound FILE    what the run played, as a 16-bit stereo WAV\n"
+    "  --hang-limit SECONDS   stop a run whose game time stands still that long, saying where\n"
+    "  --version              print the version and exit\n"
+    "  --help                 print this help and exit (also -h)\n"
     "exit status: 0 the run ended normally; 1 the game could not be shown, or its screenshot or report\n"
-    "             not written; 2 bad arguments, scene data or input script, or a data folder that cannot be\n"
-    "             used; 3 the last save failed, so the progress since the last good save was not kept;\n"
-    "             124 stopped by --hang-limit";
+    "  not written; 2 bad arguments, scene data or input script, a data folder that cannot be used, or a\n"
+    "  display that cannot be opened; 3 the last save failed, so the progress since the last good save\n"
+    "  was not kept; 124 stopped by --hang-limit";
 
 // The game ran, but what was played since the last good save is not on disk.
 constexpr int kProgressNotKept = 3;
@@ -122,7 +139,10 @@ Arguments Parse(int argc, char** argv) {
     } else if (flag == "--floor-shading") {
       args.run.floorShading = true;
     } else if (flag == "--help" || flag == "-h") {
-      std::puts(kUsage);
+      std::printf("%s\n%s\n", kUsage, kFlags);
+      std::exit(0);
+    } else if (flag == "--version") {
+      std::puts("towncat " TOWNCAT_VERSION);
       std::exit(0);
     } else {
       throw ArgumentError{"unknown argument " + engine::Quoted(flag)};
@@ -154,7 +174,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!args.run.headless && !engine::Window::DisplayAvailable()) {
-    std::fprintf(stderr, "towncat: no display found; run without a window: scripts/play --headless --seconds 60\n");
+    std::fprintf(stderr, "towncat: no display found; run without a window: towncat --headless --seconds 60\n");
     return 2;
   }
 
@@ -188,6 +208,9 @@ int main(int argc, char** argv) {
     return 2;
   } catch (const engine::InputScriptError& e) {
     std::fprintf(stderr, "towncat: bad input script: %s\n", e.what());
+    return 2;
+  } catch (const engine::DisplayUnavailable& e) {
+    std::fprintf(stderr, "towncat: %s; run without a window: towncat --headless --seconds 60\n", e.what());
     return 2;
   } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "towncat: cannot show the game: %s\n", e.what());

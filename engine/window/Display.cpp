@@ -76,7 +76,7 @@ struct Display::Gpu {
 };
 
 Display::Display(World& world, const DisplayOptions& options, PauseMenu& menu) : world_(world), menu_(menu) {
-  Window::PreferOffscreenWithoutDisplay();
+  Window::ChooseVideoDriver(options.visible);
   WindowOptions windowOptions;
   windowOptions.width = options.width;
   windowOptions.height = options.height;

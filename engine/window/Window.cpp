@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Quoted.h"
 #include "engine/platform/Settings.h"
 
 namespace engine {
@@ -21,6 +22,13 @@ constexpr int kMaximumSize = 16384;
 [[noreturn]] void Fail(const std::string& what) {
   const std::string message = what + ": " + SDL_GetError();
   throw std::runtime_error(message);
+}
+
+[[noreturn]] void FailWithoutDisplay(const std::string& why) {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const std::string display = wayland && *wayland ? std::string(wayland) : x ? std::string(x) : std::string();
+  throw DisplayUnavailable("cannot open the display " + Quoted(display) + " (" + why + ")");
 }
 
 // SDL video and the GL driver stay up from the first window to the end of the process:
@@ -39,8 +47,13 @@ bool Window::DisplayAvailable() {
   return (x && *x) || (wayland && *wayland);
 }
 
-void Window::PreferOffscreenWithoutDisplay() {
-  if (!DisplayAvailable()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+void Window::ChooseVideoDriver(bool visible) {
+  if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen) return;
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (!DisplayAvailable())
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  else if (visible && !(wayland && *wayland))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 }
 
 Window::Window(const WindowOptions& options)
@@ -51,7 +64,15 @@ Window::Window(const WindowOptions& options)
     fullscreen_ = Settings::GetInt(kFullscreenKey, 0) != 0;
   }
   KeepGlDriverLoaded();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start SDL video");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (options_.visible) FailWithoutDisplay(SDL_GetError());
+    Fail("cannot start SDL video");
+  }
+  // SDL falls back to drawing off-screen when no display opens: nobody would see the game.
+  if (const std::string driver = SDL_GetCurrentVideoDriver(); options_.visible && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    FailWithoutDisplay("only SDL's " + driver + " video driver could start");
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

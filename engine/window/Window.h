@@ -6,6 +6,7 @@
 // or hidden, until it has the focus again.
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -14,6 +15,12 @@ union SDL_Event;
 struct SDL_Window;
 
 namespace engine {
+
+// A window the player is to see, but no display to show it on (DISPLAY names one that
+// cannot be opened): the game stops instead of running where nobody sees it.
+struct DisplayUnavailable : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 struct WindowOptions {
   std::string title = "Town Cat";
@@ -25,13 +32,18 @@ struct WindowOptions {
 
 class Window {
  public:
-  explicit Window(const WindowOptions& options);  // throws std::runtime_error
+  // Throws DisplayUnavailable when a visible window has no display, std::runtime_error
+  // when the window or its context cannot be made.
+  explicit Window(const WindowOptions& options);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Without a display, SDL's offscreen driver (Mesa EGL) still gives a GL context.
-  static void PreferOffscreenWithoutDisplay();
+  // Without a display, SDL's offscreen driver (Mesa EGL) still gives a GL context for a
+  // hidden window. A visible one on X alone is made by the X driver only, so that a
+  // display that cannot be opened fails in one line instead of trying the others.
+  // SDL_VIDEODRIVER, when set, is left to choose.
+  static void ChooseVideoDriver(bool visible);
   static bool DisplayAvailable();
 
   // Takes care of closing, resizing and F11, then hands every event to handler.

@@ -214,11 +214,47 @@ INSTANTIATE_TEST_SUITE_P(Names, UnknownSceneFlag,
                                          SceneFlagCase{"ControlBytes", "\x1b]0;x\x07", "'\\x1b]0;x\\x07'"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST(Startup, WithoutDisplayTellsHowToRunHeadless) {
+struct NoDisplayCase {
+  const char* name;
+  std::map<std::string, std::string> environment;
+};
+void PrintTo(const NoDisplayCase& c, std::ostream* os) { *os << c.name; }
+
+class WithoutDisplay : public testing::TestWithParam<NoDisplayCase> {};
+
+// A window nobody can see is not run: SDL would otherwise fall back to drawing off-screen.
+TEST_P(WithoutDisplay, StopsInOneLineTellingHowToRunHeadless) {
   TempFolder data;
-  auto run = RunProcess(TOWNCAT_EXE, {"--data-dir", data.path()}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.output.find("scripts/play --headless"), std::string::npos) << "a command that is there: " << run.output;
+  auto run = RunProcess("/usr/bin/timeout", {"20", TOWNCAT_EXE, "--seconds", "1", "--data-dir", data.path()},
+                        GetParam().environment);
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  EXPECT_EQ(Count(run.output, "\n"), 1) << run.output;
+  EXPECT_NE(run.output.find("run without a window: towncat --headless"), std::string::npos) << run.output;
+  EXPECT_FALSE(std::filesystem::exists(data / "Data.ws")) << "no game ran";
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, WithoutDisplay,
+                         testing::Values(NoDisplayCase{"NoneNamed", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}},
+                                         NoDisplayCase{"CannotBeOpened", {{"DISPLAY", ":999"}, {"WAYLAND_DISPLAY", ""}}}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(CommandLine, VersionIsTheBuildsOwn) {
+  auto run = RunProcess(TOWNCAT_EXE, {"--version"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output, "towncat " TOWNCAT_VERSION "\n");
+}
+
+// Every flag of the synopsis has a line of its own saying what it does.
+TEST(CommandLine, HelpExplainsEveryFlag) {
+  auto run = RunProcess(TOWNCAT_EXE, {"--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  const std::string synopsis = run.output.substr(0, run.output.find("\n  --"));
+  int flags = 0;
+  for (auto at = synopsis.find("[--"); at != std::string::npos; at = synopsis.find("[--", at + 1), ++flags) {
+    const std::string flag = synopsis.substr(at + 1, synopsis.find_first_of(" ]", at) - at - 1);
+    EXPECT_NE(run.output.find("\n  " + flag + " "), std::string::npos) << flag << " has no line in:\n" << run.output;
+  }
+  EXPECT_GT(flags, 1) << "the synopsis lists the flags: " << run.output;
 }
 
 // scripts/play in a copy of the tree whose build step does nothing and whose game is the
