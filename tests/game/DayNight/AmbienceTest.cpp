@@ -80,8 +80,12 @@ TEST_F(Soundscape, APlacedLayerFadesToItsShareElsewhereAsTheCatWalksAway) {
     world.Step(1.0f / 60);
     EXPECT_LE(VolumeOf(birds), last) << "at " << x;
     last = VolumeOf(birds);
-    if (x <= 10) EXPECT_FLOAT_EQ(last, 1) << "in the park, at " << x;
-    if (x >= 30) EXPECT_FLOAT_EQ(last, 0.2f) << "far from it, at " << x;
+    if (x <= 10) {
+      EXPECT_FLOAT_EQ(last, 1) << "in the park, at " << x;
+    }
+    if (x >= 30) {
+      EXPECT_FLOAT_EQ(last, 0.2f) << "far from it, at " << x;
+    }
   }
   EXPECT_NEAR(birds->PlaceShare({20, 0, 0}), 0.6f, 1e-4f) << "halfway: half of the way down to the share";
 }

@@ -38,7 +38,9 @@ TEST_F(CarSoundsTest, TheEngineRisesWithSpeedAndTheHornSoundsOnceForTheCat) {
   for (; frames < 1000 && !driver->BrakingForCat(); ++frames) {
     Step();
     fastest = std::max(fastest, sounds->engineSource->pitch());
-    if (!driver->BrakingForCat()) EXPECT_FALSE(sounds->hornSource->isPlaying()) << "no horn while the road is clear";
+    if (!driver->BrakingForCat()) {
+      EXPECT_FALSE(sounds->hornSource->isPlaying()) << "no horn while the road is clear";
+    }
   }
   ASSERT_TRUE(driver->BrakingForCat()) << "the car reached the cat";
   EXPECT_GT(fastest, sounds->idlePitch + 0.2f) << "the engine rose as the car drove";
