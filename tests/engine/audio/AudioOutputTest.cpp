@@ -17,7 +17,7 @@
 namespace engine {
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+constexpr float kFrameTime = 1.0f / 60;
 
 // A 441 Hz sine (a whole number of periods: it loops without a seam) at 22.05 kHz.
 std::shared_ptr<const AudioClip> Tone(float amplitude = 0.5f) {
@@ -67,7 +67,7 @@ class Loopback : public testing::Test {
   }
   std::vector<float> Record(float seconds) {
     AudioDevice::Instance().StartCapture();
-    for (int i = 0, n = static_cast<int>(std::lround(seconds / kDt)); i < n; ++i) world.Step(kDt);
+    for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrameTime)); i < n; ++i) world.Step(kFrameTime);
     return AudioDevice::Instance().TakeCapture();
   }
   World world;
