@@ -190,6 +190,30 @@ TEST_F(CatWorld, ARevivalBeforeTheAnnouncementCancelsIt) {
   EXPECT_TRUE(cat->isAlive);
 }
 
+// Died, revived within the countdown and dead again half a second later: the first death's
+// countdown ended with its revive, so the second death is announced once, at its own time.
+TEST_F(CatWorld, ADeathSoonAfterARevivalIsAnnouncedOnceAtItsOwnTime) {
+  constexpr float kFrame = 1.0f / 64;  // sums exactly, so the frame of the announcement is sharp
+  int frame = 0;
+  std::vector<int> announcedAt;
+  cat->onCatDie.Add(this, 1, [&] { announcedAt.push_back(frame + 1); });  // frames stepped, this one too
+  const auto stepFrames = [&](int n) {
+    for (int i = 0; i < n; ++i, ++frame) world.Step(kFrame);
+  };
+  cat->Die();
+  stepFrames(32);
+  ASSERT_TRUE(animator->IsInState("Death"));
+  cat->Revive();
+  stepFrames(32);
+  ASSERT_TRUE(cat->isAlive);
+  cat->Die();
+  while (!animator->IsInState("Death") && frame < 200) stepFrames(1);
+  const int deathState = frame;
+  stepFrames(200);
+  ASSERT_EQ(announcedAt.size(), 1u) << "one death, one announcement";
+  EXPECT_EQ(announcedAt[0] - deathState, 96) << "1.5 s into the second death state";
+}
+
 TEST_F(CatWorld, TheCrouchingAimRaisesEnterEveryFrameAndExitOnceItsTargetIsLost) {
   TargetEvents events;
   cat->ApplyInput(0, 0, true, false, false);

@@ -228,7 +228,9 @@ TEST_P(GoatCatch, KillsAStillCatAtAnyHealthAndStaysThere) {
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].reason, "Caught by the goat");
   EXPECT_TRUE(heard[0].catAlive) << "told before the death";
-  EXPECT_LT(engine::Vec::Distance(goat->transform().position(), cat->transform().position()), GoatAI::kKillDistance);
+  const float reach = engine::Vec::Distance(goat->transform().position(), cat->transform().position());
+  EXPECT_LT(reach, GoatAI::kKillDistance);
+  EXPECT_GT(reach, 1.5f) << "caught as it comes within the kill distance, not closer";
   EXPECT_FALSE(goat->IsChasing());
   EXPECT_FALSE(goat->escaped);
   const glm::vec3 where = goat->transform().position();
