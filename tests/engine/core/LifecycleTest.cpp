@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Recorder.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 using enginetest::CallLog;
@@ -146,6 +149,36 @@ TEST(Lifecycle, FixedStepsFollowGameTime) {
   for (int i = 0; i < 10; ++i) world.Step(1.0f / 60);
   EXPECT_TRUE(Only(log, "FixedUpdate").empty()) << "paused time runs no physics steps";
   EXPECT_EQ(Only(log, ".Update").size(), 10u);
+}
+
+// Reads the game time the way the game's components do, in each fixed step.
+class FixedStepClock : public engine::Component {
+ public:
+  std::vector<double> times;
+  std::vector<float> steps;
+  void FixedUpdate() override {
+    times.push_back(engine::Time::time());
+    steps.push_back(engine::Time::deltaTime());
+  }
+};
+
+TEST(Lifecycle, InsideAFixedStepTheClockReadsThatStepsTime) {
+  World world;
+  auto* clock = world.CreateObject("A")->AddComponent<FixedStepClock>();
+  world.Step(0.06f);
+  ASSERT_EQ(clock->times.size(), 3u);
+  EXPECT_NEAR(clock->times[0], 0.02, 1e-6);
+  EXPECT_NEAR(clock->times[1], 0.04, 1e-6);
+  EXPECT_NEAR(clock->times[2], 0.06, 1e-6);
+  EXPECT_EQ(clock->steps, (std::vector<float>{0.02f, 0.02f, 0.02f}));
+  EXPECT_NEAR(engine::Time::time(), 0.06, 1e-6) << "outside the steps, the frame's time";
+}
+
+TEST(Lifecycle, ALongFrameCountsAsTheLongestFrameAtMost) {
+  World world;
+  world.Step(2.0f);
+  EXPECT_FLOAT_EQ(world.clock().deltaTime, world.clock().maximumDeltaTime);
+  EXPECT_NEAR(world.clock().time, world.clock().maximumDeltaTime, 1e-6);
 }
 
 TEST(Lifecycle, FindsByNameTagAndType) {
