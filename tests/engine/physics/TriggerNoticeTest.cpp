@@ -167,6 +167,10 @@ const BoundaryCase kBoundaryCases[] = {
     {"BoxAndBox", Shape::Box, Shape::Box, false, 0, kUp, 0, 1, 0},
     {"CapsuleAndBox", Shape::Capsule, Shape::Box, false, 0, kUp, 0, 1, 0.01f},
     {"CapsuleAndCapsule", Shape::Capsule, Shape::Capsule, false, 0, kUp, 0, 1, 0.01f},
+    // A capsule lying along X reaches a box past either end by its half height, not its radius.
+    {"CapsuleLyingDownAndBoxAtItsEnd", Shape::Capsule, Shape::Box, false, 90, kForward, 0, 1.5f, 0.01f},
+    {"CapsuleLyingDownAndBoxAtItsOtherEnd", Shape::Capsule, Shape::Box, false, 90, kForward, 0, 1.5f, 0.01f,
+     {-1, 0, 0}},
     // A turned box's corner reaches out less far than its sharp corner would.
     {"TurnedBoxCornerAndSphere", Shape::Box, Shape::Sphere, false, 45, kUp, 0, kRoundedCorner + 0.5f, 0.01f},
     // The turned box's bounds reach past its corner, so the part gets the pair's 1 cm too.
