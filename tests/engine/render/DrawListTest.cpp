@@ -78,6 +78,16 @@ TEST_F(DrawListFixture, VisibleRenderersAreBatchedByMeshAndOpacity) {
   EXPECT_EQ(red.model, box->transform().localToWorldMatrix());
 }
 
+TEST_F(DrawListFixture, ARendererOnALayerTheCameraLeavesOutIsNotDrawn) {
+  constexpr int kHidden = 9;
+  world.Find("Camera")->GetComponent<Camera>()->cullingMask = ~LayerMask::Of(kHidden);
+  Mesh("Shown", PrimitiveType::Sphere, {0, 0, 5});
+  Mesh("Hidden", PrimitiveType::Box, {1, 0, 5})->layer = kHidden;
+  Build();
+  EXPECT_EQ(Count(PrimitiveType::Sphere), 1u);
+  EXPECT_EQ(Count(PrimitiveType::Box), 0u) << "in view, but on a layer outside the camera's mask";
+}
+
 // The camera at (0, 5, -10) looks along +Z; a person's head and a lamp's foot come near it.
 TEST_F(DrawListFixture, SmallThingsNearTheLensFadeAndBigOnesDoNot) {
   world.Find("Camera")->GetComponent<Camera>()->fadeNearDistance = 1.0f;
