@@ -146,6 +146,20 @@ TEST_F(CarDriving, OfTwoCarsWaitingForEachOtherTheOneWithTheOtherBesideItDrivesO
   EXPECT_GT(ahead->transform().position().z, 0.5f) << "on its way";
 }
 
+// Each crash between two cars is counted once, by one of the two.
+TEST_F(CarDriving, ACarPushedIntoAStandingCarIsOneCollision) {
+  int collisions = 0;
+  engine::Connection counting = TrafficAI::onCarCollision.Connect(this, 1, [&](TrafficAI*) { ++collisions; });
+  TrafficAI* standing = Car("Standing", {0, 0, 6});
+  TrafficAI* pushed = Car("Pushed", {0, 0, 0});
+  for (TrafficAI* car : {standing, pushed}) car->SetEnabled(false);  // pushed, not driven
+  Step(20);
+  pushed->GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 5});
+  Seconds(2);
+  EXPECT_GT(standing->transform().position().z, 6.1f) << "it was hit";
+  EXPECT_EQ(collisions, 1);
+}
+
 struct ActivationCase {
   const char* name;
   float distance;

@@ -143,6 +143,46 @@ TEST_P(PedestrianGettingUp, GetsUpAfterAWhileAndWalksOn) {
 INSTANTIATE_TEST_SUITE_P(Bodies, PedestrianGettingUp, testing::Values(false, true),
                          [](const auto& p) { return std::string(p.param ? "Solid" : "KinematicTrigger"); });
 
+// Two cars run into one walker from either side: one knock-down, one announcement.
+TEST_F(PedestrianWalk, TwoCarsAtOnceKnockAWalkerDownOnce) {
+  int announced = 0;
+  engine::Connection counting =
+      PedestrianController::onKnockedDown.Connect(this, 1, [&](PedestrianController*) { ++announced; });
+  PedestrianController* walker = Pedestrian({0, 0, 0});
+  Step(5);
+  TrafficAI* behind = Car("Behind", {0, 0, -4});
+  TrafficAI* ahead = Car("Ahead", {0, 0, 4}, 180);
+  for (TrafficAI* car : {behind, ahead}) car->SetEnabled(false);  // pushed, not driven
+  Step(20);
+  behind->GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 4});
+  ahead->GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, -4});
+  Seconds(1.5f);
+  EXPECT_FALSE(walker->isAlive);
+  EXPECT_EQ(announced, 1);
+}
+
+struct LevelCase {
+  const char* name;
+  float height;  // of the destination above the walker
+};
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
+
+class PedestrianLevels : public TrafficWorld, public testing::WithParamInterface<LevelCase> {};
+
+// A node is reached by the distance over the ground: one up a kerb or down a slope too.
+TEST_P(PedestrianLevels, ReachesItsDestinationAtAnyHeight) {
+  PedestrianController* walker = Pedestrian({0, 0, 0});
+  Step();
+  walker->SetDestination({6, GetParam().height, 0});
+  Seconds(8);
+  EXPECT_TRUE(walker->reachedDestination);
+  EXPECT_LT(glm::length(Flat(walker->transform().position()) - glm::vec2(6, 0)), walker->stopDistance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, PedestrianLevels,
+                         testing::Values(LevelCase{"Level", 0}, LevelCase{"Above", 1.5f}, LevelCase{"Below", -1.5f}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 struct ReplaceCase {
   const char* name;
   glm::vec3 player;  // relative to the pedestrian
