@@ -19,15 +19,27 @@ namespace {
 
 constexpr float kFrameTime = 1.0f / 60;
 
-// A 441 Hz sine (a whole number of periods: it loops without a seam) at 22.05 kHz.
-std::shared_ptr<const AudioClip> Tone(float amplitude = 0.5f) {
+// A sine of a whole number of periods a second (it loops without a seam) at 22.05 kHz.
+std::shared_ptr<const AudioClip> Tone(float amplitude = 0.5f, double hertz = 441) {
   PcmSound sound;
   sound.sampleRate = 22050;
   sound.samples.resize(22050);
   for (std::size_t i = 0; i < sound.samples.size(); ++i)
     sound.samples[i] = static_cast<std::int16_t>(
-        std::lround(amplitude * 32767 * std::sin(2 * std::numbers::pi * 441.0 * static_cast<double>(i) / 22050)));
+        std::lround(amplitude * 32767 * std::sin(2 * std::numbers::pi * hertz * static_cast<double>(i) / 22050)));
   return std::make_shared<const AudioClip>("tone", std::move(sound));
+}
+
+// The amplitude of one frequency in the left channel (a single-bin Fourier sum).
+double AmplitudeAt(const std::vector<float>& stereo, double hertz, int rate) {
+  double re = 0, im = 0;
+  const std::size_t frames = stereo.size() / 2;
+  for (std::size_t i = 0; i < frames; ++i) {
+    const double phase = 2 * std::numbers::pi * hertz * static_cast<double>(i) / rate;
+    re += stereo[2 * i] * std::cos(phase);
+    im += stereo[2 * i] * std::sin(phase);
+  }
+  return 2 * std::hypot(re, im) / static_cast<double>(frames);
 }
 
 struct Levels {
@@ -122,6 +134,18 @@ TEST_F(Loopback, ManyLoudSourcesAtOnceNeverReachFullScale) {
   EXPECT_LT(peak, 1.0f);
   EXPECT_EQ(AudioDevice::Instance().clipped(), 0);
   EXPECT_LT(AudioDevice::Instance().peak(), 1.0f);
+}
+
+TEST_F(Loopback, ClipsAreResampledWithoutTheirMirrorImage) {
+  AudioSource* source = Speaker({0, 0, 0.5f}, Tone(0.5f, 5000));
+  source->Play();
+  Record(0.1f);
+  const auto out = Record(1.0f);
+  const int rate = AudioDevice::Instance().rate();
+  const double tone = AmplitudeAt(out, 5000, rate);
+  const double image = AmplitudeAt(out, 22050 - 5000, rate);  // where a 22.05 kHz clip mirrors it
+  EXPECT_GT(tone, 0.1);
+  EXPECT_LT(image, tone / 300) << "50 dB down at least";
 }
 
 // The largest step between two neighbouring samples of one channel.
