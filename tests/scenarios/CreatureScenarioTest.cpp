@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "scenarios/GameRun.h"
+#include "scenarios/GameScene.h"
 #include "scenarios/Moves.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 using scenario::HuntTheMice;
 using scenario::Moves;
 
-constexpr int kGoatQuest = 9;  // the last quest
+int GoatQuest() { return scenario::QuestIndex("Anchors/Quests/Goat"); }
 
 int Count(const nlohmann::json& report, const std::string& type) {
   int n = 0;
@@ -52,7 +53,7 @@ Moves IntoThePen() {
 
 TEST(CreatureScenario, TheGoatCatchesACatThatStandsStill) {
   UserData start;
-  start.CurrentQuest = kGoatQuest;
+  start.CurrentQuest = GoatQuest();
   Moves m = IntoThePen();
   m.Hold("W", 0.875);  // into the goat's reach, and wait
   const auto report = scenario::PlayFrom(start, {m.time() + 4, m.text()});
@@ -64,13 +65,13 @@ TEST(CreatureScenario, TheGoatCatchesACatThatStandsStill) {
   ASSERT_NE(goat, nullptr);
   EXPECT_EQ((*goat)["escaped"], false);
   EXPECT_EQ((*goat)["chasing"], false);
-  EXPECT_EQ(report["quest"]["index"], kGoatQuest) << "a caught cat has not escaped";
+  EXPECT_EQ(report["quest"]["index"], GoatQuest()) << "a caught cat has not escaped";
   EXPECT_EQ(report["quest"]["setUp"], true);
 }
 
 TEST(CreatureScenario, ACatOnTheHayBaleMakesTheGoatGiveUpAndTheQuestComplete) {
   UserData start;
-  start.CurrentQuest = kGoatQuest;
+  start.CurrentQuest = GoatQuest();
   Moves m = IntoThePen();
   // A few steps in, then south-west past the goat and a running jump onto the bale.
   m.Hold("W", 0.375).Hold("D", 0.52);

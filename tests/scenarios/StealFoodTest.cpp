@@ -7,10 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include "scenarios/GameRun.h"
+#include "scenarios/GameScene.h"
 
 namespace {
 
-constexpr int kStealFoodQuest = 7;  // after the mouse hunt, the walk, the three needs, the pigeons and the rival
+int StealFoodQuest() { return scenario::QuestIndex("Anchors/Quests/StealFood"); }
 
 // From the spawn: south to the pavement of the south street, east past the parked cars
 // to the market, north up against the fish's stall, a jump and a step onto its table,
@@ -28,13 +29,13 @@ constexpr const char* kJumpOntoTheStallAndEat =
 
 TEST(StealFood, JumpingOntoTheStallAndEatingTheFishCompletesTheQuest) {
   UserData start;
-  start.CurrentQuest = kStealFoodQuest;
+  start.CurrentQuest = StealFoodQuest();
   start.CurrentFoodAmount = 50;
   const auto report = scenario::PlayFrom(start, {32, kJumpOntoTheStallAndEat});
   ASSERT_TRUE(report.is_object());
   EXPECT_GT(report["player"]["position"][1].get<float>(), 0.8f) << "on the table top";
   EXPECT_EQ(report["hud"]["completePanel"], true);
-  EXPECT_EQ(report["quest"]["index"], kStealFoodQuest + 1);
+  EXPECT_EQ(report["quest"]["index"], StealFoodQuest() + 1);
   EXPECT_GT(report["player"]["food"].get<float>(), 45) << "the fish was eaten: without it, 16 decay steps leave 34";
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "scenarios/GameRun.h"
+#include "scenarios/GameScene.h"
 #include "support/Process.h"
 
 namespace {
@@ -28,11 +29,11 @@ TEST(TrafficScenario, AMinuteWithTheCatStillKeepsTheCrowdAndTheCarsOffTheBuildin
   const auto& traffic = json["traffic"];
   for (const char* field : {"pedestrians", "knockedDown", "lying", "carsActive", "carsMoving", "carCollisions"})
     EXPECT_TRUE(traffic[field].is_number_integer()) << field;
-  const int made = 30;  // the spawner's number in the town
+  const int made = scenario::GameSceneComponent("PedestrianSpawner").at("pedestriansToSpawn");
   EXPECT_EQ(traffic["pedestrians"].get<int>() + traffic["lying"].get<int>(), made);
   EXPECT_LE(traffic["lying"].get<int>(), traffic["knockedDown"].get<int>());
   EXPECT_GT(traffic["pedestrians"].get<int>(), made / 2);
-  EXPECT_LE(traffic["carsMoving"].get<int>(), traffic["carsActive"].get<int>());
+  EXPECT_GE(traffic["carsMoving"].get<int>(), 1) << "cars drive round the cat";
   EXPECT_EQ(traffic["carCollisions"], 0);
   EXPECT_EQ(json["player"]["alive"], true) << "the cat sits on the pavement, out of the cars' way";
 }
