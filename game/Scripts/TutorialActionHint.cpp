@@ -1,5 +1,7 @@
 #include "Scripts/TutorialActionHint.h"
 
+#include <vector>
+
 #include "Scripts/Tutorial/Tutorial.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -9,8 +11,18 @@ namespace {
 bool IsPlayer(const engine::Collider& body) { return body.gameObject().CompareTag("Player"); }
 }  // namespace
 
+bool TutorialActionHint::PlayerInside() {
+  std::erase_if(playerBodies_, [](const engine::Ptr<engine::Collider>& body) {
+    return !body || !body->enabled() || !body->gameObject().activeInHierarchy();
+  });
+  return !playerBodies_.empty();
+}
+
 void TutorialActionHint::OnTriggerEnter(engine::Collider& other) {
-  if (Tutorial::IsFinished() || !IsPlayer(other) || clicked) return;
+  if (!IsPlayer(other)) return;
+  const bool cameIn = !PlayerInside();
+  playerBodies_.push_back(&other);
+  if (!cameIn || Tutorial::IsFinished() || clicked) return;
   onEnteredActionZone.Raise(hint);
   isEnteredZone = true;
 }
@@ -18,11 +30,19 @@ void TutorialActionHint::OnTriggerEnter(engine::Collider& other) {
 void TutorialActionHint::OnTriggerExit(engine::Collider& other) {
   // Only the player's own leaving: a passer-by or a pigeon walking out of the zone must not
   // take the hint away from a cat still standing in it.
-  if (IsPlayer(other)) onActionCompleted.Raise();
+  if (!IsPlayer(other)) return;
+  std::erase(playerBodies_, engine::Ptr<engine::Collider>(&other));
+  if (PlayerInside()) return;
+  isEnteredZone = false;
+  onActionCompleted.Raise();
 }
 
 void TutorialActionHint::Update() {
   if (!isEnteredZone || clicked || !engine::Input::GetKeyUp(actionKey)) return;
+  if (!PlayerInside()) {  // its bodies were switched off in the zone (a death, say)
+    isEnteredZone = false;
+    return;
+  }
   onActionCompleted.Raise();
   clicked = true;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -14,6 +15,7 @@
 #include "Scripts/QuestManager.h"
 #include "Scripts/QuestNavigator.h"
 #include "Scripts/Quests/CarRoofQuest.h"
+#include "Scripts/Quests/QuestTrigger.h"
 #include "engine/core/World.h"
 #include "scenarios/PlayerDriver.h"
 
@@ -57,6 +59,9 @@ class QuestPlay : public testing::Test {
   }
 
   std::unique_ptr<PlayerDriver> driver;
+  std::string taskLine;  // the last one the quest zone showed
+  const engine::Connection taskLineShown =
+      QuestTrigger::onEnterQuestZone.Connect(this, 1, [this](const std::string& line) { taskLine = line; });
 };
 
 TEST_F(QuestPlay, TheMiceAreCaught) {
@@ -80,6 +85,7 @@ TEST_F(QuestPlay, TheFoodByTheBenchIsEaten) {
   ASSERT_TRUE(driver->WalkTo(At("Anchors/FoodPlaces/FoodPlace_00"), 0.3f));
   ASSERT_TRUE(driver->Consume());
   EXPECT_TRUE(Completes(Eat));
+  EXPECT_EQ(taskLine, "Eat the food by the bench") << "the task line names what is there";
 }
 
 TEST_F(QuestPlay, ADrinkIsHadAtTheFountain) {
@@ -87,6 +93,7 @@ TEST_F(QuestPlay, ADrinkIsHadAtTheFountain) {
   ASSERT_TRUE(driver->WalkTo(At("Anchors/WaterPlaces/WaterPlace_00/DrinkPosition"), 0.3f));
   ASSERT_TRUE(driver->Consume());
   EXPECT_TRUE(Completes(Drink));
+  EXPECT_EQ(taskLine, "Drink from the fountain");
 }
 
 TEST_F(QuestPlay, ANapIsTakenInTheBasket) {
@@ -94,6 +101,7 @@ TEST_F(QuestPlay, ANapIsTakenInTheBasket) {
   ASSERT_TRUE(driver->WalkTo(At("Anchors/Beds/Basket"), 0.3f));
   ASSERT_TRUE(driver->Consume());
   EXPECT_TRUE(Completes(Sleep));
+  EXPECT_EQ(taskLine, "Sleep in the basket");
 }
 
 TEST_F(QuestPlay, TheRivalIsBeaten) {

@@ -38,7 +38,7 @@ TEST(TutorialScenario, TheFirstRunLeadsFromTheQuestButtonThroughTheHuntToFoodWat
   EXPECT_EQ(ShownArrows(hunted), Arrows{"FoodArrow"}) << "the tap hid the quest arrow, the hunt showed food";
   EXPECT_FALSE(hunted["navigator"]["visible"]) << "the completed hunt takes the pointer away";
 
-  // The game goes on from that save; each start shows the quest arrow again until the end.
+  // The game goes on from that save; each start shows the arrow the last run had come to.
   const auto ate = scenario::PlayOn({12, TapThenWalk(0.36, "A", 4.35).text()});  // the food by the bench
   EXPECT_EQ(ShownArrows(ate), Arrows{"WaterArrow"});
   const auto drank = scenario::PlayOn({12, TapThenWalk(0.237, "A", 5.2).text()});  // the fountain

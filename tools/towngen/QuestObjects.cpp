@@ -61,9 +61,15 @@ void AddQuestObjects(Town& town) {
   walk["destination"] = QuestRef("Destination");
   add("Destination", std::move(walk));
 
-  add("Eat", Quest("EatQuest", "Eat the food by the park bench", 10));
-  add("Drink", Quest("DrinkQuest", "Have a drink at the fountain", 10));
-  add("Sleep", Quest("SleepQuest", "Take a nap in the basket by the park", 15));
+  // Each need quest's task line names what stands in its zone.
+  const auto need = [&](const char* name, const char* type, const char* description, int reward, const char* task) {
+    Json quest = Quest(type, description, reward);
+    quest["progressText"] = task;
+    add(name, std::move(quest));
+  };
+  need("Eat", "EatQuest", "Eat the food by the park bench", 10, "Eat the food by the bench");
+  need("Drink", "DrinkQuest", "Have a drink at the fountain", 10, "Drink from the fountain");
+  need("Sleep", "SleepQuest", "Take a nap in the basket by the park", 15, "Sleep in the basket");
 
   Json pigeons = Quest("BirdQuest", "Creep up on the pigeons in the park", 25);
   pigeons["birdTemplate"] = TemplateRef("Pigeon");

@@ -174,8 +174,7 @@ engine::Task NeedsController::MoveToFeedTarget(engine::Ptr<engine::Transform> ta
       StartCoroutine(HandBackIfTheAnimationNeverStarts());
       co_return;
     }
-    controller->yInput = 0.1f;  // a slow walk
-    controller->xInput = glm::dot(cat.right(), engine::Vec::Normalized(toTarget));
+    SteerTowards(toTarget);
     if (CatUserInput::IsSteering() && t > kCancelGrace) {
       EndInteraction();
       if (userInput) userInput->SetEnabled(true);
@@ -185,6 +184,21 @@ engine::Task NeedsController::MoveToFeedTarget(engine::Ptr<engine::Transform> ta
     t += engine::Time::deltaTime();
     co_await engine::NextFrame();
   }
+}
+
+void NeedsController::SteerTowards(const glm::vec3& toTarget) {
+  const engine::Transform& cat = controller->transform();
+  const glm::vec3 flat = engine::Vec::Normalized(glm::vec3(toTarget.x, 0, toTarget.z));
+  const float aside = glm::dot(cat.right(), flat);
+  const bool overhead = glm::dot(flat, flat) == 0;
+  if (!overhead && glm::dot(cat.forward(), flat) < kWalkWhileTurningCos) {
+    // Well aside or behind: a step forward would lead away (off a table, into a U-turn).
+    controller->yInput = 0;
+    controller->xInput = aside < 0 ? -1.0f : 1.0f;
+    return;
+  }
+  controller->yInput = 0.1f;  // a slow walk
+  controller->xInput = glm::dot(cat.right(), engine::Vec::Normalized(toTarget));
 }
 
 void NeedsController::FaceWhatItConsumes(const engine::Transform& consumed, bool headOverIt) {

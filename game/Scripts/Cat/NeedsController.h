@@ -50,6 +50,8 @@ class NeedsController : public engine::Component {
   static constexpr const char* kSleepDeath = "Died from lack of sleep";
   // How close the cat must come to what it walks to, and how long a walk ignores steering.
   static constexpr float kArrivalDistance = 0.5f;
+  // The walk to a consumable turns on the spot while it lies more than 45 degrees aside.
+  static constexpr float kWalkWhileTurningCos = 0.7071f;
   static constexpr float kCancelGrace = 1.0f;
   // How long an arrived cat's eat, drink or sleep animation may take to begin.
   static constexpr float kAnimationStartGrace = 0.5f;
@@ -125,6 +127,8 @@ class NeedsController : public engine::Component {
   // is over it.
   void StartWalk(engine::Transform& target, void (CatController::*endAction)(), engine::Transform* consumed);
   void FaceWhatItConsumes(const engine::Transform& consumed, bool headOverIt);
+  // Writes the walk's turn and forward input for one frame towards `toTarget` (cat to target).
+  void SteerTowards(const glm::vec3& toTarget);
   engine::Task MoveToFeedTarget(engine::Ptr<engine::Transform> target, std::function<void()> endAction);
   // An animation that cannot begin (the cat is in the air, say) would never call Consume:
   // then the cat is handed back to the player as after a cancel.

@@ -16,7 +16,7 @@ void NeedQuest::CheckForFoodConsuming() {
 }
 
 void NeedQuest::CheckForCompletition() {
-  onEnterQuestZone.Raise(progressText_);
+  onEnterQuestZone.Raise(progressText);
   if (!isCompleted) return;
   engine::Settings::SetInt(gameObject().name, 1);
   RunCompletionSequence();

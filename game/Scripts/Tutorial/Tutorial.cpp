@@ -8,6 +8,12 @@
 
 bool Tutorial::IsFinished() { return engine::Settings::GetInt(kSettingKey, 0) == 1; }
 
+Tutorial::Step Tutorial::CurrentStep() {
+  const int stored = engine::Settings::GetInt(kStepKey, 0);
+  const bool known = stored >= static_cast<int>(Step::QuestArrow) && stored <= static_cast<int>(Step::SleepArrow);
+  return known ? static_cast<Step>(stored) : Step::QuestArrow;
+}
+
 void Tutorial::OnEnable() {
   subscriptions_.Connect(QuestTutorialButton::onPressed, this, &Tutorial::DeactivateQuestArrow);
   subscriptions_.Connect(MouseQuest::onTutorialQuestComplete, this, &Tutorial::ActivateFoodArrow);
@@ -20,33 +26,35 @@ void Tutorial::OnDisable() { subscriptions_.Clear(); }
 
 void Tutorial::Start() {
   if (IsFinished()) return;
-  questArrow->SetActive(true);
+  ShowArrowOf(CurrentStep());
 }
 
-void Tutorial::DeactivateQuestArrow() {
-  if (IsFinished()) return;
-  questArrow->SetActive(false);
+void Tutorial::ShowArrowOf(Step step) {
+  questArrow->SetActive(step == Step::QuestArrow);
+  foodArrow->SetActive(step == Step::FoodArrow);
+  waterArrow->SetActive(step == Step::WaterArrow);
+  sleepArrow->SetActive(step == Step::SleepArrow);
 }
 
-void Tutorial::ActivateFoodArrow() {
+void Tutorial::Advance(Step from, Step to) {
   if (IsFinished()) return;
-  foodArrow->SetActive(true);
+  const Step now = CurrentStep();
+  if (now < from || now >= to) return;
+  engine::Settings::SetInt(kStepKey, static_cast<int>(to));
+  ShowArrowOf(to);
 }
 
-void Tutorial::ActivateWaterArrow() {
-  if (IsFinished()) return;
-  foodArrow->SetActive(false);
-  waterArrow->SetActive(true);
-}
+void Tutorial::DeactivateQuestArrow() { Advance(Step::QuestArrow, Step::QuestTaken); }
 
-void Tutorial::ActivateSleepArrow() {
-  if (IsFinished()) return;
-  waterArrow->SetActive(false);
-  sleepArrow->SetActive(true);
-}
+// The hunt may follow a quest taken before the steps were kept, so any earlier step will do.
+void Tutorial::ActivateFoodArrow() { Advance(Step::QuestArrow, Step::FoodArrow); }
+
+void Tutorial::ActivateWaterArrow() { Advance(Step::FoodArrow, Step::WaterArrow); }
+
+void Tutorial::ActivateSleepArrow() { Advance(Step::WaterArrow, Step::SleepArrow); }
 
 void Tutorial::DisableSleepArrow() {
   if (IsFinished()) return;
-  sleepArrow->SetActive(false);
+  ShowArrowOf(Step::QuestTaken);  // no arrow is left
   engine::Settings::SetInt(kSettingKey, 1);
 }

@@ -1,8 +1,11 @@
 #include "Scripts/UI/QuestControls.h"
 
+#include <vector>
+
 #include "Scripts/QuestManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/TouchInput.h"
+#include "engine/ui/TapHandler.h"
 
 void QuestControls::OnEnable() {
   subscriptions_.Connect(QuestManager::onQuestChanged, this, &QuestControls::ShowOffered);
@@ -21,6 +24,20 @@ void QuestControls::ShowActive(QuestTrigger*) {
   takeButton->interactable = false;
 }
 
+// Every tap handler on the button, as a finger's tap reaches them: the tutorial's quest button
+// steps its arrow on the same tap that takes the quest.
+void QuestControls::TapAsAFingerWould(engine::Button& button) {
+  const engine::Ptr<engine::GameObject> object = &button.gameObject();
+  std::vector<engine::TapHandler*> handlers;
+  for (const auto& component : object->components())
+    if (auto* handler = dynamic_cast<engine::TapHandler*>(component.get()); handler && component->enabled())
+      handlers.push_back(handler);
+  for (engine::TapHandler* handler : handlers) {
+    handler->OnTap();
+    if (!object) return;  // the tap took the button away
+  }
+}
+
 bool QuestControls::Offers(const engine::Button& button) {
   return button.gameObject().activeInHierarchy() && button.interactable;
 }
@@ -29,8 +46,8 @@ void QuestControls::Update() {
   if (!engine::TouchInput::GetButtonUp(kButton)) return;
   // While the reward's panel is up, the quest behind it is already the next one: not taken yet.
   if (rewardPanel->activeInHierarchy()) {
-    if (Offers(*collectButton)) collectButton->OnTap();
+    if (Offers(*collectButton)) TapAsAFingerWould(*collectButton);
   } else if (Offers(*takeButton)) {
-    takeButton->OnTap();
+    TapAsAFingerWould(*takeButton);
   }
 }

@@ -3,7 +3,7 @@
 // offered, "ACTIVE" (and no longer tappable) once it is set up. The keyboard's Enter and a
 // pad's Back (the virtual button "Quest") do what a tap would: collect the reward while the
 // completion panel offers it (nothing else while the panel is up), otherwise take the
-// offered quest.
+// offered quest; the tap reaches every tap handler on the button, as a finger's does.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/ui/Button.h"
@@ -36,6 +36,7 @@ class QuestControls : public engine::Component {
   void ShowOffered(QuestTrigger* quest);
   void ShowActive(QuestTrigger* quest);
   static bool Offers(const engine::Button& button);
+  static void TapAsAFingerWould(engine::Button& button);
 
   engine::Subscriptions subscriptions_;
 };

@@ -8,9 +8,12 @@
 
 #include "Scripts/QuestManager.h"
 #include "Scripts/Quests/DestinationQuest.h"
+#include "Scripts/Tutorial/QuestTutorialButton.h"
+#include "Scripts/Tutorial/Tutorial.h"
 #include "Scripts/UI/QuestControls.h"
 #include "engine/core/World.h"
 #include "engine/input/TouchInput.h"
+#include "engine/platform/Settings.h"
 
 namespace {
 
@@ -77,6 +80,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuestKey,
                                          KeyCase{"CollectsWhileThePanelOffersIt", false, true, true, 0, 1},
                                          KeyCase{"NothingWhileTheRewardSequenceRuns", false, true, false, 0, 0}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(QuestKey, TheTutorialsArrowStepsOnAsOnATap) {
+  engine::Settings::DeleteKey(Tutorial::kSettingKey);  // a first run
+  controls->takeButton->gameObject().AddComponent<QuestTutorialButton>();
+  int pressed = 0;
+  const engine::Connection tutorial = QuestTutorialButton::onPressed.Connect(this, 1, [&] { ++pressed; });
+  QuestManager::onQuestChanged.Raise(quest);
+  panel->SetActive(false);
+  PressQuestButton();
+  EXPECT_EQ(takes, 1);
+  EXPECT_EQ(pressed, 1) << "the quest arrow goes as it does on a tap";
+}
 
 TEST_F(QuestKey, TheNextQuestIsOfferedAgainAfterTheActiveOne) {
   QuestManager::onQuestActivated.Raise(quest);

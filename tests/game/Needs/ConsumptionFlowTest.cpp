@@ -2,7 +2,10 @@
 // eat, drink or sleep animation ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <ostream>
+#include <string>
 
 #include "Scripts/GameManager.h"
 #include "Scripts/Services/UserDataService.h"
@@ -180,6 +183,43 @@ TEST_F(ConsumptionFlow, FromItsDrinkingPlaceTheCatTurnsToTheWater) {
   EXPECT_GT(glm::dot(body.forward(), glm::vec3(-1, 0, 0)), 0.99f) << "not its back to the fountain";
   EXPECT_LT(glm::length(body.position()), 0.05f) << "it stays at its drinking place";
 }
+
+// Food behind the cat (a fish on a market table, the cat at the table's edge): the walk
+// turns the cat on the spot first instead of walking off the other way.
+struct BehindCase {
+  const char* name;
+  glm::vec3 food;
+};
+void PrintTo(const BehindCase& c, std::ostream* os) { *os << c.name; }
+
+class FoodBehind : public ConsumptionFlow, public testing::WithParamInterface<BehindCase> {};
+
+TEST_P(FoodBehind, TheWalkTurnsToTheFoodFirst) {
+  auto* food = w.Add<Food>("Food", GetParam().food);
+  cat.needs->SetCurrentFood(food);
+  engine::Ptr<Food> eaten = food;
+  const float start = glm::length(GetParam().food);
+  float farthest = 0, walked = 0;
+  glm::vec3 last = cat.object->transform().position();
+  w.PressE();
+  for (int frame = 0; frame < 5 * 50 && eaten; ++frame) {
+    w.Step(1, 1.0f / 50);
+    const glm::vec3 at = cat.object->transform().position();
+    walked += glm::length(at - last);
+    last = at;
+    if (eaten) farthest = std::max(farthest, glm::length(eaten->transform().position() - at));
+  }
+  EXPECT_FALSE(eaten) << "eaten within 5 s";
+  EXPECT_LE(farthest, start + 0.05f) << "never farther from the food than where it started";
+  EXPECT_LT(walked, start + 0.5f) << "no detour";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, FoodBehind,
+                         testing::Values(BehindCase{"StraightBehind", {0, 0, -1.5f}},
+                                         BehindCase{"BehindToTheLeft", {-0.9f, 0, -1.2f}},
+                                         BehindCase{"BehindToTheRight", {0.9f, 0, -1.2f}},
+                                         BehindCase{"ToOneSide", {1.4f, 0, 0.1f}}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ConsumptionFlow, ArrivingInTheFirstStepEatsAtOnce) {
   auto* food = w.Add<Food>("Food", {0, 0, 0.3f});

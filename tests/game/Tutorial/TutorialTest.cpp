@@ -34,6 +34,7 @@ struct ArrowCase {
   std::vector<engine::Event<>*> events;
   Names shown;
   bool finished;
+  bool restart = false;  // `shown` is what the next start shows, in a new scene
 };
 void PrintTo(const ArrowCase& c, std::ostream* os) { *os << c.name; }
 
@@ -43,15 +44,18 @@ engine::Event<>& Ate() { return NeedsController::onCatConsumedFood; }
 engine::Event<>& Drank() { return NeedsController::onCatConsumedWater; }
 engine::Event<>& Slept() { return NeedsController::onCatSlept; }
 
-class TutorialArrows : public testing::TestWithParam<ArrowCase> {
- protected:
-  void SetUp() override {
-    engine::Settings::DeleteKey(Tutorial::kSettingKey);
-    if (GetParam().stored) engine::Settings::SetInt(Tutorial::kSettingKey, *GetParam().stored);
+void ForgetTheTutorial() {
+  engine::Settings::DeleteKey(Tutorial::kSettingKey);
+  engine::Settings::DeleteKey(Tutorial::kStepKey);
+}
+
+// A scene with the tutorial and its four arrows, all hidden as the scene starts them.
+struct TutorialScene {
+  TutorialScene() {
     tutorial = world.CreateObject("Tutorial")->AddComponent<Tutorial>();
     for (const char* name : {"Quest", "Food", "Water", "Sleep"}) {
       engine::GameObject* arrow = world.CreateObject(name);
-      arrow->SetActive(false);  // the scene starts with every arrow hidden
+      arrow->SetActive(false);
       arrows.push_back(arrow);
     }
     tutorial->questArrow = arrows[0];
@@ -60,8 +64,6 @@ class TutorialArrows : public testing::TestWithParam<ArrowCase> {
     tutorial->sleepArrow = arrows[3];
     world.Step(kFrame);
   }
-  void TearDown() override { engine::Settings::DeleteKey(Tutorial::kSettingKey); }
-
   Names Shown() const {
     Names names;
     for (const auto* arrow : arrows)
@@ -74,9 +76,24 @@ class TutorialArrows : public testing::TestWithParam<ArrowCase> {
   std::vector<engine::GameObject*> arrows;
 };
 
-TEST_P(TutorialArrows, EachStepActsOnItsOwnEvent) {
-  for (engine::Event<>* event : GetParam().events) event->Raise();
-  EXPECT_EQ(Shown(), GetParam().shown);
+class TutorialArrows : public testing::TestWithParam<ArrowCase> {
+ protected:
+  void SetUp() override {
+    ForgetTheTutorial();
+    if (GetParam().stored) engine::Settings::SetInt(Tutorial::kSettingKey, *GetParam().stored);
+  }
+  void TearDown() override { ForgetTheTutorial(); }
+};
+
+TEST_P(TutorialArrows, EachStepActsOnItsOwnEventInTurn) {
+  Names shown;
+  {
+    TutorialScene scene;
+    for (engine::Event<>* event : GetParam().events) event->Raise();
+    shown = scene.Shown();
+  }
+  if (GetParam().restart) shown = TutorialScene().Shown();
+  EXPECT_EQ(shown, GetParam().shown);
   EXPECT_EQ(Tutorial::IsFinished(), GetParam().finished);
 }
 
@@ -94,9 +111,18 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         ArrowCase{"SleepingFinishesIt", std::nullopt, {&Tapped(), &MiceCaught(), &Ate(), &Drank(), &Slept()}, {},
                   true},
-        ArrowCase{"EatingBeforeTheQuestStillShowsWater", std::nullopt, {&Ate()}, {"Quest", "Water"}, false},
-        ArrowCase{"SleepingAtAnyTimeFinishesIt", std::nullopt, {&Slept()}, {"Quest"}, true},
-        ArrowCase{"NothingAfterTheFinish", std::nullopt, {&Slept(), &MiceCaught(), &Ate()}, {"Quest"}, true}),
+        ArrowCase{"EatingBeforeTheHuntShowsNoWaterArrow", std::nullopt, {&Ate()}, {"Quest"}, false},
+        ArrowCase{"DrinkingBeforeEatingKeepsTheFoodArrow", std::nullopt, {&Tapped(), &MiceCaught(), &Drank()},
+                  {"Food"}, false},
+        ArrowCase{"SleepingAtAnyTimeFinishesItAndTakesEveryArrow", std::nullopt, {&Slept()}, {}, true},
+        ArrowCase{"NothingAfterTheFinish", std::nullopt, {&Slept(), &MiceCaught(), &Ate()}, {}, true},
+        ArrowCase{"TheNextStartAfterTheTapShowsNoQuestArrow", std::nullopt, {&Tapped()}, {}, false, true},
+        ArrowCase{"TheNextStartAfterTheHuntShowsTheFoodArrow", std::nullopt, {&Tapped(), &MiceCaught()}, {"Food"},
+                  false, true},
+        ArrowCase{"TheNextStartAfterADrinkShowsTheSleepArrow", std::nullopt,
+                  {&Tapped(), &MiceCaught(), &Ate(), &Drank()}, {"Sleep"}, false, true},
+        ArrowCase{"TheNextStartAfterTheFinishShowsNothing", std::nullopt,
+                  {&Tapped(), &MiceCaught(), &Ate(), &Drank(), &Slept()}, {}, true, true}),
     [](const testing::TestParamInfo<ArrowCase>& c) { return std::string(c.param.name); });
 
 // Action-hint zones: a player body and a stray body (a pigeon, a passer-by).
@@ -154,6 +180,30 @@ TEST_F(ActionHints, OnlyThePlayersLeavingHidesTheHint) {
   zone->OnTriggerExit(*player);
   EXPECT_EQ(log, (Names{"show Press E to eat", "hide"}));
   EXPECT_FALSE(zone->clicked) << "leaving is not doing the action";
+}
+
+// The food arrow's route crosses the basket's zone: walking through it and eating elsewhere
+// later has not slept, so the basket's hint shows again on the next visit.
+TEST_F(ActionHints, OnlyTheKeyReleasedInTheZoneDoesItsAction) {
+  zone->OnTriggerEnter(*player);
+  zone->OnTriggerExit(*player);
+  ReleaseE();
+  EXPECT_FALSE(zone->clicked);
+  zone->OnTriggerEnter(*player);
+  ReleaseE();
+  EXPECT_EQ(log, (Names{"show Press E to eat", "hide", "show Press E to eat", "hide"}));
+  EXPECT_TRUE(zone->clicked);
+}
+
+TEST_F(ActionHints, ThePlayersBodiesAreInTheZoneUntilTheLastLeavesOrIsSwitchedOff) {
+  engine::BoxCollider* sphere = player->gameObject().AddComponent<engine::BoxCollider>();
+  zone->OnTriggerEnter(*player);
+  zone->OnTriggerEnter(*sphere);  // its interaction volume comes in after its solid
+  zone->OnTriggerExit(*player);
+  EXPECT_EQ(log, (Names{"show Press E to eat"})) << "one body is still in";
+  sphere->SetEnabled(false);  // leaves without a notice
+  ReleaseE();
+  EXPECT_FALSE(zone->clicked);
 }
 
 TEST_F(ActionHints, TheKeyDoesNothingBeforeThePlayerCameAndAFinishedTutorialShowsNone) {
