@@ -26,6 +26,9 @@
 // The sanitiser build checks for leaks at exit; the session bus library SDL opens under X
 // keeps an allocation for the life of the process.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// Without this the leak checker lists the suppression it used after a run's last line, and a
+// run that must stop with one line would print seven.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 namespace {
