@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "GameTypes.h"
 #include "Scripts/CarBumper.h"
@@ -125,6 +126,32 @@ TEST_F(TrafficTown, CarsKeepToTheStreetsHitNothingAndNeverJamRoundACatSittingAtC
   EXPECT_GT(sawMoving, 50) << "cars drive";
   EXPECT_LT(longestWait, 10 * 60) << "no car waits ten seconds on end";
   EXPECT_EQ(Cars().carCollisions(), 0);
+}
+
+// The counters the run report carries move: a car thrown into another car is a collision,
+// and a walker in its way is knocked down.
+TEST_F(TrafficTown, ACarThrownIntoACarAndAWalkerIsCounted) {
+  Run(1);
+  std::vector<engine::GameObject*> active;
+  for (const auto& car : Cars().cars)
+    if (car && car->activeInHierarchy()) active.push_back(car.get());
+  ASSERT_GE(active.size(), 2u);
+  for (engine::GameObject* car : {active[0], active[1]}) car->GetComponent<TrafficAI>()->SetEnabled(false);
+  auto* thrown = active[0]->GetComponent<engine::Rigidbody>();
+  auto* standing = active[1]->GetComponent<engine::Rigidbody>();
+  standing->SetVelocity({0, 0, 0});
+  const glm::vec3 start = standing->position() - standing->rotation() * glm::vec3(0, 0, 8);
+  thrown->SetPosition(start + glm::vec3(0, 0.2f, 0));
+  thrown->SetRotation(standing->rotation());
+  thrown->SetVelocity(standing->rotation() * glm::vec3(0, 0, 12));
+  auto* walker = world().FindObjectsOfType<PedestrianController>().front();
+  walker->GetComponent<engine::Rigidbody>()->SetPosition(start + standing->rotation() * glm::vec3(0, 0, 3));
+  auto* spawner = world().FindObjectOfType<PedestrianSpawner>();
+  const int knockedBefore = spawner->knockedDown();
+  Run(2);
+  EXPECT_GE(Cars().carCollisions(), 1) << "counted as the report counts them";
+  EXPECT_GT(spawner->knockedDown(), knockedBefore);
+  EXPECT_FALSE(walker->isAlive);
 }
 
 TEST_F(TrafficTown, CarsDriveWithTheirLampsOnAtNightAndOffByDay) {
