@@ -12,7 +12,7 @@ class LookAtCamera final : public VirtualCamera {
   template <class F>
   static void DeclareFields(F& f) {
     DeclareVirtualCameraFields(f);
-    f("followOffset", &LookAtCamera::followOffset)("bindingMode", &LookAtCamera::bindingMode);
+    f.InRange("followOffset", &LookAtCamera::followOffset, -100.0f, 100.0f)("bindingMode", &LookAtCamera::bindingMode);
   }
 
   glm::vec3 followOffset{0.0f, 1.5f, -2.5f};

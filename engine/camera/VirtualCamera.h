@@ -58,11 +58,14 @@ class VirtualCamera : public Component {
  protected:
   template <class F>
   static void DeclareVirtualCameraFields(F& f) {
-    f("priority", &VirtualCamera::priority)("follow", &VirtualCamera::follow)("lookAt", &VirtualCamera::lookAt)(
-        "lookAtOffset", &VirtualCamera::lookAtOffset)("fieldOfView", &VirtualCamera::fieldOfView)(
-        "blendTime", &VirtualCamera::blendTime)("avoidObstacles", &VirtualCamera::avoidObstacles)(
-        "obstacleLayers", &VirtualCamera::obstacleLayers)("cameraRadius", &VirtualCamera::cameraRadius)(
-        "minimumDistance", &VirtualCamera::minimumDistance)("recoveryTime", &VirtualCamera::recoveryTime);
+    f("priority", &VirtualCamera::priority)("follow", &VirtualCamera::follow)("lookAt", &VirtualCamera::lookAt);
+    f.InRange("lookAtOffset", &VirtualCamera::lookAtOffset, -100.0f, 100.0f)
+        .InRange("fieldOfView", &VirtualCamera::fieldOfView, 1.0f, 179.0f)
+        .InRange("blendTime", &VirtualCamera::blendTime, 0.0f, 60.0f);
+    f("avoidObstacles", &VirtualCamera::avoidObstacles)("obstacleLayers", &VirtualCamera::obstacleLayers);
+    f.InRange("cameraRadius", &VirtualCamera::cameraRadius, 0.0f, 10.0f)
+        .InRange("minimumDistance", &VirtualCamera::minimumDistance, 0.0f, 100.0f)
+        .InRange("recoveryTime", &VirtualCamera::recoveryTime, 0.0f, 60.0f);
   }
   // Where the camera wants to be this frame, before obstacles.
   virtual glm::vec3 DesiredPosition(float dt, bool live) = 0;

@@ -9,7 +9,7 @@ class BoxCollider final : public Collider {
   template <class F>
   static void DeclareFields(F& f) {
     DeclareColliderFields(f);
-    f("size", &BoxCollider::size_);
+    f.InRange("size", &BoxCollider::size_, 0.0f, kMaxExtent);
   }
 
   glm::vec3 size() const { return size_; }

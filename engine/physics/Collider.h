@@ -31,6 +31,10 @@ class PhysicsScene;
 
 class Collider : public Component {
  public:
+  // Metres: the most a size or an offset read from data may be, far beyond the town and
+  // near enough for the solver's arithmetic.
+  static constexpr float kMaxExtent = 10000.0f;
+
   ~Collider() override;
 
   bool isTrigger() const { return isTrigger_; }
@@ -55,7 +59,7 @@ class Collider : public Component {
  protected:
   template <class F>
   static void DeclareColliderFields(F& f) {
-    f("isTrigger", &Collider::isTrigger_)("center", &Collider::center_);
+    f("isTrigger", &Collider::isTrigger_).InRange("center", &Collider::center_, -kMaxExtent, kMaxExtent);
   }
   // The simulation rebuilds the shape before its next step or query.
   void ShapeChanged();

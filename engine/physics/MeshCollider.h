@@ -14,7 +14,7 @@ class MeshCollider final : public Collider {
   template <class F>
   static void DeclareFields(F& f) {
     DeclareColliderFields(f);
-    f("vertices", &MeshCollider::vertices_)("triangles", &MeshCollider::triangles_);
+    f.InRange("vertices", &MeshCollider::vertices_, -kMaxExtent, kMaxExtent)("triangles", &MeshCollider::triangles_);
   }
 
   const std::vector<glm::vec3>& vertices() const { return vertices_; }

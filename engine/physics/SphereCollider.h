@@ -9,7 +9,7 @@ class SphereCollider final : public Collider {
   template <class F>
   static void DeclareFields(F& f) {
     DeclareColliderFields(f);
-    f("radius", &SphereCollider::radius_);
+    f.InRange("radius", &SphereCollider::radius_, 0.0f, kMaxExtent);
   }
 
   float radius() const { return radius_; }

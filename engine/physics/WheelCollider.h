@@ -23,10 +23,12 @@ class WheelCollider final : public Component {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f("center", &WheelCollider::center)("radius", &WheelCollider::radius)(
-        "suspensionDistance", &WheelCollider::suspensionDistance)("suspensionSpring", &WheelCollider::suspensionSpring)(
-        "suspensionDamper", &WheelCollider::suspensionDamper)("motorTorque", &WheelCollider::motorTorque)(
-        "brakeTorque", &WheelCollider::brakeTorque)("steerAngle", &WheelCollider::steerAngle);
+    f.InRange("center", &WheelCollider::center, -10.0f, 10.0f).InRange("radius", &WheelCollider::radius, 0.01f, 5.0f);
+    f.InRange("suspensionDistance", &WheelCollider::suspensionDistance, 0.0f, 5.0f);
+    f.InRange("suspensionSpring", &WheelCollider::suspensionSpring, 0.0f, 1000000.0f);
+    f.InRange("suspensionDamper", &WheelCollider::suspensionDamper, 0.0f, 100000.0f);
+    f.InRange("motorTorque", &WheelCollider::motorTorque, -100000.0f, 100000.0f);
+    f.InRange("brakeTorque", &WheelCollider::brakeTorque, 0.0f, 100000.0f).InRange("steerAngle", &WheelCollider::steerAngle, -90.0f, 90.0f);
   }
 
   glm::vec3 center{0.0f};           // hard point offset in the wheel object's local space

@@ -15,10 +15,11 @@ class Camera final : public Component {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f("fieldOfView", &Camera::fieldOfView)("nearClipPlane", &Camera::nearClipPlane)(
-        "farClipPlane", &Camera::farClipPlane)("backgroundColor", &Camera::backgroundColor_)(
-        "cullingMask", &Camera::cullingMask)("fadeNearDistance", &Camera::fadeNearDistance)(
+    f.InRange("fieldOfView", &Camera::fieldOfView, 1.0f, 179.0f).InRange("nearClipPlane", &Camera::nearClipPlane, 0.001f, 100.0f);
+    f.InRange("farClipPlane", &Camera::farClipPlane, 0.1f, 100000.0f);
+    f("backgroundColor", &Camera::backgroundColor_)("cullingMask", &Camera::cullingMask)(
         "subjectLeastLight", &Camera::subjectLeastLight);
+    f.InRange("fadeNearDistance", &Camera::fadeNearDistance, 0.0f, 100.0f);
   }
 
   float fieldOfView = 60.0f;  // vertical, degrees

@@ -308,18 +308,36 @@ class MemberField final : public FieldDesc {
   M C::*member_;
 };
 
-// A number that must lie in [min, max]; the error names the range.
-template <class C, class M>
+// Numbers, vectors of numbers and lists of either, every number of which must lie in
+// [min, max]: the sizes, speeds and distances a system can work with.
+template <class M, class N>
+bool WithinRange(const M& value, N min, N max) {
+  if constexpr (std::is_arithmetic_v<M>) {
+    return value >= min && value <= max;
+  } else if constexpr (requires { value.length(); value[0]; }) {  // glm vectors
+    for (int i = 0; i < value.length(); ++i)
+      if (!WithinRange(value[i], min, max)) return false;
+    return true;
+  } else {
+    for (const auto& entry : value)
+      if (!WithinRange(entry, min, max)) return false;
+    return true;
+  }
+}
+
+// A field whose numbers must lie in [min, max]; the error names the range.
+template <class C, class M, class N>
 class RangedField final : public FieldDesc {
  public:
-  RangedField(std::string fieldName, M C::*member, M min, M max)
+  RangedField(std::string fieldName, M C::*member, N min, N max)
       : FieldDesc(std::move(fieldName)), member_(member), min_(min), max_(max) {}
   void Load(Component& target, const Json& value, LoadContext& ctx) const override {
     M read{};
     FieldTraits<M>::Load(value, read, ctx);
-    if (!(read >= min_ && read <= max_))
-      ctx.Fail("must be from " + FormatNumber(min_) + " to " + FormatNumber(max_));
-    static_cast<C&>(target).*member_ = read;
+    if (!WithinRange(read, min_, max_))
+      ctx.Fail((std::is_arithmetic_v<M> ? "must be from " : "every number must be from ") + FormatNumber(min_) +
+               " to " + FormatNumber(max_));
+    static_cast<C&>(target).*member_ = std::move(read);
   }
   void Copy(const Component& from, Component& to, const CloneMap&) const override {
     static_cast<C&>(to).*member_ = static_cast<const C&>(from).*member_;
@@ -327,7 +345,7 @@ class RangedField final : public FieldDesc {
   std::optional<std::string> MissingPart(const Component&) const override { return std::nullopt; }
 
  private:
-  static std::string FormatNumber(M n) {
+  static std::string FormatNumber(N n) {
     std::string text = std::to_string(n);
     if (text.find('.') != std::string::npos) {
       while (text.back() == '0') text.pop_back();
@@ -336,7 +354,7 @@ class RangedField final : public FieldDesc {
     return text;
   }
   M C::*member_;
-  M min_, max_;
+  N min_, max_;
 };
 
 // What DeclareFields receives.
@@ -350,12 +368,13 @@ class FieldList {
     out_.push_back(std::make_unique<MemberField<C, M>>(name, static_cast<M C::*>(member)));
     return *this;
   }
-  // A number outside [min, max] is refused when loaded.
-  template <class M, class Owner>
-  FieldList& InRange(const char* name, M Owner::*member, M min, M max) {
-    static_assert(std::is_arithmetic_v<M>, "only numbers have a range");
+  // A number (or a vector's coordinate, or a list's entry) outside [min, max] is refused
+  // when loaded.
+  template <class M, class Owner, class N>
+  FieldList& InRange(const char* name, M Owner::*member, N min, N max) {
+    static_assert(std::is_arithmetic_v<N>, "only numbers have a range");
     static_assert(std::is_base_of_v<Owner, C>, "field of an unrelated class");
-    out_.push_back(std::make_unique<RangedField<C, M>>(name, static_cast<M C::*>(member), min, max));
+    out_.push_back(std::make_unique<RangedField<C, M, N>>(name, static_cast<M C::*>(member), min, max));
     return *this;
   }
   // A reference the component cannot work without (see the top of this file); for a list,

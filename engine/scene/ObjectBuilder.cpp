@@ -19,6 +19,9 @@ namespace {
 constexpr int kMaxDepth = 64;
 
 const std::set<std::string, std::less<>> kTransformKeys = {"position", "rotation", "scale"};
+// Metres and factors far beyond the town whose sums and products the physics can still take.
+constexpr float kMaxPosition = 100000.0f;
+constexpr float kMaxScale = 10000.0f;
 
 class Builder final : public LoadContext {
  public:
@@ -177,16 +180,23 @@ class Builder final : public LoadContext {
     }
   }
 
+  glm::vec3 ReadBounded(const glm::vec3& value, float bound) const {
+    if (!WithinRange(value, -bound, bound))
+      Fail("every number must be from " + std::to_string(static_cast<int>(-bound)) + " to " +
+           std::to_string(static_cast<int>(bound)));
+    return value;
+  }
+
   void ReadTransform(const Json& t, Transform& transform) {
     field_ = "transform";
     if (!t.is_object()) Fail("expected an object with position, rotation and scale");
     for (auto it = t.begin(); it != t.end(); ++it) {
       field_ = "transform." + it.key();
       if (!kTransformKeys.contains(it.key())) Fail("unknown key");
-      if (it.key() == "position") transform.SetLocalPosition(ReadVec3(*it));
+      if (it.key() == "position") transform.SetLocalPosition(ReadBounded(ReadVec3(*it), kMaxPosition));
       if (it.key() == "rotation") transform.SetLocalRotation(ReadRotation(*it));
       if (it.key() == "scale")
-        transform.SetLocalScale(it->is_number() ? glm::vec3(ReadFloat(*it)) : ReadVec3(*it));
+        transform.SetLocalScale(ReadBounded(it->is_number() ? glm::vec3(ReadFloat(*it)) : ReadVec3(*it), kMaxScale));
     }
     field_.clear();
   }

@@ -22,14 +22,18 @@ class CatController : public engine::Component {
     f.Required("raycastPoint", &CatController::raycastPoint);
     f("attackSource", &CatController::attackSource)(
         "voiceSource", &CatController::voiceSource)("damagedSource", &CatController::damagedSource)(
-        "specialAttackSpeed", &CatController::specialAttackSpeed)(
-        "specialAttackDistance", &CatController::specialAttackDistance)(
-        "normalAttackDistance", &CatController::normalAttackDistance)("maxHealth", &CatController::maxHealth)(
-        "attackDamage", &CatController::attackDamage)("defaultSpeed", &CatController::defaultSpeed)(
-        "crouchSpeed", &CatController::crouchSpeed)("rotateSpeed", &CatController::rotateSpeed)(
-        "jumpForce", &CatController::jumpForce)("groundMask", &CatController::groundMask)(
+        "groundMask", &CatController::groundMask)(
         "idleVoiceRate", &CatController::idleVoiceRate)(
         "target", &CatController::target);
+    f.InRange("specialAttackSpeed", &CatController::specialAttackSpeed, 0.0f, 100.0f)
+        .InRange("specialAttackDistance", &CatController::specialAttackDistance, 0.0f, 50.0f)
+        .InRange("normalAttackDistance", &CatController::normalAttackDistance, 0.0f, 50.0f)
+        .InRange("maxHealth", &CatController::maxHealth, 1.0f, 100000.0f)
+        .InRange("attackDamage", &CatController::attackDamage, 0.0f, 100000.0f)
+        .InRange("defaultSpeed", &CatController::defaultSpeed, 0.0f, 50.0f)
+        .InRange("crouchSpeed", &CatController::crouchSpeed, 0.0f, 50.0f)
+        .InRange("rotateSpeed", &CatController::rotateSpeed, 0.0f, 10000.0f)
+        .InRange("jumpForce", &CatController::jumpForce, 0.0f, 100.0f);
   }
 
   engine::Event<> onCatDie;

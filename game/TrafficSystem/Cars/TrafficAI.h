@@ -26,9 +26,9 @@ class TrafficAI : public engine::Component {
   static void DeclareFields(F& f) {
     f.Required("frontWheels", &TrafficAI::frontWheels);
     f("forwardSensorPos", &TrafficAI::forwardSensorPos)(
-        "leftSensorPos", &TrafficAI::leftSensorPos)("rightSensorPos", &TrafficAI::rightSensorPos)(
-        "moveSpeed", &TrafficAI::moveSpeed)("targetTreshold", &TrafficAI::targetTreshold)("brakeHoldTime",
-                                                                                          &TrafficAI::brakeHoldTime);
+        "leftSensorPos", &TrafficAI::leftSensorPos)("rightSensorPos", &TrafficAI::rightSensorPos);
+    f.InRange("moveSpeed", &TrafficAI::moveSpeed, 0.0f, 1000.0f).InRange("targetTreshold", &TrafficAI::targetTreshold, 0.0f, 100.0f);
+    f.InRange("brakeHoldTime", &TrafficAI::brakeHoldTime, 0.0f, 60.0f);
   }
 
   static inline engine::Event<TrafficAI*> onCarCollision;

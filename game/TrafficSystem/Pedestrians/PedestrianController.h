@@ -23,8 +23,10 @@ class PedestrianController : public engine::Component {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f("stopDistance", &PedestrianController::stopDistance)("minWalkSpeed", &PedestrianController::minWalkSpeed)(
-        "maxWalkSpeed", &PedestrianController::maxWalkSpeed)("turnSpeed", &PedestrianController::turnSpeed);
+    f.InRange("stopDistance", &PedestrianController::stopDistance, 0.0f, 100.0f)
+        .InRange("minWalkSpeed", &PedestrianController::minWalkSpeed, 0.0f, 20.0f)
+        .InRange("maxWalkSpeed", &PedestrianController::maxWalkSpeed, 0.0f, 20.0f)
+        .InRange("turnSpeed", &PedestrianController::turnSpeed, 0.0f, 10000.0f);
   }
 
   // A pedestrian was knocked down (once per pedestrian).

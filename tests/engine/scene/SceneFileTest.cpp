@@ -61,9 +61,11 @@ struct Leash : engine::Component {
   engine::Ptr<engine::GameObject> target;
   engine::Ptr<engine::GameObject> spare;
   float length = 1;
+  glm::vec3 anchor{0.0f};
   template <class F>
   static void DeclareFields(F& f) {
     f.Required("target", &Leash::target).InRange("length", &Leash::length, 0.5f, 10.0f)("spare", &Leash::spare);
+    f.InRange("anchor", &Leash::anchor, -1.0f, 1.0f);
   }
 };
 
@@ -287,6 +289,10 @@ INSTANTIATE_TEST_SUITE_P(
             "target": {"ref": "A"}, "length": -5}]}]})", {"field 'Leash.length'", "must be from 0.5 to 10"}},
         BadCase{"NumberAboveItsRange", R"({"objects": [{"name": "A", "components": [{"type": "Leash",
             "target": {"ref": "A"}, "length": 1e6}]}]})", {"field 'Leash.length'", "must be from 0.5 to 10"}},
+        BadCase{"VectorCoordinateOutOfItsRange", R"({"objects": [{"name": "A", "components": [{"type": "Leash",
+            "target": {"ref": "A"}, "anchor": [0, 2, 0]}]}]})", {"field 'Leash.anchor'", "every number must be from -1 to 1"}},
+        BadCase{"PositionBeyondTheWorld", R"({"objects": [{"name": "A", "transform": {"position": [0, 0, 1e30]}}]})",
+                {"object 'A'", "field 'transform.position'", "from -100000 to 100000"}},
         BadCase{"TemplateNameTooLongForTheFileSystem", nullptr, {"object 'L'", "template '"}},
         BadCase{"AssetOutsideFolder", R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
             "spawn": {"template": "../../etc/passwd"}}]}]})", {"template"}}),
