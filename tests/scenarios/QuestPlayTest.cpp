@@ -9,6 +9,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "Scripts/Bird/BirdAI.h"
 #include "Scripts/Cat/CatAI.h"
 #include "Scripts/Cat/HealthBar.h"
 #include "Scripts/Mouse/MouseAI.h"
@@ -74,6 +75,20 @@ TEST_F(QuestPlay, TheMiceAreCaught) {
   EXPECT_TRUE(Completes(Mice));
 }
 
+// The README's way to hunt: crouch first for a leap. A leap that lands beside its mouse
+// strikes it.
+TEST_F(QuestPlay, ACrouchLeapCatchesAMouse) {
+  Start(Mice);
+  auto mouse = Nearest<MouseAI>();
+  ASSERT_TRUE(mouse);
+  ASSERT_TRUE(driver->WalkTo(mouse->transform().position(), 2.5f));
+  mouse = Nearest<MouseAI>();
+  const float before = glm::distance(mouse->transform().position(), driver->position());
+  EXPECT_TRUE(driver->Leap(mouse)) << "from " << before << ", the leap ended "
+                                   << (mouse ? glm::distance(mouse->transform().position(), driver->position()) : 0)
+                                   << " from it";
+}
+
 TEST_F(QuestPlay, TheWalkToTheShopsIsMade) {
   Start(Destination);
   ASSERT_TRUE(driver->WalkTo(At("Anchors/Quests/Destination"), 0.5f));
@@ -102,6 +117,17 @@ TEST_F(QuestPlay, ANapIsTakenInTheBasket) {
   ASSERT_TRUE(driver->Consume());
   EXPECT_TRUE(Completes(Sleep));
   EXPECT_EQ(taskLine, "Sleep in the basket");
+}
+
+// Crept up on, crouched (a pigeon flies off from a cat it notices), each on its bench.
+TEST_F(QuestPlay, ThePigeonsAreCaughtOnTheirBenches) {
+  Start(Pigeons);
+  for (int i = 0; i < 4; ++i) {
+    auto pigeon = Nearest<BirdAI>();
+    ASSERT_TRUE(pigeon) << "pigeon " << i;
+    ASSERT_TRUE(driver->Hunt(pigeon, nullptr, true)) << "pigeon " << i << " at t=" << driver->time();
+  }
+  EXPECT_TRUE(Completes(Pigeons));
 }
 
 TEST_F(QuestPlay, TheRivalIsBeaten) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Time.h"
@@ -141,16 +142,41 @@ void CatController::Attack(bool inAir) {
 }
 
 DamagableTarget* CatController::CheckForSpecialAttack() {
+  DamagableTarget* found = nullptr;
   engine::RaycastHit hit;
-  if (engine::Physics::Raycast(raycastPoint->position(), transform().forward(), hit, specialAttackDistance)) {
-    if (auto* found = hit.collider->gameObject().GetComponent<DamagableTarget>()) {
-      aimHasTarget = true;
-      Target::OnPlayerEnter.Raise();
-      return found;
-    }
+  if (engine::Physics::Raycast(raycastPoint->position(), transform().forward(), hit, specialAttackDistance))
+    found = hit.collider->gameObject().GetComponent<DamagableTarget>();
+  if (!found) found = TargetWhoseVolumeTheAimIsIn();
+  if (found) {
+    aimHasTarget = true;
+    Target::OnPlayerEnter.Raise();
+    return found;
   }
   if (aimHasTarget) LoseAim();
   return nullptr;
+}
+
+DamagableTarget* CatController::TargetWhoseVolumeTheAimIsIn() const {
+  // A ray never hits a volume it starts in, so a pigeon on a bench within its own volume's
+  // reach would go unseen behind the seat the ray meets.
+  const glm::vec3 from = transform().position();
+  glm::vec3 ahead = transform().forward();
+  ahead.y = 0;
+  ahead = Vec::Normalized(ahead);
+  DamagableTarget* nearest = nullptr;
+  float nearestDistance = specialAttackDistance;
+  for (engine::Collider* volume : engine::Physics::OverlapSphere(raycastPoint->position(), kAimPointRadius,
+                                                                 engine::Layers::DefaultRaycastLayers())) {
+    auto* candidate = volume->gameObject().GetComponent<DamagableTarget>();
+    if (!candidate || &candidate->gameObject() == &gameObject()) continue;
+    glm::vec3 to = candidate->transform().position() - from;
+    to.y = 0;
+    const float distance = glm::length(to);
+    if (distance > nearestDistance || glm::dot(ahead, Vec::Normalized(to)) < kAimConeCos) continue;
+    nearest = candidate;
+    nearestDistance = distance;
+  }
+  return nearest;
 }
 
 void CatController::LoseAim() {
@@ -160,29 +186,37 @@ void CatController::LoseAim() {
   Target::OnPlayerExit.Raise();
 }
 
-void CatController::PerformSpecialAttack(DamagableTarget& leapTarget) {
-  transform().SetForward(Vec::Normalized(leapTarget.transform().position() - transform().position()));
-  animator->SetTrigger("Jump");
-  StartCoroutine(FlyTowardsTarget(&leapTarget.transform()));
+void CatController::FaceOnTheLevel(const glm::vec3& point) {
+  // Turned about its up only: a body tipped towards a bird on a bench would jump backwards.
+  glm::vec3 to = point - transform().position();
+  to.y = 0;
+  if (glm::dot(to, to) > 1e-10f) transform().SetForward(glm::normalize(to));
 }
 
-engine::Task CatController::FlyTowardsTarget(engine::Ptr<engine::Transform> leapTarget) {
+void CatController::PerformSpecialAttack(DamagableTarget& leapTarget) {
+  FaceOnTheLevel(leapTarget.transform().position());
+  animator->SetTrigger("Jump");
+  StartCoroutine(FlyTowardsTarget(&leapTarget));
+}
+
+engine::Task CatController::FlyTowardsTarget(engine::Ptr<DamagableTarget> leapTarget) {
   // The impulse comes from the jump state's hook; the leap starts once the cat is off the ground.
   while (!IsInAir()) co_await engine::NextFrame();
   disableAirCheck = true;
   const float height = transform().position().y;
   // A target gone mid-leap ends the leap at once, without a strike.
   while (leapTarget) {
-    const glm::vec3 goal = leapTarget->position();
+    const glm::vec3 goal = leapTarget->transform().position();
     glm::vec3 position = transform().position();
     if (Vec::Distance(position, goal) <= normalAttackDistance) {
+      leapStruck = leapTarget;
       animator->SetTrigger("Attack");
       break;
     }
     const float t = Mathf::Clamp01(specialAttackSpeed * engine::Time::deltaTime());
     position = {Mathf::LerpUnclamped(position.x, goal.x, t), height, Mathf::LerpUnclamped(position.z, goal.z, t)};
     transform().SetPosition(position);
-    transform().SetForward(Vec::Normalized(goal - position));
+    FaceOnTheLevel(goal);
     co_await engine::NextFrame();
   }
   disableAirCheck = false;
@@ -190,11 +224,15 @@ engine::Task CatController::FlyTowardsTarget(engine::Ptr<engine::Transform> leap
 
 void CatController::ChangeAttackState(bool state) {
   isInAttack = state;
-  if (state || !target) return;
+  if (state) return;
+  const engine::Ptr<DamagableTarget> pounced = std::exchange(leapStruck, nullptr);
+  DamagableTarget* struck = pounced ? pounced.get() : target.get();
+  if (!struck) return;
   if (attackSource && !attackSource->isPlaying()) attackSource->Play();
-  // The strike lands only if the target is still within reach when the animation ends.
-  if (Vec::Distance(transform().position(), target->transform().position()) <= normalAttackDistance)
-    target->RecieveDamage(static_cast<int>(attackDamage));
+  // A paw strike lands only if the target is still within reach when the animation ends;
+  // a leap's lands on what it came down beside.
+  if (pounced || Vec::Distance(transform().position(), struck->transform().position()) <= normalAttackDistance)
+    struck->RecieveDamage(static_cast<int>(attackDamage));
 }
 
 void CatController::RecieveDamage(float damage) {

@@ -91,6 +91,9 @@ class CatController : public engine::Component {
   // For kReviveGrace seconds after a revive the cat gets up and away: cars stop for it and
   // their bumpers do not hurt it (it lies where it was run over, often against the car).
   static constexpr float kReviveGrace = 4;
+  // A target the aim's point stands in counts while within 15 degrees of straight ahead.
+  static constexpr float kAimConeCos = 0.9659f;
+  static constexpr float kAimPointRadius = 0.02f;
   bool IsInReviveGrace() const;
 
   void Start() override;
@@ -106,12 +109,18 @@ class CatController : public engine::Component {
   void Attack(bool inAir);
   void RotateOnCollision();
   DamagableTarget* CheckForSpecialAttack();
+  // Among the targets whose volumes hold the aim's point, the nearest lying ahead.
+  DamagableTarget* TargetWhoseVolumeTheAimIsIn() const;
   void LoseAim();
   void PerformSpecialAttack(DamagableTarget& leapTarget);
-  engine::Task FlyTowardsTarget(engine::Ptr<engine::Transform> leapTarget);
+  void FaceOnTheLevel(const glm::vec3& point);
+  engine::Task FlyTowardsTarget(engine::Ptr<DamagableTarget> leapTarget);
   glm::vec3 AirCheckOrigin() const;
 
   bool aimHasTarget = false;  // the crouching aim found a target in its last check
+  // The target a leap landed beside: its strike hits it even if it has scurried on (or left
+  // the cat's target slot) by the time the strike's animation ends.
+  engine::Ptr<DamagableTarget> leapStruck;
   int revivals = 0;
   int idleVoices = 0;
   engine::RandomStream* voiceRandom = nullptr;  // set at Start

@@ -278,6 +278,45 @@ TEST_F(Leap, CarriesTheCatAtItsTakeOffHeightIntoReachThenStrikes) {
   EXPECT_EQ(dummy->damageTaken, 7);
 }
 
+// A mouse scurries on while the strike plays out, and its volume's exit empties the cat's
+// target slot: the leap's strike still hits what the leap came down beside.
+TEST_F(Leap, ItsStrikeHitsWhatItLandedBesideThoughThatMovedOn) {
+  Dummy* dummy = LeapAtDummy();
+  for (int frames = 0; !animator->IsInState("Attack") && frames < 200; ++frames) Step();
+  ASSERT_TRUE(animator->IsInState("Attack"));
+  dummy->transform().SetPosition(dummy->transform().position() + glm::vec3(0, 0, 1.5f));
+  cat->SetCurrentTarget(nullptr);
+  Step(30);
+  EXPECT_EQ(dummy->damageTaken, 7);
+  cat->SetCurrentTarget(dummy);
+  cat->ApplyInput(0, 0, false, false, true);  // a paw strike out of reach afterwards
+  Step(30);
+  EXPECT_EQ(dummy->damageTaken, 7) << "only the leap's own strike is sure to land";
+}
+
+// A pigeon on a bench seat: the cat crouches within the bird's big volume, where the aim's
+// ray cannot see it and meets the seat instead. The aim still finds it, and the leap strikes.
+TEST_F(Leap, AimsAtATargetWhoseVolumeItIsAlreadyIn) {
+  engine::GameObject* seat = world.CreateObject("Seat");
+  seat->transform().SetPosition({0, 0.25f, 0.95f});
+  seat->AddComponent<engine::BoxCollider>()->SetSize({1.6f, 0.5f, 0.5f});
+  engine::GameObject* bird = world.CreateObject("Pigeon");
+  bird->transform().SetPosition({0, 0.5f, 0.95f});
+  bird->AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
+  auto* pigeon = bird->AddComponent<Dummy>();
+  MakeDummy({0.7f, 0, 0.3f});  // off to the side, out of the aim's cone, its volume about the aim too
+  TargetEvents events;
+  cat->ApplyInput(0, 0, true, false, false);
+  Step();
+  EXPECT_EQ(cat->target.get(), pigeon);
+  EXPECT_GE(events.enters, 1);
+  cat->ApplyInput(0, 0, true, false, true);
+  Step();
+  cat->ApplyInput(0, 0, true, false, false);
+  Step(60);
+  EXPECT_EQ(pigeon->damageTaken, 7);
+}
+
 TEST_F(Leap, EndsAtOnceWithoutAStrikeWhenTheTargetIsGone) {
   Dummy* dummy = LeapAtDummy();
   int frames = 0;
