@@ -19,6 +19,7 @@
 #include "engine/platform/Quoted.h"
 #include "engine/platform/SafeFile.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneDataError.h"
 #include "engine/window/Window.h"
 
@@ -47,7 +48,8 @@ constexpr const char* kFlags =
     "                         $TOWNCAT_DATA_DIR, else $XDG_DATA_HOME/towncat, else ~/.local/share/towncat)\n"
     "  --scene NAME           go on to scene NAME (one of the asset folder's scenes) after start-up\n"
     "  --report FILE          write a JSON summary of the run at exit\n"
-    "  --assets DIR           the asset folder (default $TOWNCAT_ASSETS_DIR, else the source tree's)\n"
+    "  --assets DIR           the asset folder (default $TOWNCAT_ASSETS_DIR, else ../share/towncat beside\n"
+    "                         the program, else ../assets: the build tree's link to the source's)\n"
     "  --input FILE           play scripted input, one event a line\n"
     "  --screenshot FILE      save the last frame as PNG (.png) or JPEG (.jpg, .jpeg); also headless\n"
     "  --size WxH             the screenshot's and a fresh window's size (default 1280x720)\n"
@@ -211,6 +213,9 @@ int main(int argc, char** argv) {
     return 2;
   } catch (const engine::InputScriptError& e) {
     std::fprintf(stderr, "towncat: bad input script: %s\n", e.what());
+    return 2;
+  } catch (const engine::AssetFolderNotFound& e) {
+    std::fprintf(stderr, "towncat: %s\n", e.what());
     return 2;
   } catch (const engine::DisplayUnavailable& e) {
     std::fprintf(stderr, "towncat: %s; run without a window: towncat --headless --seconds 60\n", e.what());

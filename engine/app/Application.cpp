@@ -93,7 +93,7 @@ void Application::Start() {
   // Read before anything is built, so that a bad script stops the run at once.
   if (!options_.inputScript.empty()) world_->Get<InputSystem>().PlayScript(InputScript::LoadFile(options_.inputScript));
   BuildPauseMenu();
-  if (!options_.headless || !options_.screenshot.empty()) OpenDisplay();
+  if (!options_.headless || !options_.screenshot.empty()) OpenDisplay(project.icon.empty() ? "" : assets_->PathOf(project.icon));
   AudioDevice::Instance().RecordTo(options_.soundRecording);
   // Headless, sound is still mixed (to no device, following game time) so that it runs as in a window.
   if (options_.headless) AudioDevice::Instance().Open(AudioOutput::Silent);
@@ -131,8 +131,9 @@ void Application::BuildPauseMenu() {
   SoundSettings::Apply();
 }
 
-void Application::OpenDisplay() {
+void Application::OpenDisplay(const std::string& icon) {
   DisplayOptions display;
+  display.icon = icon;
   display.visible = !options_.headless;
   display.width = options_.screenshotWidth;
   display.height = options_.screenshotHeight;

@@ -96,7 +96,7 @@ class Application {
  private:
   void BuildAppContainer(const std::string& contextTemplate);
   void BuildPauseMenu();
-  void OpenDisplay();
+  void OpenDisplay(const std::string& icon);
   bool HeadlessRunGoesOn();
   void RunInWindow();
   void RunDrawingHeadless();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
+#include "engine/scene/AssetFolder.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneDataError.h"
 #include "engine/scene/Template.h"
@@ -22,8 +23,7 @@ Assets::~Assets() {
 Assets* Assets::Current() { return g_current; }
 
 std::string Assets::DefaultRoot() {
-  if (const char* dir = std::getenv("TOWNCAT_ASSETS_DIR"); dir && *dir) return dir;
-  return TOWNCAT_ASSETS_DIR;
+  return ChooseAssetFolder("", std::getenv("TOWNCAT_ASSETS_DIR"), ProgramPath());
 }
 
 const Template& Assets::GetTemplate(const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 // Scene data on disk: templates and other assets, loaded once and shared.
-// The asset folder is the source tree's assets/ unless TOWNCAT_ASSETS_DIR or --assets says otherwise.
+// The asset folder is the one beside the program (engine/scene/AssetFolder.h) unless
+// $TOWNCAT_ASSETS_DIR or --assets says otherwise.
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@ class Assets {
   Assets& operator=(const Assets&) = delete;
 
   static Assets* Current();
+  // $TOWNCAT_ASSETS_DIR, else the folder beside the program; throws AssetFolderNotFound.
   static std::string DefaultRoot();
 
   const std::string& root() const { return root_; }

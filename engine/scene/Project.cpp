@@ -34,6 +34,11 @@ ProjectSettings ProjectSettings::Load(const Assets& assets) {
     } else if (key == "context") {
       if (!value.is_string()) fail(key, "expected a template name");
       settings.contextTemplate = value.get<std::string>();
+    } else if (key == "icon") {
+      if (!value.is_string()) fail(key, "expected a PNG file in the asset folder");
+      settings.icon = value.get<std::string>();
+      if (settings.icon.empty() || settings.icon.front() == '/' || settings.icon.find("..") != std::string::npos)
+        fail(key, "expected a PNG file in the asset folder");
     } else if (key == "tags") {
       if (!value.is_array()) fail(key, "expected a list of tags");
       for (const auto& t : value) {

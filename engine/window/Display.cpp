@@ -81,6 +81,7 @@ Display::Display(World& world, const DisplayOptions& options, PauseMenu& menu) :
   windowOptions.width = options.width;
   windowOptions.height = options.height;
   windowOptions.visible = options.visible;
+  windowOptions.icon = options.icon;
   windowOptions.remember = options.visible;
   window_ = std::make_unique<Window>(windowOptions);
   gpu_ = std::make_unique<Gpu>(options.floorShading);

@@ -19,6 +19,7 @@ struct DisplayOptions {
   bool visible = true;  // false: a hidden window, for screenshots
   int width = 1280;
   int height = 720;
+  std::string icon;  // the window's icon, a PNG file
   bool floorShading = false;  // the scene in one flat colour and no interface: the cheapest frame of this content
 };
 

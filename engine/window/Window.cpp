@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <stb_image.h>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Quoted.h"
@@ -98,9 +99,24 @@ Window::Window(const WindowOptions& options)
     SDL_GL_SetSwapInterval(0);
   else if (SDL_GL_SetSwapInterval(-1) != 0)
     SDL_GL_SetSwapInterval(1);
+  if (!options_.icon.empty()) ShowIcon(options_.icon);
   const glm::ivec2 size = drawableSize();
   Log::Info(std::string("window: ") + SDL_GetCurrentVideoDriver() + " video, " + std::to_string(size.x) + "x" +
             std::to_string(size.y));
+}
+
+void Window::ShowIcon(const std::string& pngPath) {
+  int width = 0, height = 0, channels = 0;
+  unsigned char* rgba = stbi_load(pngPath.c_str(), &width, &height, &channels, 4);
+  if (!rgba) {
+    Log::Warning("window icon " + pngPath + " not shown: " + stbi_failure_reason());
+    return;
+  }
+  if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(rgba, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32)) {
+    SDL_SetWindowIcon(window_, icon);  // SDL keeps its own copy
+    SDL_FreeSurface(icon);
+  }
+  stbi_image_free(rgba);
 }
 
 Window::~Window() {

@@ -24,6 +24,7 @@ struct DisplayUnavailable : std::runtime_error {
 
 struct WindowOptions {
   std::string title = "Town Cat";
+  std::string icon;  // a PNG the window manager shows for the window; none when empty
   int width = 1280;
   int height = 720;
   bool visible = true;
@@ -63,6 +64,7 @@ class Window {
 
  private:
   void Remember() const;
+  void ShowIcon(const std::string& pngPath);  // a picture that cannot be read is warned about
   void NoteFocus(std::uint8_t windowEvent);  // an SDL_WINDOWEVENT_* kind
 
   WindowOptions options_;
