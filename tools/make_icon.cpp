@@ -21,6 +21,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "GeneratorCommandLine.h"
+
 namespace {
 
 constexpr std::array kSizes = {16, 24, 32, 48, 64, 128, 256, 512};
@@ -136,24 +138,14 @@ bool Matches(const std::string& path, int size, const std::vector<unsigned char>
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  const bool check = !args.empty() && args[0] == "--check";
-  if (check) args.erase(args.begin());
-  if (args.size() > 1) {
-    std::fprintf(stderr, "usage: make_icon [--check] [FOLDER]   (default assets/icons)\n");
-    return 2;
-  }
-  const std::string folder = args.empty() ? "assets/icons" : args[0];
-  std::error_code ec;
-  if (!check && !std::filesystem::create_directories(folder, ec) && ec) {
-    std::fprintf(stderr, "make_icon: cannot create %s: %s\n", folder.c_str(), ec.message().c_str());
-    return 1;
-  }
+  int status = 0;
+  const auto line = ReadGeneratorCommandLine(argc, argv, "make_icon", "assets/icons", status);
+  if (!line) return status;
   bool ok = true;
   for (const int size : kSizes) {
-    const std::string path = folder + "/towncat-" + std::to_string(size) + ".png";
+    const std::string path = (line->folder / ("towncat-" + std::to_string(size) + ".png")).string();
     const auto rgba = Draw(size);
-    ok = (check ? Matches(path, size, rgba) : Write(path, size, rgba)) && ok;
+    ok = (line->check ? Matches(path, size, rgba) : Write(path, size, rgba)) && ok;
   }
   return ok ? 0 : 1;
 }

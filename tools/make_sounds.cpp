@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "GeneratorCommandLine.h"
 #include "engine/audio/WavCodec.h"
 
 namespace {
@@ -495,19 +496,11 @@ bool Matches(const std::filesystem::path& path, const engine::PcmSound& sound) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  const bool check = !args.empty() && args[0] == "--check";
-  if (check) args.erase(args.begin());
-  if (args.size() > 1) {
-    std::fprintf(stderr, "usage: make_sounds [--check] [FOLDER]   (default assets/sounds)\n");
-    return 2;
-  }
-  const std::filesystem::path folder = args.empty() ? "assets/sounds" : args[0];
-  std::error_code ec;
-  if (!check && !std::filesystem::create_directories(folder, ec) && ec) {
-    std::fprintf(stderr, "cannot make %s: %s\n", folder.c_str(), ec.message().c_str());
-    return 1;
-  }
+  int status = 0;
+  const auto line = ReadGeneratorCommandLine(argc, argv, "make_sounds", "assets/sounds", status);
+  if (!line) return status;
+  const bool check = line->check;
+  const std::filesystem::path& folder = line->folder;
   const std::pair<const char*, Samples (*)()> clips[] = {
       {"meow", Meow},         {"hiss", Hiss},          {"strike", Strike},      {"hurt", Hurt},
       {"coin", Coin},         {"eat", Eat},            {"drink", Drink},        {"sleep", Sleep},
