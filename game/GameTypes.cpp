@@ -6,6 +6,7 @@
 #include "Scripts/DayNightTypes.h"
 #include "Scripts/EconomyTypes.h"
 #include "Scripts/Goat/GoatTypes.h"
+#include "Scripts/Input/GameKeyBindings.h"
 #include "Scripts/Installers/InstallerTypes.h"
 #include "Scripts/Interactables/InteractableTypes.h"
 #include "Scripts/Mouse/MouseTypes.h"
@@ -23,6 +24,7 @@
 
 void RegisterGameTypes() {
   engine::RegisterEngineTypes();
+  engine::KeyBindings::SetGameTable(GameKeyBindings());
   RegisterScriptsTypes();
   RegisterCatTypes();
   RegisterInteractableTypes();

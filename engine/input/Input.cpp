@@ -15,6 +15,17 @@ KeyboardState* CurrentKeyboard() {
 
 bool Held(const KeyboardState& keys, KeyCode a, KeyCode b) { return keys.Held(a) || keys.Held(b); }
 
+// Asks the current world's bindings; without a world nothing is held.
+template <class Ask>
+bool AskAction(std::string_view action, Ask ask) {
+  World* world = World::Current();
+  if (!world) return false;
+  InputSystem& input = world->Get<InputSystem>();
+  const auto index = input.keyBindings().Find(action);
+  if (!index) throw std::invalid_argument("no input action '" + std::string(action) + "'");
+  return (input.keyBindings().*ask)(*index, input.keyboard());
+}
+
 }  // namespace
 
 bool Input::GetKey(KeyCode key) {
@@ -31,6 +42,10 @@ bool Input::GetKeyUp(KeyCode key) {
   const KeyboardState* keys = CurrentKeyboard();
   return keys && keys->WentUp(key);
 }
+
+bool Input::GetAction(std::string_view action) { return AskAction(action, &KeyBindings::Held); }
+bool Input::GetActionDown(std::string_view action) { return AskAction(action, &KeyBindings::WentDown); }
+bool Input::GetActionUp(std::string_view action) { return AskAction(action, &KeyBindings::WentUp); }
 
 float Input::GetAxisRaw(std::string_view name) {
   const bool horizontal = name == "Horizontal";

@@ -21,6 +21,12 @@ class Input {
   static float GetAxis(std::string_view name);
   static float GetAxisRaw(std::string_view name);
 
+  // The keys the player bound to an action of the game's table (KeyBindings): held, went
+  // down, went up this frame. A name not in the table throws std::invalid_argument.
+  static bool GetAction(std::string_view action);
+  static bool GetActionDown(std::string_view action);
+  static bool GetActionUp(std::string_view action);
+
   // A key went down or up (window events, tests); applied at the next Input phase.
   static void SetKeyState(KeyCode key, bool down);
 };

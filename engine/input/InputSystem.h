@@ -1,7 +1,8 @@
 #pragma once
-// The input of one world: the keyboard, the virtual controls of the touch facility (with
-// the keyboard's shortcuts for them, see KeyboardFeed) and an optional input script. Game
-// code reads it through Input and TouchInput.
+// The input of one world: the keyboard, the player's key bindings (made from the game's
+// table, see KeyBindings), the virtual controls of the touch facility (with the keyboard's
+// keys for them, see KeyboardFeed) and an optional input script. Game code reads it
+// through Input and TouchInput.
 //
 // Everything fed to it during a frame (window events, on-screen controls, the script) is
 // applied at the next Input phase, which runs before Update: a key pressed between two
@@ -11,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScriptPlayer.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/input/KeyboardFeed.h"
 #include "engine/input/KeyboardState.h"
 #include "engine/input/VirtualControls.h"
@@ -30,6 +32,7 @@ class InputSystem final : public Subsystem {
 
   KeyboardState& keyboard() { return keyboard_; }
   VirtualControls& controls() { return controls_; }
+  KeyBindings& keyBindings() { return keyBindings_; }
 
   // Plays the script from the next Input phase on (replacing any script playing); its
   // times are game times of this world. A refused event throws InputScriptError out of
@@ -59,7 +62,8 @@ class InputSystem final : public Subsystem {
   int phaseHandler_ = 0;
   KeyboardState keyboard_;
   VirtualControls controls_;
-  KeyboardFeed shortcuts_{controls_};
+  KeyBindings keyBindings_;
+  KeyboardFeed shortcuts_{controls_, keyBindings_};
   std::unique_ptr<InputScriptPlayer> script_;
   ElementTapHandler tapElement_;
   InputDevice lastDevice_ = InputDevice::Screen;

@@ -1,37 +1,25 @@
 #pragma once
-// Keyboard shortcuts for the on-screen buttons, fed into the touch facility's virtual
-// controls the way a game pad feeds its buttons:
-//   Space "Jump", F "Attack", Q "Emote", V "Camera",  held while the key is held
-//   Enter "Quest" (take the quest, collect its reward)
-//   C "Crouch"                                         toggles on each press
+// The keyboard's keys for the on-screen buttons, fed into the touch facility's virtual
+// controls the way a game pad feeds its buttons: each action of the bindings that names a
+// button is held while one of its keys is held, or, for an action that toggles (crouch,
+// unless the player holds it), goes on and off with each press.
 // The names are registered from the first press of one of these keys on (as a pad
 // registers when it is plugged in), so until then they are only what other controls made
 // them. Only changes are fed, so a keyboard at rest does not cancel a finger or a pad
-// holding the same button. When the feed goes it lets go of what it held.
-#include <array>
-
-#include "engine/input/KeyCode.h"
+// holding the same button. When the feed goes it lets go of what it held. The bindings
+// may change between frames (the player remaps a key): the next Feed follows them.
+#include <vector>
 
 namespace engine {
 
+class KeyBindings;
 class KeyboardState;
 class VirtualControls;
 
 class KeyboardFeed {
  public:
-  struct Binding {
-    KeyCode key;
-    const char* button;
-    bool toggles;
-  };
-  static constexpr std::array<Binding, 6> kBindings = {{{KeyCode::Space, "Jump", false},
-                                                        {KeyCode::F, "Attack", false},
-                                                        {KeyCode::C, "Crouch", true},
-                                                        {KeyCode::Q, "Emote", false},
-                                                        {KeyCode::V, "Camera", false},
-                                                        {KeyCode::Return, "Quest", false}}};
-
-  explicit KeyboardFeed(VirtualControls& controls) : controls_(controls) {}
+  // Both outlive the feed.
+  KeyboardFeed(VirtualControls& controls, const KeyBindings& bindings);
   ~KeyboardFeed();
   KeyboardFeed(const KeyboardFeed&) = delete;
   KeyboardFeed& operator=(const KeyboardFeed&) = delete;
@@ -44,9 +32,10 @@ class KeyboardFeed {
   bool Send(const char* button, bool down);
 
   VirtualControls& controls_;
+  const KeyBindings& bindings_;
   bool registered_ = false;
-  std::array<bool, kBindings.size()> sent_{};     // what each button was last fed
-  std::array<bool, kBindings.size()> toggled_{};  // toggle bindings: on or off
+  std::vector<bool> sent_;     // by action: what its button was last fed
+  std::vector<bool> toggled_;  // by action: a toggling action is on
 };
 
 }  // namespace engine

@@ -89,7 +89,7 @@ Display::Display(World& world, const DisplayOptions& options, PauseMenu& menu) :
   // not let a pad plugged into the machine change a reproducible run.
   if (options.visible) {
     VirtualControls& controls = world_.Get<InputSystem>().controls();
-    gamepads_ = std::make_unique<SdlGamepads>(controls);
+    gamepads_ = std::make_unique<SdlGamepads>(controls, world_.Get<InputSystem>().keyBindings());
     controls.RegisterAxis(kLookX);
     controls.RegisterAxis(kLookY);
     // A desktop without a touch screen is played with keys: the on-screen controls wait

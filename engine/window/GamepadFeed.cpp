@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::array<const char*, 6> kAxes = {"HorizontalJoysitck",       "VerticalJoystick",      "Horizontal",
                                               "Vertical",                 "HorizontalJoysitckCamera", "VerticalJoysitckCamera"};
-constexpr std::array<const char*, static_cast<std::size_t>(PadButton::Count)> kButtons = {
-    "Jump", "Attack", "Crouch", "Emote", "Camera", "Quest"};
 
 // Radial dead zone, rescaled so that just past it reads as nearly 0, not 0.2.
 glm::vec2 WithDeadZone(glm::vec2 stick) {
@@ -33,20 +31,24 @@ GamepadFeed::~GamepadFeed() {
 
 void GamepadFeed::Register() {
   for (const char* name : kAxes) controls_.RegisterAxis(name);
-  for (const char* name : kButtons) controls_.RegisterButton(name);
+  for (const KeyAction& a : bindings_.actions())
+    if (a.pad && a.button) controls_.RegisterButton(a.button);
 }
 
 void GamepadFeed::Unregister() {
   // Let go first, for names an on-screen control keeps registered.
   for (std::size_t i = 0; i < kAxes.size(); ++i)
     if (sentAxes_[i] != 0) controls_.SetAxisValue(kAxes[i], 0);
-  for (std::size_t i = 0; i < kButtons.size(); ++i)
-    if (sentButtons_[i]) controls_.ReleaseButton(kButtons[i]);
+  const auto& actions = bindings_.actions();
+  for (std::size_t i = 0; i < actions.size(); ++i)
+    if (sentActions_[i]) controls_.ReleaseButton(actions[i].button);
   sentAxes_.fill(0);
-  sentButtons_.fill(false);
-  crouchOn_ = false;
+  sentActions_.assign(actions.size(), false);
+  toggled_.assign(actions.size(), false);
+  pressed_.fill(false);
   for (const char* name : kAxes) controls_.UnregisterAxis(name);
-  for (const char* name : kButtons) controls_.UnregisterButton(name);
+  for (const KeyAction& a : actions)
+    if (a.pad && a.button) controls_.UnregisterButton(a.button);
 }
 
 void GamepadFeed::Connect(int pad) {
@@ -68,13 +70,18 @@ void GamepadFeed::SetState(int pad, const PadState& state) {
     p.ignored = state.buttons;
     p.ignoreHeld = false;
   }
-  const bool crouchWasDown = p.state[PadButton::Crouch];
+  const PadButtons wasDown = p.state.buttons;
   p.state = state;
   for (std::size_t i = 0; i < p.ignored.size(); ++i) {
     if (!state.buttons[i]) p.ignored[i] = false;
     p.state.buttons[i] = state.buttons[i] && !p.ignored[i];
+    if (p.state.buttons[i] && !wasDown[i]) pressed_[i] = !pressed_[i];
   }
-  if (p.state[PadButton::Crouch] && !crouchWasDown) crouchOn_ = !crouchOn_;
+}
+
+bool GamepadFeed::toggledOn(std::string_view action) const {
+  const auto index = bindings_.Find(action);
+  return index && toggled_[*index];
 }
 
 void GamepadFeed::IgnoreHeldButtons() {
@@ -90,16 +97,26 @@ void GamepadFeed::Feed() {
     right = Strongest(right, WithDeadZone(pad.state.rightStick));
     for (std::size_t i = 0; i < held.size(); ++i) held[i] = held[i] || pad.state.buttons[i];
   }
-  held[static_cast<std::size_t>(PadButton::Crouch)] = crouchOn_;
 
   const std::array<float, 6> axes = {left.x, left.y, left.x, left.y, right.x * kCameraTurnPerFrame,
                                      right.y * kCameraRisePerFrame};
   for (std::size_t i = 0; i < axes.size(); ++i)
     if (axes[i] != sentAxes_[i] && controls_.SetAxisValue(kAxes[i], axes[i])) sentAxes_[i] = axes[i];
-  for (std::size_t i = 0; i < held.size(); ++i) {
-    if (held[i] == sentButtons_[i]) continue;
-    if (held[i] ? controls_.PressButton(kButtons[i]) : controls_.ReleaseButton(kButtons[i])) sentButtons_[i] = held[i];
+  const auto& actions = bindings_.actions();
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    if (!actions[i].pad || !actions[i].button) continue;
+    const auto button = static_cast<std::size_t>(*actions[i].pad);
+    const bool toggles = bindings_.Toggles(i);
+    if (!toggles)
+      toggled_[i] = false;
+    else if (pressed_[button])
+      toggled_[i] = !toggled_[i];
+    const bool down = toggles ? toggled_[i] : held[button];
+    if (down == sentActions_[i]) continue;
+    if (down ? controls_.PressButton(actions[i].button) : controls_.ReleaseButton(actions[i].button))
+      sentActions_[i] = down;
   }
+  pressed_.fill(false);
 }
 
 }  // namespace engine

@@ -4,20 +4,26 @@
 // the feed registers the names it drives:
 //   left stick   "HorizontalJoysitck", "VerticalJoystick" and "Horizontal", "Vertical"
 //   right stick  "HorizontalJoysitckCamera", "VerticalJoysitckCamera"
-//   buttons      Jump, Attack, Emote, Camera, Quest held while held; Crouch toggles on each press
+//   buttons      the virtual button of each action of the key bindings that names a pad
+//                button: held while held, or on and off with each press for an action
+//                that toggles (crouch, unless the player holds it)
 // Values are fed only when they change, so a pad at rest does not cancel a finger on the
 // on-screen stick. Several pads: the stick pushed furthest counts, a button counts as held
 // while any pad holds it. When the last pad goes, everything it held is let go.
 #include <array>
 #include <map>
+#include <string_view>
+
+#include <vector>
 
 #include <glm/vec2.hpp>
+
+#include "engine/input/KeyBindings.h"
 
 namespace engine {
 
 class VirtualControls;
 
-enum class PadButton { Jump, Attack, Crouch, Emote, Camera, Quest, Count };
 using PadButtons = std::array<bool, static_cast<std::size_t>(PadButton::Count)>;  // by PadButton
 
 // One pad's state, already mapped: sticks -1..1 with up positive, before the dead zone.
@@ -38,7 +44,9 @@ class GamepadFeed {
   static constexpr float kCameraTurnPerFrame = 2.5f;
   static constexpr float kCameraRisePerFrame = 0.02f;
 
-  explicit GamepadFeed(VirtualControls& controls) : controls_(controls) {}
+  // Both outlive the feed.
+  GamepadFeed(VirtualControls& controls, const KeyBindings& bindings)
+      : controls_(controls), bindings_(bindings), sentActions_(bindings.size()), toggled_(bindings.size()) {}
   ~GamepadFeed();
   GamepadFeed(const GamepadFeed&) = delete;
   GamepadFeed& operator=(const GamepadFeed&) = delete;
@@ -50,7 +58,8 @@ class GamepadFeed {
   // menu, so the button that closed it does not also jump).
   void IgnoreHeldButtons();
   int connected() const { return static_cast<int>(pads_.size()); }
-  bool crouching() const { return crouchOn_; }
+  // A toggling action's button is on.
+  bool toggledOn(std::string_view action) const;
 
   // Feeds what changed since the last call; once a frame, before the input is applied.
   void Feed();
@@ -66,11 +75,13 @@ class GamepadFeed {
   };
 
   VirtualControls& controls_;
+  const KeyBindings& bindings_;
   std::map<int, Pad> pads_;
-  // What was fed last: axes in the order of the names above, buttons by PadButton.
+  // What was fed last: axes in the order of the names above, buttons by action.
   std::array<float, 6> sentAxes_{};
-  PadButtons sentButtons_{};
-  bool crouchOn_ = false;
+  std::vector<bool> sentActions_;
+  std::vector<bool> toggled_;  // by action: a toggling action is on
+  PadButtons pressed_{};       // buttons that went down on some pad since the last Feed
 };
 
 }  // namespace engine

@@ -20,18 +20,18 @@ PadState Read(SDL_GameController* pad) {
   state.leftStick = {StickAxis(pad, SDL_CONTROLLER_AXIS_LEFTX), -StickAxis(pad, SDL_CONTROLLER_AXIS_LEFTY)};
   state.rightStick = {StickAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX), -StickAxis(pad, SDL_CONTROLLER_AXIS_RIGHTY)};
   auto held = [pad](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(pad, b) != 0; };
-  state[PadButton::Jump] = held(SDL_CONTROLLER_BUTTON_A);
-  state[PadButton::Attack] = held(SDL_CONTROLLER_BUTTON_X);
-  state[PadButton::Crouch] = held(SDL_CONTROLLER_BUTTON_B);
-  state[PadButton::Emote] = held(SDL_CONTROLLER_BUTTON_Y);
-  state[PadButton::Camera] = held(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
-  state[PadButton::Quest] = held(SDL_CONTROLLER_BUTTON_BACK);
+  state[PadButton::South] = held(SDL_CONTROLLER_BUTTON_A);
+  state[PadButton::West] = held(SDL_CONTROLLER_BUTTON_X);
+  state[PadButton::East] = held(SDL_CONTROLLER_BUTTON_B);
+  state[PadButton::North] = held(SDL_CONTROLLER_BUTTON_Y);
+  state[PadButton::RightShoulder] = held(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+  state[PadButton::Back] = held(SDL_CONTROLLER_BUTTON_BACK);
   return state;
 }
 
 }  // namespace
 
-SdlGamepads::SdlGamepads(VirtualControls& controls) : feed_(controls) {
+SdlGamepads::SdlGamepads(VirtualControls& controls, const KeyBindings& bindings) : feed_(controls, bindings) {
   started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   // Pads already plugged in arrive as device-added events too.
   if (!started_) Log::Warning(std::string("no game controllers: ") + SDL_GetError());

@@ -16,7 +16,7 @@ class SdlGamepads {
   // Menu buttons: Start, the D-pad and A, for the pause menu.
   enum class MenuButton { Start, Up, Down, Left, Right, Confirm };
 
-  explicit SdlGamepads(VirtualControls& controls);  // a pad failing to start is logged, not fatal
+  SdlGamepads(VirtualControls& controls, const KeyBindings& bindings);  // a pad failing to start is logged, not fatal
   ~SdlGamepads();
   SdlGamepads(const SdlGamepads&) = delete;
   SdlGamepads& operator=(const SdlGamepads&) = delete;

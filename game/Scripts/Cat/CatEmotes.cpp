@@ -6,15 +6,15 @@
 #include "engine/math/Mathf.h"
 
 namespace {
-constexpr std::array kEmoteKeys = {engine::KeyCode::R, engine::KeyCode::T, engine::KeyCode::Y,
-                                   engine::KeyCode::U, engine::KeyCode::I, engine::KeyCode::O};
+// The game's key bindings name them; R T Y U I O unless the player bound others.
+constexpr std::array kEmoteActions = {"Emote1", "Emote2", "Emote3", "Emote4", "Emote5", "Emote6"};
 }  // namespace
 
 void CatEmotes::Start() { animator = GetComponent<engine::Animator>(); }
 
 void CatEmotes::Update() {
-  for (std::size_t i = 0; i < kEmoteKeys.size() && i < animatorTriggers.size(); ++i)
-    if (engine::Input::GetKeyUp(kEmoteKeys[i])) animator->SetTrigger(animatorTriggers[i]);
+  for (std::size_t i = 0; i < kEmoteActions.size() && i < animatorTriggers.size(); ++i)
+    if (engine::Input::GetActionUp(kEmoteActions[i])) animator->SetTrigger(animatorTriggers[i]);
 }
 
 void CatEmotes::PlayAnimationsSequentally() {

@@ -5,8 +5,16 @@
 #include "engine/math/Mathf.h"
 
 using engine::Input;
-using engine::KeyCode;
 using engine::TouchInput;
+
+namespace {
+// -1, 0 or 1 from the player's keys (opposite keys cancel out).
+float KeyPair(const char* negative, const char* positive) {
+  return static_cast<float>(Input::GetAction(positive)) - static_cast<float>(Input::GetAction(negative));
+}
+float KeyboardTurn() { return KeyPair("TurnLeft", "TurnRight"); }
+float KeyboardForward() { return KeyPair("Back", "Forward"); }
+}  // namespace
 
 void CatUserInput::Start() {
   controller = GetComponent<CatController>();
@@ -15,17 +23,16 @@ void CatUserInput::Start() {
 
 void CatUserInput::Update() {
   if (TouchInput::GetButtonUp("Emote")) emotes->PlayAnimationsSequentally();
-  float forward = Input::GetKey(KeyCode::W) || Input::GetKey(KeyCode::UpArrow) ? 1.0f : 0.0f;
-  if (Input::GetKey(KeyCode::S) || Input::GetKey(KeyCode::DownArrow)) forward -= 1;
   // Two devices at once steer no harder than one: the cat never walks faster than its speed.
-  const float x = engine::Mathf::Clamp(Input::GetAxis("Horizontal") + TouchInput::GetAxis("HorizontalJoysitck"), -1.0f, 1.0f);
-  const float y = engine::Mathf::Clamp(TouchInput::GetAxis("VerticalJoystick") + forward, -1.0f, 1.0f);
+  const float x = engine::Mathf::Clamp(KeyboardTurn() + TouchInput::GetAxis("HorizontalJoysitck"), -1.0f, 1.0f);
+  const float y = engine::Mathf::Clamp(TouchInput::GetAxis("VerticalJoystick") + KeyboardForward(), -1.0f, 1.0f);
   controller->ApplyInput(x, y, TouchInput::GetButton("Crouch"), TouchInput::GetButtonUp("Jump"),
                          TouchInput::GetButtonUp("Attack"));
 }
 
 bool CatUserInput::IsSteering() {
+  if (KeyboardTurn() != 0 || KeyboardForward() != 0) return true;
   for (const char* axis : {"Horizontal", "Vertical"})
-    if (Input::GetAxis(axis) != 0 || TouchInput::GetAxis(axis) != 0) return true;
+    if (TouchInput::GetAxis(axis) != 0) return true;
   return TouchInput::GetAxis("HorizontalJoysitck") != 0 || TouchInput::GetAxis("VerticalJoystick") != 0;
 }

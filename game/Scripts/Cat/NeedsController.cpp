@@ -92,7 +92,7 @@ void NeedsController::IncreaseSleep(float amount) { Increase(kSleep, amount); }
 
 void NeedsController::Update() {
   RestartEndedDecay();
-  if (Input::GetKeyUp(KeyCode::E) || TouchInput::GetButtonUp("Attack")) {
+  if (Input::GetActionUp("Eat") || TouchInput::GetButtonUp("Attack")) {
     // Each does nothing while a walk runs, so the first to start one wins.
     ConsumeFood();
     ConsumeWater();

@@ -117,8 +117,9 @@ TEST(KeyboardFeed, RegistersAtTheFirstShortcutAndLetsGoWhenItGoes) {
     feed.Feed(keys);
     controls.Apply();
   };
+  const KeyBindings bindings;
   {
-    KeyboardFeed feed(controls);
+    KeyboardFeed feed(controls, bindings);
     keys.Queue(KeyCode::E, true);
     frame(feed);
     EXPECT_FALSE(controls.IsButtonRegistered("Attack")) << "E is not a shortcut";

@@ -8,9 +8,19 @@
 namespace engine {
 namespace {
 
+// The game's pad buttons.
+KeyAction PadAction(const char* button, PadButton pad, bool toggles = false) {
+  return {button, button, {}, button, toggles, pad};
+}
+const std::vector<KeyAction> kPadTable = {
+    PadAction("Jump", PadButton::South),          PadAction("Attack", PadButton::West),
+    PadAction("Crouch", PadButton::East, true),   PadAction("Emote", PadButton::North),
+    PadAction("Camera", PadButton::RightShoulder), PadAction("Quest", PadButton::Back)};
+
 struct Pads : testing::Test {
   VirtualControls controls;
-  GamepadFeed feed{controls};
+  KeyBindings bindings{kPadTable};
+  GamepadFeed feed{controls, bindings};
 
   // One frame: the pads' states are fed and applied, as before an Input phase.
   void Frame() {
@@ -75,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Sticks,
 
 TEST_F(Pads, ButtonsAreHeldWhileHeldAndReleasedOnce) {
   feed.Connect(1);
-  feed.SetState(1, Holding(PadButton::Jump));
+  feed.SetState(1, Holding(PadButton::South));
   Frame();
   EXPECT_TRUE(controls.WentDown("Jump"));
   Frame();
@@ -93,7 +103,7 @@ TEST_F(Pads, CrouchTogglesOnEachPress) {
   const std::vector<std::pair<bool, bool>> steps = {
       {true, true}, {false, true}, {false, true}, {true, false}, {false, false}, {true, true}};
   for (std::size_t i = 0; i < steps.size(); ++i) {
-    feed.SetState(1, steps[i].first ? Holding(PadButton::Crouch) : PadState{});
+    feed.SetState(1, steps[i].first ? Holding(PadButton::East) : PadState{});
     Frame();
     EXPECT_EQ(controls.Held("Crouch"), steps[i].second) << "step " << i;
   }
@@ -104,8 +114,8 @@ TEST_F(Pads, UnpluggingLetsGoOfWhatItHeldForOnScreenControlsSharingTheNames) {
   controls.RegisterButton("Crouch");
   controls.RegisterAxis("VerticalJoystick");
   feed.Connect(1);
-  PadState s = Holding(PadButton::Jump);
-  s[PadButton::Crouch] = true;
+  PadState s = Holding(PadButton::South);
+  s[PadButton::East] = true;
   s.leftStick = {0, 1};
   feed.SetState(1, s);
   Frame();
@@ -114,7 +124,7 @@ TEST_F(Pads, UnpluggingLetsGoOfWhatItHeldForOnScreenControlsSharingTheNames) {
   EXPECT_FALSE(controls.Held("Jump"));
   EXPECT_FALSE(controls.Held("Crouch"));
   EXPECT_FLOAT_EQ(controls.Axis("VerticalJoystick"), 0);
-  EXPECT_FALSE(feed.crouching());
+  EXPECT_FALSE(feed.toggledOn("Crouch"));
 }
 
 TEST_F(Pads, ARestingPadDoesNotOverrideTheOnScreenStick) {
@@ -131,7 +141,7 @@ TEST_F(Pads, ARestingPadDoesNotOverrideTheOnScreenStick) {
 TEST_F(Pads, TwoPadsTheFurthestStickAndAnyButton) {
   feed.Connect(1);
   feed.Connect(2);
-  PadState a = Holding(PadButton::Attack), b;
+  PadState a = Holding(PadButton::West), b;
   a.leftStick = {0.5f, 0};
   b.leftStick = {0, -1};
   feed.SetState(1, a);
@@ -148,13 +158,13 @@ TEST_F(Pads, TwoPadsTheFurthestStickAndAnyButton) {
 TEST_F(Pads, ButtonsHeldThroughThePauseCountOnlyOnceLetGo) {
   feed.Connect(1);
   feed.IgnoreHeldButtons();
-  feed.SetState(1, Holding(PadButton::Jump));  // still down from confirming the menu
+  feed.SetState(1, Holding(PadButton::South));  // still down from confirming the menu
   Frame();
   feed.SetState(1, PadState{});
   Frame();
   EXPECT_FALSE(controls.WentDown("Jump"));
   EXPECT_FALSE(controls.WentUp("Jump"));
-  feed.SetState(1, Holding(PadButton::Jump));
+  feed.SetState(1, Holding(PadButton::South));
   Frame();
   EXPECT_TRUE(controls.WentDown("Jump"));
 }

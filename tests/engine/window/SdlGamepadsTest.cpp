@@ -11,12 +11,13 @@ namespace {
 
 struct SdlPads : testing::Test {
   VirtualControls controls;
+  KeyBindings bindings{{{"Jump", "jump", {}, "Jump", false, PadButton::South}}};
   std::optional<SdlGamepads> pads;
 
   void SetUp() override {
     SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");  // only the virtual device, whatever is plugged in here
     if (SDL_Init(SDL_INIT_EVENTS) != 0) GTEST_SKIP() << SDL_GetError();
-    pads.emplace(controls);
+    pads.emplace(controls, bindings);
   }
   void TearDown() override {
     pads.reset();

@@ -8,6 +8,7 @@
 #include "Scripts/Cat/CatEmotes.h"
 #include "Scripts/Cat/CatUserInput.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/TouchInput.h"
 
 namespace cattest {
@@ -154,6 +155,37 @@ TEST_F(PlayerInput, EmoteKeysFireTheirEntriesAlsoWhileInputIsOff) {
   EXPECT_EQ(FiredEmotes(), (std::vector<int>{0, 5}));
   TapKeys({KeyCode::U});
   EXPECT_EQ(FiredEmotes(), (std::vector<int>{3}));
+}
+
+// The player's own keys: what a remapped key does, the old key no longer does.
+TEST_F(PlayerInput, RemappedKeysDriveTheCat) {
+  engine::KeyBindings& keys = world.Get<engine::InputSystem>().keyBindings();
+  ASSERT_TRUE(keys.Bind(*keys.Find("Forward"), 0, KeyCode::K));
+  ASSERT_TRUE(keys.Bind(*keys.Find("TurnRight"), 0, KeyCode::L));
+  ASSERT_TRUE(keys.Bind(*keys.Find("Crouch"), 0, KeyCode::W));  // W is free: K took its place
+  ASSERT_TRUE(keys.Bind(*keys.Find("Emote2"), 0, KeyCode::Digit2));
+  UseEmoteController();
+  Input::SetKeyState(KeyCode::K, true);
+  Input::SetKeyState(KeyCode::L, true);
+  Step();
+  EXPECT_FLOAT_EQ(cat->yInput, 1);
+  EXPECT_FLOAT_EQ(cat->xInput, 1);
+  Input::SetKeyState(KeyCode::K, false);
+  Input::SetKeyState(KeyCode::L, false);
+  Input::SetKeyState(KeyCode::D, true);
+  Step();
+  EXPECT_FLOAT_EQ(cat->yInput, 0);
+  EXPECT_FLOAT_EQ(cat->xInput, 0) << "D no longer turns";
+  Input::SetKeyState(KeyCode::D, false);
+  TapKeys({KeyCode::W});
+  EXPECT_TRUE(cat->crouching) << "W now crouches (a toggle)";
+  EXPECT_FLOAT_EQ(cat->yInput, 0) << "and no longer walks";
+  TapKeys({KeyCode::C});
+  EXPECT_TRUE(cat->crouching) << "C does nothing now";
+  TapKeys({KeyCode::T});
+  EXPECT_TRUE(FiredEmotes().empty());
+  TapKeys({KeyCode::Digit2});
+  EXPECT_EQ(FiredEmotes(), (std::vector<int>{1}));
 }
 
 TEST_F(PlayerInput, EmoteButtonWithAShortListWrapsByItsLength) {

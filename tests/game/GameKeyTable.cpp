@@ -1,0 +1,10 @@
+// Worlds that fixtures make before their SetUp (before RegisterGameTypes) play with the
+// game's own keys too.
+#include "Scripts/Input/GameKeyBindings.h"
+
+namespace {
+const bool kGameKeyTableSet = [] {
+  engine::KeyBindings::SetGameTable(GameKeyBindings());
+  return true;
+}();
+}  // namespace
