@@ -18,6 +18,7 @@
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Quoted.h"
 #include "engine/platform/SafeFile.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneDataError.h"
@@ -185,6 +186,15 @@ int main(int argc, char** argv) {
 
   RegisterGameTypes();
   engine::Application app(args.run);
+  // No scene runs while the record starts afresh, so none writes the old progress back;
+  // start-up then loads the new record, as at the start of a run.
+  app.SetNewGame([&app] {
+    engine::SceneManager& scenes = app.scenes();
+    const std::string current = scenes.activeSceneName();
+    scenes.UnloadActiveScene();
+    const bool fresh = app.appContainer().Resolve<UserDataService>().StartNewGame();
+    scenes.LoadSceneNow(fresh ? scenes.buildList().front() : current);
+  });
   std::optional<UserData> record;
   std::string saveFailure;
   nlohmann::json live;

@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "engine/app/HangGuard.h"
+#include "engine/app/PlayerChoices.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SoundSettings.h"
 #include "engine/core/World.h"
@@ -25,6 +26,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneNames.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/window/Display.h"
 
 namespace engine {
@@ -94,6 +96,7 @@ void Application::Start() {
   if (!options_.inputScript.empty()) world_->Get<InputSystem>().PlayScript(InputScript::LoadFile(options_.inputScript));
   BuildPauseMenu();
   if (!options_.headless || !options_.screenshot.empty()) OpenDisplay(project.icon.empty() ? "" : assets_->PathOf(project.icon));
+  ApplyChoices();
   AudioDevice::Instance().RecordTo(options_.soundRecording);
   // Headless, sound is still mixed (to no device, following game time) so that it runs as in a window.
   if (options_.headless) AudioDevice::Instance().Open(AudioOutput::Silent);
@@ -127,8 +130,33 @@ void Application::BuildPauseMenu() {
   menu.quit = [this] { Quit(); };
   menu.setVolume = &SoundSettings::SetVolume;
   menu.setMusicVolume = &SoundSettings::SetMusicVolume;
+  menu.setMouseSensitivity = [this](float sensitivity) {
+    PlayerChoices::SetMouseSensitivity(sensitivity);
+    ApplyChoices();
+  };
+  menu.setInvertMouse = [this](bool invert) {
+    PlayerChoices::SetInvertMouse(invert);
+    ApplyChoices();
+  };
+  menu.setInterfaceScale = [this](float scale) {
+    PlayerChoices::SetInterfaceScale(scale);
+    ApplyChoices();
+  };
+  menu.newGame = [this] {
+    if (newGame_) newGame_();
+  };
   pauseMenu_ = std::make_unique<PauseMenu>(std::move(menu), SoundSettings::Volume(), SoundSettings::MusicVolume());
+  KeyBindings& keys = world_->Get<InputSystem>().keyBindings();
+  keys.LoadStored();
+  pauseMenu_->SetKeyBindings(&keys);
+  pauseMenu_->SetChoices(PlayerChoices::Load());
   SoundSettings::Apply();
+}
+
+void Application::ApplyChoices() {
+  const PauseMenu::Choices choices = PlayerChoices::Load();
+  world_->Get<UiSystem>().SetInterfaceScale(choices.interfaceScale);
+  if (display_) display_->SetMouseLook(choices.mouseSensitivity, choices.invertMouse);
 }
 
 void Application::OpenDisplay(const std::string& icon) {
@@ -139,6 +167,7 @@ void Application::OpenDisplay(const std::string& icon) {
   display.height = options_.screenshotHeight;
   display.floorShading = options_.floorShading;
   display_ = std::make_unique<Display>(*world_, display, *pauseMenu_);
+  ApplyChoices();
   if (display.visible) AudioDevice::Instance().Open();
 }
 

@@ -82,6 +82,8 @@ class Application {
   // Writes the screenshot asked for, if any; false if it could not be written.
   bool SaveScreenshot();
   void Quit() { quitRequested_ = true; }
+  // What the pause menu's "New game" does, once the player confirmed it (the game's to say).
+  void SetNewGame(std::function<void()> newGame) { newGame_ = std::move(newGame); }
   // The normal end of a run. Called by the destructor if not before.
   void Shutdown();
 
@@ -96,6 +98,8 @@ class Application {
  private:
   void BuildAppContainer(const std::string& contextTemplate);
   void BuildPauseMenu();
+  // The player's stored choices (mouse look, interface scale) handed to the display and the interface.
+  void ApplyChoices();
   void OpenDisplay(const std::string& icon);
   bool HeadlessRunGoesOn();
   void RunInWindow();
@@ -113,6 +117,7 @@ class Application {
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<PauseMenu> pauseMenu_;  // also headless: a scripted Escape opens it there too
   std::unique_ptr<Display> display_;  // with a window or for a screenshot; goes before the world
+  std::function<void()> newGame_;
   RunStats stats_;
   bool started_ = false;
   bool shutDown_ = false;

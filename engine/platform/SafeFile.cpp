@@ -120,8 +120,8 @@ int RemoveStaleTemporaries(const std::string& folder) {
   return removed;
 }
 
-std::string KeepAside(const std::string& path) {
-  const std::string base = path + ".damaged-" + UtcStamp();
+std::string KeepAside(const std::string& path, const std::string& why) {
+  const std::string base = path + "." + why + "-" + UtcStamp();
   for (int attempt = 0; attempt < kMaxAsideTries; ++attempt) {
     const std::string aside = attempt == 0 ? base : base + "-" + std::to_string(attempt);
     std::error_code unknown;  // rename says why, if the folder cannot be looked into

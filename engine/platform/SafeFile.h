@@ -34,7 +34,8 @@ int RemoveStaleTemporaries(const std::string& folder);
 
 // A file that cannot be read is renamed to "<path>.damaged-<UTC time>" beside it (with
 // "-<n>" after an earlier one), so that no later write replaces what nobody could load.
+// Another why than "damaged" names a file kept for another reason ("<path>.<why>-<UTC time>").
 // The new path; throws FileError when the file cannot be renamed.
-std::string KeepAside(const std::string& path);
+std::string KeepAside(const std::string& path, const std::string& why = "damaged");
 
 }  // namespace engine

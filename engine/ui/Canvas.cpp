@@ -16,8 +16,15 @@ float Canvas::ScaleFactor(glm::vec2 screenSize) const {
   return std::exp2(byWidth + (byHeight - byWidth) * match);
 }
 
-UiPlacement Canvas::RootPlacement(glm::vec2 screenSize) const {
-  const float scale = ScaleFactor(screenSize);
+float Canvas::DrawScale(glm::vec2 screenSize, float interfaceScale) const {
+  const float designed = ScaleFactor(screenSize);
+  if (screenSize.x <= 0 || screenSize.y <= 0 || interfaceScale <= 1.0f) return designed;
+  const float roomy = std::min(screenSize.x / kRoomWidth, screenSize.y / kRoomHeight);
+  return std::max(designed, std::min(designed * interfaceScale, roomy));
+}
+
+UiPlacement Canvas::RootPlacement(glm::vec2 screenSize, float interfaceScale) const {
+  const float scale = DrawScale(screenSize, interfaceScale);
   UiPlacement root;
   root.local = {{0.0f, 0.0f}, screenSize / scale};
   root.scale = glm::vec2(scale);

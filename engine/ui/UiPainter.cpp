@@ -117,6 +117,8 @@ void UiPainter::PaintText(OverlayBatch& batch, const Text& text, const PixelRect
                           const Color& color) const {
   float px = text.fontSize * scale;
   if (px <= 0) return;
+  // Small screens draw text larger than its share of the screen rather than unreadable.
+  px = std::max(px, kSmallestText);
   const std::vector<TextRun> runs =
       text.richText ? ParseRichText(text.text, color, text.bold) : PlainTextRuns(text.text, color, text.bold);
   const auto fontOf = [&](const TextRun& run) { return run.bold && bold_ ? bold_.get() : regular_.get(); };
@@ -133,7 +135,7 @@ void UiPainter::PaintText(OverlayBatch& batch, const Text& text, const PixelRect
     const float tall = px * kLineSpacing * static_cast<float>(lines.size());
     const float fit = std::min({1.0f, widest > 0 ? rect.width / widest : 1.0f, rect.height / tall});
     if (fit < 1.0f) {
-      px *= fit;
+      px = std::max(px * fit, std::min(px, kSmallestText));
       lines = layout();
     }
   }

@@ -27,6 +27,9 @@ class UiPainter {
  public:
   using Upload = std::function<OverlayTexture(int width, int height, const std::vector<std::uint8_t>& rgba)>;
 
+  // Text is never drawn smaller than this many pixels, whatever the screen or a best fit asks.
+  static constexpr float kSmallestText = 12.0f;
+
   explicit UiPainter(const Upload& upload);
   ~UiPainter();
   UiPainter(const UiPainter&) = delete;

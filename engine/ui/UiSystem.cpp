@@ -127,7 +127,7 @@ std::vector<UiElement> UiSystem::Layout() const {
   std::vector<UiElement> elements;
   const glm::vec2 screen = screenSize();
   for (const Canvas* canvas : RootCanvases(canvases_))
-    Visit(canvas->gameObject(), *canvas, canvas->RootPlacement(screen), {}, elements);
+    Visit(canvas->gameObject(), *canvas, canvas->RootPlacement(screen, interfaceScale_), {}, elements);
   return elements;
 }
 
@@ -138,7 +138,7 @@ std::optional<UiPlacement> UiSystem::PlacementOf(const GameObject& object) const
   for (const GameObject* o = &object; o; o = o->ParentObject()) {
     for (const Canvas* root : roots) {
       if (&root->gameObject() != o) continue;
-      UiPlacement placement = root->RootPlacement(screenSize());
+      UiPlacement placement = root->RootPlacement(screenSize(), interfaceScale_);
       for (auto it = chain.rbegin(); it != chain.rend(); ++it) placement = Place(**it, placement);
       return placement;
     }

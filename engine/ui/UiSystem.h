@@ -52,6 +52,9 @@ class UiSystem final : public Subsystem {
   static constexpr std::int64_t kMousePointer = -1;
 
   glm::vec2 screenSize() const;
+  // The player's interface scale (1: as designed), for every canvas (see Canvas).
+  void SetInterfaceScale(float scale) { interfaceScale_ = scale; }
+  float interfaceScale() const { return interfaceScale_; }
 
   // Every shown element of every enabled canvas, laid out for the present screen.
   std::vector<UiElement> Layout() const;
@@ -80,6 +83,7 @@ class UiSystem final : public Subsystem {
   static UiRect BannerRect(glm::vec2 screenSize);
 
  private:
+  float interfaceScale_ = 1.0f;
   friend class Canvas;
   friend class TouchPad;
   void AddCanvas(Canvas& canvas);

@@ -7,6 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/SdlKeyboard.h"
 #include "engine/platform/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenTarget.h"
@@ -124,6 +125,10 @@ bool Display::PumpEvents() {
     }
     switch (event.type) {
       case SDL_KEYDOWN:
+        if (menu_.waitingForKey()) {
+          if (!event.key.repeat) menu_.TakeKey(KeyFromSdlScancode(event.key.keysym.scancode));
+          return;
+        }
         if (!event.key.repeat) {
           if (const auto key = MenuKey(event.key.keysym.scancode); key && menu_.Press(*key)) return;
         }
@@ -210,9 +215,10 @@ void Display::FeedPointerDrag() {
   const bool dragging = drag_ != glm::vec2(0.0f);
   if (!dragging && !dragFed_) return;  // nothing to say, and nothing to take back
   VirtualControls& controls = world_.Get<InputSystem>().controls();
-  // Screen y grows downwards; dragging up is a positive look.
-  controls.SetAxisValue(kLookX, drag_.x * kDragScale);
-  controls.SetAxisValue(kLookY, -drag_.y * kDragScale);
+  // Screen y grows downwards; dragging up is a positive look (unless the player inverted it).
+  const float scale = kDragScale * lookSensitivity_;
+  controls.SetAxisValue(kLookX, drag_.x * scale);
+  controls.SetAxisValue(kLookY, (invertLook_ ? drag_.y : -drag_.y) * scale);
   dragFed_ = dragging;
   drag_ = glm::vec2(0.0f);
 }

@@ -40,6 +40,11 @@ class Display {
   // The menu is open: the game waits. The window going to the background (focus lost,
   // minimised) opens it, so the game waits there until the player chooses to go on.
   bool paused() const { return menu_.isOpen(); }
+  // How far the look axes go per pixel dragged (1: as designed), and whether dragging up looks down.
+  void SetMouseLook(float sensitivity, bool invert) {
+    lookSensitivity_ = sensitivity;
+    invertLook_ = invert;
+  }
   bool inBackground() const;
 
   // Shows the frame drawn by the call before (none on the first call), then draws the
@@ -69,6 +74,8 @@ class Display {
   glm::vec2 mouse_{-1.0f};
   glm::vec2 drag_{0.0f};  // right-button drag this frame, in pixels
   bool dragFed_ = false;
+  float lookSensitivity_ = 1.0f;
+  bool invertLook_ = false;
   bool frameDrawn_ = false;  // a frame waits to be shown
 };
 

@@ -5,23 +5,19 @@
 #include <cmath>
 
 #include "engine/render/Font.h"
+#include "engine/window/MenuRows.h"
 
 namespace engine {
 namespace {
 
-constexpr float kRowHeight = 64.0f;
-constexpr float kRowGap = 14.0f;
-constexpr float kPanelWidth = 420.0f;
-constexpr float kTitleHeight = 90.0f;
-constexpr float kMargin = 20.0f;
-constexpr float kButtonText = 30.0f;
+using menu::kButtonText;
+using menu::kMargin;
+using menu::kPanelWidth;
+using menu::kRowGap;
+using menu::kRowHeight;
+using menu::kTitleHeight;
 
-// Main page rows the keyboard moves between; Confirm on a volume row does nothing, Left
-// and Right change the music's volume on its row and the sounds' volume anywhere else.
-constexpr std::array<PauseMenu::Command, 6> kRowCommands = {
-    PauseMenu::Command::Resume,  PauseMenu::Command::Restart,  PauseMenu::Command::VolumeUp,
-    PauseMenu::Command::MusicUp, PauseMenu::Command::Controls, PauseMenu::Command::Quit};
-constexpr int kRows = static_cast<int>(kRowCommands.size());
+constexpr int kRows = static_cast<int>(PauseMenu::kRowCommands().size());
 constexpr int kVolumeRow = 2;
 constexpr int kMusicRow = 3;
 
@@ -32,12 +28,11 @@ constexpr float kLineHeight = 34.0f;
 constexpr float kLineText = 22.0f;
 constexpr float kHeaderText = 28.0f;
 
-// Smaller views shrink the page so that it always fits; a large one grows it a little.
-float ScaleToFit(float neededWidth, float neededHeight, int viewWidth, int viewHeight) {
+}  // namespace
+
+float PauseMenu::ScaleToFit(float neededWidth, float neededHeight, int viewWidth, int viewHeight) {
   return std::min({static_cast<float>(viewHeight) / neededHeight, static_cast<float>(viewWidth) / neededWidth, 1.5f});
 }
-
-}  // namespace
 
 const std::vector<PauseMenu::DeviceControls>& PauseMenu::DeviceControlList() {
   static const std::vector<DeviceControls> list = {
@@ -88,35 +83,28 @@ float PauseMenu::Stepped(float volume, bool up) {
 }
 
 std::vector<PauseMenu::Item> PauseMenu::Layout(int viewWidth, int viewHeight) const {
-  return page_ == Page::Main ? MainLayout(viewWidth, viewHeight) : ControlsLayout(viewWidth, viewHeight);
+  switch (page_) {
+    case Page::Controls: return ControlsLayout(viewWidth, viewHeight);
+    case Page::Settings: return SettingsLayout(viewWidth, viewHeight);
+    case Page::Keys: return KeysLayout(viewWidth, viewHeight);
+    case Page::NewGame: return NewGameLayout(viewWidth, viewHeight);
+    case Page::Main: break;
+  }
+  return MainLayout(viewWidth, viewHeight);
 }
 
 std::vector<PauseMenu::Item> PauseMenu::MainLayout(int viewWidth, int viewHeight) const {
-  const float s = ScaleToFit(kPanelWidth + 2 * kMargin, kTitleHeight + kRows * (kRowHeight + kRowGap) + 2 * kMargin,
-                             viewWidth, viewHeight);
-  const float width = kPanelWidth * s, row = kRowHeight * s, gap = kRowGap * s, text = kButtonText * s;
-  const float x = (static_cast<float>(viewWidth) - width) * 0.5f;
-  const float titleTop = (static_cast<float>(viewHeight) - (kTitleHeight * s + kRows * (row + gap) - gap)) * 0.5f;
-  const float top = titleTop + kTitleHeight * s;
-  auto rowRect = [&](int i) { return PixelRect{x, top + static_cast<float>(i) * (row + gap), width, row}; };
-
+  const menu::RowPage page(kRows, viewWidth, viewHeight);
   std::vector<Item> items = {
-      {{x, titleTop, width, kTitleHeight * s}, "Paused", Command::None, 56.0f * s},
-      {rowRect(0), "Resume", Command::Resume, text, 0},
-      {rowRect(1), "Restart scene", Command::Restart, text, 1},
-      {rowRect(4), "Controls", Command::Controls, text, 4},
-      {rowRect(5), "Quit", Command::Quit, text, 5},
+      page.Title("Paused"),
+      page.Button(0, "Resume", Command::Resume),
+      page.Button(1, "Restart scene", Command::Restart),
+      page.Button(4, "Controls", Command::Controls),
+      page.Button(5, "Settings", Command::Settings),
+      page.Button(6, "Quit", Command::Quit),
   };
-  // A volume row: "-", the label with the percentage, "+".
-  auto slider = [&](int i, const std::string& label, float value, Command down, Command up) {
-    const PixelRect r = rowRect(i);
-    const std::string percent = std::to_string(static_cast<int>(std::lround(value * 100.0f))) + "%";
-    items.push_back({{r.x, r.y, row, row}, "-", down, text});
-    items.push_back({{r.x + row + gap, r.y, width - 2 * (row + gap), row}, label + " " + percent, Command::None, text, i});
-    items.push_back({{r.x + width - row, r.y, row, row}, "+", up, text});
-  };
-  slider(kVolumeRow, "Volume", volume_, Command::VolumeDown, Command::VolumeUp);
-  slider(kMusicRow, "Music", musicVolume_, Command::MusicDown, Command::MusicUp);
+  page.Slider(items, kVolumeRow, "Volume " + menu::Percent(volume_), Command::VolumeDown, Command::VolumeUp);
+  page.Slider(items, kMusicRow, "Music " + menu::Percent(musicVolume_), Command::MusicDown, Command::MusicUp);
   return items;
 }
 
@@ -176,7 +164,10 @@ bool PauseMenu::Click(glm::vec2 point, int viewWidth, int viewHeight) {
   if (!open_) return false;
   for (const Item& item : Layout(viewWidth, viewHeight))
     if (item.command != Command::None && item.rect.Contains(point)) {
-      Run(item.command);
+      if (item.command == Command::BindKey)
+        RunSetting(item.command, item.arg);
+      else
+        Run(item.command);
       break;
     }
   return true;
@@ -186,8 +177,12 @@ bool PauseMenu::Press(Key key) {
   if (key == Key::Toggle) {
     if (!open_)
       Open();
-    else if (page_ == Page::Controls)
-      page_ = Page::Main;
+    else if (waitingSlot_ >= 0)
+      waitingSlot_ = -1;
+    else if (page_ == Page::NewGame || page_ == Page::Keys)
+      Run(Command::Settings);
+    else if (page_ != Page::Main)
+      Run(Command::Back);
     else
       Close();
     return true;
@@ -197,13 +192,14 @@ bool PauseMenu::Press(Key key) {
     if (key == Key::Confirm) Run(Command::Back);
     return true;
   }
+  if (page_ != Page::Main) return PressOnSettings(key);
   switch (key) {
     case Key::Up: selected_ = (selected_ + kRows - 1) % kRows; break;
     case Key::Down: selected_ = (selected_ + 1) % kRows; break;
     case Key::Left: Run(selected_ == kMusicRow ? Command::MusicDown : Command::VolumeDown); break;
     case Key::Right: Run(selected_ == kMusicRow ? Command::MusicUp : Command::VolumeUp); break;
     case Key::Confirm:
-      if (selected_ != kVolumeRow && selected_ != kMusicRow) Run(kRowCommands[static_cast<std::size_t>(selected_)]);
+      if (selected_ != kVolumeRow && selected_ != kMusicRow) Run(kRowCommands()[static_cast<std::size_t>(selected_)]);
       break;
     case Key::Toggle: break;
   }
@@ -228,11 +224,17 @@ void PauseMenu::Run(Command command) {
       if (actions_.setMusicVolume) actions_.setMusicVolume(musicVolume_);
       break;
     case Command::Controls: page_ = Page::Controls; break;
-    case Command::Back: page_ = Page::Main; break;
+    case Command::Back:
+      // Back to the menu, on the row of the page it leaves.
+      selected_ = page_ == Page::Settings ? 5 : page_ == Page::Controls ? 4 : 0;
+      page_ = Page::Main;
+      waitingSlot_ = -1;
+      break;
     case Command::Quit:
       if (actions_.quit) actions_.quit();
       break;
     case Command::None: break;
+    default: RunSetting(command, -1); break;
   }
 }
 
@@ -243,6 +245,7 @@ void PauseMenu::Draw(OverlayBatch& batch, const Font* font, int viewWidth, int v
   const std::vector<Item> items = Layout(viewWidth, viewHeight);
   const bool onControls = page_ == Page::Controls;
   const int framedRow = onControls ? 0 : selected_;
+  const bool bare = page_ != Page::Main;  // labels without panels: titles, headers, the keys' actions
   auto label = [&](const PixelRect& r, const std::string& text, float height, const Color& color, bool centred) {
     if (!font) return;
     const float w = font->Measure(text, height);
@@ -262,10 +265,10 @@ void PauseMenu::Draw(OverlayBatch& batch, const Font* font, int viewWidth, int v
     // Buttons and the volume row sit on panels; titles and the controls' lines are bare text.
     if (!isLabel)
       batch.Rect(item.rect, lit ? Color{0.98f, 0.70f, 0.30f, 0.97f} : Color{0.22f, 0.27f, 0.38f, 0.95f});
-    else if (!title && !onControls)
+    else if (!title && !bare)
       batch.Rect(item.rect, {0.16f, 0.19f, 0.26f, 0.92f});
     label(item.rect, item.label, item.textHeight, lit ? Color{0.10f, 0.08f, 0.06f, 1.0f} : Color::white,
-          !isLabel || title || !onControls);
+          !isLabel || title || !bare);
   }
 }
 

@@ -1,19 +1,30 @@
 #pragma once
 // The menu Escape (or a pad's Start) opens over the game: resume, restart the scene,
-// the sounds' volume, the music's volume, the controls of each device, quit. It knows nothing of the window: the display
-// feeds it clicks and keys, and it lays itself out and draws into an OverlayBatch for a
-// view of the size given (pixels, origin top left).
+// the sounds' volume, the music's volume, the controls of each device, the settings,
+// quit. It knows nothing of the window: the display feeds it clicks and keys, and it
+// lays itself out and draws into an OverlayBatch for a view of the size given (pixels,
+// origin top left). Every label is drawn at least kSmallestText pixels high.
+//
+// The settings page (SettingsPage.cpp): mouse sensitivity and invert, hold or toggle to
+// crouch, the interface's scale, the keys page, and "New game", which asks first (a page
+// of its own) and then calls the newGame action. The keys page shows the key bindings it
+// is handed: choosing a key's slot waits for the next key (Escape: keep the old one,
+// Backspace: none), which is bound and stored at once; "Reset keys" brings the defaults
+// back. Toggle (Escape) goes from the keys and new-game pages back to the settings page.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/input/KeyCode.h"
 #include "engine/render/OverlayBatch.h"
 
 namespace engine {
 
 class Font;
+class KeyBindings;
 
 class PauseMenu {
  public:
@@ -22,18 +33,44 @@ class PauseMenu {
     std::function<void()> quit;
     std::function<void(float)> setVolume;       // 0..1
     std::function<void(float)> setMusicVolume;  // 0..1
+    std::function<void(float)> setMouseSensitivity;  // kSensitivityMin..kSensitivityMax
+    std::function<void(bool)> setInvertMouse;
+    std::function<void(float)> setInterfaceScale;  // kScaleMin..kScaleMax
+    std::function<void()> newGame;                 // after the player confirmed it
   };
-  // None: a label. Controls opens the page listing each device's controls, Back leaves it.
-  enum class Command { None, Resume, Restart, VolumeDown, VolumeUp, MusicDown, MusicUp, Controls, Back, Quit };
-  // Toggle: opens and closes the menu (on the controls page: back to the menu).
+  // What a player may choose on the settings page, as it stands when the menu is made.
+  struct Choices {
+    float mouseSensitivity = 1.0f;
+    bool invertMouse = false;
+    float interfaceScale = 1.0f;
+  };
+  static constexpr float kSmallestText = 12.0f;
+  static constexpr float kSensitivityMin = 0.25f, kSensitivityMax = 3.0f, kSensitivityStep = 0.25f;
+  static constexpr float kScaleMin = 1.0f, kScaleMax = 2.0f, kScaleStep = 0.25f;
+
+  // None: a label. Controls opens the page listing each device's controls, Settings the
+  // settings page, Back leaves either. BindKey waits for a key for the slot in the item's arg.
+  enum class Command {
+    None, Resume, Restart, VolumeDown, VolumeUp, MusicDown, MusicUp, Controls, Back, Quit,
+    Settings, Keys, BindKey, ResetKeys, SensitivityDown, SensitivityUp, InvertMouse, CrouchMode,
+    ScaleDown, ScaleUp, NewGame, ConfirmNewGame
+  };
+  // The main page's rows the keyboard moves between; Confirm on a volume row does nothing,
+  // Left and Right change the music's volume on its row and the sounds' volume anywhere else.
+  static constexpr std::array<Command, 7> kRowCommands() {
+    return {Command::Resume,   Command::Restart,  Command::VolumeUp, Command::MusicUp,
+            Command::Controls, Command::Settings, Command::Quit};
+  }
+  // Toggle: opens and closes the menu (on another page: back to the menu).
   enum class Key { Toggle, Up, Down, Left, Right, Confirm };
-  enum class Page { Main, Controls };
+  enum class Page { Main, Controls, Settings, Keys, NewGame };
   struct Item {
     PixelRect rect;
     std::string label;
     Command command;
     float textHeight;
     int row = -1;  // the keyboard's row it belongs to, if any
+    int arg = -1;  // BindKey: action * KeyBindings::kSlots + slot
   };
   struct ControlLine {
     const char* input;
@@ -46,6 +83,15 @@ class PauseMenu {
   static const std::vector<DeviceControls>& DeviceControlList();
 
   PauseMenu(Actions actions, float volume, float musicVolume = 1.0f);
+  // The key bindings the settings page shows and changes (it stores them); they outlive
+  // the menu. Without them the page shows no keys.
+  void SetKeyBindings(KeyBindings* bindings) { bindings_ = bindings; }
+  void SetChoices(const Choices& choices) { choices_ = choices; }
+  const Choices& choices() const { return choices_; }
+  // Waiting for a key to bind (the display then hands every key to TakeKey).
+  bool waitingForKey() const { return open_ && waitingSlot_ >= 0; }
+  // The key pressed while waiting: bound (Escape keeps the old one, Backspace clears the slot).
+  void TakeKey(KeyCode key);
 
   bool isOpen() const { return open_; }
   Page page() const { return page_; }
@@ -65,23 +111,39 @@ class PauseMenu {
   bool Press(Key key);
   void Run(Command command);
 
+  // Smaller views shrink a page so that it always fits; a large one grows it a little.
+  static float ScaleToFit(float neededWidth, float neededHeight, int viewWidth, int viewHeight);
+
   // font may be null: the menu then draws without labels.
   void Draw(OverlayBatch& batch, const Font* font, int viewWidth, int viewHeight, glm::vec2 mouse) const;
 
  private:
   static constexpr float kVolumeStep = 0.1f;
+
   // A volume one step up or down, on the tenths, within 0..1.
   static float Stepped(float volume, bool up);
 
   std::vector<Item> MainLayout(int viewWidth, int viewHeight) const;
   std::vector<Item> ControlsLayout(int viewWidth, int viewHeight) const;
+  std::vector<Item> SettingsLayout(int viewWidth, int viewHeight) const;
+  std::vector<Item> KeysLayout(int viewWidth, int viewHeight) const;
+  std::vector<Item> NewGameLayout(int viewWidth, int viewHeight) const;
+  // A page of rows of buttons under a title, as the main page lays them out.
+  std::vector<Item> RowsLayout(const std::string& title, int rows, int viewWidth, int viewHeight) const;
+  void RunSetting(Command command, int arg);
+  bool PressOnSettings(Key key);
+  // The rows the keyboard moves between on the page shown.
+  int Rows() const;
 
   Actions actions_;
   float volume_;
   float musicVolume_;
   bool open_ = false;
   Page page_ = Page::Main;
-  int selected_ = 0;  // row of the main page the keyboard is on
+  int selected_ = 0;  // row of the page the keyboard is on
+  KeyBindings* bindings_ = nullptr;
+  Choices choices_;
+  int waitingSlot_ = -1;  // the BindKey arg waiting for a key
 };
 
 }  // namespace engine

@@ -26,4 +26,4 @@ std::vector<unsigned char> SaveFile::ReadOrCreate() const {
 
 void SaveFile::Replace(std::span<const unsigned char> bytes) const { engine::WriteFileAtomically(path_, bytes); }
 
-std::string SaveFile::KeepAside() const { return engine::KeepAside(path_); }
+std::string SaveFile::KeepAside(const std::string& why) const { return engine::KeepAside(path_, why); }

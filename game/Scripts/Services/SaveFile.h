@@ -17,9 +17,9 @@ class SaveFile {
   std::vector<unsigned char> ReadOrCreate() const;
   // Throws engine::FileError naming the reason; the old file is then untouched.
   void Replace(std::span<const unsigned char> bytes) const;
-  // Renames the file to "<name>.damaged-<UTC time>" beside it, never over an earlier
+  // Renames the file to "<name>.<why>-<UTC time>" beside it, never over an earlier
   // one, and returns the new path. Throws engine::FileError.
-  std::string KeepAside() const;
+  std::string KeepAside(const std::string& why = "damaged") const;
 
   const std::string& Path() const { return path_; }
 

@@ -1,6 +1,7 @@
 #include "Scripts/Services/UserDataService.h"
 
 #include <exception>
+#include <filesystem>
 #include <utility>
 
 #include "Scripts/Services/SaveFile.h"
@@ -117,6 +118,26 @@ void UserDataService::SaveProgress() {
     engine::Log::Error(std::string("progress not saved: ") + failure.what());
     lastSaveFailure_ = failure.what();
   }
+}
+
+bool UserDataService::StartNewGame() {
+  writer_.Wait();  // a background save must not land after the file is kept aside
+  ReportBackgroundErrors();
+  const SaveFile file(_dataPath());
+  std::error_code unknown;
+  if (std::filesystem::exists(_dataPath(), unknown)) {
+    try {
+      engine::Log::Info("new game: the saved progress is kept as " + file.KeepAside("before-new-game"));
+    } catch (const std::exception& stuck) {
+      engine::Log::Error(std::string("no new game: the saved progress cannot be kept aside (") + stuck.what() + ")");
+      return false;
+    }
+  }
+  UserData = ::UserData();
+  leaveFileAlone_ = false;
+  initialized_ = true;
+  SaveProgress();
+  return true;
 }
 
 void UserDataService::RequestSave() { saveRequested_ = true; }

@@ -40,6 +40,11 @@ class UserDataService : public engine::IDisposable {
   // nothing (logged once).
   void SaveProgress();
   bool initialized() const { return initialized_; }
+  // Starts over with a default record: the save so far is kept aside as a damaged one is
+  // (as "Data.ws.before-new-game-<UTC time>"), and the default record is saved in its
+  // place. Called with no scene running, so that no component writes the old progress
+  // back. False (logged) when the old file could not be kept aside: nothing changed then.
+  bool StartNewGame();
   // Why a save did not reach the disk (it failed, or the file is left alone): set by a
   // failed save or a reported background failure, cleared by a SaveProgress that wrote
   // the file. Set after Dispose, the progress made since the last good save is lost.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include "UiFixture.h"
 #include "engine/ads/AdService.h"
@@ -160,6 +162,43 @@ TEST(UiPainter, BestFitShrinksALineTooWideForItsRectangle) {
     EXPECT_EQ(last.x + last.width <= 960.0f + 50.0f + 1e-3f, bestFit) << "inside the rectangle only when fitted";
   }
 }
+
+// The smallest screen draws a 26-unit label at 8.7 px, and a best fit in a narrow box
+// smaller still; the painter keeps both readable, and the interface scale grows all of it.
+struct SmallTextCase {
+  const char* name;
+  glm::ivec2 screen;
+  float interfaceScale;
+  float boxWidth;   // canvas units; 104 holds the four pictures of 26
+  float expected;   // the pictures' height in pixels
+};
+void PrintTo(const SmallTextCase& c, std::ostream* os) { *os << c.name; }
+
+class SmallText : public testing::TestWithParam<SmallTextCase> {};
+
+TEST_P(SmallText, IsDrawnAtLeastTheSmallestSize) {
+  const SmallTextCase& c = GetParam();
+  UiWorld ui(c.screen);
+  ui.ui().SetInterfaceScale(c.interfaceScale);
+  auto* label = ui.Element("Line", nullptr, UiWorld::At({960, 540}, {c.boxWidth, 100}))->AddComponent<engine::Text>();
+  label->text = "<sprite=0><sprite=0><sprite=0><sprite=0>";
+  label->fontSize = 26;
+  label->bestFit = true;
+  OverlayBatch batch;
+  MakePainter().Paint(ui.world, batch);
+  ASSERT_EQ(batch.vertices().size(), 4u * 6);
+  EXPECT_NEAR(Quad(batch, 0).height, c.expected, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SmallText,
+    testing::Values(SmallTextCase{"SmallScreen", {640, 360}, 1.0f, 104, 12.0f},
+                    SmallTextCase{"SmallScreenBestFit", {640, 360}, 1.0f, 30, 12.0f},
+                    SmallTextCase{"SmallScreenTwiceAsLarge", {640, 360}, 2.0f, 104, 26.0f * 2 / 3},
+                    SmallTextCase{"DesignedScreen", {1920, 1080}, 1.0f, 104, 26.0f},
+                    SmallTextCase{"DesignedScreenBestFit", {1920, 1080}, 1.0f, 52, 13.0f},
+                    SmallTextCase{"DesignedScreenTwiceAsLarge", {1920, 1080}, 2.0f, 104, 52.0f}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(UiPainter, TransparentGroupsAndHiddenObjectsDrawNothing) {
   UiWorld ui;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/input/KeyBindings.h"
+#include "engine/platform/Settings.h"
 #include "engine/window/PauseMenu.h"
 
 namespace engine {
@@ -17,12 +19,17 @@ struct Calls {
   int quits = 0;
   std::vector<float> volumes;
   std::vector<float> musicVolumes;
+  float sensitivity = 0, scale = 0;
+  bool inverted = false;
+  int newGames = 0;
 };
 
 PauseMenu MakeMenu(Calls& calls, float volume = 0.5f) {
   return PauseMenu({[&calls] { ++calls.restarts; }, [&calls] { ++calls.quits; },
                     [&calls](float v) { calls.volumes.push_back(v); },
-                    [&calls](float v) { calls.musicVolumes.push_back(v); }},
+                    [&calls](float v) { calls.musicVolumes.push_back(v); }, [&calls](float v) { calls.sensitivity = v; },
+                    [&calls](bool on) { calls.inverted = on; }, [&calls](float v) { calls.scale = v; },
+                    [&calls] { ++calls.newGames; }},
                    volume, 0.25f);
 }
 
@@ -67,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"VolumeDown", {Key::Toggle, Key::Left, Key::Left}, true, Main, 0, 0, 0.3f},
         KeysCase{"ControlsPage", {Key::Toggle, Key::Down, Key::Down, Key::Down, Key::Down, Key::Confirm}, true, Controls,
                  0, 0, 0.5f},
-        KeysCase{"ConfirmOnMusicDoesNothing", {Key::Toggle, Key::Up, Key::Up, Key::Up, Key::Confirm}, true, Main, 0, 0,
+        KeysCase{"ConfirmOnMusicDoesNothing", {Key::Toggle, Key::Up, Key::Up, Key::Up, Key::Up, Key::Confirm}, true, Main, 0, 0,
                  0.5f},
         KeysCase{"LeftOnTheMusicRowLeavesTheSounds", {Key::Toggle, Key::Down, Key::Down, Key::Down, Key::Left}, true,
                  Main, 0, 0, 0.5f},
@@ -173,6 +180,107 @@ TEST(PauseMenu, EachDeviceSaysHowToDoEveryOnScreenAction) {
   }
   EXPECT_EQ(names, (std::vector<std::string>{"Keyboard and mouse", "Touch", "Controller"}));
 }
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The settings pages: keys bound by the next key pressed (and stored), New game only after
+// its question, and labels never under the smallest text size on the smallest window.
+struct SettingsPages : testing::Test {
+  void SetUp() override {
+    Settings::DeleteAll();
+    menu.SetKeyBindings(&keys);
+    menu.Open();
+    menu.Run(Command::Settings);
+  }
+  void TearDown() override { Settings::DeleteAll(); }
+  const PauseMenu::Item& Slot(const char* action, int slot) {
+    const int arg = static_cast<int>(*keys.Find(action)) * KeyBindings::kSlots + slot;
+    for (const auto& item : items = menu.Layout(1280, 720))
+      if (item.command == Command::BindKey && item.arg == arg) return item;
+    throw std::runtime_error("no such slot");
+  }
+  Calls calls;
+  PauseMenu menu = MakeMenu(calls);
+  KeyBindings keys{{{"Forward", "walk forward", {KeyCode::W, KeyCode::UpArrow}, nullptr, false, std::nullopt},
+                    {"Jump", "jump", {KeyCode::Space, KeyCode::None}, "Jump", false, std::nullopt}}};
+  std::vector<PauseMenu::Item> items;
+};
+
+TEST_F(SettingsPages, AChosenSlotTakesTheNextKeyAndStoresIt) {
+  menu.Run(Command::Keys);
+  menu.Click(Slot("Jump", 1).rect.center(), 1280, 720);
+  ASSERT_TRUE(menu.waitingForKey());
+  EXPECT_EQ(Slot("Jump", 1).label, "press a key");
+  menu.TakeKey(KeyCode::F11);
+  EXPECT_TRUE(menu.waitingForKey()) << "F11 is the window's";
+  menu.TakeKey(KeyCode::W);
+  EXPECT_FALSE(menu.waitingForKey());
+  EXPECT_EQ(keys.KeysText(*keys.Find("Jump")), "Space / W");
+  EXPECT_EQ(Settings::GetString("Keys.Jump"), "Space W");
+  EXPECT_EQ(Settings::GetString("Keys.Forward"), "None UpArrow");
+  menu.Click(Slot("Forward", 1).rect.center(), 1280, 720);
+  menu.TakeKey(KeyCode::Escape);
+  EXPECT_EQ(keys.KeysText(*keys.Find("Forward")), "UpArrow") << "Escape keeps the key";
+  menu.Press(Key::Toggle);
+  EXPECT_EQ(menu.page(), PauseMenu::Page::Settings) << "Escape leaves the keys page for the settings";
+  menu.Run(Command::Keys);
+  menu.Run(Command::ResetKeys);
+  EXPECT_EQ(keys.KeysText(*keys.Find("Forward")), "W / UpArrow");
+  EXPECT_FALSE(Settings::HasKey("Keys.Jump"));
+}
+
+TEST_F(SettingsPages, NewGameAsksFirstAndTheSafeAnswerIsChosen) {
+  menu.Run(Command::NewGame);
+  EXPECT_EQ(menu.page(), PauseMenu::Page::NewGame);
+  menu.Press(Key::Confirm);  // the answer the keyboard is on: keep playing
+  EXPECT_EQ(calls.newGames, 0);
+  EXPECT_EQ(menu.page(), PauseMenu::Page::Settings);
+  menu.Run(Command::NewGame);
+  menu.Press(Key::Up);
+  menu.Press(Key::Confirm);
+  EXPECT_EQ(calls.newGames, 1);
+  EXPECT_FALSE(menu.isOpen());
+}
+
+TEST_F(SettingsPages, ChoicesStepWithinTheirRange) {
+  menu.SetChoices({2.9f, false, 1.9f});
+  for (Command c : {Command::SensitivityUp, Command::SensitivityUp, Command::ScaleUp, Command::ScaleUp,
+                    Command::InvertMouse, Command::CrouchMode})
+    menu.Run(c);
+  EXPECT_FLOAT_EQ(calls.sensitivity, PauseMenu::kSensitivityMax);
+  EXPECT_FLOAT_EQ(calls.scale, PauseMenu::kScaleMax);
+  EXPECT_TRUE(calls.inverted);
+  EXPECT_TRUE(keys.holdToggles());
+  EXPECT_EQ(Settings::GetInt("HoldToggles"), 1);
+}
+
+class SettingsLabels : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(SettingsLabels, AreAtLeastTheSmallestTextAndFitTheView) {
+  const auto [width, height] = GetParam();
+  Calls calls;
+  PauseMenu menu = MakeMenu(calls);
+  KeyBindings keys(std::vector<KeyAction>(
+      17, KeyAction{"Action", "take the quest, collect its reward", {KeyCode::Return, KeyCode::KeypadEnter}, nullptr, false, std::nullopt}));
+  menu.SetKeyBindings(&keys);
+  menu.Open();
+  for (Command page : {Command::Back, Command::Settings, Command::Keys, Command::NewGame}) {
+    menu.Run(page);
+    for (const auto& item : menu.Layout(width, height)) {
+      EXPECT_GE(item.textHeight, PauseMenu::kSmallestText - 0.01f) << item.label;
+      EXPECT_LE(item.textHeight, item.rect.height + 0.01f) << item.label;
+      EXPECT_LE(item.rect.x + item.rect.width, static_cast<float>(width) + 0.01f) << item.label;
+      EXPECT_LE(item.rect.y + item.rect.height, static_cast<float>(height) + 0.01f) << item.label;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SettingsLabels,
+                         testing::Values(std::pair{640, 360}, std::pair{1280, 720}, std::pair{1920, 1080}));
 
 }  // namespace
 }  // namespace engine

@@ -125,6 +125,25 @@ TEST_F(UserDataServiceTest, ShorterSaveReplacesALongerFile) {
   EXPECT_EQ(Load("Not fail"), shorter);
 }
 
+// A new game: the old save is kept beside the new one, which holds the default record.
+TEST_F(UserDataServiceTest, NewGameKeepsTheOldSaveAsideAndStartsFromTheDefaults) {
+  Save(SomeProgress());
+  const std::vector<unsigned char> old = ReadFileBytes(SavePath());
+  {
+    UserDataService service;
+    service.Initialize([] {});
+    ASSERT_TRUE(service.StartNewGame());
+    EXPECT_EQ(service.UserData, UserData());
+  }
+  std::vector<std::string> kept;
+  for (const auto& entry : fs::directory_iterator(testsupport::TestDataFolder()))
+    if (entry.path().filename().string().starts_with("Data.ws.before-new-game-")) kept.push_back(entry.path().string());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(ReadFileBytes(kept.front()), old);
+  EXPECT_EQ(Load("Not fail"), UserData()) << "the default record is on disk";
+  EXPECT_TRUE(DamagedFiles().empty());
+}
+
 TEST_F(UserDataServiceTest, DisposeSavesTheCurrentRecord) {
   {
     UserDataService service;
