@@ -25,7 +25,7 @@ std::vector<KeyAction> GameKeyBindings() {
       Press("Attack", "attack", KeyCode::F, PadButton::West),
       Press("Crouch", "crouch", KeyCode::C, PadButton::East, true),
       Read("Eat", "eat, drink, sleep", KeyCode::E),
-      Press("Quest", "take the quest, collect its reward", KeyCode::Return, PadButton::Back),
+      Press("Quest", "take or collect a quest", KeyCode::Return, PadButton::Back),
       Press("Camera", "lock or free the camera", KeyCode::V, PadButton::RightShoulder),
       Press("Emote", "next emote", KeyCode::Q, PadButton::North),
       Read("Emote1", "emote 1", KeyCode::R),
