@@ -20,7 +20,7 @@ constexpr float kKeyRowGap = 6.0f;
 constexpr float kActionWidth = 250.0f;
 constexpr float kSlotWidth = 130.0f;
 constexpr float kSlotGap = 8.0f;
-constexpr float kColumnGap = 40.0f;
+constexpr float kKeyColumnGap = 40.0f;
 constexpr float kKeyText = 24.0f;
 constexpr float kKeyTitleHeight = 64.0f;
 constexpr float kKeyTitleText = 40.0f;
@@ -65,7 +65,7 @@ std::vector<PauseMenu::Item> PauseMenu::KeysLayout(int viewWidth, int viewHeight
   const int actions = bindings_ ? static_cast<int>(bindings_->size()) : 0;
   const int perColumn = (actions + 1) / 2;
   const float columnWidth = kActionWidth + 2 * (kSlotWidth + kSlotGap);
-  const float neededWidth = 2 * columnWidth + kColumnGap + 2 * menu::kMargin;
+  const float neededWidth = 2 * columnWidth + kKeyColumnGap + 2 * menu::kMargin;
   const float neededHeight = kKeyTitleHeight + static_cast<float>(perColumn + 1) * (kKeyRowHeight + kKeyRowGap) +
                              menu::kRowGap + 2 * menu::kMargin;
   const float s = ScaleToFit(neededWidth, neededHeight, viewWidth, viewHeight);
@@ -80,7 +80,7 @@ std::vector<PauseMenu::Item> PauseMenu::KeysLayout(int viewWidth, int viewHeight
   const float rowsTop = top + kKeyTitleHeight * s;
   for (int a = 0; a < actions; ++a) {
     const auto action = static_cast<std::size_t>(a);
-    const float x = left + static_cast<float>(a / perColumn) * (columnWidth + kColumnGap) * s;
+    const float x = left + static_cast<float>(a / perColumn) * (columnWidth + kKeyColumnGap) * s;
     const float y = rowsTop + static_cast<float>(a % perColumn) * step;
     items.push_back({{x, y, kActionWidth * s, row}, bindings_->actions()[action].label, Command::None, text});
     for (int slot = 0; slot < KeyBindings::kSlots; ++slot) {
@@ -95,9 +95,9 @@ std::vector<PauseMenu::Item> PauseMenu::KeysLayout(int viewWidth, int viewHeight
   const float buttonWidth = columnWidth * 0.6f * s;
   const float centre = static_cast<float>(viewWidth) * 0.5f;
   const int resetRow = actions * KeyBindings::kSlots;
-  items.push_back({{centre - buttonWidth - kColumnGap * 0.5f * s, bottom, buttonWidth, row}, "Reset keys",
+  items.push_back({{centre - buttonWidth - kKeyColumnGap * 0.5f * s, bottom, buttonWidth, row}, "Reset keys",
                    Command::ResetKeys, text, resetRow});
-  items.push_back({{centre + kColumnGap * 0.5f * s, bottom, buttonWidth, row}, "Back", Command::Settings, text,
+  items.push_back({{centre + kKeyColumnGap * 0.5f * s, bottom, buttonWidth, row}, "Back", Command::Settings, text,
                    resetRow + 1});
   return items;
 }
