@@ -1,6 +1,9 @@
 #include "engine/navigation/NavMesh.h"
 
+#include <algorithm>
+
 #include <bit>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -60,6 +63,18 @@ struct NavMesh::Detour {
   // Islands: sets of polygons joined by walkable edges (the streets, each roof). Indexed
   // by Detour's tile index, then the polygon's index in its tile.
   std::vector<std::vector<int>> islands;
+  int mainland = -1;  // the island of the largest area: the streets
+
+  // The polygon's area seen from above.
+  static float Area(const dtMeshTile& tile, const dtPoly& polygon) {
+    float twice = 0;
+    for (unsigned char v = 0; v < polygon.vertCount; ++v) {
+      const float* a = &tile.verts[polygon.verts[v] * 3];
+      const float* b = &tile.verts[polygon.verts[(v + 1) % polygon.vertCount] * 3];
+      twice += a[0] * b[2] - b[0] * a[2];
+    }
+    return std::abs(twice) / 2;
+  }
 
   // Where the polygon's island label is kept: its tile's index, then its index in the tile.
   std::pair<unsigned int, unsigned int> Slot(dtPolyRef ref) const {
@@ -81,12 +96,14 @@ struct NavMesh::Detour {
       if (const dtMeshTile* tile = m.getTile(i); tile->header)
         islands[static_cast<std::size_t>(i)].assign(static_cast<std::size_t>(tile->header->polyCount), -1);
     int count = 0;
+    std::vector<float> areas;
     std::vector<dtPolyRef> open;
     for (int i = 0; i < m.getMaxTiles(); ++i) {
       const dtMeshTile* tile = m.getTile(i);
       for (std::size_t p = 0; p < islands[static_cast<std::size_t>(i)].size(); ++p) {
         if (islands[static_cast<std::size_t>(i)][p] >= 0) continue;
         const int island = count++;
+        areas.push_back(0);
         islands[static_cast<std::size_t>(i)][p] = island;
         open.push_back(m.getPolyRefBase(tile) | static_cast<dtPolyRef>(p));
         while (!open.empty()) {
@@ -94,6 +111,7 @@ struct NavMesh::Detour {
           const dtPoly* polygon = nullptr;
           m.getTileAndPolyByRefUnsafe(open.back(), &at, &polygon);
           open.pop_back();
+          areas.back() += Area(*at, *polygon);
           for (unsigned int l = polygon->firstLink; l != DT_NULL_LINK; l = at->links[l].next) {
             const dtPolyRef next = at->links[l].ref;
             const auto [nextTile, nextPolygon] = Slot(next);
@@ -106,6 +124,7 @@ struct NavMesh::Detour {
         }
       }
     }
+    mainland = areas.empty() ? -1 : static_cast<int>(std::max_element(areas.begin(), areas.end()) - areas.begin());
   }
 
   // The point of `island` nearest to p seen from above, within the off-mesh search range.
@@ -285,6 +304,14 @@ bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshP
   if (dtStatusDetail(pulled, DT_BUFFER_TOO_SMALL)) partial = true;
   path.corners.assign(d.corners.begin(), d.corners.begin() + cornerCount);
   path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+  return true;
+}
+
+bool NavMesh::NearestOnMainland(const glm::vec3& point, glm::vec3& result) const {
+  if (!detour_ || detour_->mainland < 0) return false;
+  Detour::Landing landing;
+  if (!detour_->NearestOnIsland(point, detour_->mainland, landing)) return false;
+  result = landing.point;
   return true;
 }
 

@@ -53,6 +53,10 @@ class NavMesh final : public Subsystem {
 
   // True for a complete or partial path; see the header comment for what lands where.
   bool CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path) const;
+  // The point of the mainland (the island of the largest area: the streets, not a roof, a
+  // stall or a car) nearest to point over the ground plane, within 20 m sideways; false
+  // when there is none. Where a cat up on a roof comes down to walk on.
+  bool NearestOnMainland(const glm::vec3& point, glm::vec3& result) const;
   // The mesh point nearest to point, if one lies within maxDistance.
   bool SamplePosition(const glm::vec3& point, float maxDistance, NavMeshHit& hit) const;
   // Walks from the mesh point at `from` straight towards `to`, sliding along the mesh's

@@ -7,6 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
+#include "engine/navigation/NavMesh.h"
+
+namespace {
+
+float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+
+}  // namespace
 
 void QuestNavigator::Start() {
   agent = gameObject().GetComponent<engine::NavMeshAgent>();
@@ -30,9 +37,21 @@ void QuestNavigator::Activate(QuestTrigger* quest) {
 void QuestNavigator::Plan() {
   path.Clear();
   pathIndex = 1;
-  plannedGoal = currentQuest->NavigationGoal(CatPosition());
+  const glm::vec3 cat = CatPosition();
+  plannedGoal = currentQuest->NavigationGoal(cat);
   // No route leaves the path empty: the arrow then aims straight at the goal.
-  if (agent) agent->CalculatePath(plannedGoal, path);
+  if (!agent) return;
+  agent->CalculatePath(plannedGoal, path);
+  if (path.status == engine::NavMeshPathStatus::PathComplete || !gameObject().world()) return;
+  // A route from up on a roof keeps to the roof and ends at its edge: the way on is down
+  // to the street and along it, so take the route from the street below when it ends nearer.
+  const engine::NavMesh& mesh = gameObject().world()->Get<engine::NavMesh>();
+  glm::vec3 street;
+  engine::NavMeshPath fromStreet;
+  if (!mesh.NearestOnMainland(cat, street) || !mesh.CalculatePath(street, plannedGoal, fromStreet)) return;
+  if (path.corners.empty() || FlatDistance(fromStreet.corners.back(), plannedGoal) <
+                                  FlatDistance(path.corners.back(), plannedGoal) - kNearer)
+    path = fromStreet;
 }
 
 void QuestNavigator::Deactivate() { gameObject().SetActive(false); }

@@ -40,8 +40,11 @@ class QuestNavigator : public engine::Component {
   // Whether the cat stands within the stopping distance of a corner, over x and z.
   bool Reached(const glm::vec3& cat, const glm::vec3& corner) const;
   glm::vec3 CatPosition() const;
-  // Routes from where the navigator stands to the quest's goal for the cat now.
+  // Routes from where the navigator stands to the quest's goal for the cat now; from the
+  // street nearest the cat instead when that route ends nearer the goal (the cat is up on
+  // a roof, its own route cannot leave it).
   void Plan();
+  static constexpr float kNearer = 0.5f;
 
   glm::vec3 plannedGoal{0.0f};
 

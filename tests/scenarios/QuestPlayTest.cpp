@@ -180,12 +180,13 @@ TEST_F(QuestPlay, ThreeCarRoofsAreJumpedOnFollowingThePointer) {
     for (const float line : {-25.0f, 25.0f, 75.0f})
       if (std::fabs(c - line) < std::fabs(c - street)) street = line;
     const glm::vec3 side = across * (c > street ? 1.0f : -1.0f);
+    // Every route ends beside its roof, the later ones planned from up on the last roof.
+    ASSERT_FALSE(pointer->path.corners.empty()) << "roof " << i;
+    const glm::vec3 end = pointer->path.corners.back();
+    EXPECT_LT(glm::length(glm::vec2(end.x - top.x, end.z - top.z)), 1.5f)
+        << "the route to roof " << i << " ends beside it (" << pointer->path.corners.size() << " corners from "
+        << pointer->path.corners.front().x << ", " << pointer->path.corners.front().z << " to " << end.x << ", " << end.z << "; roof at " << top.x << ", " << top.z << "; cat at " << driver->position().x << ", " << driver->position().z << "; status " << static_cast<int>(pointer->path.status) << ")";
     ASSERT_TRUE(driver->WalkTo(top + side * 4.0f, 0.5f)) << "roof " << i;
-    if (i == 0) {  // from the street; later routes start up on a roof
-      ASSERT_FALSE(pointer->path.corners.empty());
-      const glm::vec3 end = pointer->path.corners.back();
-      EXPECT_LT(glm::length(glm::vec2(end.x - top.x, end.z - top.z)), 1.5f) << "the route ends beside the roof";
-    }
     ASSERT_TRUE(driver->JumpOnto(top, 1.0f, 2.4f))
         << "roof " << i << " at " << top.x << ", " << top.z << "; cat at " << driver->position().x << ", "
         << driver->position().y << ", " << driver->position().z;

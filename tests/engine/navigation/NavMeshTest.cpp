@@ -91,6 +91,26 @@ TEST_P(NavMeshPathTest, StatusAndEndOfEachPath) {
   }
 }
 
+// Where a cat up on a roof or a platform up a steep ramp comes down: the yard's ground, the
+// largest island, beside the edge nearest it; a point on the ground stays where it is.
+TEST_P(NavMeshPathTest, TheMainlandNearestAPointIsTheGroundBesideIt) {
+  const struct {
+    const char* name;
+    glm::vec3 from, ground;
+  } cases[] = {
+      {"from the house roof", {9, 3, 7}, {10.3f, 0, 7}},
+      {"from the steep ramp's platform", {-15, 1, -7}, {-16.3f, 0, -7}},
+      {"from the ground", {0, 0, 0}, {0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    glm::vec3 ground;
+    ASSERT_TRUE(mesh.NearestOnMainland(c.from, ground));
+    EXPECT_NEAR(ground.y, 0, 0.1f);
+    EXPECT_LT(Horizontal(ground, c.ground), 0.4f);
+  }
+}
+
 TEST_P(NavMeshPathTest, PathRoundTheHouseTurnsItsCornersOutside) {
   engine::NavMeshPath path;
   ASSERT_TRUE(mesh.CalculatePath({7, 0, 2}, {7, 0, 12}, path));
