@@ -1,6 +1,9 @@
 #include "TrafficSystem/Pedestrians/PedestrianController.h"
 
+#include <algorithm>
+
 #include "TrafficSystem/Pedestrians/PedestrianNavigator.h"
+#include "TrafficSystem/Pedestrians/WalkerSteering.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
@@ -36,12 +39,13 @@ void PedestrianController::FixedUpdate() {
   const glm::vec3 toDestination = destination - position;
   if (glm::dot(toDestination, toDestination) < 1e-10f) return;
   const glm::vec3 offset{toDestination.x, 0.0f, toDestination.z};
-  if (glm::length(offset) >= stopDistance) {
+  if (const float distance = glm::length(offset); distance >= stopDistance) {
     reachedDestination = false;
-    const glm::quat facing = engine::Quat::LookRotation(offset, kUp);
+    const WalkerSteering around(gameObject(), position, radius_, height_);
+    const glm::quat facing = engine::Quat::LookRotation(around.Heading(offset / distance), kUp);
     const glm::quat turned =
         engine::Quat::RotateTowards(rb->rotation(), facing, turnSpeed * engine::Time::fixedDeltaTime());
-    rb->MovePosition(position + (turned * kForward) * (walkSpeed * engine::Time::fixedDeltaTime()));
+    rb->MovePosition(position + around.Clear((turned * kForward) * (walkSpeed * engine::Time::fixedDeltaTime())));
     rb->MoveRotation(turned);
     SetWalking(true);
   } else {
@@ -90,6 +94,9 @@ engine::Task PedestrianController::KnockDown() {
   rb->SetIsKinematic(true);
 
   co_await engine::WaitForSeconds(kLieTime);
+  // Not up into someone who is stepping over it, or the cat sitting by it.
+  while (WalkerSteering(gameObject(), transform().position(), radius_, height_).Overlapped())
+    co_await engine::WaitForSeconds(kRoomCheckInterval);
   if (animator_) animator_->SetTrigger("GetUp");
   co_await engine::WaitForSeconds(kGetUpDuration);
   rb->SetIsKinematic(wasKinematic_);

@@ -45,8 +45,13 @@ void PedestrianSpawner::GetSpawnPoints() {
 void PedestrianSpawner::SpawnNewPedestrian() {
   std::erase_if(points, [](const engine::Ptr<engine::Collider>& point) { return !point; });
   if (points.empty() || pedestrianTemplates.empty()) return;
-  const engine::Collider& point =
-      *points[static_cast<std::size_t>(engine::Random::Stream("traffic").Range(0, static_cast<int>(points.size())))];
+  std::vector<const engine::Collider*> free;
+  for (const auto& point : points)
+    if (!Taken(point->transform().position())) free.push_back(point.get());
+  const auto pickFrom = [](const auto& list) -> const engine::Collider& {
+    return *list[static_cast<std::size_t>(engine::Random::Stream("traffic").Range(0, static_cast<int>(list.size())))];
+  };
+  const engine::Collider& point = free.empty() ? pickFrom(points) : pickFrom(free);
   const engine::Template& kind = *pedestrianTemplates[static_cast<std::size_t>(
       engine::Random::Stream("traffic").Range(0, static_cast<int>(pedestrianTemplates.size())))];
   auto* node = point.GetComponent<Waypoint>();
@@ -54,4 +59,15 @@ void PedestrianSpawner::SpawnNewPedestrian() {
   engine::GameObject* pedestrian = engine::Instantiate(kind);
   pedestrian->GetComponent<PedestrianNavigator>()->currentWaypoint = node;
   pedestrian->transform().SetPosition(point.transform().position());
+}
+
+// Someone standing on a spawn point: a new pedestrian there would be made inside them.
+bool PedestrianSpawner::Taken(const glm::vec3& at) const {
+  const auto near = [&at](const glm::vec3& other) {
+    return glm::length(glm::vec2(other.x - at.x, other.z - at.z)) < kSpawnClearance;
+  };
+  if (target && near(target->position())) return true;
+  for (const PedestrianController* pedestrian : gameObject().world()->FindObjectsOfType<PedestrianController>())
+    if (near(pedestrian->transform().position())) return true;
+  return false;
 }

@@ -28,6 +28,7 @@ class PedestrianSpawner : public engine::Component {
 
   static constexpr float kSpawnRadius = 25;
   static constexpr float kSpawnInterval = 0.1f;
+  static constexpr float kSpawnClearance = 0.8f;  // from anyone else, when a free point is left
 
   static inline engine::Ptr<PedestrianSpawner> instance;
 
@@ -38,7 +39,8 @@ class PedestrianSpawner : public engine::Component {
 
   // points = the spawn points within kSpawnRadius of the target.
   void GetSpawnPoints();
-  // A new pedestrian on a random point of the last search; nothing when there is none.
+  // A new pedestrian on a random point of the last search, one nobody stands on if there is
+  // any such; nothing when there is no point.
   void SpawnNewPedestrian();
   int knockedDown() const { return knockedDown_; }
 
@@ -49,6 +51,7 @@ class PedestrianSpawner : public engine::Component {
 
  private:
   engine::Task SpawnAtStart();
+  bool Taken(const glm::vec3& at) const;
   void CountKnockDown(PedestrianController*) { ++knockedDown_; }
 
   int knockedDown_ = 0;

@@ -1,6 +1,9 @@
 // Pedestrians: walking to a destination, being knocked down by cars, and being replaced
 // once the player is far away.
+#include <algorithm>
 #include <ostream>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "TrafficSystem/Pedestrians/PedestrianSpawner.h"
@@ -111,6 +114,72 @@ INSTANTIATE_TEST_SUITE_P(Tags, PedestrianKnockDown,
                                          KnockCase{"TrafficCarIntoASolidPedestrian", "TrafficAI", true, true},
                                          KnockCase{"UntaggedIntoASolidPedestrian", "", false, true}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+struct AvoidCase {
+  const char* name;
+  std::vector<std::pair<glm::vec3, glm::vec3>> walks;  // from, to
+  bool cat;                                            // the cat sits at (0, 0, 5)
+  bool bowl;                                           // a bowl stands at (0, 0, 5)
+};
+void PrintTo(const AvoidCase& c, std::ostream* os) { *os << c.name; }
+
+class PedestrianAvoidance : public TrafficWorld, public testing::WithParamInterface<AvoidCase> {};
+
+// Seen from above: how far apart a walker's capsule and a box are (negative: overlapping).
+float Gap(const glm::vec3& walker, float radius, const engine::Bounds& box) {
+  const glm::vec2 at = Flat(walker);
+  return glm::length(glm::clamp(at, Flat(box.min()), Flat(box.max())) - at) - radius;
+}
+
+TEST_P(PedestrianAvoidance, WalkersStepAsideAndNeverOverlapAnythingOrEachOther) {
+  const AvoidCase& c = GetParam();
+  std::vector<engine::Collider*> things;
+  if (c.cat) {
+    engine::GameObject* cat = world.CreateObject("Cat");
+    cat->tag = "Player";
+    cat->transform().SetPosition({0, 0, 5});
+    auto* body = cat->AddComponent<engine::CapsuleCollider>();
+    body->SetRadius(0.25f);
+    body->SetHeight(0.9f);
+    body->SetDirection(2);
+    body->SetCenter({0, 0.3f, 0});
+    things.push_back(body);
+  }
+  if (c.bowl) {
+    engine::GameObject* bowl = world.CreateObject("Bowl");
+    bowl->transform().SetPosition({0, 0.15f, 5});
+    auto* box = bowl->AddComponent<engine::BoxCollider>();
+    box->SetSize({0.6f, 0.35f, 0.6f});
+    things.push_back(box);
+  }
+  std::vector<PedestrianController*> walkers;
+  for (const auto& [from, to] : c.walks) walkers.push_back(Pedestrian(from));
+  Step();
+  for (std::size_t i = 0; i < walkers.size(); ++i) walkers[i]->SetDestination(c.walks[i].second);
+  float closest = 1e9f;
+  for (int frame = 0; frame < static_cast<int>(20 / kDt); ++frame) {
+    Step();
+    for (std::size_t i = 0; i < walkers.size(); ++i) {
+      const glm::vec3 at = walkers[i]->transform().position();
+      for (const engine::Collider* thing : things) closest = std::min(closest, Gap(at, 0.26f, thing->bounds()));
+      for (std::size_t j = i + 1; j < walkers.size(); ++j)
+        closest = std::min(closest, glm::length(Flat(at - walkers[j]->transform().position())) - 2 * 0.26f);
+    }
+  }
+  EXPECT_GE(closest, -0.01f) << "walked into something";
+  for (const PedestrianController* walker : walkers) EXPECT_TRUE(walker->reachedDestination) << "and got there";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, PedestrianAvoidance,
+    testing::Values(AvoidCase{"HeadOn", {{{0, 0, 0}, {0, 0, 10}}, {{0.05f, 0, 10}, {0.05f, 0, 0}}}, false, false},
+                    AvoidCase{"Crossing", {{{-5, 0, 0}, {5, 0, 0}}, {{0, 0, -5}, {0, 0, 5}}}, false, false},
+                    AvoidCase{"ThreeInARow", {{{0, 0, 0}, {0, 0, 12}}, {{0, 0, 12}, {0, 0, 0}}, {{0.3f, 0, 14}, {0.3f, 0, 1}}},
+                              false, false},
+                    AvoidCase{"PastTheCatSittingInTheWay", {{{0, 0, 0}, {0, 0, 10}}}, true, false},
+                    AvoidCase{"PastABowl", {{{0.1f, 0, 0}, {0.1f, 0, 10}}}, false, true},
+                    AvoidCase{"TwoPastTheCat", {{{0, 0, 0}, {0, 0, 10}}, {{0, 0, 10}, {0, 0, 0}}}, true, false}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 class PedestrianGettingUp : public TrafficWorld, public testing::WithParamInterface<bool> {};
 

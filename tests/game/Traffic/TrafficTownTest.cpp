@@ -154,6 +154,31 @@ TEST_F(TrafficTown, ACarThrownIntoACarAndAWalkerIsCounted) {
   EXPECT_FALSE(walker->isAlive);
 }
 
+// Seen from above, the nearest two living people come, and the nearest one comes to the cat.
+struct Crowding {
+  float betweenPeople = 1e9f, toTheCat = 1e9f;
+};
+
+TEST_F(TrafficTown, PeopleNeverWalkIntoEachOtherOrTheCat) {
+  Crowding closest;
+  const auto flat = [](const glm::vec3& v) { return glm::vec2(v.x, v.z); };
+  for (int frame = 0; frame < 90 * 60; ++frame) {
+    app_->Frame();
+    if (frame < 5 * 60) continue;  // the crowd is still being made
+    std::vector<glm::vec2> people;
+    for (const auto* p : world().FindObjectsOfType<PedestrianController>())
+      if (p->isAlive) people.push_back(flat(p->transform().position()));
+    const glm::vec2 cat = flat(Cat().transform().position());
+    for (std::size_t i = 0; i < people.size(); ++i) {
+      closest.toTheCat = std::min(closest.toTheCat, glm::length(people[i] - cat));
+      for (std::size_t j = i + 1; j < people.size(); ++j)
+        closest.betweenPeople = std::min(closest.betweenPeople, glm::length(people[i] - people[j]));
+    }
+  }
+  EXPECT_GE(closest.betweenPeople, 2 * 0.26f - 0.02f) << "two people overlapped";
+  EXPECT_GE(closest.toTheCat, 0.26f + 0.2f) << "a person walked into the cat";
+}
+
 TEST_F(TrafficTown, CarsDriveWithTheirLampsOnAtNightAndOffByDay) {
   DayNightManager& clock = *DayNightManager::current;
   clock.speed = 0;

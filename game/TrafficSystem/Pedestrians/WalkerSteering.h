@@ -1,0 +1,47 @@
+#pragma once
+// How a pedestrian keeps clear of what stands in its way: the cat, other walkers and the
+// solid things on the pavement (bowls, benches, posts, parked cars), found by one sphere
+// query round the walker. Cars of the traffic are not stepped aside for (they knock people
+// down), nor is anything lower than kStepHeight (the ground, kerbs) or above the head.
+// Everything found is taken as its box seen from above.
+//   Heading: bends the way ahead to the side away from each thing within kLookAhead that
+//   the walker would brush past closer than kPassMargin (to the right when it is dead
+//   ahead, so two walkers meeting head-on both keep right and pass).
+//   Clear: cuts a step short where it would carry the walker into something, so walkers
+//   never walk into the cat, each other or an obstacle, whatever the heading; a walker that
+//   finds itself overlapping something may still step out of it.
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/GameObject.h"
+
+class WalkerSteering {
+ public:
+  static constexpr float kLookAhead = 1.8f;
+  static constexpr float kPassMargin = 0.25f;
+  static constexpr float kStepHeight = 0.3f;
+  static constexpr float kContactGap = 0.02f;  // what Clear leaves between walker and thing
+
+  // What stands round the walker `self` whose feet are at `feet`, of this radius and height.
+  WalkerSteering(const engine::GameObject& self, const glm::vec3& feet, float radius, float height);
+
+  // The horizontal unit heading that passes round what blocks the way along `heading`.
+  glm::vec3 Heading(const glm::vec3& heading) const;
+  // `step` less what of it would bring the walker closer than kContactGap to anything.
+  glm::vec3 Clear(const glm::vec3& step) const;
+  // Whether anything found overlaps the walker where it stands.
+  bool Overlapped() const;
+
+ private:
+  struct Box {
+    glm::vec2 min, max;
+  };
+  // From the walker's centre to the nearest point of the box, seen from above.
+  glm::vec2 ToNearest(const Box& box) const;
+
+  std::vector<Box> obstacles_;
+  glm::vec2 at_;
+  float radius_;
+};
