@@ -32,7 +32,7 @@ WalkerSteering::WalkerSteering(const engine::GameObject& self, const glm::vec3& 
   const glm::vec3 waist = feet + glm::vec3(0.0f, height * 0.5f, 0.0f);
   const float reach = std::sqrt((kLookAhead + radius) * (kLookAhead + radius) + height * height * 0.25f);
   for (const engine::Collider* collider :
-       engine::Physics::OverlapSphere(waist, reach, ~engine::Layers::GetMask("PedestrianPoints"),
+       engine::Physics::OverlapSphere(waist, reach, ~engine::Layers::GetMask("PedestrianPoints", "Ground"),
                                       engine::QueryTriggerInteraction::Collide)) {
     if (!Counts(*collider, own, feet.y, feet.y + height)) continue;
     const engine::Bounds box = collider->bounds();

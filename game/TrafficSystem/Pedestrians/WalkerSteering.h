@@ -2,7 +2,8 @@
 // How a pedestrian keeps clear of what stands in its way: the cat, other walkers and the
 // solid things on the pavement (bowls, benches, posts, parked cars), found by one sphere
 // query round the walker. Cars of the traffic are not stepped aside for (they knock people
-// down), nor is anything lower than kStepHeight (the ground, kerbs) or above the head.
+// down), nor is what is walked on (the layer "Ground"), anything lower than kStepHeight
+// (kerbs) or above the head.
 // Everything found is taken as its box seen from above.
 //   Heading: bends the way ahead to the side away from each thing within kLookAhead that
 //   the walker would brush past closer than kPassMargin (to the right when it is dead

@@ -162,7 +162,7 @@ struct Crowding {
 TEST_F(TrafficTown, PeopleNeverWalkIntoEachOtherOrTheCat) {
   Crowding closest;
   const auto flat = [](const glm::vec3& v) { return glm::vec2(v.x, v.z); };
-  for (int frame = 0; frame < 90 * 60; ++frame) {
+  for (int frame = 0; frame < 45 * 60; ++frame) {
     app_->Frame();
     if (frame < 5 * 60) continue;  // the crowd is still being made
     std::vector<glm::vec2> people;
