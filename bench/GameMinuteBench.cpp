@@ -5,7 +5,10 @@
 // gathered round it: every car moved onto a free lane node within its waking distance,
 // the whole crowd on the pavements near by. BM_CreaturesMinute has every hunting quest's
 // creatures alive at once: 4 mice, 4 pigeons, and the rival cat and the goat both chasing
-// the player's cat.
+// the player's cat for the whole minute. BM_CrowdsMinute is BM_TrafficMinute with eight
+// times the cars and pedestrians: its p99 is meant to stay under 2 ms on one core.
+// The loading frame (the scene's load, or the set-up frames) is reported apart as
+// loading_frame_ms: max_ms is the worst frame of the minute itself.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,66 +17,17 @@
 
 #include "GameTypes.h"
 #include "ProcessMemory.h"
-#include "Scripts/Cat/CatAI.h"
-#include "Scripts/Goat/GoatAI.h"
-#include "Scripts/Quests/BirdQuest.h"
-#include "Scripts/Quests/GoatQuest.h"
-#include "Scripts/Quests/MouseQuest.h"
-#include "TrafficSystem/Cars/CarNavigator.h"
-#include "TrafficSystem/Cars/CarSpawner.h"
-#include "engine/core/Layers.h"
-#include "engine/core/World.h"
-#include "engine/math/Quat.h"
-#include "engine/physics/Collider.h"
+#include "common/TownCrowd.h"
 #include "engine/app/Application.h"
 
 namespace {
 
 constexpr int kFramesPerMinute = 60 * 60;
 
-// Puts the cat at a crossing and every car it can find room for on the lane nodes round it.
-int GatherTraffic(engine::Application& app) {
-  engine::World& world = app.world();
-  const glm::vec3 corner{-19.0f, 0.0f, -19.0f};
-  app.Frame();  // the player's installer puts the cat in
-  world.FindWithTag("Player")->transform().SetPosition(corner);
-  for (int i = 0; i < 120; ++i) app.Frame();  // the spawners make their cars and people
-  auto* spawner = world.FindObjectOfType<CarSpawner>();
-  std::vector<Waypoint*> free;
-  for (Waypoint* node : world.FindObjectsOfType<Waypoint>())
-    if (node->previousWaypoint && node->nextWaypoint &&
-        node->gameObject().layer != engine::Layers::NameToLayer("PedestrianPoints") &&
-        glm::distance(node->transform().position(), corner) < CarSpawner::kActiveDistance - 3)
-      free.push_back(node);
-  int placed = 0;
-  for (const auto& car : spawner->cars) {
-    if (!car || free.empty()) break;
-    Waypoint* node = free.back();
-    free.pop_back();
-    const glm::vec3 at = node->transform().position();
-    car->transform().SetPositionAndRotation(
-        at, engine::Quat::LookRotation(node->nextWaypoint->transform().position() - at));
-    car->GetComponent<CarNavigator>()->currentWaypoint = node->nextWaypoint;
-    ++placed;
-  }
-  return placed;
-}
+enum class Crowd { None, Traffic, Creatures, Crowds };
 
-// Sets up the mouse, pigeon and goat quests and tells both chasers the cat has come near
-// them, wherever it is.
-void WakeCreatures(engine::Application& app) {
-  engine::World& world = app.world();
-  app.Frame();  // the player's installer puts the cat in
-  for (auto* quest : world.FindObjectsOfType<MouseQuest>()) quest->SetupQuest();
-  for (auto* quest : world.FindObjectsOfType<BirdQuest>()) quest->SetupQuest();
-  for (auto* quest : world.FindObjectsOfType<GoatQuest>()) quest->SetupQuest();
-  app.Frame();
-  engine::Collider& cat = *world.FindWithTag("Player")->GetComponent<engine::Collider>();
-  for (auto* rival : world.FindObjectsOfType<CatAI>()) rival->OnTriggerEnter(cat);
-  for (auto* goat : world.FindObjectsOfType<GoatAI>()) goat->OnTriggerEnter(cat);
-}
-
-enum class Crowd { None, Traffic, Creatures };
+// The crowd of BM_CrowdsMinute, as a multiple of the scene's cars and pedestrians.
+constexpr int kCrowdFactor = 8;
 
 void RunMinute(benchmark::State& state, Crowd crowd) {
   RegisterGameTypes();
@@ -81,6 +35,7 @@ void RunMinute(benchmark::State& state, Crowd crowd) {
   engine::RunStats stats;
   double resident = 0, peak = 0;
   int cars = 0;
+  double loadingMs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove_all(data);
@@ -90,8 +45,12 @@ void RunMinute(benchmark::State& state, Crowd crowd) {
     options.dataDir = data.string();
     engine::Application app(options);
     app.Start();
-    if (crowd == Crowd::Traffic) cars = GatherTraffic(app);
-    if (crowd == Crowd::Creatures) WakeCreatures(app);
+    if (crowd == Crowd::None) app.Frame();  // the scene loads at its end
+    if (crowd == Crowd::Traffic) cars = bench::GatherTraffic(app);
+    if (crowd == Crowd::Crowds) cars = bench::GatherTraffic(app, kCrowdFactor);
+    if (crowd == Crowd::Creatures) bench::WakeCreatures(app);
+    // The loading frame is reported apart: the minute's own frames are what a player sees.
+    loadingMs = app.stats().MaxFrameMs();
     app.ForgetFrameTimes();
     state.ResumeTiming();
     for (int i = 0; i < kFramesPerMinute; ++i) app.Frame();  // each frame's time lands in stats()
@@ -105,19 +64,22 @@ void RunMinute(benchmark::State& state, Crowd crowd) {
   state.counters["p50_ms"] = stats.FrameMsPercentile(0.50);
   state.counters["p99_ms"] = stats.FrameMsPercentile(0.99);
   state.counters["max_ms"] = stats.MaxFrameMs();
+  state.counters["loading_frame_ms"] = loadingMs;
   state.counters["rss_MB"] = resident;
   state.counters["peak_rss_MB"] = peak;
-  if (crowd == Crowd::Traffic) state.counters["cars_gathered"] = cars;
+  if (crowd == Crowd::Traffic || crowd == Crowd::Crowds) state.counters["cars_gathered"] = cars;
   std::filesystem::remove_all(data);
 }
 
 void BM_GameMinute(benchmark::State& state) { RunMinute(state, Crowd::None); }
 void BM_TrafficMinute(benchmark::State& state) { RunMinute(state, Crowd::Traffic); }
 void BM_CreaturesMinute(benchmark::State& state) { RunMinute(state, Crowd::Creatures); }
+void BM_CrowdsMinute(benchmark::State& state) { RunMinute(state, Crowd::Crowds); }
 
 BENCHMARK(BM_GameMinute)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TrafficMinute)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CreaturesMinute)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CrowdsMinute)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

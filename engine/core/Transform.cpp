@@ -1,11 +1,13 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PoseWatch.h"
 #include "engine/math/Quat.h"
 
 namespace engine {
@@ -15,7 +17,22 @@ namespace {
 unsigned long long g_lastChange = 0;
 }  // namespace
 
-Transform::~Transform() = default;
+Transform::~Transform() {
+  for (std::uint32_t bits = queuedIn_; bits; bits &= bits - 1)
+    PoseWatch::InSlot(std::countr_zero(bits))->Forget(*this);
+}
+
+void Transform::QueueInWatches() const {
+  for (std::uint32_t bits = watchedBy_ & ~queuedIn_; bits; bits &= bits - 1) {
+    PoseWatch* watch = PoseWatch::InSlot(std::countr_zero(bits));
+    if (!watch) {  // followed by a watch that has gone
+      watchedBy_ &= ~(1u << std::countr_zero(bits));
+      continue;
+    }
+    queuedIn_ |= 1u << std::countr_zero(bits);
+    watch->Queue(*this);
+  }
+}
 
 glm::vec3 Transform::localEulerAngles() const { return Quat::EulerAngles(localRotation_); }
 
@@ -44,7 +61,7 @@ unsigned long long Transform::poseVersion() const {
 
 // Without recursion, so that deep hierarchies do not exhaust the stack. A dirty transform
 // never has a clean descendant (one is made clean only after its ancestors), so a dirty
-// subtree needs no visit.
+// subtree needs no visit: what it holds went stale before and was queued then.
 void Transform::MarkDirty() {
   changedAt_ = ++g_lastChange;
   if (dirty_) return;
@@ -54,6 +71,7 @@ void Transform::MarkDirty() {
     Transform* t = pending.back();
     pending.pop_back();
     t->dirty_ = true;
+    if (t->watchedBy_ & ~t->queuedIn_) t->QueueInWatches();
     for (Transform* child : t->children_)
       if (!child->dirty_) pending.push_back(child);
   }
@@ -69,8 +87,12 @@ void Transform::UpdateWorld() const {
 }
 
 void Transform::ComputeWorld() const {
-  const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
+  // Translation * rotation * scale, written out: the same values as multiplying the three
+  // matrices (the products only add zeros and multiply by ones), at a third of the work.
+  const glm::mat3 rotation = glm::mat3_cast(localRotation_);
+  glm::mat4 local(1.0f);
+  for (int column = 0; column < 3; ++column) local[column] = glm::vec4(rotation[column] * localScale_[column], 0.0f);
+  local[3] = glm::vec4(localPosition_, 1.0f);
   if (parent_) {
     world_ = parent_->world_ * local;
     worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);

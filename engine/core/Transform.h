@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of an object, relative to its parent, and the
 // ordered list of its children. World values are cached and recomputed lazily.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -71,7 +72,10 @@ class Transform final : public Component {
 
  private:
   friend class World;
+  friend class PoseWatch;
   void MarkDirty();
+  // Its world pose just went stale: onto the moved list of each watch following it.
+  void QueueInWatches() const;
   void UpdateWorld() const;
   void ComputeWorld() const;  // its parent, if any, is up to date
 
@@ -86,6 +90,8 @@ class Transform final : public Component {
   mutable glm::vec3 worldPosition_{0.0f};
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   unsigned long long changedAt_ = 0;  // stamp of its last local change or re-parenting
+  mutable std::uint32_t watchedBy_ = 0;  // a bit per PoseWatch slot following it
+  mutable std::uint32_t queuedIn_ = 0;   // a bit per PoseWatch slot whose moved list holds it
 };
 
 }  // namespace engine

@@ -39,11 +39,13 @@ void MeshRenderer::Unregister() {
 }
 
 const Bounds& MeshRenderer::worldBounds() const {
-  const Transform& t = transform();
-  const unsigned long long pose = t.poseVersion();
-  if (boundsPose_ != pose || boundsMesh_ != mesh_) {
-    bounds_ = PrimitiveBounds(mesh_).Transformed(t.localToWorldMatrix());
-    boundsPose_ = pose;
+  if (registry_)
+    registry_->TakeMovedRenderers();
+  else
+    boundsStale_ = true;  // no watch tells it of moves
+  if (boundsStale_ || boundsMesh_ != mesh_) {
+    bounds_ = PrimitiveBounds(mesh_).Transformed(transform().localToWorldMatrix());
+    boundsStale_ = false;
     boundsMesh_ = mesh_;
   }
   return bounds_;

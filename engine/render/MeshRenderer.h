@@ -69,7 +69,7 @@ class MeshRenderer final : public Component {
   RenderWorld* registry_ = nullptr;
   std::size_t registryIndex_ = 0;
   mutable Bounds bounds_;
-  mutable unsigned long long boundsPose_ = ~0ull;
+  mutable bool boundsStale_ = true;  // its transform moved since bounds_ was worked out
   mutable PrimitiveType boundsMesh_ = PrimitiveType::Count;
 };
 

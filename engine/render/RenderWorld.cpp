@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -19,7 +20,10 @@ RenderWorld::RenderWorld(World& world) : world_(world) {
 
 RenderWorld::~RenderWorld() {
   world_.RemovePhaseHandler(phaseHandler_);
-  for (MeshRenderer* r : renderers_) r->registry_ = nullptr;
+  for (MeshRenderer* r : renderers_) {
+    r->registry_ = nullptr;
+    poses_.Unwatch(r->transform());
+  }
   for (ModelVisibility* m : models_) m->entry_.world_ = nullptr;
 }
 
@@ -40,6 +44,25 @@ void RenderWorld::Add(MeshRenderer& renderer) {
   renderer.registry_ = this;
   renderer.registryIndex_ = renderers_.size();
   renderers_.push_back(&renderer);
+  renderer.boundsStale_ = true;
+  poses_.Watch(renderer.transform());
+}
+
+void RenderWorld::TakeMovedRenderers() {
+  poses_.TakeMoved([this](const Transform& t) {
+    bool followed = false;
+    for (const auto& component : t.gameObject().components()) {
+      // By type identity rather than a cast, which costs more than the rest of this: the
+      // class is final.
+      Component& c = *component;
+      if (typeid(c) != typeid(MeshRenderer)) continue;
+      if (auto& renderer = static_cast<MeshRenderer&>(c); renderer.registry_ == this) {
+        renderer.boundsStale_ = true;
+        followed = true;
+      }
+    }
+    if (!followed) poses_.Unwatch(t);  // its renderers have left
+  });
 }
 
 void RenderWorld::Remove(MeshRenderer& renderer) {

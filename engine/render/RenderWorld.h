@@ -7,9 +7,11 @@
 // is tested against the main camera's view volume. When a renderer's state changes,
 // every component of its object gets OnBecameVisible or OnBecameInvisible; renderers
 // start out invisible, and a disabled or inactive renderer counts as invisible. Models
-// marked with ModelVisibility hear as one (see there).
+// marked with ModelVisibility hear as one (see there). A renderer's world bounds are
+// worked out again only after its transform moved (a PoseWatch tells which did).
 #include <vector>
 
+#include "engine/core/PoseWatch.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -48,6 +50,8 @@ class RenderWorld final : public Subsystem {
   friend class RenderWorldEntry;
   void Add(MeshRenderer& renderer);
   void Remove(MeshRenderer& renderer);
+  // Marks the bounds of the renderers on each transform moved since the last call as stale.
+  void TakeMovedRenderers();
   void Add(Camera& camera) { cameras_.push_back(&camera); }
   void Remove(Camera& camera);
   void Add(Light& light) { lights_.push_back(&light); }
@@ -60,6 +64,7 @@ class RenderWorld final : public Subsystem {
   int viewportWidth_ = 1280;
   int viewportHeight_ = 720;
   std::vector<MeshRenderer*> renderers_;
+  PoseWatch poses_;  // the renderers' transforms
   std::vector<Camera*> cameras_;  // enabled ones, in the order they were enabled
   std::vector<Light*> lights_;
   std::vector<MeshRenderer*> visible_;

@@ -149,10 +149,12 @@ PhysicsScene::PhysicsScene(float fixedStep) : fixedStep_(fixedStep) {
 PhysicsScene::~PhysicsScene() {
   for (auto& body : bodies_) {
     TakeOutOfWorld(*body);
+    poses_.Unwatch(body->rigidbody->transform());
     body->rigidbody->record_ = nullptr;
   }
   for (auto& record : colliders_) {
     if (record->object) RemoveFromWorld(*record->object);
+    poses_.Unwatch(record->collider->transform());
     record->collider->record_ = nullptr;
   }
 }
@@ -176,6 +178,7 @@ void PhysicsScene::AddCollider(Collider& collider) {
   collider.record_ = record.get();
   colliders_.push_back(std::move(record));
   MarkPending(*collider.record_);
+  poses_.Watch(collider.transform());
 }
 
 void PhysicsScene::RemoveCollider(Collider& collider) {
@@ -209,6 +212,7 @@ void PhysicsScene::AddBody(Rigidbody& rigidbody) {
   rigidbody.record_ = record.get();
   bodies_.push_back(std::move(record));
   bodyOrderStale_ = true;
+  poses_.Watch(rigidbody.transform());
   // Its colliders were static or parts of an outer body until now.
   std::vector<ColliderRecord*> records;
   for (Collider* c : rigidbody.gameObject().GetComponentsInChildren<Collider>())
@@ -403,8 +407,46 @@ void PhysicsScene::TakeMoves(std::vector<ColliderRecord*>& records, OnMove&& onM
   }
 }
 
+void PhysicsScene::TakeMovedTransforms() {
+  poses_.TakeMoved([this](const Transform& t) {
+    bool followed = false;
+    for (const auto& component : t.gameObject().components()) {
+      if (auto* rigidbody = dynamic_cast<Rigidbody*>(component.get())) {
+        if (BodyRecord* body = rigidbody->record_; body && body->scene == this) {
+          MarkMoved(*body);
+          followed = true;
+        }
+      } else if (auto* collider = dynamic_cast<Collider*>(component.get())) {
+        if (ColliderRecord* record = collider->record_; record && record->scene == this) {
+          if (record->body)
+            MarkMoved(*record->body);
+          else
+            movedColliders_.push_back(record);
+          followed = true;
+        }
+      }
+    }
+    // Its colliders and body have left since it was watched.
+    if (!followed) poses_.Unwatch(t);
+  });
+  // In the order of the lists, as when every record was looked at: Bullet's broadphase
+  // then sees its boxes updated in the same order.
+  const auto byIndex = [](const auto* a, const auto* b) { return a->index < b->index; };
+  std::sort(movedBodies_.begin(), movedBodies_.end(), byIndex);
+  std::sort(movedColliders_.begin(), movedColliders_.end(), byIndex);
+  movedColliders_.erase(std::unique(movedColliders_.begin(), movedColliders_.end()), movedColliders_.end());
+}
+
+void PhysicsScene::MarkMoved(BodyRecord& body) {
+  if (body.moveDue) return;
+  body.moveDue = true;
+  movedBodies_.push_back(&body);
+}
+
 void PhysicsScene::SyncMovedTransforms() {
-  for (auto& body : bodies_) {
+  TakeMovedTransforms();
+  for (BodyRecord* body : movedBodies_) {
+    body->moveDue = false;
     if (!body->object) continue;
     const Transform& t = body->rigidbody->transform();
     if (const unsigned long long pose = t.poseVersion(); pose != body->poseVersion) {
@@ -420,7 +462,8 @@ void PhysicsScene::SyncMovedTransforms() {
     });
     FollowBody(*body);
   }
-  for (auto& record : colliders_) {
+  movedBodies_.clear();
+  for (ColliderRecord* record : movedColliders_) {
     if (!record->object || record->body || !TakeMove(*record)) continue;
     btCollisionObject& object = record->object->object();
     object.setWorldTransform(ColliderPose(*record->collider));
@@ -428,6 +471,7 @@ void PhysicsScene::SyncMovedTransforms() {
     bullet_.WakeBodiesNear(object);
     record->movedFor = collections_ + 1;
   }
+  movedColliders_.clear();
   // Scale changes above were re-queued.
   if (!pending_.empty()) Flush();
 }

@@ -6,7 +6,8 @@
 // Components register as they are switched on and off; what that changes in the Bullet
 // world (placing a collider on a body, rebuilding a body's compound shape) waits for Flush,
 // which every step and query runs first, so that a template's components settle in one go.
-// Flush also takes in transforms that code moved since the last step (Transform::poseVersion).
+// Flush also takes in transforms that code moved since the last step: only those, as a
+// PoseWatch hands them out, and of those only the ones whose Transform::poseVersion moved on.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
+#include "engine/core/PoseWatch.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/detail/BulletWorld.h"
 #include "engine/physics/detail/PairTracker.h"
@@ -69,6 +71,7 @@ struct BodyRecord {
   int depth = 0;          // in the hierarchy: parents are written back first
   bool dirty = true;      // to be rebuilt by the next Flush
   bool moved = false;     // a kinematic body moved by code in this step
+  bool moveDue = false;   // on PhysicsScene::movedBodies_
   std::unique_ptr<BodyObject> object;
   std::unique_ptr<CarVehicle> vehicle;
   std::vector<ColliderRecord*> parts;  // solids, in the order they joined
@@ -126,6 +129,9 @@ class PhysicsScene {
   void TakeOutOfWorld(BodyRecord& body);
   void ReplaceAll(std::vector<ColliderRecord*> records);
   void SyncMovedTransforms();
+  // Fills movedBodies_ and movedColliders_ (static ones) from the transforms that moved.
+  void TakeMovedTransforms();
+  void MarkMoved(BodyRecord& body);
   // True when the collider's transform moved since it was last seen; re-places it instead
   // when its scale changed.
   bool TakeMove(ColliderRecord& record);
@@ -179,6 +185,9 @@ class PhysicsScene {
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
   std::vector<ColliderRecord*> pending_;
+  PoseWatch poses_;  // the transforms of every collider and body
+  std::vector<BodyRecord*> movedBodies_;
+  std::vector<ColliderRecord*> movedColliders_;
   std::vector<btCollisionObject*> sweepCandidates_;
   std::vector<BodyRecord*> bodiesParentsFirst_;
   bool bodyOrderStale_ = true;

@@ -212,5 +212,54 @@ TEST_F(QueryTest, QueriesSeeCollidersMovedOrSwitchedOffByCode) {
   EXPECT_FALSE(Physics::Raycast({0, 1, 0}, kAhead, kFar, kDefaultRays, QueryTriggerInteraction::Ignore));
 }
 
+// Moves that reach a collider in different ways, each followed by queries in the same frame
+// (no step between): the query must see where the collider is now.
+struct MovedColliderCase {
+  friend void PrintTo(const MovedColliderCase& c, std::ostream* os) { *os << c.name; }
+  const char* name;
+  bool onKinematicBody;  // the wall is a part of a kinematic body rather than static
+  bool moveTheParent;    // the wall sits under a holder object, and the holder moves
+  bool trigger;          // the wall is a trigger on that body (seen by queries that hit triggers)
+};
+
+class MovedColliderQuery : public QueryTest, public testing::WithParamInterface<MovedColliderCase> {};
+
+TEST_P(MovedColliderQuery, TheNextQueryMeetsItWhereItIsNow) {
+  const MovedColliderCase& c = GetParam();
+  engine::GameObject* holder = Object("Holder", {0, 0, 0});
+  engine::GameObject* mover = Object("Mover", {4, 1, 10}, holder);
+  auto* box = mover->AddComponent<engine::BoxCollider>();
+  box->SetSize({4, 4, 1});
+  box->SetIsTrigger(c.trigger);
+  if (c.onKinematicBody) mover->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  const QueryTriggerInteraction triggers = c.trigger ? QueryTriggerInteraction::Collide : QueryTriggerInteraction::Ignore;
+  const glm::vec3 from{4, 1, 0};  // beside the scene's own wall, zone and pane
+  engine::RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(from, kAhead, hit, kFar, kDefaultRays, triggers));
+  EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+  EXPECT_EQ(hit.collider, box);
+  for (float z : {14.0f, 7.0f, 20.0f}) {
+    if (c.moveTheParent)
+      holder->transform().SetPosition({0, 0, z - 10});
+    else
+      mover->transform().SetPosition({4, 1, z});
+    ASSERT_TRUE(Physics::Raycast(from, kAhead, hit, kFar, kDefaultRays, triggers)) << "moved to " << z;
+    EXPECT_NEAR(hit.distance, z - 0.5f, 1e-3f) << "moved to " << z;
+    EXPECT_EQ(Physics::OverlapSphere({4, 1, z}, 0.2f, engine::LayerMask::Everything(), triggers).size(), 1u)
+        << "moved to " << z;
+  }
+  Steps(2);
+  ASSERT_TRUE(Physics::Raycast(from, kAhead, hit, kFar, kDefaultRays, triggers));
+  EXPECT_NEAR(hit.distance, 19.5f, 1e-3f) << "after steps";
+}
+
+INSTANTIATE_TEST_SUITE_P(QueryTest, MovedColliderQuery,
+                         testing::Values(MovedColliderCase{"Static", false, false, false},
+                                         MovedColliderCase{"StaticUnderAMovedParent", false, true, false},
+                                         MovedColliderCase{"KinematicBody", true, false, false},
+                                         MovedColliderCase{"KinematicBodyUnderAMovedParent", true, true, false},
+                                         MovedColliderCase{"TriggerOnAKinematicBody", true, false, true},
+                                         MovedColliderCase{"TriggerUnderAMovedParent", true, true, true}));
+
 }  // namespace
 }  // namespace physicstest

@@ -85,6 +85,32 @@ TEST_F(VisibilityFixture, BoundsFollowParentsAndScale) {
   EXPECT_EQ(Step(), Log{"Wall invisible"}) << "moving the parent moves the bounds";
 }
 
+// Bounds are worked out again only for renderers whose transform moved: read between
+// passes, after a move, after a mesh change, and for two renderers on one object.
+TEST_F(VisibilityFixture, BoundsAreCurrentWheneverRead) {
+  Camera("Camera", {0, 0, -10}, 0);
+  GameObject* box = Box("Box", {0, 0, 0});
+  GameObject* still = Box("Still", {3, 0, 0});
+  auto* second = box->AddComponent<MeshRenderer>();
+  const MeshRenderer& first = *box->GetComponent<MeshRenderer>();
+  Step();
+  EXPECT_TRUE(first.isVisible() && second->isVisible());
+  EXPECT_EQ(first.worldBounds().center, glm::vec3(0, 0, 0));
+  box->transform().SetPosition({0, 2, 0});
+  EXPECT_EQ(first.worldBounds().center, glm::vec3(0, 2, 0)) << "read before the next pass";
+  EXPECT_EQ(second->worldBounds().center, glm::vec3(0, 2, 0)) << "the object's other renderer";
+  box->transform().SetLocalScale({2, 2, 2});
+  EXPECT_EQ(first.worldBounds().extents, glm::vec3(1, 1, 1));
+  second->SetMesh(PrimitiveType::Plane);
+  EXPECT_EQ(second->worldBounds().center, glm::vec3(0, 2, 0));
+  EXPECT_NE(second->worldBounds().extents, first.worldBounds().extents) << "a new mesh, new bounds";
+  EXPECT_EQ(still->GetComponent<MeshRenderer>()->worldBounds().center, glm::vec3(3, 0, 0));
+  box->transform().SetPosition({0, 0, -30});
+  Step();
+  EXPECT_FALSE(first.isVisible() || second->isVisible());
+  EXPECT_TRUE(still->GetComponent<MeshRenderer>()->isVisible());
+}
+
 TEST_F(VisibilityFixture, TheTaggedCameraIsTheMainOne) {
   Camera("Side camera", {0, 0, 0}, 90);  // looks along +X
   GameObject* box = Box("Box", {0, 0, 10});
