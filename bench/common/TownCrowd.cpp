@@ -1,5 +1,6 @@
 #include "common/TownCrowd.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "TrafficSystem/Pedestrians/PedestrianSpawner.h"
 #include "engine/app/Application.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/math/Quat.h"
 #include "engine/physics/Collider.h"
@@ -30,6 +32,16 @@ void ScaleTraffic(engine::World& world, int factor) {
   }
   for (auto* spawner : world.FindObjectsOfType<PedestrianSpawner>()) spawner->pedestriansToSpawn *= factor;
 }
+// Frames of 1/60 s for the spawners to make all their cars (one a fixed step) and
+// pedestrians (one every kSpawnInterval).
+int SpawningFrames(engine::World& world) {
+  double seconds = 0;
+  for (auto* spawner : world.FindObjectsOfType<CarSpawner>())
+    seconds = std::max(seconds, spawner->carsToSpawn * double(engine::Time::fixedDeltaTime()));
+  for (auto* spawner : world.FindObjectsOfType<PedestrianSpawner>())
+    seconds = std::max(seconds, spawner->pedestriansToSpawn * double(PedestrianSpawner::kSpawnInterval));
+  return static_cast<int>((seconds + 1) * 60);
+}
 }  // namespace
 
 int GatherTraffic(engine::Application& app, int factor) {
@@ -38,7 +50,10 @@ int GatherTraffic(engine::Application& app, int factor) {
   app.Frame();  // the player's installer puts the cat in
   if (factor != 1) ScaleTraffic(world, factor);  // before the spawners start
   world.FindWithTag("Player")->transform().SetPosition(corner);
-  for (int i = 0; i < 120; ++i) app.Frame();  // the spawners make their cars and people
+  // The spawners make their cars and people: the scene's own crowd has two seconds, as it
+  // always had (the figures stay comparable); a larger one the time to make all of it.
+  const int spawning = factor == 1 ? 120 : SpawningFrames(world);
+  for (int i = 0; i < spawning; ++i) app.Frame();
   auto* spawner = world.FindObjectOfType<CarSpawner>();
   std::vector<Waypoint*> free;
   for (Waypoint* node : world.FindObjectsOfType<Waypoint>())

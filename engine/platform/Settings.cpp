@@ -103,6 +103,11 @@ void Settings::SetInt(const std::string& key, int value) { Set(key, value); }
 void Settings::SetFloat(const std::string& key, float value) { Set(key, value); }
 void Settings::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
+void Settings::SetInts(std::initializer_list<std::pair<std::string, int>> values) {
+  for (const auto& [key, value] : values) Values()[key] = value;
+  Write();
+}
+
 void Settings::DeleteKey(const std::string& key) {
   if (Values().erase(key) > 0) Write();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Stored settings: small values by key, kept in "settings.json" in the data folder and
 // written (atomically) whenever one is set. Read once, on first use.
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -15,6 +17,8 @@ class Settings {
   static void SetInt(const std::string& key, int value);
   static void SetFloat(const std::string& key, float value);
   static void SetString(const std::string& key, const std::string& value);
+  // Sets each of them, with one write of the file for all.
+  static void SetInts(std::initializer_list<std::pair<std::string, int>> values);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
 

@@ -128,9 +128,7 @@ Window::~Window() {
 
 void Window::Remember() const {
   if (!options_.remember) return;
-  Settings::SetInt(kWidthKey, windowedWidth_);
-  Settings::SetInt(kHeightKey, windowedHeight_);
-  Settings::SetInt(kFullscreenKey, fullscreen_ ? 1 : 0);
+  Settings::SetInts({{kWidthKey, windowedWidth_}, {kHeightKey, windowedHeight_}, {kFullscreenKey, fullscreen_ ? 1 : 0}});
 }
 
 void Window::PollEvents(const std::function<void(const SDL_Event&)>& handler) {

@@ -48,7 +48,7 @@ void GameManager::OnDisable() {
   questReward_.Reset();
   saving_.Reset();
   if (holdsMoney_) WriteMoney();
-  _userData->SaveProgress();
+  _userData->RequestSave();  // one write at quit: the service's own
 }
 
 void GameManager::OnQuestReward(std::int32_t reward) {

@@ -47,15 +47,13 @@ void Player::OnEnable() {
   if (_userData) saving_ = _userData->onSaving.Connect(this, &Player::WriteNeeds);
 }
 
+// The levels go into the record, and the record to the disk with the next save: at the end
+// of this frame (a scene change) or the service's own at quit, one write either way.
 void Player::OnDisable() {
   saving_.Reset();
-  SaveNeeds();
-}
-
-void Player::SaveNeeds() {
   if (!_userData || !needs) return;  // never given a record (a cat placed without the container)
   WriteNeeds();
-  _userData->SaveProgress();
+  _userData->RequestSave();
 }
 
 void Player::WriteNeeds() {

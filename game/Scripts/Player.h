@@ -34,7 +34,6 @@ class Player : public DamagableTarget {
   void OnTriggerExit(engine::Collider&) override {}
 
  private:
-  void SaveNeeds();
   // The three levels into the record (before every save of the service).
   void WriteNeeds();
 

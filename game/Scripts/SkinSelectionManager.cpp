@@ -35,7 +35,7 @@ void SkinSelectionManager::Update() {
   if (engine::Input::GetKeyUp(engine::KeyCode::A)) SwitchToPrevious();
 }
 
-void SkinSelectionManager::OnDisable() { _userData->SaveProgress(); }
+void SkinSelectionManager::OnDisable() { _userData->RequestSave(); }  // one write at quit: the service's own
 
 void SkinSelectionManager::SwitchToNext() { SwitchBy(1); }
 void SkinSelectionManager::SwitchToPrevious() { SwitchBy(-1); }

@@ -33,7 +33,10 @@ TEST_F(StoredSettings, ValuesSurviveARestart) {
   Settings::SetInt("Tutorial", 1);
   Settings::SetFloat("volume", 0.25f);
   Settings::SetString("name", "Tom");
+  Settings::SetInts({{"Window.Width", 800}, {"Window.Height", 600}});  // one write for both
   Settings::Reload();  // as a new run would
+  EXPECT_EQ(Settings::GetInt("Window.Width"), 800);
+  EXPECT_EQ(Settings::GetInt("Window.Height"), 600);
   EXPECT_EQ(Settings::GetInt("Tutorial"), 1);
   EXPECT_FLOAT_EQ(Settings::GetFloat("volume"), 0.25f);
   EXPECT_EQ(Settings::GetString("name"), "Tom");

@@ -75,7 +75,7 @@ TEST_P(MoneyRules, Play) {
 INSTANTIATE_TEST_SUITE_P(Money, MoneyRules, testing::ValuesIn(kMoneyCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST(MoneyHolder, DisablingWritesTheLiveAmountAndSavesIt) {
+TEST(MoneyHolder, DisablingWritesTheLiveAmountAndAsksForASave) {
   MoneyScene scene;
   GameManager* manager = scene.SpawnManager(50);
   scene.world.Step(kFrame);
@@ -87,6 +87,8 @@ TEST(MoneyHolder, DisablingWritesTheLiveAmountAndSavesIt) {
   QuestReward(40);
   EXPECT_EQ(manager->currentReward, 0) << "a disabled holder no longer hears quest rewards";
 
+  scene.service.AutoSave(0);  // the end of the frame: saves only when asked to
+  scene.service.WaitForBackgroundSaves();
   UserDataService nextRun;
   nextRun.Initialize([] {});
   EXPECT_EQ(nextRun.UserData.MoneyAmount, 57);
@@ -98,6 +100,7 @@ TEST(MoneyHolder, ARewardNotCollectedWhenTheSceneEndsIsSavedAndNotPaidTwice) {
   scene.world.Step(kFrame);
   QuestReward(20);
   manager->gameObject().SetActive(false);  // the game ends with the reward panel open
+  scene.service.Dispose();                 // and the service's save at quit
   UserDataService nextRun;
   nextRun.Initialize([] {});
   EXPECT_EQ(nextRun.UserData.MoneyAmount, 70);

@@ -87,9 +87,11 @@ TEST_P(SavedNeeds, ComeBackAnnouncedAndGoBackWhenThePlayerGoes) {
   player.needs->SetCurrentWaterAmount(changed(c.water));
   player.needs->SetCurrentSleepAmount(changed(c.sleep));
   player.gameObject().SetActive(false);
+  service.AutoSave(0);  // the end of the frame: saves only when asked to
+  service.WaitForBackgroundSaves();
   UserDataService reloaded;
   reloaded.Initialize([] {});
-  EXPECT_EQ(reloaded.UserData.CurrentFoodAmount, changed(c.food)) << "saved to the file when the player was disabled";
+  EXPECT_EQ(reloaded.UserData.CurrentFoodAmount, changed(c.food)) << "a save asked for when the player was disabled";
   EXPECT_EQ(reloaded.UserData.CurrentWaterAmount, changed(c.water));
   EXPECT_EQ(reloaded.UserData.CurrentSleepAmount, changed(c.sleep));
 }

@@ -108,8 +108,13 @@ class SkinShop : public testing::Test {
     return manager;
   }
 
-  // Leaving the shop scene: its objects go inactive, the shop saves.
-  void Leave() { shopRoot->SetActive(false); }
+  // Leaving the shop scene: its objects go inactive, the shop asks for a save, and the end
+  // of the frame makes it.
+  void Leave() {
+    shopRoot->SetActive(false);
+    service.AutoSave(0);
+    service.WaitForBackgroundSaves();
+  }
 
   int IndexOf(const CatSkinController* skin) const {
     for (std::size_t i = 0; i < shop->skins.size(); ++i)
