@@ -18,6 +18,7 @@
 #include "engine/math/Random.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderLock.h"
+#include "engine/platform/FolderMove.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SafeFile.h"
 #include "engine/scene/Assets.h"
@@ -76,13 +77,18 @@ SceneManager& Application::scenes() { return *scenes_; }
 
 void Application::Start() {
   if (!options_.dataDir.empty()) DataFolder::SetPath(options_.dataDir);
-  const std::string& dataFolder = DataFolder::Path();
-  DataFolder::CheckIsPrivate(dataFolder);
-  folderLock_ = std::make_unique<DataFolderLock>(dataFolder);
-  Log::OpenFile(dataFolder + "/towncat.log");
-  if (const int removed = RemoveStaleTemporaries(dataFolder); removed > 0)
-    Log::Info("removed " + std::to_string(removed) + " unfinished temporary file(s) that a stopped run left in " +
-              dataFolder);
+  const UserFolders& folders = DataFolder::Folders();
+  for (const std::string& folder : folders.Distinct()) {
+    DataFolder::CheckIsPrivate(folder);
+    folderLocks_.push_back(std::make_unique<DataFolderLock>(folder));
+  }
+  const std::vector<std::string> moved = MoveToUserFolders(folders);
+  Log::OpenFile(folders.state + "/towncat.log");
+  for (const std::string& line : moved) Log::Info(line);
+  for (const std::string& folder : folders.Distinct())
+    if (const int removed = RemoveStaleTemporaries(folder); removed > 0)
+      Log::Info("removed " + std::to_string(removed) + " unfinished temporary file(s) that a stopped run left in " +
+                folder);
   if (options_.seeded) Random::InitState(options_.seed);
 
   assets_ = std::make_unique<Assets>(options_.assetsDir.empty() ? Assets::DefaultRoot() : options_.assetsDir);

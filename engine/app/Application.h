@@ -1,5 +1,5 @@
 #pragma once
-// Runs the game: data folder and log, assets and project settings, the world, the
+// Runs the game: its folders (data, config, cache, state) and log, assets and project settings, the world, the
 // app-wide container built from the context template, the start scene, the frame
 // loop, and the normal shutdown (scene disabled and destroyed, app-wide container
 // disposed).
@@ -68,10 +68,12 @@ class Application {
   ~Application();
 
   // Sets everything up and loads the start scene; throws SceneDataError on bad data,
-  // BadRunOption on an option that cannot be used, DataFolderRefused when the data folder
-  // is not the user's own or cannot be locked (DataFolderInUse: another game runs on it),
-  // std::runtime_error when the window cannot be opened. Leftover temporary files of a
-  // stopped run are cleared from the data folder.
+  // BadRunOption on an option that cannot be used, DataFolderRefused when one of the
+  // run's folders is not the user's own or cannot be locked (DataFolderInUse: another
+  // game runs on it), AssetFolderNotFound when no asset folder is found,
+  // DisplayUnavailable when a window has no display, std::runtime_error when the window
+  // cannot be opened. Files an older game kept in the data folder move to the folders of
+  // their kind, and leftover temporary files of a stopped run are cleared from each.
   void Start();
   // Runs frames until the time is up or Quit is called (or the window is closed, or
   // SIGINT, SIGTERM or SIGHUP arrives). With a
@@ -110,7 +112,7 @@ class Application {
 
   RunOptions options_;
   std::unique_ptr<HangGuard> hangGuard_;  // first: it watches the whole run
-  std::unique_ptr<DataFolderLock> folderLock_;  // held for the whole run
+  std::vector<std::unique_ptr<DataFolderLock>> folderLocks_;  // each folder of the run's, held for the whole run
   std::unique_ptr<Assets> assets_;
   std::unique_ptr<World> world_;
   std::unique_ptr<Container> appContainer_;

@@ -1,5 +1,5 @@
 #pragma once
-// The built tiles of a scene's navigation mesh, kept in a file (in the data folder) so that
+// The built tiles of a scene's navigation mesh, kept in a file (in the cache folder) so that
 // the next start loads them instead of voxelising the scene again. Private to the
 // navigation module.
 //

@@ -19,7 +19,7 @@ std::string CachePathOf(const std::string& scene) {
   if (scene.empty()) return {};
   for (char c : scene)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return {};
-  return DataFolder::Path() + "/navmesh-" + scene + ".cache";
+  return DataFolder::CachePath() + "/navmesh-" + scene + ".cache";
 }
 
 void BuildNavMeshOfNewScene(const std::string& scene) {

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -15,9 +14,9 @@
 namespace engine {
 namespace {
 
-std::optional<std::string>& Chosen() {
-  static std::optional<std::string> path;
-  return path;
+std::optional<UserFolders>& Chosen() {
+  static std::optional<UserFolders> folders;
+  return folders;
 }
 
 // The folders above it as usual; the data folder itself for the user alone, whatever the umask.
@@ -30,7 +29,7 @@ void Create(const std::string& path) {
   if (folder.has_parent_path() && folder.parent_path() != folder.root_path())
     std::filesystem::create_directories(folder.parent_path(), ec);
   if (!ec && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) ec.assign(errno, std::generic_category());
-  if (ec) Log::Warning("cannot create data folder " + path + ": " + ec.message());
+  if (ec) Log::Warning("cannot create folder " + path + ": " + ec.message());
 }
 
 std::string OctalMode(mode_t mode) {
@@ -41,24 +40,17 @@ std::string OctalMode(mode_t mode) {
 
 }  // namespace
 
-std::string DataFolder::FromEnvironment() {
-  if (const char* dir = std::getenv("TOWNCAT_DATA_DIR"); dir && *dir) return dir;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/towncat";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/towncat";
-  return "./towncat-data";
-}
-
-const std::string& DataFolder::Path() {
+const UserFolders& DataFolder::Folders() {
   auto& chosen = Chosen();
   if (!chosen) {
-    chosen = FromEnvironment();
-    Create(*chosen);
+    chosen = UserFolders::FromEnvironment();
+    for (const std::string& folder : chosen->Distinct()) Create(folder);
   }
   return *chosen;
 }
 
 void DataFolder::SetPath(const std::string& path) {
-  Chosen() = path;
+  Chosen() = UserFolders::AllIn(path);
   Create(path);
 }
 

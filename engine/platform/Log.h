@@ -1,5 +1,5 @@
 #pragma once
-// The engine log: every line goes to stderr and to "towncat.log" in the data folder,
+// The engine log: every line goes to stderr and to "towncat.log" in the state folder,
 // except diagnostic lines, which are for whoever reads the log file and stay off the console.
 // In the file each line begins with the local time it was written, to the millisecond
 // ("2024-05-01T14:03:07.250+0200 "). The file is kept small: once the next line would take

@@ -90,7 +90,7 @@ void Set(const std::string& key, const T& value) {
 
 }  // namespace
 
-std::string Settings::FilePath() { return DataFolder::Path() + "/settings.json"; }
+std::string Settings::FilePath() { return DataFolder::ConfigPath() + "/settings.json"; }
 
 int Settings::GetInt(const std::string& key, int defaultValue) { return Get<int>(key, defaultValue); }
 float Settings::GetFloat(const std::string& key, float defaultValue) { return Get<float>(key, defaultValue); }

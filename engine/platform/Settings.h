@@ -1,5 +1,5 @@
 #pragma once
-// Stored settings: small values by key, kept in "settings.json" in the data folder and
+// Stored settings: small values by key, kept in "settings.json" in the config folder and
 // written (atomically) whenever one is set. Read once, on first use.
 #include <initializer_list>
 #include <string>
