@@ -32,6 +32,7 @@ constexpr double kReplan = 0.5;     // seconds between route plans
 constexpr float kCornerReached = 0.4f;
 constexpr double kStuckTime = 1.5;  // seconds without getting anywhere
 constexpr float kStuckDistance = 0.3f;
+constexpr double kRunBlocked = 0.3;  // seconds a run gets no nearer before the jump
 
 float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
@@ -262,28 +263,41 @@ bool PlayerDriver::JumpOnto(const glm::vec3& top, float within, float runUp, dou
     away = glm::length(away) > 1e-3f ? glm::normalize(away) : glm::vec3(0, 0, -1);
     const glm::vec3 takeOff = glm::vec3(top.x, position().y, top.z) + away * (runUp + 1.2f);
     if (!WalkTo(takeOff, 0.3f, until - time())) return false;
-    while (std::fabs(BearingTo(top)) > 2 && time() < until) {
-      SteerTowards(top, false);
-      Frame();
-    }
-    ReleaseAll();
-    // Run at it and jump once a run-up short of it, steering on through the air.
-    Hold(KeyCode::W, true);
-    while (Flat(position(), top) > runUp && time() < until) {
-      SteerTowards(top);
-      Frame();
-    }
-    TapKey(KeyCode::Space);
-    const double landBy = time() + 2.0;
-    Frame();
-    while (time() < landBy && (controller().IsInAir() || Flat(position(), top) > within)) {
-      SteerTowards(top, Flat(position(), top) > within * 0.5f);
-      Frame();
-    }
-    ReleaseAll();
+    RunAndJump(top, runUp, within, until - time());
     Wait(0.3);
   }
   return onTop();
+}
+
+bool PlayerDriver::RunAndJump(const glm::vec3& to, float jumpWithin, float within, double timeout) {
+  const double until = time() + timeout;
+  while (std::fabs(BearingTo(to)) > 2 && time() < until) {
+    SteerTowards(to, false);
+    Frame();
+  }
+  ReleaseAll();
+  // Run at it and jump once `jumpWithin` short of it, or where the run comes up against
+  // something (a stall's edge), steering on through the air.
+  Hold(KeyCode::W, true);
+  float closest = Flat(position(), to);
+  double closerAt = time();
+  while (Flat(position(), to) > jumpWithin && time() < until && time() - closerAt < kRunBlocked) {
+    SteerTowards(to);
+    Frame();
+    if (Flat(position(), to) < closest - 0.02f) {
+      closest = Flat(position(), to);
+      closerAt = time();
+    }
+  }
+  TapKey(KeyCode::Space);
+  const double landBy = time() + 2.0;
+  Frame();
+  while (time() < landBy && (controller().IsInAir() || Flat(position(), to) > within)) {
+    SteerTowards(to, Flat(position(), to) > within * 0.5f);
+    Frame();
+  }
+  ReleaseAll();
+  return !controller().IsInAir() && Flat(position(), to) <= within;
 }
 
 bool PlayerDriver::Consume(double timeout) {

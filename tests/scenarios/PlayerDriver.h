@@ -90,6 +90,10 @@ class PlayerDriver {
   // spot `runUp` units short of it on the side the cat comes from, faces it, runs and jumps.
   // True once the cat stands within `within` of `top` at about its height.
   bool JumpOnto(const glm::vec3& top, float within = 1.0f, float runUp = 1.6f, double timeout = 40);
+  // Faces `to` on the spot, runs at it and jumps once within `jumpWithin` of it (over a low
+  // fence on the way, or up onto what stands there), steering on through the air. True once
+  // the cat is down within `within` of `to`.
+  bool RunAndJump(const glm::vec3& to, float jumpWithin, float within = 0.6f, double timeout = 10);
   // Presses E and waits for the walk and the meal, drink or nap to end (input handed back).
   bool Consume(double timeout = 15);
 

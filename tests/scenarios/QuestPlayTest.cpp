@@ -12,6 +12,7 @@
 #include "Scripts/Bird/BirdAI.h"
 #include "Scripts/Cat/CatAI.h"
 #include "Scripts/Cat/HealthBar.h"
+#include "Scripts/Goat/GoatAI.h"
 #include "Scripts/Mouse/MouseAI.h"
 #include "Scripts/QuestManager.h"
 #include "Scripts/QuestNavigator.h"
@@ -195,4 +196,19 @@ TEST_F(QuestPlay, ThreeCarRoofsAreJumpedOnFollowingThePointer) {
   EXPECT_TRUE(Completes(CarRoofs));
 }
 
+// From the pen's gate at a run straight for the hay bale and up onto it, without a stop:
+// the goat sets off as the cat comes through the gate but turns and gathers speed more
+// slowly than the cat runs. Up on the bale the goat cannot follow and gives up.
+TEST_F(QuestPlay, TheGoatIsEscapedOnTheHayBale) {
+  Start(Goat);
+  const engine::Ptr<GoatAI> goat = driver->world().FindObjectsOfType<GoatAI>().front();
+  const glm::vec3 bale = At("Outskirts/GoatPen/HayBale") + glm::vec3(0, 0.45f, 0);
+  const float fence = At("Outskirts/GoatPen/FenceNorthWest").z;
+  ASSERT_TRUE(driver->WalkTo({0.5f, 0, fence + 1.5f}, 0.3f));
+  EXPECT_FALSE(goat->IsChasing()) << "the goat has not seen the cat yet";
+  ASSERT_TRUE(driver->RunAndJump(bale, 1.6f, 0.8f))
+      << "cat at " << driver->position().x << ", " << driver->position().y << ", " << driver->position().z;
+  EXPECT_TRUE(driver->controller().IsAlive());
+  EXPECT_TRUE(Completes(Goat, 8));
+}
 }  // namespace
