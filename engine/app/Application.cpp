@@ -79,8 +79,8 @@ void Application::Start() {
   if (!options_.dataDir.empty()) DataFolder::SetPath(options_.dataDir);
   const UserFolders& folders = DataFolder::Folders();
   for (const std::string& folder : folders.Distinct()) {
-    DataFolder::CheckIsPrivate(folder);
-    folderLocks_.push_back(std::make_unique<DataFolderLock>(folder));
+    DataFolder::CheckIsPrivate(folder, folders.KindOf(folder));
+    folderLocks_.push_back(std::make_unique<DataFolderLock>(folder, folders.KindOf(folder)));
   }
   const std::vector<std::string> moved = MoveToUserFolders(folders);
   Log::OpenFile(folders.state + "/towncat.log");

@@ -54,8 +54,8 @@ void DataFolder::SetPath(const std::string& path) {
   Create(path);
 }
 
-void DataFolder::CheckIsPrivate(const std::string& path) {
-  const std::string refused = "cannot use the data folder " + path + ": ";
+void DataFolder::CheckIsPrivate(const std::string& path, const std::string& kind) {
+  const std::string refused = "cannot use the " + kind + " folder " + path + ": ";
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) throw DataFolderRefused(refused + std::strerror(errno));
   if (!S_ISDIR(info.st_mode)) throw DataFolderRefused(refused + "not a folder");

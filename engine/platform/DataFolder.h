@@ -32,8 +32,9 @@ class DataFolder {
   // Keeps everything in one folder (command line, tests) and creates it.
   static void SetPath(const std::string& path);
   // Throws DataFolderRefused when the folder is missing, not a folder, owned by another
-  // user, or writable by its group or by others.
-  static void CheckIsPrivate(const std::string& path);
+  // user, or writable by its group or by others; the message names it as the `kind`
+  // folder ("data", "config", ...).
+  static void CheckIsPrivate(const std::string& path, const std::string& kind = "data");
 };
 
 }  // namespace engine

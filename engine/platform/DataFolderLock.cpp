@@ -9,12 +9,12 @@
 
 namespace engine {
 
-DataFolderLock::DataFolderLock(const std::string& folder) {
+DataFolderLock::DataFolderLock(const std::string& folder, const std::string& kind) {
   const std::string path = folder + "/towncat.lock";
   const auto refuse = [&](const std::string& why) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    throw DataFolderRefused("cannot lock the data folder (" + path + ": " + why + ")");
+    throw DataFolderRefused("cannot lock the " + kind + " folder (" + path + ": " + why + ")");
   };
   // Non-blocking, so that a FIFO in its place is refused below instead of hanging the open.
   fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
@@ -27,7 +27,7 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
   if (err == EWOULDBLOCK) {
     ::close(fd_);
     fd_ = -1;
-    throw DataFolderInUse("the data folder " + folder + " is in use by another towncat");
+    throw DataFolderInUse("the " + kind + " folder " + folder + " is in use by another towncat");
   }
   refuse(std::strerror(err));
 }

@@ -17,8 +17,8 @@ struct DataFolderInUse : DataFolderRefused {
 class DataFolderLock {
  public:
   // Throws DataFolderInUse when another game holds the folder, DataFolderRefused when
-  // the lock cannot be taken; both say so in one line.
-  explicit DataFolderLock(const std::string& folder);
+  // the lock cannot be taken; both say so in one line, naming it as the `kind` folder.
+  explicit DataFolderLock(const std::string& folder, const std::string& kind = "data");
   ~DataFolderLock();
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;

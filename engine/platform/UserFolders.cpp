@@ -35,4 +35,11 @@ std::vector<std::string> UserFolders::Distinct() const {
   return folders;
 }
 
+const char* UserFolders::KindOf(const std::string& folder) const {
+  if (folder == data) return "data";
+  if (folder == config) return "config";
+  if (folder == cache) return "cache";
+  return "state";
+}
+
 }  // namespace engine

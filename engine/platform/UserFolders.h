@@ -28,6 +28,9 @@ struct UserFolders {
 
   // Each folder once, in the order above.
   std::vector<std::string> Distinct() const;
+  // What a folder of these holds, for messages: "data", "config", "cache" or "state"
+  // (the first of them it is).
+  const char* KindOf(const std::string& folder) const;
 };
 
 }  // namespace engine

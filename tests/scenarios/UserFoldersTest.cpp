@@ -9,6 +9,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "engine/platform/DataFolderLock.h"
 #include "support/FileBytes.h"
 #include "support/Process.h"
 
@@ -75,9 +76,21 @@ TEST_P(SharedUserFolder, IsRefusedInOneLine) {
   ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
   const auto run = home.Run();
   EXPECT_EQ(run.exitCode, 2) << run.output;
-  EXPECT_EQ(run.output, "towncat: cannot use the data folder " + folder + ": others may write to it (mode 0777); make it "
+  EXPECT_EQ(run.output, "towncat: cannot use the " + std::string(GetParam()) + " folder " + folder + ": others may write to it (mode 0777); make it "
                         "yours alone (chmod go-w " + folder + ") or choose another with --data-dir\n");
   EXPECT_FALSE(fs::exists(home.Folder("data") + "/Data.ws")) << "no game ran";
+}
+
+// Two games with data folders of their own but one settings folder would undo each
+// other's settings: the second stops.
+TEST(UserFolders, AFolderAnotherGameHoldsStopsTheRun) {
+  XdgHome home;
+  fs::create_directories(home.Folder("config"));
+  fs::permissions(home.Folder("config"), fs::perms::owner_all);
+  const engine::DataFolderLock otherGame(home.Folder("config"), "config");
+  const auto run = home.Run();
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  EXPECT_EQ(run.output, "towncat: the config folder " + home.Folder("config") + " is in use by another towncat\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SharedUserFolder, testing::Values("config", "cache", "state"),

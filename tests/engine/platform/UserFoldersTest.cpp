@@ -72,9 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"/x/data/towncat", "./towncat-data", "./towncat-data", "./towncat-data"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(UserFolders, DistinctNamesEachFolderOnce) {
+TEST(UserFolders, DistinctNamesEachFolderOnceByItsFirstKind) {
   EXPECT_EQ(UserFolders::AllIn("/a").Distinct(), std::vector<std::string>{"/a"});
-  EXPECT_EQ((UserFolders{"/d", "/c", "/d", "/s"}.Distinct()), (std::vector<std::string>{"/d", "/c", "/s"}));
+  const UserFolders cacheWithData{"/d", "/c", "/d", "/s"};
+  EXPECT_EQ(cacheWithData.Distinct(), (std::vector<std::string>{"/d", "/c", "/s"}));
+  EXPECT_STREQ(cacheWithData.KindOf("/d"), "data") << "a folder of two kinds is named by the first";
+  EXPECT_STREQ(cacheWithData.KindOf("/s"), "state");
 }
 
 // An older game's data folder beside empty folders of the new kinds.
