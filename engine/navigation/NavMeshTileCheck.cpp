@@ -1,6 +1,5 @@
 #include "engine/navigation/NavMeshTileCheck.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -128,7 +127,7 @@ std::string CheckCachedTile(std::span<const unsigned char> data, int tileX, int 
   for (int n = 0; n < h.bvNodeCount; ++n) {
     const auto node = Element<dtBVNode>(data, bvNodesAt, static_cast<std::uint64_t>(n));
     // A leaf names a polygon; any other node says how many nodes its subtree spans.
-    if (node.i >= 0 ? node.i >= h.polyCount : (node.i == INT_MIN || n - node.i > h.bvNodeCount))
+    if (node.i >= 0 ? node.i >= h.polyCount : std::int64_t{n} - node.i > h.bvNodeCount)
       return "a bounding-volume node past the polygons or the tree";
   }
   return {};

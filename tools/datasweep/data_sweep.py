@@ -12,7 +12,7 @@ other status, a signal, a hang, or a report whose positions became NaN).
 
 Each change is played twice: a new game that takes the mouse hunt on (the mice are made),
 and a game past the first quest that walks to the shops and collects the walk's reward,
-then starves (30 s in) and starts again from the death panel. The broken and diverted
+then starves (36 s in) and starts again from the death panel. The broken and diverted
 cases are printed; exit status 1 when one broke. Needs build/app/towncat (scripts/build).
 """
 import argparse
@@ -34,10 +34,10 @@ ASSETS = ROOT / "assets"
 FOOD_AT, QUEST_AT = 366, 391
 QUEST_AND_DEATH_SCRIPT = ("0.5 key tap Return\n0.6 key down A\n1.6 key up A\n1.7 key down W\n21.7 key up W\n"
                           "21.8 key down D\n22.8 key up D\n22.9 key down W\n27.9 key up W\n29 key tap Return\n"
-                          "36 tap HUD/DeathPanel/StartAgain\n")
+                          "42 tap HUD/DeathPanel/StartAgain\n")
 RUNS = [  # seconds, food, quest, input script
     (8, 100.0, 0, "0.5 key tap Return\n1 key down W\n3 key up W\n"),
-    (40, 14.5, 1, QUEST_AND_DEATH_SCRIPT),
+    (46, 8.5, 1, QUEST_AND_DEATH_SCRIPT),
 ]
 VALUES = [0, -1, 1e9, -1e9, 3e38]
 
@@ -105,7 +105,7 @@ def field_sites(doc):
 def reference_changes(templates):
     """Every reference and template field, list entries included, and what to put there."""
     for path in data_files():
-        doc = json.loads(path.read_text())
+        doc = json.loads(original(path))
         objects = FileObjects(doc, templates)
         for where, component, field, value in field_sites(doc):
             entries = list(enumerate(value)) if isinstance(value, list) else [(None, value)]
@@ -140,7 +140,7 @@ def value_changes(templates):
     a field that many objects of a file share (a waypoint's width) only where it first appears."""
     seen = set()
     for path in data_files():
-        doc = json.loads(path.read_text())
+        doc = json.loads(original(path))
         for where, component, field, value in field_sites(doc):
             numbers = [(None, value)] if isinstance(value, (int, float)) and not isinstance(value, bool) else [
                 (i, v) for i, v in enumerate(value) if isinstance(v, (int, float)) and not isinstance(v, bool)
@@ -155,8 +155,18 @@ def value_changes(templates):
                     yield path, at, label, repr(v), v
 
 
+# The files as they were when the sweep began: the change paths were found in these.
+ORIGINALS = {}
+
+
+def original(path):
+    if path not in ORIGINALS:
+        ORIGINALS[path] = path.read_text()
+    return ORIGINALS[path]
+
+
 def changed(path, at, new):
-    doc = json.loads(path.read_text())
+    doc = json.loads(original(path))
     node = doc
     for key in at[:-1]:
         node = node[key]
@@ -230,7 +240,7 @@ def main():
     parser.add_argument("--game", default=str(GAME), help="the towncat executable to play")
     args = parser.parse_args()
     GAME = pathlib.Path(args.game)
-    templates = {template_name(p): json.loads(p.read_text()) for p in (ASSETS / "templates").rglob("*.json")}
+    templates = {template_name(p): json.loads(original(p)) for p in (ASSETS / "templates").rglob("*.json")}
     changes = list((reference_changes if args.sweep == "refs" else value_changes)(templates))
     if args.limit:
         changes = changes[:args.limit]
@@ -239,6 +249,8 @@ def main():
     for j in range(args.jobs):
         copies.append(work / f"assets{j}")
         shutil.copytree(ASSETS, copies[-1])
+        for path, text in ORIGINALS.items():  # the very files the changes were found in
+            (copies[-1] / path.relative_to(ASSETS)).write_text(text)
 
     outcomes = ("refused", "played", "diverted", "broken")
     counts = dict.fromkeys(outcomes, 0)
@@ -250,8 +262,11 @@ def main():
         for done, (path, at, label, kind, new) in enumerate(items):
             if worker == 0 and done % 50 == 0:
                 print(f"{done * args.jobs} of {len(changes)}", file=sys.stderr, flush=True)
-            text = changed(path, at, new)
-            out.append((path, at, label, kind, *play(copies[worker], path.relative_to(ASSETS), text, work)))
+            outcome, detail = play(copies[worker], path.relative_to(ASSETS), changed(path, at, new), work)
+            if outcome in ("broken", "diverted"):
+                print(f"{outcome} as found: {path.relative_to(ASSETS)} {label} = {kind}: {detail}", file=sys.stderr,
+                      flush=True)
+            out.append((path, at, label, kind, outcome, detail))
         return out
 
     shards = [changes[j::args.jobs] for j in range(args.jobs)]

@@ -212,6 +212,9 @@ const ForgeryCase kForgeries[] = {
     {"DetailMeshPastItsTriangles", [](ForgedCache& f) { f.detail(0).triBase = 1u << 30; }},
     {"DetailTriangleCornerPastItsVertices", [](ForgedCache& f) { f.detailTris()[0] = 250; }},
     {"BoundingVolumeEscapingTheTree", [](ForgedCache& f) { f.bvNode(0).i = -(f.header().bvNodeCount + 5); }},
+    // Far enough that the node's index minus it no longer fits an int.
+    {"BoundingVolumeEscapingBeyondAnyTree",
+     [](ForgedCache& f) { f.bvNode(f.header().bvNodeCount - 1).i = std::numeric_limits<int>::min() + 2; }},
     {"BoundingVolumeLeafPastThePolygons", [](ForgedCache& f) {
        for (int n = 0; n < f.header().bvNodeCount; ++n)
          if (f.bvNode(n).i >= 0) f.bvNode(n).i = f.header().polyCount;
