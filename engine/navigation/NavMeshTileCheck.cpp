@@ -111,10 +111,20 @@ std::string CheckCachedTile(std::span<const unsigned char> data, int tileX, int 
     if (detail.triCount < 1 || std::uint64_t{detail.vertBase} + detail.vertCount > static_cast<std::uint64_t>(h.detailVertCount) ||
         std::uint64_t{detail.triBase} + detail.triCount > static_cast<std::uint64_t>(h.detailTriCount))
       return "a detail mesh past the detail vertices or triangles";
-    for (int t = 0; t < detail.triCount; ++t)
+    int outlineEdges = 0;
+    for (int t = 0; t < detail.triCount; ++t) {
+      const unsigned char* triangle = data.data() + detailTrisAt + 4 * (std::uint64_t{detail.triBase} + t);
       for (int corner = 0; corner < 3; ++corner)
-        if (data[detailTrisAt + 4 * (std::uint64_t{detail.triBase} + t) + corner] >= poly.vertCount + detail.vertCount)
-          return "a detail triangle corner past its vertices";
+        if (triangle[corner] >= poly.vertCount + detail.vertCount) return "a detail triangle corner past its vertices";
+      // Two bits an edge: 1 where it lies on the polygon's outline, as the builder marks them.
+      for (int edge = 0; edge < 4; ++edge) {
+        const int flag = (triangle[3] >> (2 * edge)) & 3;
+        if (flag > (edge < 3 ? 1 : 0)) return "a detail triangle with edge marks the builder never sets";
+        outlineEdges += flag;
+      }
+    }
+    // Detour finds the nearest point of a polygon on its outline's edges, and has none to go by without them.
+    if (outlineEdges < poly.vertCount) return "a detail mesh without its polygon's outline";
   }
   // The builder allocates one link per edge and two more per portal.
   if (h.maxLinkCount != edges + 2 * portals) return "a link count the builder never writes";

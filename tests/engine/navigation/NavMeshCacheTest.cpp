@@ -211,6 +211,11 @@ const ForgeryCase kForgeries[] = {
     {"PolygonWithSevenCorners", [](ForgedCache& f) { f.poly(0).vertCount = 7; }},
     {"DetailMeshPastItsTriangles", [](ForgedCache& f) { f.detail(0).triBase = 1u << 30; }},
     {"DetailTriangleCornerPastItsVertices", [](ForgedCache& f) { f.detailTris()[0] = 250; }},
+    // No edge left on the outline: Detour's nearest point on the polygon would read through a null pointer.
+    {"DetailMeshWithoutItsOutline", [](ForgedCache& f) {
+       for (int t = 0; t < f.header().detailTriCount; ++t) f.detailTris()[4 * t + 3] = 0;
+     }},
+    {"DetailEdgeMarkedTwice", [](ForgedCache& f) { f.detailTris()[3] |= 2; }},
     {"BoundingVolumeEscapingTheTree", [](ForgedCache& f) { f.bvNode(0).i = -(f.header().bvNodeCount + 5); }},
     // Far enough that the node's index minus it no longer fits an int.
     {"BoundingVolumeEscapingBeyondAnyTree",
