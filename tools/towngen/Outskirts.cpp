@@ -10,6 +10,10 @@ namespace {
 
 using namespace palette;
 
+// How far out from a parked car's middle its roof's run-up reaches: a jump from 2.4 out
+// with a stride before it.
+constexpr float kRoofRunUp = 3.6f;
+
 void AddTownWall(Town& town, SceneNode& group) {
   const float h = 3.0f, t = 0.6f, edge = kTownHalfSize - t * 0.5f;
   town.AddSolid(group, Part("WallNorth", "Box", {0, h * 0.5f, edge}, {2 * kTownHalfSize, h, t}, kStone, true), SolidKind::Fence);
@@ -48,8 +52,9 @@ void AddMeadowTrees(Town& town, SceneNode& group) {
   for (const auto& p : spots) PlaceProp(town, group, Numbered("Tree", n++), "Town/Tree", p);
 }
 
-// A parked car along a street: along the x axis when alongX, else along z.
-void AddParkedCar(Town& town, SceneNode& group, int index, const glm::vec3& at, bool alongX) {
+// A parked car along a street: along the x axis when alongX, else along z; the pavement lies
+// on its `pavementSide` (+1 or -1 across).
+void AddParkedCar(Town& town, SceneNode& group, int index, const glm::vec3& at, bool alongX, int pavementSide) {
   const auto sized = [&](float lengthwise, float height, float crosswise) {
     return alongX ? glm::vec3(lengthwise, height, crosswise) : glm::vec3(crosswise, height, lengthwise);
   };
@@ -69,6 +74,11 @@ void AddParkedCar(Town& town, SceneNode& group, int index, const glm::vec3& at, 
       wheel.rotation = alongX ? glm::vec3(90, 0, 0) : glm::vec3(0, 0, 90);
       car.Add(std::move(wheel));
     }
+  // A cat gets up on the roof with a running jump across the car from the pavement: that
+  // strip beside the cabin stays clear of lamps, bins and walls.
+  const float side = static_cast<float>(pavementSide);
+  const glm::vec3 runUpFrom = offset(-1.35f, 0, side * 0.95f), runUpTo = offset(0.95f, 2, side * kRoofRunUp);
+  town.keepClear.push_back({car.name + "/RoofRunUp", {glm::min(runUpFrom, runUpTo), glm::max(runUpFrom, runUpTo)}});
   group.Add(std::move(car));
   town.spots["CarRoof"].push_back(offset(-0.2f, 1.6f, 0));
   town.spots["CarRoofYaw"].push_back({alongX ? 0.0f : 90.0f, 0.0f, 0.0f});  // the roof's length along the car
@@ -86,7 +96,8 @@ void AddParkedCars(Town& town, SceneNode& group) {
     for (int i = 0; i < bay.cars; ++i) {
       const float along = FirstCarAlong(bay) + kCarSpacing * static_cast<float>(i);
       const float across = bay.street + static_cast<float>(bay.side) * kParkingOffset;
-      AddParkedCar(town, group, index++, bay.eastWest ? glm::vec3(along, 0, across) : glm::vec3(across, 0, along), bay.eastWest);
+      AddParkedCar(town, group, index++, bay.eastWest ? glm::vec3(along, 0, across) : glm::vec3(across, 0, along), bay.eastWest,
+                   bay.side);
     }
   }
 }

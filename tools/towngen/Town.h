@@ -33,7 +33,7 @@ struct ParkingBay {
   bool eastWest;  // the street runs along x
 };
 inline constexpr ParkingBay kParkingBays[] = {
-    {-25, +1, -25, 3, true}, {25, -1, -25, 2, true}, {25, +1, -25, 2, false}, {-75, +1, 25, 3, true}};
+    {-25, +1, -25, 3, true}, {25, -1, -25, 2, true}, {25, +1, -25, 2, false}, {-75, -1, 25, 3, true}};
 inline constexpr float kBayDepth = 2.4f;    // from the road's edge into the pavement
 inline constexpr float kCarSpacing = 5.5f;  // between parked cars' centres
 // Along the street: the first car's centre, and the bay's ends.
