@@ -23,6 +23,9 @@
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneDataError.h"
 #include "engine/window/Window.h"
+#if defined(__EMSCRIPTEN__)
+#include "web/WebPage.h"
+#endif
 
 #if defined(TOWNCAT_SANITIZE)
 // The sanitiser build checks for leaks at exit; the session bus library SDL opens under X
@@ -188,6 +191,9 @@ int main(int argc, char** argv) {
   }
 
   RegisterGameTypes();
+#if defined(__EMSCRIPTEN__)
+  return web::RunInPage(args.run);  // the browser owns the loop from here
+#endif
   engine::Application app(args.run);
   // No scene runs while the record starts afresh, so none writes the old progress back;
   // start-up then loads the new record, as at the start of a run.

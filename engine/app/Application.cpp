@@ -219,30 +219,35 @@ bool Application::QuitRequested() {
 }
 
 void Application::RunInWindow() {
-  using Clock = LoopTimes::Clock;
-  auto last = Clock::now();
-  while (!QuitRequested() && !TimeIsUp()) {
-    const auto begin = Clock::now();
-    if (!display_->PumpEvents()) break;
-    const auto now = Clock::now();
-    // Time spent in the pause menu is not game time; a stall (window dragged, machine
-    // asleep) counts as one long frame at most, so the game does not leap ahead.
-    const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
-    // Nothing is heard from a window the player has left, whatever the menu does meanwhile.
-    if (display_->inBackground())
-      AudioDevice::Instance().Pause(AudioPause::FocusLost);
-    else
-      AudioDevice::Instance().Resume(AudioPause::FocusLost);
-    if (display_->paused()) {
-      AudioDevice::Instance().Pause(AudioPause::Menu);
-    } else {
-      AudioDevice::Instance().Resume(AudioPause::Menu);
-      StepFrame(dt);
-    }
-    last = now;
-    display_->ShowLastAndDraw();
-    stats_.renderMs.Add(begin, Clock::now());
+  while (WindowFrame()) {
   }
+}
+
+bool Application::WindowFrame() {
+  using Clock = LoopTimes::Clock;
+  if (QuitRequested() || TimeIsUp()) return false;
+  const auto begin = Clock::now();
+  if (!lastWindowFrame_) lastWindowFrame_ = begin;
+  if (!display_->PumpEvents()) return false;
+  const auto now = Clock::now();
+  // Time spent in the pause menu is not game time; a stall (window dragged, machine
+  // asleep) counts as one long frame at most, so the game does not leap ahead.
+  const float dt = std::min(std::chrono::duration<float>(now - *lastWindowFrame_).count(), kLongestFrame);
+  // Nothing is heard from a window the player has left, whatever the menu does meanwhile.
+  if (display_->inBackground())
+    AudioDevice::Instance().Pause(AudioPause::FocusLost);
+  else
+    AudioDevice::Instance().Resume(AudioPause::FocusLost);
+  if (display_->paused()) {
+    AudioDevice::Instance().Pause(AudioPause::Menu);
+  } else {
+    AudioDevice::Instance().Resume(AudioPause::Menu);
+    StepFrame(dt);
+  }
+  lastWindowFrame_ = now;
+  display_->ShowLastAndDraw();
+  stats_.renderMs.Add(begin, Clock::now());
+  return true;
 }
 
 void Application::RunDrawingHeadless() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -81,6 +82,10 @@ class Application {
   void RunFrames();
   // One headless frame of the loop.
   void Frame();
+  // One turn of the window's loop (RunFrames with a window repeats it): events, a step
+  // unless paused, the frame drawn. False once the run is to end. A browser page, which
+  // owns its loop, calls it at each animation frame.
+  bool WindowFrame();
   // Writes the screenshot asked for, if any; false if it could not be written.
   bool SaveScreenshot();
   void Quit() { quitRequested_ = true; }
@@ -124,6 +129,7 @@ class Application {
   bool started_ = false;
   bool shutDown_ = false;
   bool quitRequested_ = false;
+  std::optional<LoopTimes::Clock::time_point> lastWindowFrame_;
 };
 
 }  // namespace engine

@@ -15,6 +15,17 @@ BackgroundFileWriter::~BackgroundFileWriter() {
   if (thread_.joinable()) thread_.join();
 }
 
+#if defined(__EMSCRIPTEN__)
+// A browser page has one thread: the write is made in the frame that asks (into memory;
+// the page's storage copies it to disk after the frame).
+void BackgroundFileWriter::Write(std::vector<unsigned char> bytes) {
+  try {
+    WriteFileAtomically(path_, bytes);
+  } catch (const FileError& e) {
+    errors_.push_back(e.what());
+  }
+}
+#else
 void BackgroundFileWriter::Write(std::vector<unsigned char> bytes) {
   {
     std::lock_guard lock(mutex_);
@@ -23,6 +34,7 @@ void BackgroundFileWriter::Write(std::vector<unsigned char> bytes) {
   }
   changed_.notify_all();
 }
+#endif
 
 void BackgroundFileWriter::Wait() {
   std::unique_lock lock(mutex_);

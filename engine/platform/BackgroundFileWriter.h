@@ -2,7 +2,8 @@
 // Writes one file atomically (SafeFile.h) on a thread of its own, so that the frame that
 // asks for a save does not wait for the disk. Only the newest bytes matter: a write
 // queued while another is under way replaces any older one still waiting. Errors are
-// kept for the owner to report on its own thread.
+// kept for the owner to report on its own thread. In a browser, which gives a page one
+// thread, each write is made at once in the caller.
 #include <condition_variable>
 #include <mutex>
 #include <optional>

@@ -31,6 +31,12 @@ bool IsTemporaryName(std::string_view name) {
   throw FileError("cannot write " + path + ": " + what + ": " + std::strerror(err));
 }
 
+#if defined(__EMSCRIPTEN__)
+extern "C" void towncat_persist_data();  // the page's: copies the data folder to the browser's storage
+
+// A page's files live in memory: the page copies them to the browser's storage.
+void SyncFolderOf(const std::string&) { towncat_persist_data(); }
+#else
 void SyncFolderOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
@@ -40,6 +46,7 @@ void SyncFolderOf(const std::string& path) {
     ::close(fd);
   }
 }
+#endif
 
 // A link is written through: its target gets the new bytes, the link stays.
 std::string FinalTarget(const std::string& path) {

@@ -8,10 +8,14 @@
 namespace engine {
 
 int UsableCpuCount() {
+#if defined(__EMSCRIPTEN__)
+  return 1;  // a browser page without shared memory has one thread
+#else
   cpu_set_t set;
   CPU_ZERO(&set);
   if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
   return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+#endif
 }
 
 }  // namespace engine

@@ -20,9 +20,17 @@ void Check(GLuint id, GLenum status, GetIv getIv, GetLog getLog, Delete remove, 
   throw std::runtime_error(std::string(what) + log.data());
 }
 
+// Each program has one source for every target; only this first part differs.
+#if defined(__EMSCRIPTEN__)
+constexpr const char* kPrelude = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+#else
+constexpr const char* kPrelude = "#version 330 core\n";
+#endif
+
 GLuint Compile(GLenum stage, const char* source) {
   const GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* parts[] = {kPrelude, source};
+  glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
   Check(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader, "shader does not compile: ");
   return shader;

@@ -1,9 +1,15 @@
 #pragma once
 // Small owners of GL objects for the renderer's own .cpp files. Private to engine/render
-// and engine/window: it includes the GL loader, which no public header may.
+// and engine/window: it includes the GL loader, which no public header may. Shader
+// sources are given without a #version line: the program adds the target's own (GL 3.3
+// core on the desktop, OpenGL ES 3.0 = WebGL 2 in a browser).
 #include <string>
 
+#if defined(__EMSCRIPTEN__)
+#include <GLES3/gl3.h>
+#else
 #include <epoxy/gl.h>
+#endif
 
 namespace engine::gl {
 

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr const char* kVertex = R"(#version 330 core
+constexpr const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -22,7 +22,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragment = R"(#version 330 core
+constexpr const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
@@ -31,7 +31,7 @@ void main() { fragment = texture(uTexture, vUv) * vColor; }
 )";
 
 // Plain rectangles (texture 0) skip the texture fetch: most of the interface's pixels.
-constexpr const char* kPlainFragment = R"(#version 330 core
+constexpr const char* kPlainFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragment;

@@ -119,14 +119,14 @@ void main() {
 )";
 
 // The floor: the same vertices placed on screen, one colour, nothing worked out.
-constexpr const char* kFloorVertex = R"(#version 330 core
+constexpr const char* kFloorVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in mat4 aModel;
 uniform mat4 uViewProjection;
 void main() { gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0)); }
 )";
 
-constexpr const char* kFloorFragment = R"(#version 330 core
+constexpr const char* kFloorFragment = R"(
 out vec4 fragment;
 void main() { fragment = vec4(0.5, 0.5, 0.5, 0.5); }
 )";
@@ -137,7 +137,7 @@ constexpr int kFogModes = 4;  // off and the three FogModes
 // rasteriser interpolating it per pixel.
 // See-through meshes are the ones with soft edges (SOFT_EDGES).
 std::string Defines(bool seeThrough) {
-  return std::string("#version 330 core\n#define COLOUR_INTERPOLATION ") + (seeThrough ? "flat\n#define SOFT_EDGES" : "") +
+  return std::string("#define COLOUR_INTERPOLATION ") + (seeThrough ? "flat\n#define SOFT_EDGES" : "") +
          "\n";
 }
 std::string VertexSource(const char* body, int fogMode, bool seeThrough = false) {

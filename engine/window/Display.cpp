@@ -3,13 +3,13 @@
 #include <cstdlib>
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlKeyboard.h"
 #include "engine/platform/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/GlObjects.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/OverlayBatch.h"
 #include "engine/render/OverlayRenderer.h"

@@ -19,6 +19,11 @@ constexpr const char* kHeightKey = "Window.Height";
 constexpr const char* kFullscreenKey = "Window.Fullscreen";
 constexpr int kMinimumSize = 160;
 constexpr int kMaximumSize = 16384;
+#if defined(__EMSCRIPTEN__)
+constexpr bool kInBrowser = true;
+#else
+constexpr bool kInBrowser = false;
+#endif
 
 [[noreturn]] void Fail(const std::string& what) {
   const std::string message = what + ": " + SDL_GetError();
@@ -43,12 +48,14 @@ void KeepGlDriverLoaded() {
 }  // namespace
 
 bool Window::DisplayAvailable() {
+  if (kInBrowser) return true;  // the page's canvas
   const char* x = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return (x && *x) || (wayland && *wayland);
 }
 
 void Window::ChooseVideoDriver(bool visible) {
+  if (kInBrowser) return;  // SDL has the one
   if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen) return;
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   if (!DisplayAvailable())
@@ -74,9 +81,16 @@ Window::Window(const WindowOptions& options)
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     FailWithoutDisplay("only SDL's " + driver + " video driver could start");
   }
+#if defined(__EMSCRIPTEN__)
+  // WebGL 2
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -95,10 +109,13 @@ Window::Window(const WindowOptions& options)
     Fail("cannot get an OpenGL 3.3 context");
   }
   // Adaptive sync where there is one, else plain vsync; hidden windows draw as fast as they can.
-  if (!options_.visible)
+  // In a browser the page's animation frames set the pace.
+  if (kInBrowser) {
+  } else if (!options_.visible) {
     SDL_GL_SetSwapInterval(0);
-  else if (SDL_GL_SetSwapInterval(-1) != 0)
+  } else if (SDL_GL_SetSwapInterval(-1) != 0) {
     SDL_GL_SetSwapInterval(1);
+  }
   if (!options_.icon.empty()) ShowIcon(options_.icon);
   const glm::ivec2 size = drawableSize();
   Log::Info(std::string("window: ") + SDL_GetCurrentVideoDriver() + " video, " + std::to_string(size.x) + "x" +
