@@ -6,6 +6,7 @@
 #include "Scripts/DayNightTypes.h"
 #include "Scripts/EconomyTypes.h"
 #include "Scripts/Goat/GoatTypes.h"
+#include "Scripts/Input/GameControlsHelp.h"
 #include "Scripts/Input/GameKeyBindings.h"
 #include "Scripts/Installers/InstallerTypes.h"
 #include "Scripts/Interactables/InteractableTypes.h"
@@ -25,6 +26,7 @@
 void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   engine::KeyBindings::SetGameTable(GameKeyBindings());
+  engine::ControlsHelp::SetGameHelp(GameControlsHelp());
   RegisterScriptsTypes();
   RegisterCatTypes();
   RegisterInteractableTypes();

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "engine/di/Installer.h"
+#include "engine/input/ControlsHelp.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -140,8 +141,8 @@ void Application::BuildPauseMenu() {
     PlayerChoices::SetMouseSensitivity(sensitivity);
     ApplyChoices();
   };
-  menu.setInvertMouse = [this](bool invert) {
-    PlayerChoices::SetInvertMouse(invert);
+  menu.setInvertLook = [this](bool invert) {
+    PlayerChoices::SetInvertLook(invert);
     ApplyChoices();
   };
   menu.setInterfaceScale = [this](float scale) {
@@ -155,6 +156,7 @@ void Application::BuildPauseMenu() {
   KeyBindings& keys = world_->Get<InputSystem>().keyBindings();
   keys.LoadStored();
   pauseMenu_->SetKeyBindings(&keys);
+  pauseMenu_->SetControlsHelp(ControlsHelp::GameHelp());
   pauseMenu_->SetChoices(PlayerChoices::Load());
   SoundSettings::Apply();
 }
@@ -162,7 +164,7 @@ void Application::BuildPauseMenu() {
 void Application::ApplyChoices() {
   const PauseMenu::Choices choices = PlayerChoices::Load();
   world_->Get<UiSystem>().SetInterfaceScale(choices.interfaceScale);
-  if (display_) display_->SetMouseLook(choices.mouseSensitivity, choices.invertMouse);
+  if (display_) display_->SetLook(choices.mouseSensitivity, choices.invertLook);
 }
 
 void Application::OpenDisplay(const std::string& icon) {

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 constexpr const char* kSensitivityKey = "MouseSensitivity";
-constexpr const char* kInvertKey = "InvertMouse";
+constexpr const char* kInvertKey = "InvertMouse";  // its first name: a stored choice carries over
 constexpr const char* kScaleKey = "InterfaceScale";
 
 // A value not a number (a hand-edited file) is the default.
@@ -21,7 +21,7 @@ PauseMenu::Choices PlayerChoices::Load() {
   PauseMenu::Choices choices;
   choices.mouseSensitivity = Within(Settings::GetFloat(kSensitivityKey, 1.0f), PauseMenu::kSensitivityMin,
                                     PauseMenu::kSensitivityMax, 1.0f);
-  choices.invertMouse = Settings::GetInt(kInvertKey, 0) != 0;
+  choices.invertLook = Settings::GetInt(kInvertKey, 0) != 0;
   choices.interfaceScale =
       Within(Settings::GetFloat(kScaleKey, 1.0f), PauseMenu::kScaleMin, PauseMenu::kScaleMax, 1.0f);
   return choices;
@@ -31,7 +31,7 @@ void PlayerChoices::SetMouseSensitivity(float sensitivity) {
   Settings::SetFloat(kSensitivityKey, Within(sensitivity, PauseMenu::kSensitivityMin, PauseMenu::kSensitivityMax, 1.0f));
 }
 
-void PlayerChoices::SetInvertMouse(bool invert) { Settings::SetInt(kInvertKey, invert ? 1 : 0); }
+void PlayerChoices::SetInvertLook(bool invert) { Settings::SetInt(kInvertKey, invert ? 1 : 0); }
 
 void PlayerChoices::SetInterfaceScale(float scale) {
   Settings::SetFloat(kScaleKey, Within(scale, PauseMenu::kScaleMin, PauseMenu::kScaleMax, 1.0f));

@@ -113,6 +113,12 @@ Display::~Display() {
   window_.reset();
 }
 
+void Display::SetLook(float mouseSensitivity, bool invert) {
+  lookSensitivity_ = mouseSensitivity;
+  invertLook_ = invert;
+  if (gamepads_) gamepads_->SetInvertLook(invert);
+}
+
 bool Display::inBackground() const { return window_->inBackground(); }
 
 bool Display::PumpEvents() {

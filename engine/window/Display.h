@@ -40,11 +40,9 @@ class Display {
   // The menu is open: the game waits. The window going to the background (focus lost,
   // minimised) opens it, so the game waits there until the player chooses to go on.
   bool paused() const { return menu_.isOpen(); }
-  // How far the look axes go per pixel dragged (1: as designed), and whether dragging up looks down.
-  void SetMouseLook(float sensitivity, bool invert) {
-    lookSensitivity_ = sensitivity;
-    invertLook_ = invert;
-  }
+  // How far the look axes go per pixel dragged (1: as designed), and whether dragging up,
+  // or pushing a pad's right stick up, looks down.
+  void SetLook(float mouseSensitivity, bool invert);
   bool inBackground() const;
 
   // Shows the frame drawn by the call before (none on the first call), then draws the

@@ -98,8 +98,9 @@ void GamepadFeed::Feed() {
     for (std::size_t i = 0; i < held.size(); ++i) held[i] = held[i] || pad.state.buttons[i];
   }
 
+  const float rise = invertLook_ ? -right.y : right.y;
   const std::array<float, 6> axes = {left.x, left.y, left.x, left.y, right.x * kCameraTurnPerFrame,
-                                     right.y * kCameraRisePerFrame};
+                                     rise * kCameraRisePerFrame};
   for (std::size_t i = 0; i < axes.size(); ++i)
     if (axes[i] != sentAxes_[i] && controls_.SetAxisValue(kAxes[i], axes[i])) sentAxes_[i] = axes[i];
   const auto& actions = bindings_.actions();

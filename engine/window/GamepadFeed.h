@@ -3,7 +3,8 @@
 // beside the keyboard and the on-screen controls. While at least one pad is connected
 // the feed registers the names it drives:
 //   left stick   "HorizontalJoysitck", "VerticalJoystick" and "Horizontal", "Vertical"
-//   right stick  "HorizontalJoysitckCamera", "VerticalJoysitckCamera"
+//   right stick  "HorizontalJoysitckCamera", "VerticalJoysitckCamera" (up and down
+//                swapped while the player inverts the look)
 //   buttons      the virtual button of each action of the key bindings that names a pad
 //                button: held while held, or on and off with each press for an action
 //                that toggles (crouch, unless the player holds it)
@@ -58,6 +59,8 @@ class GamepadFeed {
   // menu, so the button that closed it does not also jump).
   void IgnoreHeldButtons();
   int connected() const { return static_cast<int>(pads_.size()); }
+  // Pushing the right stick up looks down.
+  void SetInvertLook(bool invert) { invertLook_ = invert; }
   // A toggling action's button is on.
   bool toggledOn(std::string_view action) const;
 
@@ -82,6 +85,7 @@ class GamepadFeed {
   std::vector<bool> sentActions_;
   std::vector<bool> toggled_;  // by action: a toggling action is on
   PadButtons pressed_{};       // buttons that went down on some pad since the last Feed
+  bool invertLook_ = false;
 };
 
 }  // namespace engine

@@ -11,59 +11,15 @@ namespace engine {
 namespace {
 
 using menu::kButtonText;
-using menu::kMargin;
-using menu::kPanelWidth;
-using menu::kRowGap;
-using menu::kRowHeight;
-using menu::kTitleHeight;
 
 constexpr int kRows = static_cast<int>(PauseMenu::kRowCommands().size());
 constexpr int kVolumeRow = 2;
 constexpr int kMusicRow = 3;
 
-// The controls page: a column per device.
-constexpr float kColumnWidth = 400.0f;
-constexpr float kColumnGap = 30.0f;
-constexpr float kLineHeight = 34.0f;
-constexpr float kLineText = 22.0f;
-constexpr float kHeaderText = 28.0f;
-
 }  // namespace
 
 float PauseMenu::ScaleToFit(float neededWidth, float neededHeight, int viewWidth, int viewHeight) {
   return std::min({static_cast<float>(viewHeight) / neededHeight, static_cast<float>(viewWidth) / neededWidth, 1.5f});
-}
-
-const std::vector<PauseMenu::DeviceControls>& PauseMenu::DeviceControlList() {
-  static const std::vector<DeviceControls> list = {
-      {"Keyboard and mouse",
-       {{"W / S, Up / Down", "walk forward, back"},
-        {"A / D, Left / Right", "turn"},
-        {"E", "eat, drink, sleep"},
-        {"Enter (Return)", "take the quest, collect its reward"},
-        {"R T Y U I O", "emotes"},
-        {"Space, F (or click)", "jump, attack"},
-        {"C, Q (or click)", "crouch on/off, next emote"},
-        {"V (or click Camera)", "lock or free the camera"},
-        {"right-drag", "look around (camera free)"},
-        {"F11 / Esc", "fullscreen / this menu"}}},
-      {"Touch",
-       {{"left stick", "walk and turn"},
-        {"right side drag", "look around"},
-        {"Jump, Attack", "jump, attack, eat, drink"},
-        {"TAKE, Collect", "take the quest, collect its reward"},
-        {"Crouch, Emote", "crouch on/off, next emote"},
-        {"Camera", "lock or free the camera"}}},
-      {"Controller",
-       {{"left stick", "walk and turn"},
-        {"right stick", "look around"},
-        {"A, X", "jump, attack (eat, drink)"},
-        {"B, Y", "crouch on/off, next emote"},
-        {"right shoulder", "lock or free the camera"},
-        {"Back (View)", "take the quest, collect its reward"},
-        {"Start", "this menu (D-pad, A)"}}},
-  };
-  return list;
 }
 
 PauseMenu::PauseMenu(Actions actions, float volume, float musicVolume)
@@ -108,40 +64,6 @@ std::vector<PauseMenu::Item> PauseMenu::MainLayout(int viewWidth, int viewHeight
   return items;
 }
 
-std::vector<PauseMenu::Item> PauseMenu::ControlsLayout(int viewWidth, int viewHeight) const {
-  const auto& devices = DeviceControlList();
-  std::size_t longest = 0;
-  for (const DeviceControls& d : devices) longest = std::max(longest, d.lines.size());
-  const float columns = static_cast<float>(devices.size());
-  const float neededWidth = columns * kColumnWidth + (columns - 1) * kColumnGap + 2 * kMargin;
-  const float neededHeight =
-      kTitleHeight + kLineHeight * 1.5f + static_cast<float>(longest) * kLineHeight * 2 + kRowGap + kRowHeight + 2 * kMargin;
-  const float s = ScaleToFit(neededWidth, neededHeight, viewWidth, viewHeight);
-  const float column = kColumnWidth * s, line = kLineHeight * s;
-  const float left = (static_cast<float>(viewWidth) - (neededWidth - 2 * kMargin) * s) * 0.5f;
-  const float top = (static_cast<float>(viewHeight) - (neededHeight - 2 * kMargin) * s) * 0.5f;
-
-  std::vector<Item> items;
-  items.push_back({{left, top, (neededWidth - 2 * kMargin) * s, kTitleHeight * s}, "Controls", Command::None, 56.0f * s});
-  const float linesTop = top + kTitleHeight * s;
-  for (std::size_t c = 0; c < devices.size(); ++c) {
-    const float x = left + static_cast<float>(c) * (column + kColumnGap * s);
-    items.push_back({{x, linesTop, column, line * 1.5f}, devices[c].device, Command::None, kHeaderText * s});
-    float y = linesTop + line * 1.5f;
-    // Each control takes two lines: what to press, then what it does.
-    for (const ControlLine& l : devices[c].lines) {
-      items.push_back({{x, y, column, line}, l.input, Command::None, kLineText * s});
-      items.push_back({{x, y + line, column, line}, l.action, Command::None, kLineText * s * 0.85f});
-      y += 2 * line;
-    }
-  }
-  const float backTop = linesTop + line * 1.5f + static_cast<float>(longest) * line * 2 + kRowGap * s;
-  const float backWidth = kPanelWidth * s * 0.6f;
-  items.push_back({{(static_cast<float>(viewWidth) - backWidth) * 0.5f, backTop, backWidth, kRowHeight * s}, "Back",
-                   Command::Back, kButtonText * s, 0});
-  return items;
-}
-
 PixelRect PauseMenu::Card(int viewWidth, int viewHeight) const {
   const std::vector<Item> items = Layout(viewWidth, viewHeight);
   float left = items.front().rect.x, top = items.front().rect.y;
@@ -164,10 +86,7 @@ bool PauseMenu::Click(glm::vec2 point, int viewWidth, int viewHeight) {
   if (!open_) return false;
   for (const Item& item : Layout(viewWidth, viewHeight))
     if (item.command != Command::None && item.rect.Contains(point)) {
-      if (item.command == Command::BindKey)
-        RunSetting(item.command, item.arg);
-      else
-        Run(item.command);
+      Run(item.command, item.arg);
       break;
     }
   return true;
@@ -188,10 +107,7 @@ bool PauseMenu::Press(Key key) {
     return true;
   }
   if (!open_) return false;
-  if (page_ == Page::Controls) {
-    if (key == Key::Confirm) Run(Command::Back);
-    return true;
-  }
+  if (page_ == Page::Controls) return PressOnControls(key);
   if (page_ != Page::Main) return PressOnSettings(key);
   switch (key) {
     case Key::Up: selected_ = (selected_ + kRows - 1) % kRows; break;
@@ -206,7 +122,7 @@ bool PauseMenu::Press(Key key) {
   return true;
 }
 
-void PauseMenu::Run(Command command) {
+void PauseMenu::Run(Command command, int arg) {
   switch (command) {
     case Command::Resume: Close(); break;
     case Command::Restart:
@@ -224,6 +140,7 @@ void PauseMenu::Run(Command command) {
       if (actions_.setMusicVolume) actions_.setMusicVolume(musicVolume_);
       break;
     case Command::Controls: page_ = Page::Controls; break;
+    case Command::ShowDevice: ShowDevice(arg); break;
     case Command::Back:
       // Back to the menu, on the row of the page it leaves.
       selected_ = page_ == Page::Settings ? 5 : page_ == Page::Controls ? 4 : 0;
@@ -234,7 +151,7 @@ void PauseMenu::Run(Command command) {
       if (actions_.quit) actions_.quit();
       break;
     case Command::None: break;
-    default: RunSetting(command, -1); break;
+    default: RunSetting(command, arg); break;
   }
 }
 
@@ -264,7 +181,9 @@ void PauseMenu::Draw(OverlayBatch& batch, const Font* font, int viewWidth, int v
     }
     // Buttons and the volume row sit on panels; titles and the controls' lines are bare text.
     if (!isLabel)
-      batch.Rect(item.rect, lit ? Color{0.98f, 0.70f, 0.30f, 0.97f} : Color{0.22f, 0.27f, 0.38f, 0.95f});
+      batch.Rect(item.rect, lit           ? Color{0.98f, 0.70f, 0.30f, 0.97f}
+                            : item.chosen ? Color{0.40f, 0.50f, 0.72f, 0.97f}
+                                          : Color{0.22f, 0.27f, 0.38f, 0.95f});
     else if (!title && !bare)
       batch.Rect(item.rect, {0.16f, 0.19f, 0.26f, 0.92f});
     label(item.rect, item.label, item.textHeight, lit ? Color{0.10f, 0.08f, 0.06f, 1.0f} : Color::white,

@@ -5,7 +5,8 @@
 // lays itself out and draws into an OverlayBatch for a view of the size given (pixels,
 // origin top left). Every label is drawn at least kSmallestText pixels high.
 //
-// The settings page (SettingsPage.cpp): mouse sensitivity and invert, hold or toggle to
+// The settings page (SettingsPage.cpp): mouse sensitivity, inverted look (the mouse's and
+// the pad's right stick's), hold or toggle to
 // crouch, the interface's scale, the keys page, and "New game", which asks first (a page
 // of its own) and then calls the newGame action. The keys page shows the key bindings it
 // is handed: choosing a key's slot waits for the next key (Escape: keep the old one,
@@ -18,6 +19,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/input/ControlsHelp.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/OverlayBatch.h"
 
@@ -34,26 +36,28 @@ class PauseMenu {
     std::function<void(float)> setVolume;       // 0..1
     std::function<void(float)> setMusicVolume;  // 0..1
     std::function<void(float)> setMouseSensitivity;  // kSensitivityMin..kSensitivityMax
-    std::function<void(bool)> setInvertMouse;
+    std::function<void(bool)> setInvertLook;  // the mouse's and the right stick's up and down
     std::function<void(float)> setInterfaceScale;  // kScaleMin..kScaleMax
     std::function<void()> newGame;                 // after the player confirmed it
   };
   // What a player may choose on the settings page, as it stands when the menu is made.
   struct Choices {
     float mouseSensitivity = 1.0f;
-    bool invertMouse = false;
+    bool invertLook = false;
     float interfaceScale = 1.0f;
   };
   static constexpr float kSmallestText = 12.0f;
+  static constexpr int kMostHelpLines = 12;
   static constexpr float kSensitivityMin = 0.25f, kSensitivityMax = 3.0f, kSensitivityStep = 0.25f;
   static constexpr float kScaleMin = 1.0f, kScaleMax = 2.0f, kScaleStep = 0.25f;
 
-  // None: a label. Controls opens the page listing each device's controls, Settings the
-  // settings page, Back leaves either. BindKey waits for a key for the slot in the item's arg.
+  // None: a label. Controls opens the page listing each device's controls, ShowDevice shows
+  // the device of the item's arg there, Settings opens the settings page, Back leaves either.
+  // BindKey waits for a key for the slot in the item's arg.
   enum class Command {
     None, Resume, Restart, VolumeDown, VolumeUp, MusicDown, MusicUp, Controls, Back, Quit,
-    Settings, Keys, BindKey, ResetKeys, SensitivityDown, SensitivityUp, InvertMouse, CrouchMode,
-    ScaleDown, ScaleUp, NewGame, ConfirmNewGame
+    Settings, Keys, BindKey, ResetKeys, SensitivityDown, SensitivityUp, InvertLook, CrouchMode,
+    ScaleDown, ScaleUp, NewGame, ConfirmNewGame, ShowDevice
   };
   // The main page's rows the keyboard moves between; Confirm on a volume row does nothing,
   // Left and Right change the music's volume on its row and the sounds' volume anywhere else.
@@ -70,22 +74,21 @@ class PauseMenu {
     Command command;
     float textHeight;
     int row = -1;  // the keyboard's row it belongs to, if any
-    int arg = -1;  // BindKey: action * KeyBindings::kSlots + slot
+    int arg = -1;  // BindKey: action * KeyBindings::kSlots + slot; ShowDevice: the device
+    bool chosen = false;  // the device shown, among the controls page's tabs
   };
-  struct ControlLine {
-    const char* input;
-    const char* action;
-  };
-  struct DeviceControls {
-    const char* device;
-    std::vector<ControlLine> lines;
-  };
-  static const std::vector<DeviceControls>& DeviceControlList();
 
   PauseMenu(Actions actions, float volume, float musicVolume = 1.0f);
   // The key bindings the settings page shows and changes (it stores them); they outlive
   // the menu. Without them the page shows no keys.
   void SetKeyBindings(KeyBindings* bindings) { bindings_ = bindings; }
+  // The devices the controls page tells of (ControlsHelp::GameHelp() in the game).
+  void SetControlsHelp(std::vector<DeviceHelp> help) {
+    help_ = std::move(help);
+    device_ = 0;
+  }
+  // The device the controls page shows, an index of the help's devices.
+  int deviceShown() const { return device_; }
   void SetChoices(const Choices& choices) { choices_ = choices; }
   const Choices& choices() const { return choices_; }
   // Waiting for a key to bind (the display then hands every key to TakeKey).
@@ -109,7 +112,8 @@ class PauseMenu {
   bool Click(glm::vec2 point, int viewWidth, int viewHeight);
   // Toggle opens and closes; the others act only while open. True if the menu took the key.
   bool Press(Key key);
-  void Run(Command command);
+  // arg: the item's (BindKey, ShowDevice).
+  void Run(Command command, int arg = -1);
 
   // Smaller views shrink a page so that it always fits; a large one grows it a little.
   static float ScaleToFit(float neededWidth, float neededHeight, int viewWidth, int viewHeight);
@@ -132,6 +136,8 @@ class PauseMenu {
   std::vector<Item> RowsLayout(const std::string& title, int rows, int viewWidth, int viewHeight) const;
   void RunSetting(Command command, int arg);
   bool PressOnSettings(Key key);
+  bool PressOnControls(Key key);
+  void ShowDevice(int device);
   // The rows the keyboard moves between on the page shown.
   int Rows() const;
 
@@ -144,6 +150,8 @@ class PauseMenu {
   KeyBindings* bindings_ = nullptr;
   Choices choices_;
   int waitingSlot_ = -1;  // the BindKey arg waiting for a key
+  std::vector<DeviceHelp> help_;
+  int device_ = 0;  // kept from one opening to the next: a player keeps to a device
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@ class SdlGamepads {
   // still held when the game goes on count only once let go.
   void Feed(bool paused);
   int connected() const { return static_cast<int>(open_.size()); }
+  void SetInvertLook(bool invert) { feed_.SetInvertLook(invert); }
 
  private:
   bool started_ = false;

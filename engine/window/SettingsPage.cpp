@@ -48,8 +48,8 @@ std::vector<PauseMenu::Item> PauseMenu::SettingsLayout(int viewWidth, int viewHe
   std::vector<Item> items = {page.Title("Settings")};
   page.Slider(items, kSensitivityRow, "Mouse sensitivity " + menu::Percent(choices_.mouseSensitivity),
               Command::SensitivityDown, Command::SensitivityUp);
-  items.push_back(
-      page.Button(kInvertRow, choices_.invertMouse ? "Mouse up looks down" : "Mouse up looks up", Command::InvertMouse));
+  items.push_back(page.Button(kInvertRow, choices_.invertLook ? "Invert look (mouse, stick): on" : "Invert look (mouse, stick): off",
+                              Command::InvertLook));
   const bool hold = bindings_ && bindings_->holdToggles();
   items.push_back(page.Button(kCrouchRow, hold ? "Crouch: hold the key" : "Crouch: press on, press off",
                               Command::CrouchMode));
@@ -173,9 +173,9 @@ void PauseMenu::RunSetting(Command command, int arg) {
       bindings_->SetHoldToggles(!bindings_->holdToggles());
       bindings_->Store();
       break;
-    case Command::InvertMouse:
-      choices_.invertMouse = !choices_.invertMouse;
-      if (actions_.setInvertMouse) actions_.setInvertMouse(choices_.invertMouse);
+    case Command::InvertLook:
+      choices_.invertLook = !choices_.invertLook;
+      if (actions_.setInvertLook) actions_.setInvertLook(choices_.invertLook);
       break;
     case Command::SensitivityDown:
     case Command::SensitivityUp:

@@ -55,6 +55,7 @@ struct StickCase {
   const char* name;
   glm::vec2 left, right;
   float walkX, walkY, lookX, lookY;
+  bool invertLook = false;
 };
 
 class Sticks : public Pads, public testing::WithParamInterface<StickCase> {};
@@ -62,6 +63,7 @@ class Sticks : public Pads, public testing::WithParamInterface<StickCase> {};
 TEST_P(Sticks, FeedTheWalkAndLookAxesPastTheDeadZone) {
   const StickCase& c = GetParam();
   feed.Connect(1);
+  feed.SetInvertLook(c.invertLook);
   PadState s;
   s.leftStick = c.left;
   s.rightStick = c.right;
@@ -80,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Sticks,
                                          StickCase{"InsideTheDeadZone", {0.15f, -0.1f}, {0.19f, 0}, 0, 0, 0, 0},
                                          StickCase{"FullForward", {0, 1}, {0, 0}, 0, 1, 0, 0},
                                          StickCase{"HalfWayPastTheDeadZone", {-0.6f, 0}, {0, -0.6f}, -0.5f, 0, 0, -0.5f},
-                                         StickCase{"FullLookRight", {0, 0}, {1, 0}, 0, 0, 1, 0}),
+                                         StickCase{"FullLookRight", {0, 0}, {1, 0}, 0, 0, 1, 0},
+                                         StickCase{"InvertedLookSwapsUpAndDownOnly", {0, 1}, {0.6f, 0.8f}, 0, 1, 0.6f, -0.8f, true}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Pads, ButtonsAreHeldWhileHeldAndReleasedOnce) {

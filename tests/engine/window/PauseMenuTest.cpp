@@ -33,6 +33,29 @@ PauseMenu MakeMenu(Calls& calls, float volume = 0.5f) {
                    volume, 0.25f);
 }
 
+// Three devices, one with as many lines as a device may have.
+std::vector<DeviceHelp> SampleHelp() {
+  const DeviceHelp keyboard{"Keyboard and mouse",
+                            std::vector<HelpLine>(PauseMenu::kMostHelpLines, {"{Jump}, {Attack}", "jump, attack"})};
+  return {keyboard, {"Touch", {{"left stick", "walk and turn"}}}, {"Controller", {{"A", "jump"}, {"B", "crouch"}}}};
+}
+
+// Each of the pages the commands lead to, and the controls page once for each device.
+template <typename Check>
+void ForEachPage(PauseMenu& menu, std::initializer_list<Command> pages, Check check) {
+  for (Command page : pages) {
+    menu.Run(page);
+    if (page != Command::Controls) {
+      check();
+      continue;
+    }
+    for (int device = 0; device < static_cast<int>(SampleHelp().size()); ++device) {
+      menu.Run(Command::ShowDevice, device);
+      check();
+    }
+  }
+}
+
 struct KeysCase {
   friend void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
@@ -138,9 +161,9 @@ TEST_P(MenuLayout, BothPagesFitTheViewWithoutOverlaps) {
   const auto [width, height] = GetParam();
   Calls calls;
   PauseMenu menu = MakeMenu(calls);
+  menu.SetControlsHelp(SampleHelp());
   menu.Open();
-  for (Command page : {Command::Back, Command::Controls}) {
-    menu.Run(page);
+  ForEachPage(menu, {Command::Back, Command::Controls}, [&, width = width, height = height] {
     const auto items = menu.Layout(width, height);
     const PixelRect card = menu.Card(width, height);
     EXPECT_GE(card.x, 0);
@@ -160,25 +183,45 @@ TEST_P(MenuLayout, BothPagesFitTheViewWithoutOverlaps) {
       for (std::size_t j = i + 1; j < items.size(); ++j)
         EXPECT_FALSE(Overlap(r, items[j].rect)) << items[i].label << " / " << items[j].label;
     }
-  }
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuLayout,
                          testing::Values(std::pair{1280, 720}, std::pair{800, 600}, std::pair{320, 240},
                                          std::pair{3840, 2160}, std::pair{600, 1000}));
 
-TEST(PauseMenu, EachDeviceSaysHowToDoEveryOnScreenAction) {
-  const auto& devices = PauseMenu::DeviceControlList();
-  std::vector<std::string> names;
-  for (const auto& device : devices) {
-    names.push_back(device.device);
-    std::string text;
-    for (const auto& line : device.lines) text += std::string(line.input) + " " + line.action + " ";
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const char* action : {"walk", "turn", "jump", "attack", "crouch", "emote", "camera", "look", "quest", "reward"})
-      EXPECT_NE(text.find(action), std::string::npos) << device.device << " says nothing of " << action;
-  }
-  EXPECT_EQ(names, (std::vector<std::string>{"Keyboard and mouse", "Touch", "Controller"}));
+TEST(PauseMenu, TheControlsPageShowsOneDeviceAtATimeAndItsTabsSwitchIt) {
+  Calls calls;
+  PauseMenu menu = MakeMenu(calls);
+  menu.SetControlsHelp(SampleHelp());
+  menu.Open();
+  menu.Run(Command::Controls);
+  auto shows = [&menu](const std::string& label) {
+    const auto items = menu.Layout(1280, 720);
+    return std::any_of(items.begin(), items.end(), [&](const auto& i) { return i.label == label; });
+  };
+  EXPECT_TRUE(shows("jump, attack"));
+  EXPECT_FALSE(shows("walk and turn")) << "the touch lines wait for their tab";
+  const PixelRect back = Find(menu.Layout(1280, 720), Command::Back).rect;
+  menu.Press(Key::Right);
+  EXPECT_EQ(menu.deviceShown(), 1);
+  EXPECT_TRUE(shows("walk and turn"));
+  EXPECT_FALSE(shows("jump, attack"));
+  EXPECT_EQ(Find(menu.Layout(1280, 720), Command::Back).rect.y, back.y) << "Back stays where it is";
+  menu.Press(Key::Left);
+  menu.Press(Key::Left);
+  EXPECT_EQ(menu.deviceShown(), 2) << "Left from the first tab goes round to the last";
+  for (const auto& item : menu.Layout(1280, 720))
+    EXPECT_EQ(item.chosen, item.command == Command::ShowDevice && item.arg == 2) << item.label;
+  const auto items = menu.Layout(1280, 720);
+  const auto touch = std::find_if(items.begin(), items.end(), [](const auto& i) { return i.label == "Touch"; });
+  ASSERT_NE(touch, items.end());
+  menu.Click(touch->rect.center(), 1280, 720);
+  EXPECT_EQ(menu.deviceShown(), 1);
+  menu.Close();
+  menu.Open();
+  menu.Run(Command::Controls);
+  EXPECT_EQ(menu.deviceShown(), 1) << "the device a player chose is kept";
 }
 
 }  // namespace
@@ -249,7 +292,7 @@ TEST_F(SettingsPages, NewGameAsksFirstAndTheSafeAnswerIsChosen) {
 TEST_F(SettingsPages, ChoicesStepWithinTheirRange) {
   menu.SetChoices({2.9f, false, 1.9f});
   for (Command c : {Command::SensitivityUp, Command::SensitivityUp, Command::ScaleUp, Command::ScaleUp,
-                    Command::InvertMouse, Command::CrouchMode})
+                    Command::InvertLook, Command::CrouchMode})
     menu.Run(c);
   EXPECT_FLOAT_EQ(calls.sensitivity, PauseMenu::kSensitivityMax);
   EXPECT_FLOAT_EQ(calls.scale, PauseMenu::kScaleMax);
@@ -267,16 +310,17 @@ TEST_P(SettingsLabels, AreAtLeastTheSmallestTextAndFitTheView) {
   KeyBindings keys(std::vector<KeyAction>(
       17, KeyAction{"Action", "take the quest, collect its reward", {KeyCode::Return, KeyCode::KeypadEnter}, nullptr, false, std::nullopt}));
   menu.SetKeyBindings(&keys);
+  menu.SetControlsHelp(SampleHelp());
   menu.Open();
-  for (Command page : {Command::Back, Command::Settings, Command::Keys, Command::NewGame}) {
-    menu.Run(page);
-    for (const auto& item : menu.Layout(width, height)) {
-      EXPECT_GE(item.textHeight, PauseMenu::kSmallestText - 0.01f) << item.label;
-      EXPECT_LE(item.textHeight, item.rect.height + 0.01f) << item.label;
-      EXPECT_LE(item.rect.x + item.rect.width, static_cast<float>(width) + 0.01f) << item.label;
-      EXPECT_LE(item.rect.y + item.rect.height, static_cast<float>(height) + 0.01f) << item.label;
-    }
-  }
+  ForEachPage(menu, {Command::Back, Command::Settings, Command::Keys, Command::NewGame, Command::Controls},
+              [&, width = width, height = height] {
+                for (const auto& item : menu.Layout(width, height)) {
+                  EXPECT_GE(item.textHeight, PauseMenu::kSmallestText - 0.01f) << item.label;
+                  EXPECT_LE(item.textHeight, item.rect.height + 0.01f) << item.label;
+                  EXPECT_LE(item.rect.x + item.rect.width, static_cast<float>(width) + 0.01f) << item.label;
+                  EXPECT_LE(item.rect.y + item.rect.height, static_cast<float>(height) + 0.01f) << item.label;
+                }
+              });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SettingsLabels,
