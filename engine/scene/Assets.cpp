@@ -11,16 +11,16 @@
 
 namespace engine {
 namespace {
-Assets* g_current = nullptr;
+Assets* g_currentAssets = nullptr;
 }
 
-Assets::Assets(std::string rootFolder) : root_(std::move(rootFolder)), previous_(g_current) { g_current = this; }
+Assets::Assets(std::string rootFolder) : root_(std::move(rootFolder)), previous_(g_currentAssets) { g_currentAssets = this; }
 
 Assets::~Assets() {
-  if (g_current == this) g_current = previous_;
+  if (g_currentAssets == this) g_currentAssets = previous_;
 }
 
-Assets* Assets::Current() { return g_current; }
+Assets* Assets::Current() { return g_currentAssets; }
 
 std::string Assets::DefaultRoot() {
   return ChooseAssetFolder("", std::getenv("TOWNCAT_ASSETS_DIR"), ProgramPath());
