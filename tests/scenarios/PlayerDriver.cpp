@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "GameTypes.h"
+#include "RunReport.h"
 #include "Scripts/Cat/CatController.h"
 #include "Scripts/Cat/CatUserInput.h"
 #include "Scripts/Services/UserDataService.h"
@@ -40,13 +41,19 @@ float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec
 
 PlayerDriver::PlayerDriver(const UserData& start, const nlohmann::json& settings, std::uint32_t seed,
                            const std::string& screenshot) {
-  RegisterGameTypes();
   testsupport::ClearTestDataFolder();
   UserDataService saved;
   saved.Initialize([] {});  // a service that never read the folder writes nothing to it
   saved.UserData = start;
   saved.SaveProgress();
   if (!settings.empty()) std::ofstream(testsupport::TestDataFolder() + "/settings.json") << settings.dump(2) << "\n";
+  Launch(seed, screenshot);
+}
+
+PlayerDriver::PlayerDriver(PlayOn, std::uint32_t seed) { Launch(seed, ""); }
+
+void PlayerDriver::Launch(std::uint32_t seed, const std::string& screenshot) {
+  RegisterGameTypes();
   engine::Settings::Reload();
   engine::RunOptions options;
   options.headless = true;
@@ -89,6 +96,8 @@ engine::GameObject& PlayerDriver::Find(const std::string& path) {
 }
 
 void PlayerDriver::Frame() { app_->Frame(); }
+
+nlohmann::json PlayerDriver::Report() { return LiveSections(world()); }
 
 bool PlayerDriver::SaveScreenshot() { return app_->SaveScreenshot(); }
 

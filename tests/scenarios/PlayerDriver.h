@@ -10,7 +10,8 @@
 //  - One driver at a time in a process (the engine has one current application). Its
 //    constructor empties the test data folder, saves `start` there as the player's record,
 //    writes `settings` as the stored settings, starts the game seeded and runs its first
-//    frame; the destructor ends the run the normal way (progress saved).
+//    frame; the destructor ends the run the normal way (progress saved). The `PlayOn`
+//    constructor starts on whatever the data folder holds from the run before (a restart).
 //  - Every move runs frames until it is done or its time is up and answers whether it was
 //    done; a move that times out leaves the keys up. Between moves no key is held.
 //  - Routes come from the navigation mesh (the way a player who knows the town walks);
@@ -43,6 +44,9 @@ class PlayerDriver {
   explicit PlayerDriver(const UserData& start = UserData(),
                         const nlohmann::json& settings = nlohmann::json::object(), std::uint32_t seed = 1,
                         const std::string& screenshot = "");
+  // Starts again on the data folder as the last run left it, as a player starts the game again.
+  struct PlayOn {};
+  explicit PlayerDriver(PlayOn, std::uint32_t seed = 1);
   ~PlayerDriver();
   PlayerDriver(const PlayerDriver&) = delete;
   PlayerDriver& operator=(const PlayerDriver&) = delete;
@@ -56,6 +60,10 @@ class PlayerDriver {
   // An object of the scene by its path from a root ("Quests/CarRoofs/RoofArea_01"); throws
   // std::runtime_error when there is none.
   engine::GameObject& Find(const std::string& path);
+
+  // What `--report` would write of the game as it stands (the live sections: player, money,
+  // quest, hud, creatures, tutorial, traffic, camera, audio, ...).
+  nlohmann::json Report();
 
   // Draws the frame as it stands into the screenshot file; false when none was asked for
   // or it could not be written.
@@ -98,6 +106,7 @@ class PlayerDriver {
   bool Consume(double timeout = 15);
 
  private:
+  void Launch(std::uint32_t seed, const std::string& screenshot);
   void Frame();
   void Hold(engine::KeyCode key, bool down);
   void ReleaseAll();

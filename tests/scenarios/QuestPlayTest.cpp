@@ -66,6 +66,8 @@ class QuestPlay : public testing::Test {
       QuestTrigger::onEnterQuestZone.Connect(this, 1, [this](const std::string& line) { taskLine = line; });
 };
 
+// The tutorial's first quest, from the spawn: the four mice hunted down in their back yard,
+// and the reward paid once the player has seen the panel.
 TEST_F(QuestPlay, TheMiceAreCaught) {
   Start(Mice);
   for (int i = 0; i < 4; ++i) {
@@ -74,6 +76,14 @@ TEST_F(QuestPlay, TheMiceAreCaught) {
     ASSERT_TRUE(driver->Hunt(mouse)) << "mouse " << i << " at t=" << driver->time();
   }
   EXPECT_TRUE(Completes(Mice));
+  driver->Wait(1.5);
+  driver->Tap("HUD/CompletePanel/Window/Ok");
+  driver->Wait(7.5);  // the coins fly to the purse
+  const auto report = driver->Report();
+  EXPECT_TRUE(driver->world().FindObjectsOfType<MouseAI>().empty());
+  EXPECT_EQ(report["money"], 50 + 20) << "the hunt's reward";
+  EXPECT_EQ(report["quest"]["index"], 1) << "the walk is offered next";
+  EXPECT_TRUE(report["player"]["alive"]);
 }
 
 // The README's way to hunt: crouch first for a leap. A leap that lands beside its mouse

@@ -6,51 +6,74 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "Scripts/Mouse/MouseAI.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "scenarios/GameRun.h"
 #include "scenarios/Moves.h"
+#include "scenarios/PlayerDriver.h"
 
 namespace {
 
 using Arrows = std::vector<std::string>;
 using scenario::Moves;
+using scenario::PlayerDriver;
 
 Arrows ShownArrows(const nlohmann::json& report) { return report["tutorial"]["arrows"].get<Arrows>(); }
 
-// From the spawn, the quest button tapped first (it hides the quest arrow), then a walk to
-// one of the park's places and E.
-Moves TapThenWalk(double turnSeconds, const char* turnKey, double walkSeconds) {
-  Moves m;
-  m.At(0.3, "tap HUD/Quest/QuestButton");
-  m.Hold(turnKey, turnSeconds).Hold("W", walkSeconds).Then(0.4, "key tap E");
-  return m;
+// The nearest mouse, or none.
+engine::Ptr<engine::GameObject> NearestMouse(PlayerDriver& driver) {
+  engine::GameObject* best = nullptr;
+  for (MouseAI* mouse : driver.world().FindObjectsOfType<MouseAI>())
+    if (!best || glm::distance(mouse->transform().position(), driver.position()) <
+                     glm::distance(best->transform().position(), driver.position()))
+      best = &mouse->gameObject();
+  return best;
+}
+
+// A start on the data folder the last run left: the quest button tapped first (it hides the
+// quest arrow), then a walk to one of the park's places and E; the game as it stands then.
+nlohmann::json AfterUsing(const std::string& place) {
+  PlayerDriver driver{PlayerDriver::PlayOn{}};
+  driver.TakeQuest();
+  EXPECT_TRUE(driver.WalkTo(driver.Find(place).transform().position(), 0.3f)) << place;
+  EXPECT_TRUE(driver.Consume()) << place;
+  return driver.Report();
 }
 
 TEST(TutorialScenario, TheFirstRunLeadsFromTheQuestButtonThroughTheHuntToFoodWaterAndABed) {
-  const auto start = scenario::PlayFrom(UserData(), {1, ""});
-  ASSERT_TRUE(start.is_object());
-  EXPECT_EQ(ShownArrows(start), Arrows{"QuestArrow"});
-  EXPECT_FALSE(start["tutorial"]["finished"]);
+  {
+    PlayerDriver driver;
+    driver.Wait(1);
+    const auto start = driver.Report();
+    EXPECT_EQ(ShownArrows(start), Arrows{"QuestArrow"});
+    EXPECT_FALSE(start["tutorial"]["finished"]);
 
-  const Moves hunt = scenario::HuntTheMice();
-  const auto hunted = scenario::PlayFrom(UserData(), {hunt.time() + 2, hunt.text()});
-  EXPECT_EQ(ShownArrows(hunted), Arrows{"FoodArrow"}) << "the tap hid the quest arrow, the hunt showed food";
-  EXPECT_FALSE(hunted["navigator"]["visible"]) << "the completed hunt takes the pointer away";
+    driver.TakeQuest();
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(driver.Hunt(NearestMouse(driver))) << "mouse " << i;
+    driver.Wait(2);
+    const auto hunted = driver.Report();
+    EXPECT_EQ(ShownArrows(hunted), Arrows{"FoodArrow"}) << "the tap hid the quest arrow, the hunt showed food";
+    EXPECT_FALSE(hunted["navigator"]["visible"]) << "the completed hunt takes the pointer away";
+  }
 
   // The game goes on from that save; each start shows the arrow the last run had come to.
-  const auto ate = scenario::PlayOn({12, TapThenWalk(0.36, "A", 4.35).text()});  // the food by the bench
-  EXPECT_EQ(ShownArrows(ate), Arrows{"WaterArrow"});
-  const auto drank = scenario::PlayOn({12, TapThenWalk(0.237, "A", 5.2).text()});  // the fountain
+  EXPECT_EQ(ShownArrows(AfterUsing("Anchors/FoodPlaces/FoodPlace_00")), Arrows{"WaterArrow"});
+  const auto drank = AfterUsing("Anchors/WaterPlaces/WaterPlace_00/DrinkPosition");
   EXPECT_EQ(ShownArrows(drank), Arrows{"SleepArrow"});
   EXPECT_FALSE(drank["tutorial"]["finished"]);
-  const auto slept = scenario::PlayOn({25, TapThenWalk(0.596, "A", 7.1).text()});  // the basket
+  const auto slept = AfterUsing("Anchors/Beds/Basket");
   EXPECT_EQ(ShownArrows(slept), Arrows{});
   EXPECT_TRUE(slept["tutorial"]["finished"]);
 
-  const auto again = scenario::PlayOn({2, ""});
-  EXPECT_EQ(ShownArrows(again), Arrows{}) << "a finished tutorial shows no arrow";
-  EXPECT_TRUE(again["tutorial"]["finished"]);
+  PlayerDriver again{PlayerDriver::PlayOn{}};
+  again.Wait(2);
+  const auto report = again.Report();
+  EXPECT_EQ(ShownArrows(report), Arrows{}) << "a finished tutorial shows no arrow";
+  EXPECT_TRUE(report["tutorial"]["finished"]);
 }
 
 TEST(QuestPointerScenario, ATakenQuestShowsThePointerAimedAtTheNextCornerOfItsRoute) {
