@@ -5,9 +5,18 @@
 #include <cmath>
 #include <string>
 
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "Scripts/Cat/CatController.h"
+#include "Scripts/Cat/CatUserInput.h"
+#include "TrafficSystem/Cars/CarSpawner.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "scenarios/GameRun.h"
+#include "scenarios/PlayerDriver.h"
 
 namespace {
 
@@ -39,21 +48,46 @@ TEST(LifeAndDeath, ARevivedCatStaysAliveAndWalks) {
   EXPECT_GT(Distance(report["player"]["position"], stood["player"]["position"]), 2) << "the walk moved the cat";
 }
 
-// To the kerb south of the spawn point, and out into the road at 12.15 s just in front of a
-// car coming from the east (the traffic's own random numbers under seed 2), too close for it
-// to stop (a car stops for a cat it sees in time); revived at 16 s, the cat lies against the
-// standing car's bumper and must turn to get away.
-TEST(LifeAndDeath, ACatRevivedInTheRoadGetsUpAndAwayFromTheCar) {
-  const std::string intoTheRoad =
-      "1 key down D\n2 key up D\n2.1 key down W\n4.2 key up W\n12.15 key down W\n12.65 key up W\n"
-      "16 tap HUD/DeathPanel/Revive\n";
-  const std::string away = "17 key down A\n18 key up A\n18.1 key down W\n20 key up W\n";
-  const auto runOver = scenario::PlayFrom(UserData{}, {14, intoTheRoad, {}, 2});
-  ASSERT_TRUE(runOver.is_object());
-  EXPECT_EQ(runOver["hud"]["deathReason"], "Died in car accident");
+// A car on the near lane that will be level with `lane` in 0.5 to 0.9 s: too close to
+// stop for a cat that walks out in front of it now (a car stops for a cat it sees in time).
+bool ACarIsAboutToPass(CarSpawner& cars, const glm::vec3& lane) {
+  for (const auto& car : cars.cars) {
+    if (!car || !car->activeInHierarchy()) continue;
+    const glm::vec3 at = car->transform().position();
+    const glm::vec3 velocity = car->GetComponent<engine::Rigidbody>()->velocity();
+    const glm::vec2 flat(velocity.x, velocity.z);
+    const float speed = glm::length(flat);
+    if (speed < 3) continue;
+    const glm::vec2 to(lane.x - at.x, lane.z - at.z), heading = flat / speed;
+    const float ahead = glm::dot(to, heading) - 2;  // to its bumper
+    const float aside = std::fabs(heading.x * to.y - heading.y * to.x);
+    if (aside < 1.2f && ahead > 0.5f * speed && ahead < 0.9f * speed) return true;
+  }
+  return false;
+}
 
-  const auto report = scenario::PlayFrom(UserData{}, {30, intoTheRoad + away, {}, 2});
-  ASSERT_TRUE(report.is_object());
+// To the kerb south of the spawn point, and out into the road just in front of a car; revived,
+// the cat lies against the standing car's bumper and must turn to get away.
+TEST(LifeAndDeath, ACatRevivedInTheRoadGetsUpAndAwayFromTheCar) {
+  scenario::PlayerDriver driver;
+  const glm::vec3 kerb = driver.position() + glm::vec3(0, 0, -8.5f);
+  const glm::vec3 lane = kerb + glm::vec3(0, 0, -2);
+  ASSERT_TRUE(driver.WalkTo(kerb, 0.3f));
+  auto& cars = *driver.world().FindObjectOfType<CarSpawner>();
+  ASSERT_TRUE(driver.WaitUntil([&] { return ACarIsAboutToPass(cars, lane); }, 120)) << "a car along the near lane";
+  driver.WalkTo(lane, 0.3f, 1.5);
+  ASSERT_TRUE(driver.WaitUntil([&] { return driver.Report()["hud"]["deathPanel"].get<bool>(); }, 5))
+      << "run over, the cat at " << driver.position().x << ", " << driver.position().z;
+  EXPECT_EQ(driver.Report()["hud"]["deathReason"], "Died in car accident");
+
+  driver.Wait(1);
+  driver.Tap("HUD/DeathPanel/Revive");
+  auto* input = driver.cat().GetComponent<CatUserInput>();
+  ASSERT_TRUE(driver.WaitUntil([&] { return driver.controller().IsAlive() && input->enabled(); }, 10));
+  driver.Wait(0.5);
+  EXPECT_TRUE(driver.WalkTo(kerb, 0.5f, 10)) << "turning against the bumper and walking off";
+  driver.Wait(2);
+  const auto report = driver.Report();
   EXPECT_EQ(report["player"]["alive"], true) << "turning against the bumper and walking off is safe";
   EXPECT_EQ(report["hud"]["deathPanel"], false);
 }
