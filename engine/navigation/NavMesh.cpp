@@ -174,6 +174,7 @@ glm::vec3 NavMesh::OnMeshExtents() const {
 
 void NavMesh::Clear() {
   detour_.reset();
+  source_ = Source::None;
   ++version_;
 }
 
@@ -192,18 +193,28 @@ bool NavMesh::Build(const std::vector<glm::vec3>& triangles, const NavMeshBuildS
   Clear();
   settings_ = settings;
   std::optional<BuiltNavMesh> built = BuildTiles(NavMeshTileBuilder(triangles, settings));
-  return built && Load(std::move(*built));
+  if (!built || !Load(std::move(*built))) return false;
+  source_ = Source::Built;
+  return true;
 }
 
-bool NavMesh::BuildFromScene(const NavMeshBuildSettings& settings, const std::string& cachePath) {
+bool NavMesh::BuildFromScene(const NavMeshBuildSettings& settings, const std::string& cachePath,
+                             const std::string& shippedPath) {
   const std::vector<glm::vec3> triangles = CollectStaticGeometry(world_);
+  // The shipped mesh answers for the scene as it came; an edited scene misses it and uses the cache.
+  if (!shippedPath.empty() && LoadCached(triangles, settings, shippedPath)) {
+    source_ = Source::Shipped;
+    return true;
+  }
   if (cachePath.empty()) return Build(triangles, settings);
   if (LoadCached(triangles, settings, cachePath)) return true;
   const NavMeshTileBuilder builder(triangles, settings);
   std::optional<BuiltNavMesh> built = BuildTiles(builder);
   if (!built) return false;
   WriteNavMeshCache(cachePath, NavMeshCacheKey(triangles, settings), *built);
-  return Load(std::move(*built));
+  if (!Load(std::move(*built))) return false;
+  source_ = Source::Built;
+  return true;
 }
 
 bool NavMesh::LoadCached(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings,
@@ -216,7 +227,10 @@ bool NavMesh::LoadCached(const std::vector<glm::vec3>& triangles, const NavMeshB
   std::optional<BuiltNavMesh> cached =
       ReadNavMeshCache(cachePath, NavMeshCacheKey(triangles, settings), builder.grid(), settings);
   if (!cached) return false;
-  if (Load(std::move(*cached))) return true;
+  if (Load(std::move(*cached))) {
+    source_ = Source::Cached;
+    return true;
+  }
   Log::Warning("navigation mesh cache " + cachePath + " did not load; building the mesh again");
   return false;
 }

@@ -36,10 +36,12 @@ class NavMesh final : public Subsystem {
   // Replaces the mesh. Three vertices per triangle, either winding. False (and an empty
   // mesh) when nothing is walkable.
   bool Build(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings = {});
-  // Build from the static colliders of the world's active objects. With a cache path, a
-  // mesh cached there for the same geometry and settings is loaded instead, and a mesh
-  // built is cached there (see NavMeshCache.h).
-  bool BuildFromScene(const NavMeshBuildSettings& settings = {}, const std::string& cachePath = {});
+  // Build from the static colliders of the world's active objects. With a shipped path (a
+  // mesh that came with the assets) or a cache path, a mesh stored there for the same
+  // geometry and settings is loaded instead, the shipped one first; a mesh built is cached
+  // at the cache path (see NavMeshCache.h). Both files are read as outside data.
+  bool BuildFromScene(const NavMeshBuildSettings& settings = {}, const std::string& cachePath = {},
+                      const std::string& shippedPath = {});
   // Only the mesh cached at cachePath for these triangles and settings; false (and an empty
   // mesh) when the file holds none or one in doubt (NavMeshCache.h).
   bool LoadCached(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings,
@@ -47,6 +49,9 @@ class NavMesh final : public Subsystem {
   void Clear();
 
   bool isBuilt() const { return detour_ != nullptr; }
+  // Where the current mesh came from.
+  enum class Source { None, Built, Cached, Shipped };
+  Source source() const { return source_; }
   // Changes with every Build and Clear: agents holding a path notice and plan again.
   int version() const { return version_; }
   float onMeshTolerance() const;
@@ -76,6 +81,7 @@ class NavMesh final : public Subsystem {
   World& world_;
   NavMeshBuildSettings settings_;
   std::unique_ptr<Detour> detour_;
+  Source source_ = Source::None;
   int version_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSettings.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -25,11 +26,21 @@ std::string CachePathOf(const std::string& scene) {
 void BuildNavMeshOfNewScene(const std::string& scene) {
   World* world = World::Current();
   if (!world) return;
-  const NavMeshSettings* own = world->FindObjectOfType<NavMeshSettings>();
-  world->Get<NavMesh>().BuildFromScene(own ? own->settings() : NavMeshBuildSettings{}, CachePathOf(scene));
+  const Assets* assets = Assets::Current();
+  const std::string shipped = assets && !CachePathOf(scene).empty() ? ShippedNavMeshPath(assets->root(), scene) : "";
+  world->Get<NavMesh>().BuildFromScene(SceneNavMeshSettings(*world), CachePathOf(scene), shipped);
 }
 
 }  // namespace
+
+std::string ShippedNavMeshPath(const std::string& assetsRoot, const std::string& scene) {
+  return assetsRoot + "/navmesh/" + scene + ".navmesh";
+}
+
+NavMeshBuildSettings SceneNavMeshSettings(const World& world) {
+  const NavMeshSettings* own = world.FindObjectOfType<NavMeshSettings>();
+  return own ? own->settings() : NavMeshBuildSettings{};
+}
 
 void RegisterNavigationTypes() {
   TypeRegistry::Instance().Register<NavMeshAgent>("NavMeshAgent");

@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "support/AssetFolder.h"
 #include "support/FileBytes.h"
 #include "support/Process.h"
 
@@ -176,11 +177,15 @@ TEST(DataFolder, ARunWhoseLastSaveFailedSaysProgressWasNotKept) {
 TEST(DataFolder, WritesNeverFollowALinkToTheLogOrTheCache) {
   TempFolder data;
   TempFolder elsewhere;
+  TempFolder assets;
+  testsupport::AssetsWithoutShippedMeshes(assets);  // so that the town's mesh is cached
   for (const char* name : {"towncat.log", "navmesh-Game.cache"}) {
     std::ofstream(elsewhere / name) << "someone else's file\n";
     fs::create_symlink(elsewhere / name, data / name);
   }
-  const auto run = RunGame(Headless(data.path()));
+  std::vector<std::string> args = Headless(data.path());
+  args.insert(args.end(), {"--assets", assets.path()});
+  const auto run = RunGame(args);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   for (const char* name : {"towncat.log", "navmesh-Game.cache"})
     EXPECT_EQ(testsupport::ReadFileText(elsewhere / name), "someone else's file\n") << name;

@@ -38,6 +38,9 @@ TEST(Startup, FirstRunCreatesDefaultSaveAndSecondRunLoadsIt) {
   EXPECT_EQ(Count(first.output, "OnInitializeFail"), 0);
   ASSERT_TRUE(std::filesystem::exists(data / "Data.ws"));
   EXPECT_GT(std::filesystem::file_size(data / "Data.ws"), 0u) << "the record is saved at exit";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path()))
+    EXPECT_EQ(entry.path().filename().string().find("navmesh"), std::string::npos)
+        << entry.path() << ": the town's shipped mesh is loaded, none is built or cached";
 
   const auto report = scenario::ReadReport(data / "r.json");
   EXPECT_EQ(report["scene"], "Game");

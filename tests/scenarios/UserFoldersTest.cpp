@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "engine/platform/DataFolderLock.h"
+#include "support/AssetFolder.h"
 #include "support/FileBytes.h"
 #include "support/Process.h"
 
@@ -25,8 +26,9 @@ using testsupport::TempFolder;
 class XdgHome {
  public:
   std::string Folder(const std::string& kind) const { return home_ / (kind + "/towncat"); }
-  ProcessResult Run() const {
-    return RunProcess("/usr/bin/timeout", {"120", TOWNCAT_EXE, "--headless", "--seconds", "0.5"},
+  // With the assets in `assets` when given (by default the game's own).
+  ProcessResult Run(const std::string& assets = TOWNCAT_ASSETS_DIR) const {
+    return RunProcess("/usr/bin/timeout", {"120", TOWNCAT_EXE, "--headless", "--seconds", "0.5", "--assets", assets},
                       {{"HOME", home_.path()},
                        {"TOWNCAT_DATA_DIR", ""},
                        {"XDG_DATA_HOME", home_ / "data"},
@@ -46,7 +48,9 @@ TEST(UserFolders, EachKindOfFileGoesToItsFolderAndOldOnesMoveThereOnce) {
   std::ofstream(home.Folder("data") + "/settings.json") << "{\"Volume\": 0.25}\n";
   std::ofstream(home.Folder("data") + "/towncat.log") << "a line of the older game\n";
 
-  const auto run = home.Run();
+  TempFolder assets;
+  testsupport::AssetsWithoutShippedMeshes(assets);  // so that the town's mesh is cached
+  const auto run = home.Run(assets.path());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(fs::is_regular_file(home.Folder("data") + "/Data.ws"));
   EXPECT_FALSE(fs::exists(home.Folder("data") + "/settings.json"));

@@ -276,4 +276,59 @@ TEST_P(ForgedNavMeshCache, IsIgnoredWithOneLogLineAndRebuilt) {
 INSTANTIATE_TEST_SUITE_P(Navigation, ForgedNavMeshCache, ::testing::ValuesIn(kForgeries),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// A mesh shipped with the assets, read before the cache: it answers for the scene as it
+// was made, an edited scene goes on to the cache (or builds), and a damaged one is only
+// passed over.
+struct ShippedCase {
+  const char* name;
+  float wallXWhenShipped;                            // the scene the shipped mesh was made of
+  std::function<void(const std::string&)> spoil;     // done to the shipped file
+  engine::NavMesh::Source source;                    // of the mesh loaded
+  bool cacheWritten;
+};
+void PrintTo(const ShippedCase& c, std::ostream* os) { *os << c.name; }
+
+class ShippedNavMesh : public NavMeshCache, public testing::WithParamInterface<ShippedCase> {};
+
+TEST_P(ShippedNavMesh, IsLoadedWhenItIsTheScenesAndPassedOverOtherwise) {
+  const ShippedCase& c = GetParam();
+  const std::string shipped = testsupport::TestDataFolder() + "/yard.navmesh";
+  {
+    YardWithAWall maker(c.wallXWhenShipped);
+    ASSERT_TRUE(maker.mesh().BuildFromScene({}, shipped));  // as the generator writes it
+  }
+  c.spoil(shipped);
+  YardWithAWall yard;
+  ASSERT_TRUE(yard.mesh().BuildFromScene({}, CachePath(), shipped));
+  EXPECT_EQ(yard.mesh().source(), c.source);
+  EXPECT_GE(yard.CornersAcross(), 3u) << "round the wall, wherever the mesh came from";
+  EXPECT_EQ(fs::exists(CachePath()), c.cacheWritten);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NavMeshCache, ShippedNavMesh,
+    testing::Values(ShippedCase{"CurrentIsLoadedAndNothingCached", 0, [](const std::string&) {},
+                                engine::NavMesh::Source::Shipped, false},
+                    ShippedCase{"AnEditedSceneBuildsAndCaches", 3, [](const std::string&) {},
+                                engine::NavMesh::Source::Built, true},
+                    ShippedCase{"MissingBuildsAndCaches", 0, [](const std::string& p) { fs::remove(p); },
+                                engine::NavMesh::Source::Built, true},
+                    ShippedCase{"AFlippedByteIsPassedOver", 0,
+                                [](const std::string& p) {
+                                  std::vector<unsigned char> bytes = testsupport::ReadFileBytes(p);
+                                  bytes[bytes.size() / 2] ^= 0x40;
+                                  testsupport::WriteFileBytes(p, bytes);
+                                },
+                                engine::NavMesh::Source::Built, true}));
+
+TEST_F(NavMeshCache, AnEditedSceneKeepsItsCacheBesideTheShippedMesh) {
+  const std::string shipped = testsupport::TestDataFolder() + "/yard.navmesh";
+  YardWithAWall(0).mesh().BuildFromScene({}, shipped);
+  YardWithAWall edited(3);
+  ASSERT_TRUE(edited.mesh().BuildFromScene({}, CachePath(), shipped));
+  YardWithAWall again(3);
+  ASSERT_TRUE(again.mesh().BuildFromScene({}, CachePath(), shipped));
+  EXPECT_EQ(again.mesh().source(), engine::NavMesh::Source::Cached);
+}
+
 }  // namespace
