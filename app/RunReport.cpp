@@ -104,6 +104,7 @@ nlohmann::json RunReport(const engine::RunStats& stats, const nlohmann::json& li
                           {"p99", stats.renderMs.PercentileMs(0.99)},
                           {"max", stats.renderMs.MaxMs()},
                           {"fps", stats.renderMs.Fps()}};
+  if (stats.startMs > 0) report["startMs"] = stats.startMs;
   report.update(live);
   if (record) report["record"] = RecordJson(*record);
   return report;

@@ -1,18 +1,27 @@
 // The floor of a machine's window drawing: a window of the given size that is only
 // cleared and swapped, as fast as it goes, for the given seconds. Prints the iterations
-// per second of wall time after the first second, as the game's report counts them.
-//   clear_and_swap WIDTH HEIGHT SECONDS
+// per second of wall time after the first second, as the game's report counts them; with
+// --start-ms, the milliseconds from the program's start to its first swap instead (as the
+// game's report counts startMs).
+//   clear_and_swap WIDTH HEIGHT SECONDS [--start-ms]
 #include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/platform/LoopTimes.h"
 
+namespace {
+// Taken while the program's static objects are made, as the game takes its own.
+const auto g_programStart = engine::LoopTimes::Clock::now();
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: clear_and_swap WIDTH HEIGHT SECONDS\n");
+  const bool startMs = argc == 5 && std::strcmp(argv[4], "--start-ms") == 0;
+  if (argc != 4 && !startMs) {
+    std::fprintf(stderr, "usage: clear_and_swap WIDTH HEIGHT SECONDS [--start-ms]\n");
     return 2;
   }
   const int width = std::atoi(argv[1]), height = std::atoi(argv[2]);
@@ -35,6 +44,7 @@ int main(int argc, char** argv) {
   }
   SDL_GL_SetSwapInterval(0);
   engine::LoopTimes times;
+  double firstSwapMs = 0;
   const auto end = engine::LoopTimes::Clock::now() + std::chrono::duration<double>(seconds);
   for (auto begin = engine::LoopTimes::Clock::now(); begin < end; begin = engine::LoopTimes::Clock::now()) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -42,9 +52,14 @@ int main(int argc, char** argv) {
     glClearColor(0.5f, 0.6f, 0.8f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SDL_GL_SwapWindow(window);
-    times.Add(begin, engine::LoopTimes::Clock::now());
+    const auto swapped = engine::LoopTimes::Clock::now();
+    if (firstSwapMs == 0) firstSwapMs = std::chrono::duration<double, std::milli>(swapped - g_programStart).count();
+    times.Add(begin, swapped);
   }
-  std::printf("%.1f\n", times.Fps());
+  if (startMs)
+    std::printf("%.1f\n", firstSwapMs);
+  else
+    std::printf("%.1f\n", times.Fps());
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);
   SDL_Quit();

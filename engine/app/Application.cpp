@@ -33,6 +33,10 @@
 
 namespace engine {
 namespace {
+// Taken while the program's static objects are made, before main: the start-up figure counts from here.
+const LoopTimes::Clock::time_point g_programStart = LoopTimes::Clock::now();
+}  // namespace
+namespace {
 Application* g_current = nullptr;
 constexpr float kLongestFrame = 0.1f;
 
@@ -201,7 +205,10 @@ bool Application::TimeIsUp() const {
 void Application::RunFrames() {
   if (display_ && !options_.headless) return RunInWindow();
   if (display_) return RunDrawingHeadless();
-  while (HeadlessRunGoesOn()) Frame();
+  while (HeadlessRunGoesOn()) {
+    Frame();
+    NoteStart();
+  }
 }
 
 bool Application::HeadlessRunGoesOn() {
@@ -249,7 +256,13 @@ bool Application::WindowFrame() {
   lastWindowFrame_ = now;
   display_->ShowLastAndDraw();
   stats_.renderMs.Add(begin, Clock::now());
+  NoteStart();
   return true;
+}
+
+void Application::NoteStart() {
+  if (stats_.startMs == 0)
+    stats_.startMs = std::chrono::duration<double, std::milli>(LoopTimes::Clock::now() - g_programStart).count();
 }
 
 void Application::RunDrawingHeadless() {
@@ -260,6 +273,7 @@ void Application::RunDrawingHeadless() {
     Frame();
     display_->ShowLastAndDraw();
     stats_.renderMs.Add(begin, LoopTimes::Clock::now());
+    NoteStart();
   }
 }
 

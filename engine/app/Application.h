@@ -56,6 +56,7 @@ struct RunStats {
   TimeHistogram frameMs;        // time spent in each frame of the frame loop
   LoopTimes renderMs;           // whole iterations of a loop that draws (window or screenshot runs)
   std::string scene;            // the active scene at the end
+  double startMs = 0;           // from the program's start to the end of its first frame (drawn, where it draws)
 
   // The frame time that p (0..1) of the frames stay within (nearest rank, to the
   // histogram's 1%); 0 without frames.
@@ -111,6 +112,8 @@ class Application {
   bool HeadlessRunGoesOn();
   void RunInWindow();
   void RunDrawingHeadless();
+  // Notes the time from the program's start to the end of its first frame (RunStats::startMs).
+  void NoteStart();
   void StepFrame(float dt);
   bool TimeIsUp() const;
   bool QuitRequested();
