@@ -220,5 +220,11 @@ TEST_F(QuestPlay, TheGoatIsEscapedOnTheHayBale) {
       << "cat at " << driver->position().x << ", " << driver->position().y << ", " << driver->position().z;
   EXPECT_TRUE(driver->controller().IsAlive());
   EXPECT_TRUE(Completes(Goat, 8));
+  const auto report = driver->Report();
+  EXPECT_TRUE(report["player"]["alive"]);
+  EXPECT_GT(report["player"]["position"][1].get<float>(), 0.8f) << "on the bale";
+  EXPECT_EQ(report["hud"]["completePanel"], true);
+  EXPECT_EQ(report["quest"]["setUp"], false);
+  EXPECT_TRUE(driver->world().FindObjectsOfType<GoatAI>().empty()) << "the completed quest takes its goat away";
 }
 }  // namespace
