@@ -58,6 +58,13 @@ TEST(TutorialScenario, TheFirstRunLeadsFromTheQuestButtonThroughTheHuntToFoodWat
     const auto hunted = driver.Report();
     EXPECT_EQ(ShownArrows(hunted), Arrows{"FoodArrow"}) << "the tap hid the quest arrow, the hunt showed food";
     EXPECT_FALSE(hunted["navigator"]["visible"]) << "the completed hunt takes the pointer away";
+    EXPECT_TRUE(hunted["hud"]["completePanel"]) << "the run ends with the reward's Collect panel up";
+  }
+  {
+    // The next start goes on from the food arrow, not from the quest button again.
+    PlayerDriver driver{PlayerDriver::PlayOn{}};
+    driver.Wait(0.5);
+    EXPECT_EQ(ShownArrows(driver.Report()), Arrows{"FoodArrow"});
   }
 
   // The game goes on from that save; each start shows the arrow the last run had come to.
