@@ -18,7 +18,7 @@ endfunction()
 
 web_library(nlohmann_json::nlohmann_json INCLUDES "${prefix}/include")
 web_library(glm::glm INCLUDES "${prefix}/include")
-web_library(PkgConfig::STB INCLUDES "${prefix}/include/stb")
+web_library(PkgConfig::STB INCLUDES "${prefix}/include/stb" LINK -lstb_image)  # emscripten ships stb_image built
 web_library(PkgConfig::SDL2 INCLUDES "${prefix}/include/SDL2" LIBS SDL2)
 web_library(PkgConfig::BULLET INCLUDES "${prefix}/include/bullet" LIBS BulletDynamics BulletCollision LinearMath)
 web_library(PkgConfig::OPENAL LINK -lopenal)
