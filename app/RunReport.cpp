@@ -16,6 +16,8 @@
 #include "Scripts/QuestManager.h"
 #include "Scripts/UI/UIManager.h"
 #include "engine/core/World.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -58,6 +60,22 @@ nlohmann::json QuestJson(const QuestManager& manager) {
           {"setUp", quest && quest->setUp}};
 }
 
+// The on-screen controls shown now (the stick, the buttons), by name: where they are, in
+// pixels of the drawing area from the bottom left, y up, so a test can put a finger on them.
+nlohmann::json ControlsJson(engine::World& world) {
+  nlohmann::json controls = nlohmann::json::object();
+  const auto* stick = world.FindObjectOfType<engine::Joystick>();
+  const engine::Transform* group = stick ? stick->transform().parent() : nullptr;
+  if (!group) return controls;
+  const auto& ui = world.Get<engine::UiSystem>();
+  for (const engine::Transform* control : group->children())
+    if (const auto placement = ui.PlacementOf(control->gameObject())) {
+      const engine::UiRect r = placement->screen();
+      controls[control->gameObject().name] = {{"min", {r.min.x, r.min.y}}, {"max", {r.max.x, r.max.y}}};
+    }
+  return controls;
+}
+
 nlohmann::json HudJson(const UIManager& hud) {
   const auto text = [](const engine::Ptr<engine::Text>& label) { return label ? label->text : std::string(); };
   const auto shown = [](const engine::Ptr<engine::GameObject>& panel) { return panel && panel->activeSelf(); };
@@ -81,7 +99,12 @@ nlohmann::json LiveSections(engine::World& world) {
   if (const DayNightManager* clock = DayNightManager::current.get()) live["timeOfDay"] = clock->TimeOfDay;
   if (const auto* food = world.FindObjectOfType<FoodManager>()) live["foodPlaces"] = FoodPlacesJson(*food);
   if (const auto* manager = world.FindObjectOfType<QuestManager>()) live["quest"] = QuestJson(*manager);
-  if (const auto* hud = world.FindObjectOfType<UIManager>()) live["hud"] = HudJson(*hud);
+  if (const auto* hud = world.FindObjectOfType<UIManager>()) {
+    live["hud"] = HudJson(*hud);
+    live["hud"]["controls"] = ControlsJson(world);
+    const glm::vec2 screen = world.Get<engine::UiSystem>().screenSize();
+    live["hud"]["screen"] = {screen.x, screen.y};
+  }
   AddShopSections(world, live);
   live["creatures"] = CreaturesJson(world);
   if (auto traffic = TrafficJson(world); !traffic.is_null()) live["traffic"] = std::move(traffic);

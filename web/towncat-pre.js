@@ -48,8 +48,9 @@
   };
 
   window.towncat = {
-    // The same JSON as `towncat --report`, of this moment.
+    // The same JSON as `towncat --report`, of this moment; {} until the game's code is ready.
     report: function () {
+      if (!runtimeInitialized || ABORT) return {};
       return JSON.parse(UTF8ToString(Module._towncat_report()));
     },
     // Resolves once everything written so far is in the browser's storage.

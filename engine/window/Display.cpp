@@ -3,6 +3,9 @@
 #include <cstdlib>
 
 #include <SDL.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -20,6 +23,19 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/window/SdlGamepads.h"
 #include "engine/window/Window.h"
+
+namespace {
+
+// A browser makes its touch screen known to SDL only with the first touch; the page knows before.
+bool HasTouchScreen() {
+#if defined(__EMSCRIPTEN__)
+  return EM_ASM_INT({ return navigator.maxTouchPoints > 0 || 'ontouchstart' in window; }) != 0;
+#else
+  return SDL_GetNumTouchDevices() > 0;
+#endif
+}
+
+}  // namespace
 
 namespace engine {
 namespace {
@@ -95,7 +111,7 @@ Display::Display(World& world, const DisplayOptions& options, PauseMenu& menu) :
     controls.RegisterAxis(kLookY);
     // A desktop without a touch screen is played with keys: the on-screen controls wait
     // for the first touch or click.
-    if (SDL_GetNumTouchDevices() == 0) world_.Get<InputSystem>().NoteDeviceUsed(InputDevice::Keyboard);
+    if (!HasTouchScreen()) world_.Get<InputSystem>().NoteDeviceUsed(InputDevice::Keyboard);
   }
   // Headless screenshots cull for the picture's shape from the first frame.
   const glm::ivec2 size = options.visible ? window_->drawableSize() : glm::ivec2(options.width, options.height);
