@@ -10,6 +10,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/GlObjects.h"
+#include "engine/render/InterfaceCover.h"
 
 namespace engine {
 namespace {
@@ -312,12 +313,25 @@ struct SceneRenderer::Impl {
 SceneRenderer::SceneRenderer(Shading shading) : impl_(std::make_unique<Impl>(shading)) {}
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::Draw(const DrawList& list, int width, int height) {
+void SceneRenderer::Clear(const DrawList& list, int width, int height) {
   glViewport(0, 0, width, height);
   const glm::vec4 clear = list.hasCamera ? list.clearColor : glm::vec4(0, 0, 0, 1);
   glClearColor(clear.x, clear.y, clear.z, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xff);
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void SceneRenderer::Draw(const DrawList& list, int width, int height, bool keepOffCover) {
   if (!list.hasCamera) return;
+  glViewport(0, 0, width, height);
+  // The stencil test costs every pixel a little: only where there is cover to keep off.
+  if (keepOffCover) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, kCoveredStencil, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  }
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   // Meshes wind outwards in the engine's left-handed frame; the view's Z flip mirrors them.
@@ -339,6 +353,7 @@ void SceneRenderer::Draw(const DrawList& list, int width, int height) {
     glDisable(GL_BLEND);
   }
   glBindVertexArray(0);
+  glDisable(GL_STENCIL_TEST);
 }
 
 }  // namespace engine
