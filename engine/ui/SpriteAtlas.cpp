@@ -180,6 +180,13 @@ const std::vector<Picture>& Pictures() {
   return pictures;
 }
 
+// The RGBA texel at x, y of a picture's cell in the atlas's pixels.
+const std::uint8_t* CellTexel(const std::vector<std::uint8_t>& pixels, Sprite sprite, int x, int y) {
+  const int x0 = (sprite.index() % SpriteAtlas::kColumns) * SpriteAtlas::kCell;
+  const int y0 = (sprite.index() / SpriteAtlas::kColumns) * SpriteAtlas::kCell;
+  return &pixels[(static_cast<std::size_t>(y0 + y) * SpriteAtlas::kSize + static_cast<std::size_t>(x0 + x)) * 4];
+}
+
 }  // namespace
 
 int SpriteAtlas::Count() { return static_cast<int>(Pictures().size()); }
@@ -230,13 +237,34 @@ std::vector<std::uint8_t> SpriteAtlas::BuildPixels() {
 std::optional<Color> SpriteAtlas::PlainMiddleOf(Sprite sprite, const std::vector<std::uint8_t>& pixels) {
   const int border = static_cast<int>(BorderOf(sprite));
   if (border <= 1 || pixels.size() != static_cast<std::size_t>(kSize) * kSize * 4) return std::nullopt;
-  const int x0 = (sprite.index() % kColumns) * kCell, y0 = (sprite.index() / kColumns) * kCell;
-  const auto texel = [&](int x, int y) { return &pixels[(static_cast<std::size_t>(y0 + y) * kSize + static_cast<std::size_t>(x0 + x)) * 4]; };
+  const auto texel = [&](int x, int y) { return CellTexel(pixels, sprite, x, y); };
   const std::uint8_t* first = texel(border - 1, border - 1);
   for (int y = border - 1; y <= kCell - border; ++y)
     for (int x = border - 1; x <= kCell - border; ++x)
       if (!std::equal(first, first + 4, texel(x, y))) return std::nullopt;
   return Color{first[0] / 255.0f, first[1] / 255.0f, first[2] / 255.0f, first[3] / 255.0f};
+}
+
+int SpriteAtlas::InkDepthOf(Sprite sprite, const std::vector<std::uint8_t>& pixels) {
+  const int border = static_cast<int>(BorderOf(sprite));
+  const std::optional<Color> middle = PlainMiddleOf(sprite, pixels);
+  if (!middle) return border;
+  const std::uint8_t* plain = CellTexel(pixels, sprite, border - 1, border - 1);
+  // Texel `in` from an edge, `along` it, on each of the four sides.
+  const auto isPlain = [&](int in, int along) {
+    const int sides[4][2] = {{along, in}, {along, kCell - 1 - in}, {in, along}, {kCell - 1 - in, along}};
+    return std::all_of(std::begin(sides), std::end(sides), [&](const int(&xy)[2]) {
+      const std::uint8_t* texel = CellTexel(pixels, sprite, xy[0], xy[1]);
+      return std::equal(plain, plain + 4, texel);
+    });
+  };
+  int depth = border;
+  for (int in = border - 1; in >= 0; --in) {
+    for (int along = border - 1; along <= kCell - border; ++along)
+      if (!isPlain(in, along)) return depth;
+    depth = in + 1;  // plain from texel `in` in: drawn plain from the next, which filtering reads with it
+  }
+  return depth;
 }
 
 std::optional<Sprite> Sprite::Named(std::string_view name) {

@@ -33,6 +33,11 @@ class SpriteAtlas {
   // filtering reads), so that it can be drawn without its texture; none when it varies or
   // the picture has no border. pixels: BuildPixels().
   static std::optional<Color> PlainMiddleOf(Sprite sprite, const std::vector<std::uint8_t>& pixels);
+  // For a picture with a plain middle: how deep from the picture's edge its border strips
+  // (the parts beside the middle) keep their own colours, in texels, with the texel beyond
+  // that filtering reads; past it they are the middle's colour and can be drawn plain too.
+  // The border when they never are.
+  static int InkDepthOf(Sprite sprite, const std::vector<std::uint8_t>& pixels);
 };
 
 }  // namespace engine

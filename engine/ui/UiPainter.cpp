@@ -41,8 +41,11 @@ UiPainter::UiPainter(const Upload& upload) {
   bold_ = Font::Load(fonts.Find(FontLookup::kDefaultFamily, FontWeight::Bold), upload);
   const std::vector<std::uint8_t> pictures = SpriteAtlas::BuildPixels();
   sprites_ = upload(SpriteAtlas::kSize, SpriteAtlas::kSize, pictures);
-  for (int i = 0; i < SpriteAtlas::Count(); ++i)
-    plainMiddles_.push_back(SpriteAtlas::PlainMiddleOf(*Sprite::Named(SpriteAtlas::NameOf(i)), pictures));
+  for (int i = 0; i < SpriteAtlas::Count(); ++i) {
+    const Sprite sprite = *Sprite::Named(SpriteAtlas::NameOf(i));
+    plainMiddles_.push_back(SpriteAtlas::PlainMiddleOf(sprite, pictures));
+    inkDepths_.push_back(SpriteAtlas::InkDepthOf(sprite, pictures));
+  }
 }
 
 UiPainter::~UiPainter() = default;
@@ -79,16 +82,47 @@ void UiPainter::PaintImage(OverlayBatch& batch, const Image& image, const PixelR
     const auto xs = Slices(r.x, r.width, border * scale), ys = Slices(r.y, r.height, border * scale);
     const float texels = border / SpriteAtlas::kSize;
     const auto us = Slices(uv.x, uv.width, texels), vs = Slices(uv.y, uv.height, texels);
-    const std::optional<Color>& plainMiddle = plainMiddles_.at(static_cast<std::size_t>(image.sprite.index()));
+    const auto index = static_cast<std::size_t>(image.sprite.index());
+    const std::optional<Color>& plainMiddle = plainMiddles_.at(index);
+    // A border strip keeps its texture only as deep as its own colours go, where the border
+    // is drawn at its full size.
+    const float inked = plainMiddle ? static_cast<float>(inkDepths_.at(index)) * scale : border * scale;
+    const auto fullBorder = [&](const std::array<float, 4>& at) { return at[1] - at[0] >= border * scale - 1e-3f; };
+    const bool cutX = fullBorder(xs), cutY = fullBorder(ys);
+    std::array<PixelRect, 4> plainParts{};  // of the strips, drawn after the textured parts
+    std::size_t plainCount = 0;
     for (int row = 0; row < 3; ++row)
       for (int col = 0; col < 3; ++col) {
-        const PixelRect part{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+        PixelRect part{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+        PixelRect partUv{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
         if (part.width <= 0 || part.height <= 0 || (row == 1 && col == 1 && plainMiddle)) continue;
-        batch.Image(part, {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]}, color, texture);
+        const bool across = row == 1 && col != 1 && cutX, down = col == 1 && row != 1 && cutY;
+        if (plainMiddle && (across || down) && inked < border * scale) {
+          // The strip's outer part (away from the middle) keeps the texture.
+          const bool nearEnd = across ? col == 2 : row == 2;
+          float& start = across ? part.x : part.y;
+          float& length = across ? part.width : part.height;
+          float& uvStart = across ? partUv.x : partUv.y;
+          float& uvLength = across ? partUv.width : partUv.height;
+          const float plainLength = length - inked, uvPlain = uvLength * plainLength / length;
+          PixelRect plain = part;
+          (across ? plain.width : plain.height) = plainLength;
+          if (nearEnd) {
+            start += plainLength;
+            uvStart += uvPlain;
+          } else {
+            (across ? plain.x : plain.y) = start + inked;
+          }
+          length = inked;
+          uvLength -= uvPlain;
+          plainParts[plainCount++] = plain;
+        }
+        batch.Image(part, partUv, color, texture);
       }
-    // The parts do not overlap, so the middle may come last: one change of texture, not two.
+    // The parts do not overlap, so the plain ones may come last: one change of texture, not two.
     const PixelRect middle{xs[1], ys[1], xs[2] - xs[1], ys[2] - ys[1]};
     if (plainMiddle && middle.width > 0 && middle.height > 0) batch.Rect(middle, color * *plainMiddle);
+    for (std::size_t i = 0; i < plainCount; ++i) batch.Rect(plainParts[i], color * *plainMiddle);
     return;
   }
   if (image.type == ImageType::Filled) {

@@ -53,10 +53,12 @@ class UiPainter {
   void PaintAds(World& world, OverlayBatch& batch) const;
   std::unique_ptr<Font> regular_, bold_;
   OverlayTexture sprites_ = 0;
-  // By sprite index: the colour of a sliced picture's middle where it is one colour. That
-  // middle is drawn as a plain rectangle: a texture lookup per pixel costs a software
-  // rasteriser dearly over a large panel.
+  // By sprite index: the colour of a sliced picture's middle where it is one colour, and how
+  // deep its border strips have colours of their own (SpriteAtlas::InkDepthOf). That middle,
+  // and the strips past that depth, are drawn as plain rectangles: a texture lookup per
+  // pixel costs a software rasteriser dearly over a large panel.
   std::vector<std::optional<Color>> plainMiddles_;
+  std::vector<int> inkDepths_;
 };
 
 }  // namespace engine

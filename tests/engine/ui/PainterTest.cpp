@@ -85,19 +85,56 @@ TEST(UiPainter, SlicedImagesKeepTheirBorders) {
   panel->type = engine::ImageType::Sliced;
   OverlayBatch batch;
   MakePainter().Paint(ui.world, batch);
-  ASSERT_EQ(batch.vertices().size(), 9u * 6);
+  // Eight textured parts, the middle and the plain inner parts of the four border strips.
+  ASSERT_EQ(batch.vertices().size(), 13u * 6);
   const float border = engine::SpriteAtlas::BorderOf(panel->sprite) * 2 / 3;
   ExpectRect(Quad(batch, 0), {440, 260, border, border}, "top left corner");
   ExpectRect(Quad(batch, 7), {840 - border, 460 - border, border, border}, "bottom right corner");
-  // The middle is one colour in the picture: it comes last, as a plain rectangle of that colour.
+  // The middle is one colour in the picture: it comes after the textured parts, as a plain
+  // rectangle of that colour; so do the strips' parts past their own colours.
   ExpectRect(Quad(batch, 8), {440 + border, 260 + border, 400 - 2 * border, 200 - 2 * border}, "middle");
+  const std::vector<std::uint8_t> pixels = engine::SpriteAtlas::BuildPixels();
+  const float inked = static_cast<float>(engine::SpriteAtlas::InkDepthOf(panel->sprite, pixels)) * 2 / 3;
+  ASSERT_LT(inked, border);
+  ExpectRect(Quad(batch, 1), {440 + border, 260, 400 - 2 * border, inked}, "top strip, textured");
+  ExpectRect(Quad(batch, 9), {440 + border, 260 + inked, 400 - 2 * border, border - inked}, "top strip, plain");
+  ExpectRect(Quad(batch, 6), {440 + border, 460 - inked, 400 - 2 * border, inked}, "bottom strip, textured");
+  ExpectRect(Quad(batch, 12), {440 + border, 460 - border, 400 - 2 * border, border - inked}, "bottom strip, plain");
+  const PixelRect uv = engine::SpriteAtlas::UvOf(panel->sprite), topUv = Quad(batch, 1, true);
+  EXPECT_NEAR(topUv.y, uv.y, 1e-6f);
+  EXPECT_NEAR(topUv.height, inked * 1.5f / engine::SpriteAtlas::kSize, 1e-6f) << "the texture as deep as the strip's own colours";
   ASSERT_EQ(batch.draws().size(), 2u);
   EXPECT_EQ(batch.draws()[0].texture, kSprites);
   EXPECT_EQ(batch.draws()[1].texture, 0u);
-  const std::optional<engine::Color> middle =
-      engine::SpriteAtlas::PlainMiddleOf(panel->sprite, engine::SpriteAtlas::BuildPixels());
+  const std::optional<engine::Color> middle = engine::SpriteAtlas::PlainMiddleOf(panel->sprite, pixels);
   ASSERT_TRUE(middle);
-  EXPECT_EQ(batch.vertices()[8 * 6].color, engine::ToVector(panel->color() * *middle));
+  for (std::size_t quad = 8; quad < 13; ++quad)
+    EXPECT_EQ(batch.vertices()[quad * 6].color, engine::ToVector(panel->color() * *middle)) << quad;
+}
+
+// Past the depth a border strip keeps its own colours it is the middle's colour, with the
+// texel filtering reads beside it.
+TEST(UiPainter, ABorderStripIsInkedOnlyAsDeepAsItsOwnColoursGo) {
+  std::vector<std::uint8_t> pixels = engine::SpriteAtlas::BuildPixels();
+  const engine::Sprite rounded = *engine::Sprite::Named("rounded");
+  const int border = static_cast<int>(engine::SpriteAtlas::BorderOf(rounded));
+  const int depth = engine::SpriteAtlas::InkDepthOf(rounded, pixels);
+  ASSERT_GT(depth, 0);
+  ASSERT_LT(depth, border - 1);
+  const int x0 = (rounded.index() % engine::SpriteAtlas::kColumns) * engine::SpriteAtlas::kCell;
+  const int y0 = (rounded.index() / engine::SpriteAtlas::kColumns) * engine::SpriteAtlas::kCell;
+  const auto texel = [&](int x, int y) {
+    return &pixels[(static_cast<std::size_t>(y0 + y) * engine::SpriteAtlas::kSize + static_cast<std::size_t>(x0 + x)) * 4];
+  };
+  const std::uint8_t* plain = texel(engine::SpriteAtlas::kCell / 2, engine::SpriteAtlas::kCell / 2);
+  for (int in = depth - 1; in < border; ++in)
+    for (int along = border - 1; along <= engine::SpriteAtlas::kCell - border; ++along) {
+      ASSERT_TRUE(std::equal(plain, plain + 4, texel(along, in))) << "top strip at " << in << ", " << along;
+      ASSERT_TRUE(std::equal(plain, plain + 4, texel(engine::SpriteAtlas::kCell - 1 - in, along))) << "right strip";
+    }
+  // A spot in the left strip on the texel filtering reads draws every strip a texel deeper.
+  texel(depth - 1, engine::SpriteAtlas::kCell / 2)[0] ^= 0xff;
+  EXPECT_EQ(engine::SpriteAtlas::InkDepthOf(rounded, pixels), depth + 1);
 }
 
 TEST(UiPainter, OnlyAPictureWithABorderAndAnEvenMiddleHasAPlainMiddle) {
