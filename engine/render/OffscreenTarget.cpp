@@ -16,7 +16,7 @@ namespace engine {
 struct OffscreenTarget::Names {
   gl::Framebuffer framebuffer;
   gl::Renderbuffer color;
-  gl::Renderbuffer depthStencil;
+  gl::Renderbuffer depth;
 };
 
 namespace {
@@ -34,10 +34,10 @@ OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_
   GLuint framebuffer = 0;
   glGenFramebuffers(1, &framebuffer);
   names_.reset(new Names{gl::Framebuffer(framebuffer), gl::Renderbuffer(NewRenderbuffer(GL_RGBA8, width, height)),
-                         gl::Renderbuffer(NewRenderbuffer(GL_DEPTH24_STENCIL8, width, height))});
+                         gl::Renderbuffer(NewRenderbuffer(GL_DEPTH_COMPONENT24, width, height))});
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, names_->color.get());
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, names_->depthStencil.get());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, names_->depth.get());
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   BindWindow();
   if (status != GL_FRAMEBUFFER_COMPLETE)

@@ -1,8 +1,7 @@
 #pragma once
 // Flat 2D drawing over the scene, gathered on the CPU: coloured rectangles and
 // textured quads (text glyphs, pictures), in pixels from the top left of the view.
-// An OverlayRenderer draws it; nothing here needs GL. Each quad is drawn over the ones
-// before it; an opaque quad over none of the see-through ones before it is marked cover.
+// An OverlayRenderer draws it; nothing here needs GL.
 #include <cstdint>
 #include <vector>
 
@@ -32,9 +31,6 @@ struct OverlayDraw {
   std::uint32_t firstVertex;
   std::uint32_t vertexCount;
   bool blended = true;  // false for plain opaque rectangles, which need no blending
-  // Opaque and over nothing drawn before it: may be drawn before the scene, which is then
-  // not shaded under it (OverlayRenderer::DrawCover).
-  bool cover = false;
 };
 
 class OverlayBatch {
@@ -49,8 +45,7 @@ class OverlayBatch {
 
  private:
   std::vector<OverlayVertex> vertices_;  // two triangles per quad
-  std::vector<OverlayDraw> draws_;       // runs of one texture, blending and cover, in drawing order
-  std::vector<PixelRect> uncovered_;     // the quads so far that are not cover
+  std::vector<OverlayDraw> draws_;       // runs of one texture and blending, in drawing order
 };
 
 }  // namespace engine

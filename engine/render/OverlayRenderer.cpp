@@ -1,11 +1,9 @@
 #include "engine/render/OverlayRenderer.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 
 #include "engine/render/GlObjects.h"
-#include "engine/render/InterfaceCover.h"
 
 namespace engine {
 namespace {
@@ -39,19 +37,6 @@ in vec4 vColor;
 out vec4 fragment;
 void main() { fragment = vColor; }
 )";
-
-// The stencil bits of the bound framebuffer: 0 where it has no stencil buffer.
-GLint StencilBits() {
-  GLint name = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &name);
-  const GLenum attachment = name == 0 ? GL_STENCIL : GL_STENCIL_ATTACHMENT;
-  GLint type = GL_NONE;
-  glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
-  if (type == GL_NONE) return 0;
-  GLint bits = 0;
-  glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &bits);
-  return bits;
-}
 
 }  // namespace
 
@@ -100,31 +85,8 @@ OverlayTexture OverlayRenderer::CreateTexture(int width, int height, const std::
   return static_cast<OverlayTexture>(impl_->textures.size() - 1);
 }
 
-bool OverlayRenderer::DrawCover(const OverlayBatch& batch, int width, int height) {
-  const auto& draws = batch.draws();
-  // Without a stencil buffer nothing would keep the scene off the cover: Draw draws it in turn.
-  coverDrawn_ = std::any_of(draws.begin(), draws.end(), [](const OverlayDraw& draw) { return draw.cover; }) &&
-                StencilBits() > 0;
-  if (!coverDrawn_) return false;
-  glEnable(GL_STENCIL_TEST);
-  glStencilMask(0xff);
-  glStencilFunc(GL_ALWAYS, kCoveredStencil, 0xff);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-  DrawRuns(batch, width, height, [](const OverlayDraw& draw) { return draw.cover; });
-  glDisable(GL_STENCIL_TEST);
-  return true;
-}
-
 void OverlayRenderer::Draw(const OverlayBatch& batch, int width, int height) {
-  const bool skipCover = coverDrawn_;
-  coverDrawn_ = false;
-  DrawRuns(batch, width, height, [&](const OverlayDraw& draw) { return !(skipCover && draw.cover); });
-}
-
-void OverlayRenderer::DrawRuns(const OverlayBatch& batch, int width, int height,
-                               const std::function<bool(const OverlayDraw&)>& wanted) {
-  const auto& draws = batch.draws();
-  if (std::none_of(draws.begin(), draws.end(), wanted)) return;
+  if (batch.draws().empty()) return;
   Impl& d = *impl_;
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
@@ -142,13 +104,12 @@ void OverlayRenderer::DrawRuns(const OverlayBatch& batch, int width, int height,
   gl::Upload(GL_ARRAY_BUFFER, d.vertices.get(), batch.vertices().data(), batch.vertices().size() * sizeof(OverlayVertex),
              d.capacity);
   glBindVertexArray(d.vao.get());
-  for (const OverlayDraw& draw : draws) {
-    if (!wanted(draw)) continue;
+  for (const OverlayDraw& draw : batch.draws()) {
     const std::size_t texture = draw.texture < d.textures.size() ? draw.texture : 0;
-    const gl::Program* program = texture == 0 ? &d.plainProgram : &d.program;
-    if (program != current) {
-      program->Use();
-      current = program;
+    const gl::Program* wanted = texture == 0 ? &d.plainProgram : &d.program;
+    if (wanted != current) {
+      wanted->Use();
+      current = wanted;
     }
     if (draw.blended != blending) {
       blending = draw.blended;

@@ -10,7 +10,6 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/GlObjects.h"
-#include "engine/render/InterfaceCover.h"
 
 namespace engine {
 namespace {
@@ -313,25 +312,12 @@ struct SceneRenderer::Impl {
 SceneRenderer::SceneRenderer(Shading shading) : impl_(std::make_unique<Impl>(shading)) {}
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::Clear(const DrawList& list, int width, int height) {
+void SceneRenderer::Draw(const DrawList& list, int width, int height) {
   glViewport(0, 0, width, height);
   const glm::vec4 clear = list.hasCamera ? list.clearColor : glm::vec4(0, 0, 0, 1);
   glClearColor(clear.x, clear.y, clear.z, 1.0f);
-  glDepthMask(GL_TRUE);
-  glStencilMask(0xff);
-  glClearStencil(0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-}
-
-void SceneRenderer::Draw(const DrawList& list, int width, int height, bool keepOffCover) {
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!list.hasCamera) return;
-  glViewport(0, 0, width, height);
-  // The stencil test costs every pixel a little: only where there is cover to keep off.
-  if (keepOffCover) {
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_NOTEQUAL, kCoveredStencil, 0xff);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-  }
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   // Meshes wind outwards in the engine's left-handed frame; the view's Z flip mirrors them.
@@ -353,7 +339,6 @@ void SceneRenderer::Draw(const DrawList& list, int width, int height, bool keepO
     glDisable(GL_BLEND);
   }
   glBindVertexArray(0);
-  glDisable(GL_STENCIL_TEST);
 }
 
 }  // namespace engine

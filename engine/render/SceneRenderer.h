@@ -17,12 +17,8 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // The bound framebuffer, whose size is width x height pixels, to the list's sky colour,
-  // the farthest depth and a clear stencil.
-  void Clear(const DrawList& list, int width, int height);
-  // Into the bound framebuffer after Clear; with keepOffCover, not where the interface's
-  // cover is marked in the stencil buffer (InterfaceCover.h).
-  void Draw(const DrawList& list, int width, int height, bool keepOffCover = false);
+  // Into the bound framebuffer, whose size is width x height pixels.
+  void Draw(const DrawList& list, int width, int height);
 
  private:
   struct Impl;

@@ -249,17 +249,11 @@ void Display::DrawFrame(int width, int height) {
   RenderWorld& renderWorld = world_.Get<RenderWorld>();
   renderWorld.SetViewportSize(width, height);
   BuildDrawList(renderWorld, world_.Get<RenderSettings>(), gpu_->list);
-  gpu_->scene.Clear(gpu_->list, width, height);
-  if (gpu_->floorShading) {
-    gpu_->scene.Draw(gpu_->list, width, height);
-    return;
-  }
+  gpu_->scene.Draw(gpu_->list, width, height);
+  if (gpu_->floorShading) return;
   gpu_->batch.Clear();
   gpu_->ui.Paint(world_, gpu_->batch);
   menu_.Draw(gpu_->batch, gpu_->ui.regularFont(), width, height, mouse_);
-  // The interface's opaque parts first: the scene is not shaded under them.
-  const bool covered = gpu_->overlay.DrawCover(gpu_->batch, width, height);
-  gpu_->scene.Draw(gpu_->list, width, height, covered);
   gpu_->overlay.Draw(gpu_->batch, width, height);
 }
 

@@ -15,8 +15,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OffscreenTarget.h"
-#include "engine/render/OverlayBatch.h"
-#include "engine/render/OverlayRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SceneRenderer.h"
@@ -93,11 +91,7 @@ struct SceneDrawing : testing::Test {
     r->SetColor(color);
     return r;
   }
-  // The scene alone, or with an interface over it in the game's order: the interface's cover
-  // first, then the scene, then the rest of the interface. scenePixels: how many of the
-  // scene's pixels passed the tests (and were shaded).
-  std::vector<std::uint8_t> Draw(SceneRenderer::Shading shading = SceneRenderer::Shading::Lit,
-                                 const OverlayBatch* interface = nullptr, GLuint* scenePixels = nullptr) {
+  std::vector<std::uint8_t> Draw(SceneRenderer::Shading shading = SceneRenderer::Shading::Lit) {
     world.Step(1.0f / 60);
     RenderWorld& render = world.Get<RenderWorld>();
     render.SetViewportSize(kWidth, kHeight);
@@ -107,18 +101,7 @@ struct SceneDrawing : testing::Test {
     SceneRenderer renderer(shading);
     OffscreenTarget target(kWidth, kHeight);
     target.Bind();
-    std::optional<OverlayRenderer> overlay;
-    if (interface) overlay.emplace();
-    renderer.Clear(list, kWidth, kHeight);
-    const bool covered = overlay && overlay->DrawCover(*interface, kWidth, kHeight);
-    GLuint query = 0;
-    glGenQueries(1, &query);
-    glBeginQuery(GL_SAMPLES_PASSED, query);
-    renderer.Draw(list, kWidth, kHeight, covered);
-    glEndQuery(GL_SAMPLES_PASSED);
-    if (scenePixels) glGetQueryObjectuiv(query, GL_QUERY_RESULT, scenePixels);
-    glDeleteQueries(1, &query);
-    if (overlay) overlay->Draw(*interface, kWidth, kHeight);
+    renderer.Draw(list, kWidth, kHeight);
     auto pixels = target.ReadPixels();
     OffscreenTarget::BindWindow();
     return pixels;
@@ -127,11 +110,6 @@ struct SceneDrawing : testing::Test {
   static Pixel At(const std::vector<std::uint8_t>& pixels, const glm::vec3& world) {
     const glm::vec3 v = Camera::main()->WorldToViewportPoint(world);
     const int x = static_cast<int>(v.x * kWidth), y = static_cast<int>((1 - v.y) * kHeight);
-    const std::size_t i = (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
-    return {pixels[i], pixels[i + 1], pixels[i + 2]};
-  }
-  // The pixel at x, y from the top left.
-  static Pixel At(const std::vector<std::uint8_t>& pixels, int x, int y) {
     const std::size_t i = (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
     return {pixels[i], pixels[i + 1], pixels[i + 2]};
   }
@@ -242,37 +220,6 @@ TEST_F(SceneDrawing, ARoundSeeThroughDiscFadesOutToItsRim) {
   EXPECT_GT(halfway.r, 8);
   EXPECT_LT(halfway.r, middle.r - 8) << "fading";
   EXPECT_LT(nearRim.r, 4) << "gone inside the rim";
-}
-
-// The interface's opaque panels are drawn before the scene, which is not shaded under them;
-// the picture is the one of the interface drawn in order over the scene.
-TEST_F(SceneDrawing, TheInterfaceStaysOnTopAndHidesTheSceneUnderItsOpaquePanels) {
-  world.Get<RenderSettings>().fog = false;
-  Mesh(PrimitiveType::Box, {0, 0, 20}, {200, 200, 1}, {0.0f, 0.8f, 0.0f, 1})->emission = 1;  // fills the view
-  const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, halfWhite{1, 1, 1, 0.5f};
-  OverlayBatch interface;
-  interface.Rect({10, 10, 60, 40}, halfWhite);  // see-through, partly under the next
-  interface.Rect({40, 20, 60, 40}, red);        // opaque over something before it: not cover
-  interface.Rect({200, 100, 80, 50}, blue);     // over nothing: cover
-  interface.Rect({220, 110, 20, 20}, halfWhite);
-  ASSERT_TRUE(interface.draws()[2].cover);
-  GLuint alone = 0, covered = 0;
-  Draw(SceneRenderer::Shading::Lit, nullptr, &alone);
-  const auto pixels = Draw(SceneRenderer::Shading::Lit, &interface, &covered);
-
-  EXPECT_GE(alone - covered, 80u * 50u) << "the scene is not shaded under the cover";
-  const Pixel scene = At(pixels, 160, 170), seeThrough = At(pixels, 15, 15);
-  EXPECT_NEAR(scene.g, 204, 3);
-  EXPECT_NEAR(seeThrough.r, 128, 3) << "half white over the scene";
-  EXPECT_NEAR(seeThrough.g, 230, 3);
-  const Pixel overlapped = At(pixels, 50, 30), cover = At(pixels, 260, 140), overCover = At(pixels, 230, 120);
-  EXPECT_EQ(overlapped.r, 255) << "the later opaque panel over the earlier see-through one";
-  EXPECT_EQ(overlapped.g, 0);
-  EXPECT_EQ(cover.b, 255) << "the cover, not the scene";
-  EXPECT_EQ(cover.g, 0);
-  EXPECT_NEAR(overCover.r, 128, 1) << "what comes after the cover is drawn over it";
-  EXPECT_NEAR(overCover.b, 255, 1);
-  EXPECT_EQ(overCover.g, overCover.r);
 }
 
 }  // namespace
