@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Scripts/Cat/CatController.h"
+#include "game/cat/CatController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"

@@ -4,11 +4,11 @@
 
 #include "RunReport.h"
 
-#include "Scripts/Bird/BirdAI.h"
-#include "Scripts/Cat/CatAI.h"
-#include "Scripts/Cat/HealthBar.h"
-#include "Scripts/Goat/GoatAI.h"
-#include "Scripts/Mouse/MouseAI.h"
+#include "game/creatures/BirdAI.h"
+#include "game/creatures/CatAI.h"
+#include "game/hud/HealthBar.h"
+#include "game/creatures/GoatAI.h"
+#include "game/creatures/MouseAI.h"
 #include "engine/core/World.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Scripts/QuestNavigator.h"
-#include "Scripts/Tutorial/Tutorial.h"
-#include "Scripts/UI/UIManager.h"
+#include "game/quests/QuestNavigator.h"
+#include "game/tutorial/Tutorial.h"
+#include "game/hud/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 

@@ -6,7 +6,7 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json_fwd.hpp>
 
-#include "Scripts/Services/UserData.h"
+#include "game/save/UserData.h"
 #include "engine/app/Application.h"
 
 namespace engine {

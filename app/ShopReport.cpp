@@ -1,9 +1,9 @@
 #include "ShopReport.h"
 
-#include "Scripts/CatSkinController.h"
-#include "Scripts/PlayerSkinController.h"
-#include "Scripts/SkinSelectionManager.h"
-#include "Scripts/SkinSelectionUIManager.h"
+#include "game/skins/CatSkinController.h"
+#include "game/skins/PlayerSkinController.h"
+#include "game/skins/SkinSelectionManager.h"
+#include "game/skins/SkinSelectionUIManager.h"
 #include "engine/core/World.h"
 
 namespace {

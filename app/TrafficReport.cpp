@@ -3,10 +3,10 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
-#include "TrafficSystem/Cars/CarLights.h"
-#include "TrafficSystem/Cars/CarSpawner.h"
-#include "TrafficSystem/Pedestrians/PedestrianController.h"
-#include "TrafficSystem/Pedestrians/PedestrianSpawner.h"
+#include "game/traffic/cars/CarLights.h"
+#include "game/traffic/cars/CarSpawner.h"
+#include "game/traffic/pedestrians/PedestrianController.h"
+#include "game/traffic/pedestrians/PedestrianSpawner.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 

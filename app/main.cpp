@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "GameTypes.h"
+#include "game/GameTypes.h"
 #include "RunReport.h"
-#include "Scripts/Services/UserDataService.h"
+#include "game/save/UserDataService.h"
 #include "engine/app/Application.h"
 #include "engine/di/Container.h"
 #include "engine/input/InputScript.h"

@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "GameTypes.h"
+#include "game/GameTypes.h"
 #include "common/TownCrowd.h"
 #include "engine/app/Application.h"
 

@@ -15,7 +15,7 @@
 #include <fstream>
 #include <string>
 
-#include "GameTypes.h"
+#include "game/GameTypes.h"
 #include "ProcessMemory.h"
 #include "common/TownCrowd.h"
 #include "engine/app/Application.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "Scripts/Services/UserDataCodec.h"
-#include "Scripts/Services/UserDataService.h"
+#include "game/save/UserDataCodec.h"
+#include "game/save/UserDataService.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/serialization/Formatter.h"

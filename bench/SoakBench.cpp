@@ -14,9 +14,9 @@
 
 #include <unistd.h>
 
-#include "GameTypes.h"
+#include "game/GameTypes.h"
 #include "ProcessMemory.h"
-#include "Scripts/UI/DeathPanelOptions.h"
+#include "game/hud/DeathPanelOptions.h"
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"

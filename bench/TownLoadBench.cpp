@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "GameTypes.h"
+#include "game/GameTypes.h"
 #include "engine/app/Application.h"
 
 namespace {

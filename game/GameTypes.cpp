@@ -1,49 +1,35 @@
-#include "GameTypes.h"
+#include "game/GameTypes.h"
 
-#include "Scripts/Ambience/AmbienceTypes.h"
-#include "Scripts/Bird/BirdTypes.h"
-#include "Scripts/Cat/CatTypes.h"
-#include "Scripts/DayNightTypes.h"
-#include "Scripts/EconomyTypes.h"
-#include "Scripts/Goat/GoatTypes.h"
-#include "Scripts/Input/GameControlsHelp.h"
-#include "Scripts/Input/GameKeyBindings.h"
-#include "Scripts/Installers/InstallerTypes.h"
-#include "Scripts/Interactables/InteractableTypes.h"
-#include "Scripts/Mouse/MouseTypes.h"
-#include "Scripts/Quests/QuestTypes.h"
-#include "Scripts/ScriptsTypes.h"
-#include "Scripts/Services/ServicesTypes.h"
-#include "Scripts/SkinTypes.h"
-#include "Scripts/Tutorial/TutorialTypes.h"
-#include "Scripts/UI/UITypes.h"
-#include "Scripts/Utility/UtilityTypes.h"
-#include "TrafficSystem/Cars/CarsTypes.h"
-#include "TrafficSystem/Pedestrians/PedestriansTypes.h"
-#include "TrafficSystem/TrafficSystemTypes.h"
 #include "engine/EngineTypes.h"
+#include "game/ads/AdsTypes.h"
+#include "game/cat/CatTypes.h"
+#include "game/creatures/CreatureTypes.h"
+#include "game/economy/EconomyTypes.h"
+#include "game/hud/HudTypes.h"
+#include "game/input/GameControlsHelp.h"
+#include "game/input/GameKeyBindings.h"
+#include "game/needs/NeedsTypes.h"
+#include "game/quests/QuestTypes.h"
+#include "game/save/SaveTypes.h"
+#include "game/skins/SkinTypes.h"
+#include "game/traffic/TrafficTypes.h"
+#include "game/tutorial/TutorialTypes.h"
+#include "game/world/WorldTypes.h"
 
 void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   engine::KeyBindings::SetGameTable(GameKeyBindings());
   engine::ControlsHelp::SetGameHelp(GameControlsHelp());
-  RegisterScriptsTypes();
+  RegisterWorldTypes();
+  RegisterSaveTypes();
   RegisterCatTypes();
-  RegisterInteractableTypes();
-  RegisterInstallerTypes();
-  RegisterUtilityTypes();
-  RegisterUITypes();
+  RegisterNeedsTypes();
   RegisterEconomyTypes();
-  RegisterDayNightTypes();
-  RegisterAmbienceTypes();
+  RegisterCreatureTypes();
   RegisterQuestTypes();
-  RegisterSkinTypes();
-  RegisterServicesTypes();
-  RegisterMouseTypes();
-  RegisterBirdTypes();
-  RegisterTrafficSystemTypes();
-  RegisterPedestriansTypes();
-  RegisterCarsTypes();
-  RegisterGoatTypes();
   RegisterTutorialTypes();
+  RegisterSkinTypes();
+  RegisterAdsTypes();
+  RegisterHudTypes();
+  RegisterTrafficTypes();
 }

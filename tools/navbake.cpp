@@ -11,7 +11,7 @@
 
 #include <unistd.h>
 
-#include "GameTypes.h"
+#include "game/GameTypes.h"
 #include "GeneratorCommandLine.h"
 #include "engine/app/Application.h"
 #include "engine/navigation/NavMesh.h"

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "RunReport.h"
-#include "Scripts/Services/UserDataService.h"
+#include "game/save/UserDataService.h"
 #include "engine/di/Container.h"
 
 namespace web {

@@ -13,7 +13,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "GameTypes.h"
+#include "game/GameTypes.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"

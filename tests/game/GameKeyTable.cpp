@@ -1,6 +1,6 @@
 // Worlds that fixtures make before their SetUp (before RegisterGameTypes) play with the
 // game's own keys too.
-#include "Scripts/Input/GameKeyBindings.h"
+#include "game/input/GameKeyBindings.h"
 
 namespace {
 const bool kGameKeyTableSet = [] {

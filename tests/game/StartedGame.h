@@ -3,7 +3,7 @@
 // first): start-up has loaded the record, then the scene "Game".
 #include <memory>
 
-#include "GameTypes.h"
+#include "game/GameTypes.h"
 #include "engine/app/Application.h"
 #include "support/TestDataFolder.h"
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "GameTypes.h"
-#include "Scripts/Services/UserDataService.h"
-#include "Scripts/Utility/ReloadScene.h"
+#include "game/GameTypes.h"
+#include "game/save/UserDataService.h"
+#include "game/world/ReloadScene.h"
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"

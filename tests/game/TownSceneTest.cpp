@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "GameTypes.h"
-#include "Scripts/Cat/CatController.h"
+#include "game/GameTypes.h"
+#include "game/cat/CatController.h"
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMesh.h"

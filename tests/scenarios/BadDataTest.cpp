@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Scripts/Services/UserDataCodec.h"
+#include "game/save/UserDataCodec.h"
 #include "engine/serialization/Formatter.h"
 #include "support/FileBytes.h"
 #include "scenarios/GameRun.h"

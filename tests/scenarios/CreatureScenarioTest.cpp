@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Scripts/Goat/GoatAI.h"
+#include "game/creatures/GoatAI.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "scenarios/GameScene.h"

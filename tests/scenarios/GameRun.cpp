@@ -6,7 +6,7 @@
 #include <fstream>
 #include <vector>
 
-#include "Scripts/Services/UserDataService.h"
+#include "game/save/UserDataService.h"
 #include "support/FileBytes.h"
 #include "support/Process.h"
 #include "support/TestDataFolder.h"

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Scripts/Services/UserData.h"
+#include "game/save/UserData.h"
 
 namespace scenario {
 

@@ -8,9 +8,9 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
-#include "Scripts/Cat/CatController.h"
-#include "Scripts/Cat/CatUserInput.h"
-#include "TrafficSystem/Cars/CarSpawner.h"
+#include "game/cat/CatController.h"
+#include "game/cat/CatUserInput.h"
+#include "game/traffic/cars/CarSpawner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"

@@ -6,11 +6,11 @@
 
 #include <glm/geometric.hpp>
 
-#include "GameTypes.h"
+#include "game/GameTypes.h"
 #include "RunReport.h"
-#include "Scripts/Cat/CatController.h"
-#include "Scripts/Cat/CatUserInput.h"
-#include "Scripts/Services/UserDataService.h"
+#include "game/cat/CatController.h"
+#include "game/cat/CatUserInput.h"
+#include "game/save/UserDataService.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

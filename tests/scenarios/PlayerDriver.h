@@ -25,7 +25,7 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
-#include "Scripts/Services/UserData.h"
+#include "game/save/UserData.h"
 #include "engine/core/Object.h"
 #include "engine/input/KeyCode.h"
 

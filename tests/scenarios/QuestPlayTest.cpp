@@ -9,15 +9,15 @@
 
 #include <glm/geometric.hpp>
 
-#include "Scripts/Bird/BirdAI.h"
-#include "Scripts/Cat/CatAI.h"
-#include "Scripts/Cat/HealthBar.h"
-#include "Scripts/Goat/GoatAI.h"
-#include "Scripts/Mouse/MouseAI.h"
-#include "Scripts/QuestManager.h"
-#include "Scripts/QuestNavigator.h"
-#include "Scripts/Quests/CarRoofQuest.h"
-#include "Scripts/Quests/QuestTrigger.h"
+#include "game/creatures/BirdAI.h"
+#include "game/creatures/CatAI.h"
+#include "game/hud/HealthBar.h"
+#include "game/creatures/GoatAI.h"
+#include "game/creatures/MouseAI.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/QuestNavigator.h"
+#include "game/quests/CarRoofQuest.h"
+#include "game/quests/QuestTrigger.h"
 #include "engine/core/World.h"
 #include "scenarios/PlayerDriver.h"
 

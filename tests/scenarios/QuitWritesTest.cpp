@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "PlayerDriver.h"
-#include "Scripts/Cat/NeedsController.h"
-#include "Scripts/GameManager.h"
-#include "Scripts/Services/UserDataService.h"
+#include "game/needs/NeedsController.h"
+#include "game/economy/GameManager.h"
+#include "game/save/UserDataService.h"
 #include "engine/core/World.h"
 #include "support/TestDataFolder.h"
 

@@ -9,10 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Scripts/Cat/CatController.h"
-#include "Scripts/DayNightManager.h"
-#include "TrafficSystem/Cars/CarSpawner.h"
-#include "TrafficSystem/Pedestrians/PedestrianController.h"
+#include "game/cat/CatController.h"
+#include "game/world/DayNightManager.h"
+#include "game/traffic/cars/CarSpawner.h"
+#include "game/traffic/pedestrians/PedestrianController.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"

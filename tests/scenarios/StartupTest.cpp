@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Scripts/Services/UserDataService.h"
+#include "game/save/UserDataService.h"
 #include "support/FileBytes.h"
 #include "scenarios/GameRun.h"
 #include "support/Process.h"

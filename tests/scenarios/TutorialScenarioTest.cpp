@@ -9,7 +9,7 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
-#include "Scripts/Mouse/MouseAI.h"
+#include "game/creatures/MouseAI.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "scenarios/GameRun.h"

@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
-#include "game/Ads/AdsTestWorld.h"
-#include "Scripts/GoogleInterstitial.h"
-#include "Scripts/GoogleRewarded.h"
+#include "tests/game/Ads/AdsTestWorld.h"
+#include "game/ads/GoogleInterstitial.h"
+#include "game/ads/GoogleRewarded.h"
 
 namespace adstest {
 namespace {

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "GameTypes.h"
-#include "Scripts/AdsManager.h"
-#include "Scripts/MoneyReward.h"
+#include "game/GameTypes.h"
+#include "game/ads/AdsManager.h"
+#include "game/economy/MoneyReward.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Template.h"
-#include "game/Ads/AdsTestWorld.h"
-#include "game/Money/MoneyScene.h"
+#include "tests/game/Ads/AdsTestWorld.h"
+#include "tests/game/Money/MoneyScene.h"
 
 namespace adstest {
 namespace {

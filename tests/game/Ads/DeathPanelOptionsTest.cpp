@@ -2,9 +2,9 @@
 // again is always there.
 #include <gtest/gtest.h>
 
-#include "Scripts/AdsManager.h"
-#include "Scripts/UI/DeathPanelOptions.h"
-#include "game/Ads/AdsTestWorld.h"
+#include "game/ads/AdsManager.h"
+#include "game/hud/DeathPanelOptions.h"
+#include "tests/game/Ads/AdsTestWorld.h"
 
 namespace adstest {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CatFixture.h"
-#include "Scripts/Target.h"
+#include "game/creatures/Target.h"
 #include "engine/math/Vector.h"
 
 namespace cattest {

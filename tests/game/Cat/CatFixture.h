@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Scripts/Cat/CatController.h"
-#include "Scripts/Cat/CatTypes.h"
-#include "Scripts/DamagableTarget.h"
-#include "game/Cat/CatBody.h"
+#include "game/cat/CatController.h"
+#include "game/cat/CatTypes.h"
+#include "game/creatures/DamagableTarget.h"
+#include "tests/game/Cat/CatBody.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"

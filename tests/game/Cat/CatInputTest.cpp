@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "CatFixture.h"
-#include "Scripts/Cat/CatEmotes.h"
-#include "Scripts/Cat/CatUserInput.h"
+#include "game/cat/CatEmotes.h"
+#include "game/cat/CatUserInput.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/TouchInput.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "CatFixture.h"
-#include "Scripts/Cat/FallRecovery.h"
+#include "game/cat/FallRecovery.h"
 #include "engine/platform/Log.h"
 
 namespace cattest {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/DamagableTarget.h"
-#include "Scripts/Target.h"
+#include "game/creatures/DamagableTarget.h"
+#include "game/creatures/Target.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Cat/CatAI.h"
-#include "Scripts/Goat/GoatAI.h"
-#include "Scripts/Player.h"
-#include "Scripts/UI/UIManager.h"
+#include "game/creatures/CatAI.h"
+#include "game/creatures/GoatAI.h"
+#include "game/cat/Player.h"
+#include "game/hud/UIManager.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/Creatures/CreatureWorld.h"
+#include "tests/game/Creatures/CreatureWorld.h"
 
 namespace creaturetest {
 namespace {

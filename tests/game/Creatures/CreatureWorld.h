@@ -3,12 +3,12 @@
 // creatures made from their real templates.
 #include <string>
 
-#include "GameTypes.h"
+#include "game/GameTypes.h"
 #include "engine/math/Quat.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Project.h"
 #include "engine/scene/Template.h"
-#include "game/Cat/CatFixture.h"
+#include "tests/game/Cat/CatFixture.h"
 
 namespace creaturetest {
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "Scripts/Bird/BirdAI.h"
-#include "Scripts/Interactables/Food.h"
-#include "Scripts/Mouse/MouseAI.h"
-#include "game/Creatures/CreatureWorld.h"
+#include "game/creatures/BirdAI.h"
+#include "game/needs/Food.h"
+#include "game/creatures/MouseAI.h"
+#include "tests/game/Creatures/CreatureWorld.h"
 
 namespace creaturetest {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <ostream>
 
-#include "Scripts/Ambience/AmbienceLayer.h"
-#include "Scripts/DayNightManager.h"
-#include "Scripts/LightingPreset.h"
+#include "game/world/AmbienceLayer.h"
+#include "game/world/DayNightManager.h"
+#include "game/world/LightingPreset.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 

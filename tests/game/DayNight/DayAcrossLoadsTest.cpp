@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/DayNightManager.h"
+#include "game/world/DayNightManager.h"
 #include "engine/scene/SceneManager.h"
-#include "game/StartedGame.h"
+#include "tests/game/StartedGame.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "GameTypes.h"
-#include "Scripts/DayNightManager.h"
-#include "Scripts/LightingPreset.h"
+#include "game/GameTypes.h"
+#include "game/world/DayNightManager.h"
+#include "game/world/LightingPreset.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"

@@ -1,9 +1,9 @@
 // The HUD clock: the day's time as "HH:MM", following the day-night manager.
 #include <gtest/gtest.h>
 
-#include "Scripts/DayNightManager.h"
-#include "Scripts/LightingPreset.h"
-#include "Scripts/UI/GameClockText.h"
+#include "game/world/DayNightManager.h"
+#include "game/world/LightingPreset.h"
+#include "game/hud/GameClockText.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 

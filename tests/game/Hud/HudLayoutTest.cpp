@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "GameTypes.h"
+#include "game/GameTypes.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/Assets.h"

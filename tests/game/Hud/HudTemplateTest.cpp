@@ -3,11 +3,11 @@
 // the copy's own components.
 #include <gtest/gtest.h>
 
-#include "GameTypes.h"
-#include "Scripts/MoneyReward.h"
-#include "Scripts/QuestManager.h"
-#include "Scripts/UI/DeathPanelOptions.h"
-#include "Scripts/UI/UIManager.h"
+#include "game/GameTypes.h"
+#include "game/economy/MoneyReward.h"
+#include "game/quests/QuestManager.h"
+#include "game/hud/DeathPanelOptions.h"
+#include "game/hud/UIManager.h"
 #include "engine/core/World.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Template.h"

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Cat/CatController.h"
-#include "Scripts/Cat/NeedsController.h"
-#include "Scripts/GameManager.h"
-#include "Scripts/Interactables/PaidInteractable.h"
-#include "Scripts/QuestManager.h"
-#include "Scripts/Quests/DestinationQuest.h"
-#include "Scripts/Services/UserDataService.h"
-#include "Scripts/UI/UIManager.h"
+#include "game/cat/CatController.h"
+#include "game/needs/NeedsController.h"
+#include "game/economy/GameManager.h"
+#include "game/needs/PaidInteractable.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/DestinationQuest.h"
+#include "game/save/UserDataService.h"
+#include "game/hud/UIManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"

@@ -6,11 +6,11 @@
 #include <ostream>
 #include <string>
 
-#include "Scripts/QuestManager.h"
-#include "Scripts/Quests/DestinationQuest.h"
-#include "Scripts/Tutorial/QuestTutorialButton.h"
-#include "Scripts/Tutorial/Tutorial.h"
-#include "Scripts/UI/QuestControls.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/DestinationQuest.h"
+#include "game/tutorial/QuestTutorialButton.h"
+#include "game/tutorial/Tutorial.h"
+#include "game/hud/QuestControls.h"
 #include "engine/core/World.h"
 #include "engine/input/TouchInput.h"
 #include "engine/platform/Settings.h"

@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "Scripts/Input/GameControlsHelp.h"
-#include "Scripts/Input/GameKeyBindings.h"
+#include "game/input/GameControlsHelp.h"
+#include "game/input/GameKeyBindings.h"
 #include "engine/input/KeyBindings.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/Font.h"

@@ -2,13 +2,13 @@
 // volume, light up, and (paid ones) announce their price.
 #include <gtest/gtest.h>
 
-#include "Scripts/Interactables/Bed.h"
-#include "Scripts/Interactables/Food.h"
-#include "Scripts/Interactables/FoodBowl.h"
+#include "game/needs/Bed.h"
+#include "game/needs/Food.h"
+#include "game/needs/FoodBowl.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/Needs/NeedsWorld.h"
+#include "tests/game/Needs/NeedsWorld.h"
 
 namespace needstest {
 namespace {

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "GameTypes.h"
+#include "game/GameTypes.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Template.h"
-#include "game/Money/MoneyScene.h"
+#include "tests/game/Money/MoneyScene.h"
 
 namespace moneytest {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Quests/QuestTrigger.h"
-#include "game/Money/MoneyScene.h"
+#include "game/quests/QuestTrigger.h"
+#include "tests/game/Money/MoneyScene.h"
 
 namespace moneytest {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Scripts/GameManager.h"
-#include "Scripts/Services/UserDataService.h"
+#include "game/economy/GameManager.h"
+#include "game/save/UserDataService.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "support/TestDataFolder.h"

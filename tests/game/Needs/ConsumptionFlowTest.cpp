@@ -7,13 +7,13 @@
 #include <ostream>
 #include <string>
 
-#include "Scripts/GameManager.h"
-#include "Scripts/Services/UserDataService.h"
+#include "game/economy/GameManager.h"
+#include "game/save/UserDataService.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchInput.h"
-#include "game/Needs/NeedsWorld.h"
+#include "tests/game/Needs/NeedsWorld.h"
 
 namespace needstest {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "Scripts/FoodManager.h"
-#include "Scripts/Interactables/Food.h"
-#include "Scripts/Utility/RestorePlayerNeeds.h"
+#include "game/needs/FoodManager.h"
+#include "game/needs/Food.h"
+#include "game/needs/RestorePlayerNeeds.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/Needs/NeedsWorld.h"
+#include "tests/game/Needs/NeedsWorld.h"
 
 namespace needstest {
 namespace {

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "Scripts/UI/UIManager.h"
-#include "game/Needs/NeedsWorld.h"
+#include "game/hud/UIManager.h"
+#include "tests/game/Needs/NeedsWorld.h"
 
 namespace needstest {
 namespace {

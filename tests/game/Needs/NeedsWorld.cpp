@@ -1,8 +1,8 @@
-#include "game/Needs/NeedsWorld.h"
+#include "tests/game/Needs/NeedsWorld.h"
 
-#include "GameTypes.h"
-#include "Scripts/UI/UIManager.h"
-#include "game/Cat/CatBody.h"
+#include "game/GameTypes.h"
+#include "game/hud/UIManager.h"
+#include "tests/game/Cat/CatBody.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/input/Input.h"

@@ -6,9 +6,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "Scripts/Cat/CatController.h"
-#include "Scripts/Cat/CatUserInput.h"
-#include "Scripts/Cat/NeedsController.h"
+#include "game/cat/CatController.h"
+#include "game/cat/CatUserInput.h"
+#include "game/needs/NeedsController.h"
 #include "engine/core/World.h"
 
 namespace needstest {

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "Scripts/Cat/SpeedupDayCycle.h"
-#include "Scripts/DayNightManager.h"
+#include "game/cat/SpeedupDayCycle.h"
+#include "game/world/DayNightManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 

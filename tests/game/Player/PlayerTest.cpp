@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "GameTypes.h"
-#include "Scripts/Installers/PlayerInstaller.h"
-#include "Scripts/Player.h"
-#include "Scripts/PlayerCamera.h"
-#include "Scripts/Services/UserDataService.h"
+#include "game/GameTypes.h"
+#include "game/cat/PlayerInstaller.h"
+#include "game/cat/Player.h"
+#include "game/cat/PlayerCamera.h"
+#include "game/save/UserDataService.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
@@ -20,7 +20,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Project.h"
-#include "game/Needs/NeedsWorld.h"
+#include "tests/game/Needs/NeedsWorld.h"
 #include "support/TestDataFolder.h"
 
 namespace {

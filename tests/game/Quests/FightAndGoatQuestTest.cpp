@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Goat/GoatTypes.h"
-#include "Scripts/Quests/CatFightQuest.h"
-#include "Scripts/Quests/GoatQuest.h"
+#include "game/creatures/CreatureTypes.h"
+#include "game/quests/CatFightQuest.h"
+#include "game/quests/GoatQuest.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/Quests/QuestFixture.h"
+#include "tests/game/Quests/QuestFixture.h"
 
 namespace questtest {
 namespace {
@@ -60,7 +60,7 @@ TEST_F(FightWorld, CompletesInTheZoneOnceTheRivalIsDead) {
 }
 
 std::unique_ptr<engine::Template> GoatTemplate() {
-  RegisterGoatTypes();
+  RegisterCreatureTypes();
   std::vector<std::unique_ptr<engine::GameObject>> objects;
   objects.push_back(std::make_unique<engine::GameObject>("Goat"));
   // Through the registry: a template copy needs to know each component's type.

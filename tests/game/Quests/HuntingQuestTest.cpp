@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Quests/BirdQuest.h"
-#include "Scripts/Quests/MouseQuest.h"
+#include "game/quests/BirdQuest.h"
+#include "game/quests/MouseQuest.h"
 #include "engine/scene/Template.h"
-#include "game/Quests/QuestFixture.h"
+#include "tests/game/Quests/QuestFixture.h"
 
 namespace questtest {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "Scripts/Quests/DrinkQuest.h"
-#include "Scripts/Quests/EatQuest.h"
-#include "Scripts/Quests/SleepQuest.h"
+#include "game/quests/DrinkQuest.h"
+#include "game/quests/EatQuest.h"
+#include "game/quests/SleepQuest.h"
 #include "engine/platform/Settings.h"
 #include "tests/game/Quests/QuestFixture.h"
 

@@ -3,9 +3,9 @@
 
 #include <set>
 
-#include "Scripts/Quests/CarRoofQuest.h"
-#include "Scripts/Quests/DestinationQuest.h"
-#include "Scripts/Quests/StealFoodQuest.h"
+#include "game/quests/CarRoofQuest.h"
+#include "game/quests/DestinationQuest.h"
+#include "game/quests/StealFoodQuest.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Log.h"
 #include "tests/game/Quests/QuestFixture.h"

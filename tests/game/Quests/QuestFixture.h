@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/QuestManager.h"
-#include "Scripts/Quests/QuestTrigger.h"
-#include "Scripts/Services/UserDataService.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/QuestTrigger.h"
+#include "game/save/UserDataService.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"

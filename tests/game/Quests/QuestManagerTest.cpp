@@ -1,8 +1,8 @@
 // The quest sequence: offering, set-up, completion, skipping and the saved index.
 #include <gtest/gtest.h>
 
-#include "Scripts/QuestManager.h"
-#include "Scripts/AdsManager.h"
+#include "game/quests/QuestManager.h"
+#include "game/ads/AdsManager.h"
 #include "engine/ads/AdService.h"
 #include "engine/platform/Settings.h"
 #include "tests/game/Quests/QuestFixture.h"

@@ -4,8 +4,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "Scripts/QuestManager.h"
-#include "Scripts/QuestNavigator.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/QuestNavigator.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "tests/game/Quests/QuestFixture.h"

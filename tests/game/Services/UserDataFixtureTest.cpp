@@ -2,9 +2,9 @@
 // we read each, and for the same record we write the very same bytes.
 #include <gtest/gtest.h>
 
-#include "Scripts/Services/UserDataCodec.h"
+#include "game/save/UserDataCodec.h"
 #include "engine/serialization/Formatter.h"
-#include "game/Services/UserDataPrinting.h"
+#include "tests/game/Services/UserDataPrinting.h"
 #include "support/FileBytes.h"
 
 namespace {

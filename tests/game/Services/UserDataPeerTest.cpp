@@ -8,9 +8,9 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "Scripts/Services/UserDataService.h"
-#include "game/Services/UserDataPrinting.h"
-#include "game/Skins/ShopFixture.h"
+#include "game/save/UserDataService.h"
+#include "tests/game/Services/UserDataPrinting.h"
+#include "tests/game/Skins/ShopFixture.h"
 #include "support/Process.h"
 #include "support/TestDataFolder.h"
 

@@ -2,7 +2,7 @@
 // Lets failing expectations show a UserData member by member.
 #include <ostream>
 
-#include "Scripts/Services/UserData.h"
+#include "game/save/UserData.h"
 
 inline void PrintTo(const UserData& r, std::ostream* os) {
   *os << "{food " << r.CurrentFoodAmount << ", water " << r.CurrentWaterAmount << ", sleep " << r.CurrentSleepAmount

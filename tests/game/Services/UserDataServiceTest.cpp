@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Services/UserDataService.h"
+#include "game/save/UserDataService.h"
 #include "engine/platform/Log.h"
-#include "game/Services/UserDataPrinting.h"
+#include "tests/game/Services/UserDataPrinting.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/Process.h"

@@ -6,11 +6,11 @@
 #include <ostream>
 #include <string>
 
-#include "GameTypes.h"
-#include "Scripts/Installers/PlayerInstaller.h"
-#include "Scripts/Player.h"
-#include "Scripts/PlayerSkinController.h"
-#include "Scripts/Services/UserDataService.h"
+#include "game/GameTypes.h"
+#include "game/cat/PlayerInstaller.h"
+#include "game/cat/Player.h"
+#include "game/skins/PlayerSkinController.h"
+#include "game/save/UserDataService.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "engine/render/MeshRenderer.h"

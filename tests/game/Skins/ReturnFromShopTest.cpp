@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
-#include "game/StartedGame.h"
+#include "tests/game/StartedGame.h"
 
 namespace {
 

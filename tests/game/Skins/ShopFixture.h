@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "Scripts/CatSkinController.h"
-#include "Scripts/Installers/SkinSelectionManagerInstaller.h"
-#include "Scripts/SkinSelectionManager.h"
-#include "Scripts/SkinSelectionUIManager.h"
-#include "Scripts/Services/UserDataService.h"
+#include "game/skins/CatSkinController.h"
+#include "game/skins/SkinSelectionManagerInstaller.h"
+#include "game/skins/SkinSelectionManager.h"
+#include "game/skins/SkinSelectionUIManager.h"
+#include "game/save/UserDataService.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"

@@ -9,15 +9,15 @@
 #include <string>
 #include <utility>
 
-#include "Scripts/CatSkinController.h"
-#include "Scripts/SkinSelectionManager.h"
+#include "game/skins/CatSkinController.h"
+#include "game/skins/SkinSelectionManager.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
-#include "game/StartedGame.h"
+#include "tests/game/StartedGame.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
-#include "game/Skins/ShopFixture.h"
+#include "tests/game/Skins/ShopFixture.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/CarBumper.h"
-#include "Scripts/UI/UIManager.h"
+#include "game/traffic/CarBumper.h"
+#include "game/hud/UIManager.h"
 #include "TrafficWorld.h"
 #include "engine/physics/Collision.h"
-#include "game/Cat/CatFixture.h"
+#include "tests/game/Cat/CatFixture.h"
 
 namespace traffictest {
 namespace {

@@ -5,10 +5,10 @@
 #include <ostream>
 #include <string>
 
-#include "Scripts/DayNightManager.h"
-#include "Scripts/LightingPreset.h"
-#include "Scripts/TownLights.h"
-#include "TrafficSystem/Cars/CarLights.h"
+#include "game/world/DayNightManager.h"
+#include "game/world/LightingPreset.h"
+#include "game/world/TownLights.h"
+#include "game/traffic/cars/CarLights.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 

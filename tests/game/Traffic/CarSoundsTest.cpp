@@ -1,8 +1,8 @@
 // A car's engine rises with its speed, and it sounds its horn once when it stops for the cat.
-#include "TrafficSystem/Cars/CarSounds.h"
+#include "game/traffic/cars/CarSounds.h"
 #include "TrafficWorld.h"
 #include "engine/audio/AudioClip.h"
-#include "game/Cat/CatFixture.h"
+#include "tests/game/Cat/CatFixture.h"
 
 namespace traffictest {
 namespace {

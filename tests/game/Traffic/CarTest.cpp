@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "TrafficSystem/Cars/CarSpawner.h"
+#include "game/traffic/cars/CarSpawner.h"
 #include "TrafficWorld.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Log.h"

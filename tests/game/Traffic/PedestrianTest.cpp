@@ -6,7 +6,7 @@
 #include <vector>
 #include <string>
 
-#include "TrafficSystem/Pedestrians/PedestrianSpawner.h"
+#include "game/traffic/pedestrians/PedestrianSpawner.h"
 #include "TrafficWorld.h"
 
 namespace traffictest {

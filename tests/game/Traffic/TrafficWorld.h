@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "TrafficSystem/Cars/CarNavigator.h"
-#include "TrafficSystem/Cars/TrafficAI.h"
-#include "TrafficSystem/Pedestrians/PedestrianController.h"
-#include "TrafficSystem/Pedestrians/PedestrianDestroyer.h"
-#include "TrafficSystem/Pedestrians/PedestrianNavigator.h"
-#include "TrafficSystem/Waypoint.h"
+#include "game/traffic/cars/CarNavigator.h"
+#include "game/traffic/cars/TrafficAI.h"
+#include "game/traffic/pedestrians/PedestrianController.h"
+#include "game/traffic/pedestrians/PedestrianDestroyer.h"
+#include "game/traffic/pedestrians/PedestrianNavigator.h"
+#include "game/traffic/Waypoint.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/World.h"

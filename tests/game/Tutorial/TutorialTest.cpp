@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Cat/NeedsController.h"
-#include "Scripts/QuestManager.h"
-#include "Scripts/Quests/MouseQuest.h"
-#include "Scripts/Tutorial/QuestTutorialButton.h"
-#include "Scripts/Tutorial/Tutorial.h"
-#include "Scripts/TutorialActionHint.h"
+#include "game/needs/NeedsController.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/MouseQuest.h"
+#include "game/tutorial/QuestTutorialButton.h"
+#include "game/tutorial/Tutorial.h"
+#include "game/tutorial/TutorialActionHint.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"

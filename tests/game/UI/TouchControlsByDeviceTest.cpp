@@ -2,8 +2,8 @@
 // first touch or click, in time for that touch to reach the control under it.
 #include <gtest/gtest.h>
 
-#include "GameTypes.h"
-#include "Scripts/UI/MobileUI.h"
+#include "game/GameTypes.h"
+#include "game/hud/MobileUI.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"

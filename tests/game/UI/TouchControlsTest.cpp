@@ -4,11 +4,11 @@
 
 #include <glm/glm.hpp>
 
-#include "Scripts/Target.h"
-#include "Scripts/UI/AttackButton.h"
-#include "Scripts/UI/CrouchButton.h"
-#include "Scripts/UI/MobileUI.h"
-#include "Scripts/Utility/SwitchButton.h"
+#include "game/creatures/Target.h"
+#include "game/hud/AttackButton.h"
+#include "game/hud/CrouchButton.h"
+#include "game/hud/MobileUI.h"
+#include "game/hud/SwitchButton.h"
 #include "engine/core/World.h"
 #include "engine/input/TouchInput.h"
 #include "engine/ui/Image.h"

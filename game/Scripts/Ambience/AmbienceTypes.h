@@ -1,4 +1,0 @@
-#pragma once
-
-// Registers the soundscape's components (AmbienceLayer) by name.
-void RegisterAmbienceTypes();

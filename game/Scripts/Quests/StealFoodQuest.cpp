@@ -1,5 +1,0 @@
-#include "Scripts/Quests/StealFoodQuest.h"
-
-void StealFoodQuest::CheckForCompletition() {
-  if (foodPoint->childCount() == 0) RunCompletionSequence();
-}

@@ -1,5 +1,0 @@
-#include "Scripts/UI/MobileUI.h"
-
-#include "engine/core/GameObject.h"
-
-void MobileUI::Start() { gameObject().SetActive(!state); }

@@ -1,8 +1,0 @@
-#include "Scripts/Utility/ReloadScene.h"
-
-#include "engine/scene/SceneManager.h"
-
-void ReloadScene::ReloadCurrentScene() {
-  auto& scenes = *engine::SceneManager::Current();
-  scenes.LoadScene(scenes.activeSceneBuildIndex());
-}

@@ -1,3 +1,0 @@
-#pragma once
-// Registers the pedestrians' components with the engine's type registry.
-void RegisterPedestriansTypes();

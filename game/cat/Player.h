@@ -1,0 +1,42 @@
+#pragma once
+// Makes the cat the player's: restores the saved need levels when the cat is created and
+// saves them when it goes away, and passes the blows of rival creatures on to the cat.
+// The player carries no interaction volume of its own.
+#include "game/cat/CatController.h"
+#include "game/needs/NeedsController.h"
+#include "game/creatures/DamagableTarget.h"
+
+class UserDataService;
+
+class Player : public DamagableTarget {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    f("controller", &Player::controller).Required("needs", &Player::needs);
+  }
+
+  engine::Ptr<CatController> controller;
+  engine::Ptr<NeedsController> needs;
+
+  // Stores the service and sets the needs from its record.
+  void Construct(UserDataService& userData);
+  void InjectDependencies(engine::Container& container) override;
+
+  // Plain stores of the three levels, then the three amount events.
+  void SetupNeeds(float food, float water, float sleep);
+  void RecieveDamage(int damage) override;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override {}
+  void OnTriggerEnter(engine::Collider&) override {}
+  void OnTriggerStay(engine::Collider&) override {}
+  void OnTriggerExit(engine::Collider&) override {}
+
+ private:
+  // The three levels into the record (before every save of the service).
+  void WriteNeeds();
+
+  UserDataService* _userData = nullptr;
+  engine::Connection saving_;
+};

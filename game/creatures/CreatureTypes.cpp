@@ -1,0 +1,20 @@
+#include "game/creatures/CreatureTypes.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "game/creatures/BirdAI.h"
+#include "game/creatures/CatAI.h"
+#include "game/creatures/DamagableTarget.h"
+#include "game/creatures/GoatAI.h"
+#include "game/creatures/MouseAI.h"
+#include "game/creatures/Target.h"
+#include "game/needs/Food.h"  // the mouse's and the bird's drop is checked at load
+
+void RegisterCreatureTypes() {
+  auto& registry = engine::TypeRegistry::Instance();
+  registry.Register<BirdAI>("BirdAI");
+  registry.Register<CatAI>("CatAI");
+  registry.Register<GoatAI>("GoatAI");
+  registry.Register<MouseAI>("MouseAI");
+  registry.Register<Target>("Target");
+  registry.Register<DamagableTarget>("DamagableTarget");
+}

@@ -1,0 +1,19 @@
+#pragma once
+// A target that can be attacked; what a hit does is up to the creature built on it.
+#include "game/creatures/Target.h"
+#include "engine/scene/Template.h"
+
+class DamagableTarget : public Target {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    Target::DeclareFields(f);
+  }
+
+  virtual void RecieveDamage(int damage);
+
+ protected:
+  // Prey killed by a strike: a copy of drop stands upright, unparented, where this
+  // target was, and this target's object is removed at the end of the frame.
+  void DieLeaving(engine::TemplateRef drop);
+};

@@ -1,0 +1,29 @@
+#include "game/creatures/Target.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+
+bool Target::IsPlayer(const engine::Collider& other) { return other.gameObject().CompareTag("Player"); }
+
+void Target::Start() {
+  // The last trigger sphere in component order is the interaction volume.
+  for (engine::SphereCollider* sphere : gameObject().GetComponents<engine::SphereCollider>())
+    if (sphere->isTrigger()) radiusCollider = sphere;
+  if (!radiusCollider) {
+    engine::Log::Error("Target on '" + gameObject().Path() + "' has no trigger sphere to size");
+    return;
+  }
+  radiusCollider->SetRadius(radiusToInteract);
+}
+
+void Target::OnTriggerEnter(engine::Collider& other) {
+  if (IsPlayer(other)) OnPlayerEnter.Raise();
+}
+
+void Target::OnTriggerStay(engine::Collider& other) {
+  if (IsPlayer(other)) OnPlayerEnter.Raise();
+}
+
+void Target::OnTriggerExit(engine::Collider& other) {
+  if (IsPlayer(other)) OnPlayerExit.Raise();
+}

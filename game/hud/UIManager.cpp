@@ -1,0 +1,219 @@
+#include "game/hud/UIManager.h"
+
+#include <cmath>
+
+#include "game/ads/AdsManager.h"
+#include "game/cat/CatController.h"
+#include "game/needs/NeedsController.h"
+#include "game/economy/GameManager.h"
+#include "game/needs/PaidInteractable.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/QuestTrigger.h"
+#include "game/tutorial/TutorialActionHint.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/math/Mathf.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+engine::GameObject* FindPlayer() {
+  engine::World* world = engine::World::Current();
+  return world ? world->FindWithTag("Player") : nullptr;
+}
+
+template <class T>
+T* PlayerComponent() {
+  engine::GameObject* player = FindPlayer();
+  return player ? player->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void UIManager::NeedsBar::UpdateBar(float amount, float maxAmount) {
+  bar->fillAmount = maxAmount > 0 ? amount / maxAmount : 0.0f;  // a need without room shows empty
+}
+
+void UIManager::SubscribeToNeedsEvents() {
+  subscriptions_.Connect(NeedsController::onFoodAmountChanged, &foodBar, &NeedsBar::UpdateBar);
+  subscriptions_.Connect(NeedsController::onWaterAmountChanged, &waterBar, &NeedsBar::UpdateBar);
+  subscriptions_.Connect(NeedsController::onSleepAmountChanged, &sleepBar, &NeedsBar::UpdateBar);
+  playerCat_ = PlayerComponent<CatController>();
+  if (!playerCat_) {
+    engine::Log::Warning("UIManager on '" + gameObject().Path() +
+                         "': no object tagged Player with a CatController; health and death are not shown");
+    return;
+  }
+  subscriptions_.Connect(playerCat_->onCatHealthChanged, &healthBar, &NeedsBar::UpdateBar);
+  subscriptions_.Connect(playerCat_->onCatDie, this, &UIManager::ShowDeathPanel);
+}
+
+void UIManager::OnEnable() {
+  holdMoneyText_ = false;  // a sequence cut short by a deactivation holds nothing any more
+  SubscribeToNeedsEvents();
+  subscriptions_.Connect(NeedsController::onCatInteract, this, &UIManager::HidePriceText);
+  subscriptions_.Connect(QuestTrigger::onEnterQuestZone, this, &UIManager::ShowQuestDescription);
+  subscriptions_.Connect(QuestTrigger::onExitQuestZone, this, &UIManager::HideQuestDescription);
+  subscriptions_.Connect(QuestManager::onQuestChanged, this, &UIManager::ChangeCurrentQuestDescription);
+  subscriptions_.Connect(QuestTrigger::onQuestReward, this, &UIManager::ShowCompletePanel);
+  subscriptions_.Connect(PaidInteractable::onPlayerEnter, this, &UIManager::ShowPriceText);
+  subscriptions_.Connect(PaidInteractable::onPlayerExit, this, &UIManager::HidePriceText);
+  subscriptions_.Connect(GameManager::onMoneyAmountChanged, this, &UIManager::ChangeMoneyAmount);
+  subscriptions_.Connect(OnCatDieReason, this, &UIManager::SetDeathReason);
+  subscriptions_.Connect(NeedsController::onCatCannotPay, this, &UIManager::ShowCannotPay);
+  subscriptions_.Connect(TutorialActionHint::onEnteredActionZone, this, &UIManager::ShowActionHint);
+  subscriptions_.Connect(TutorialActionHint::onActionCompleted, this, &UIManager::HideActionHint);
+}
+
+void UIManager::OnDisable() {
+  subscriptions_.Clear();
+  playerCat_ = nullptr;
+}
+
+void UIManager::ChangeMoneyAmount(std::int32_t amount) {
+  if (holdMoneyText_) return;  // the count-up shows the way to the new total itself
+  moneyText->text = std::to_string(amount);
+}
+
+void UIManager::ChangeCurrentQuestDescription(QuestTrigger* quest) {
+  questDescription->text = quest->description() + ". Reward: " + std::to_string(quest->reward) + kMoneySprite;
+}
+
+void UIManager::ShowQuestDescription(std::string text) {
+  taskDescription->gameObject().SetActive(true);
+  taskDescription->text = std::move(text);
+}
+
+void UIManager::HideQuestDescription() { taskDescription->gameObject().SetActive(false); }
+
+void UIManager::ShowPriceText(const std::string& price, engine::Transform* paidObject) {
+  priceText->gameObject().SetActive(true);
+  priceText->text = price + kMoneySprite;
+  paidInterctableTransform = paidObject;
+  // One tracking task at a time: a second bowl takes over the running one's label.
+  if (!trackingTask_.IsRunning()) trackingTask_ = StartCoroutine(TrackPaidInteractable());
+}
+
+void UIManager::HidePriceText() {
+  priceText->gameObject().SetActive(false);
+  if (trackingTask_) StopCoroutine(trackingTask_);
+  trackingTask_ = {};
+}
+
+engine::Task UIManager::TrackPaidInteractable() {
+  while (true) {
+    const engine::Camera* camera = engine::Camera::main();
+    auto* rect = priceText->GetComponent<engine::RectTransform>();
+    if (camera && rect && paidInterctableTransform) {
+      const glm::vec3 screen = engine::WorldToScreenPoint(*camera, paidInterctableTransform->position());
+      if (screen.z > 0) rect->SetScreenPosition({screen.x, screen.y + kPriceLabelRise});  // behind the camera: stay put
+    }
+    co_await engine::NextFrame();
+  }
+}
+
+void UIManager::ShowActionHint(std::string hint) {
+  // The label comes back with its panel: a hint hidden once must be readable the next time.
+  mobileActionHint->SetActive(true);
+  actionHint->gameObject().SetActive(true);
+  actionHint->text = std::move(hint);
+}
+
+void UIManager::HideActionHint() {
+  mobileActionHint->SetActive(false);
+  actionHint->gameObject().SetActive(false);
+}
+
+void UIManager::ShowCannotPay() {
+  ShowActionHint(kCannotPayHint);
+  if (cannotPayTask_) StopCoroutine(cannotPayTask_);
+  cannotPayTask_ = StartCoroutine(HideActionHintAfter(kCannotPaySeconds));
+}
+
+engine::Task UIManager::HideActionHintAfter(float seconds) {
+  co_await engine::WaitForSeconds(seconds);
+  HideActionHint();
+}
+
+void UIManager::SetDeathReason(std::string reason) { deathReason->text = std::move(reason); }
+
+void UIManager::ShowDeathPanel() { deathPanel->SetActive(true); }
+
+void UIManager::ShowCompletePanel(std::int32_t reward) {
+  completePanel->SetActive(true);
+  questRewardText->text = "+" + std::to_string(reward) + kMoneySprite;
+}
+
+void UIManager::OnReviveReward() {
+  deathPanel->SetActive(false);
+  deathReason->text.clear();  // the revived cat is alive: no reason is left to show
+  if (auto* cat = PlayerComponent<CatController>()) {
+    cat->Revive();
+    // Reviving raises no health event: without this the bar would stay empty until the next hit.
+    if (healthBar.bar) healthBar.UpdateBar(cat->currentHealth, cat->maxHealth);
+  }
+  if (auto* needs = PlayerComponent<NeedsController>()) {
+    needs->IncreaseFood(9999);
+    needs->IncreaseSleep(9999);
+    needs->IncreaseWater(9999);
+  }
+}
+
+void UIManager::ShowReviveAd() {
+  if (AdsManager* ads = AdsManager::instance.get())
+    ads->ShowRewarded(WhileAlive(*this, &UIManager::OnReviveReward));
+}
+
+void UIManager::GetReward() { StartCoroutine(PlaySequence()); }
+
+engine::Task UIManager::PlaySequence() {
+  ok->SetActive(false);
+  fireworks->Play();
+  while (fireworks->isPlaying()) co_await engine::NextFrame();
+  GameManager* money = GameManager::current.get();
+  holdMoneyText_ = true;  // the old total stays up until it counts up to the new one
+  money->RewardForQuest();
+  co_await StartCoroutine(LerpMoney(money->currentReward));
+  holdMoneyText_ = false;
+  co_await StartCoroutine(Fade(engine::Color::black));
+  completePanel->SetActive(false);
+  ok->SetActive(true);
+  if (AdsManager* ads = AdsManager::instance.get())
+    ads->ShowInterstitial(WhileAlive(*this, &UIManager::OnInterstitialEnd));
+  else
+    OnInterstitialEnd();  // no advertising at all: fade straight back
+}
+
+engine::Task UIManager::LerpMoney(std::int32_t amount) {
+  GameManager* money = GameManager::current.get();
+  // Wide enough that no total or reward can overflow on the way.
+  const long long start = static_cast<long long>(money->GetMoneyAmount()) - amount;
+  moneyParticle->Play();
+  while (moneyParticle->isPlaying()) co_await engine::NextFrame();
+  float t = 0;
+  while (t < kCountUpSeconds) {
+    const long long now = money->GetMoneyAmount();
+    const float s = engine::Mathf::Clamp01(t / kCountUpSeconds);
+    const float value = std::floor(static_cast<float>(start) + static_cast<float>(now - start) * s);
+    moneyText->text = std::to_string(value < 0 ? 0LL : static_cast<long long>(value));
+    t += engine::Time::deltaTime();
+    co_await engine::NextFrame();
+  }
+  moneyText->text = std::to_string(money->GetMoneyAmount());
+}
+
+engine::Task UIManager::Fade(engine::Color target) {
+  const engine::Color from = black->color();
+  float t = 0;
+  while (t < kFadeSeconds) {
+    black->SetColor(from + (target - from) * engine::Mathf::Clamp01(t / kFadeSeconds));
+    t += engine::Time::deltaTime();
+    co_await engine::NextFrame();
+  }
+  black->SetColor(target);
+}
+
+void UIManager::OnInterstitialEnd() { StartCoroutine(Fade(engine::Color::clear)); }

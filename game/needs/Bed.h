@@ -1,0 +1,18 @@
+#pragma once
+// A sleeping place, never used up; a sleep fills the sleep need.
+#include "game/creatures/Target.h"
+#include "engine/particles/ParticleSystem.h"
+
+class Bed : public Target {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    Target::DeclareFields(f);
+    f("highlightParticle", &Bed::highlightParticle);
+  }
+
+  engine::Ptr<engine::ParticleSystem> highlightParticle;
+
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// Base of the consumables that cost money: while the player is at one, the interface
+// shows its price.
+#include <string>
+
+#include "game/creatures/Target.h"
+#include "engine/core/Event.h"
+#include "engine/core/Transform.h"
+
+class PaidInteractable : public Target {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    Target::DeclareFields(f);
+    f("price", &PaidInteractable::price);
+  }
+
+  // The price text ("PRICE 15") and the paid object.
+  static inline engine::Event<const std::string&, engine::Transform*> onPlayerEnter;
+  static inline engine::Event<> onPlayerExit;
+
+  int price = 0;
+
+  std::string PriceText() const { return "PRICE " + std::to_string(price); }
+
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+};

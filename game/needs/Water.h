@@ -1,0 +1,21 @@
+#pragma once
+// A free drinking place, never used up. The cat drinks standing at drinkPosition.
+#include "game/creatures/Target.h"
+#include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
+
+class Water : public Target {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    Target::DeclareFields(f);
+    f("thristAmount", &Water::thristAmount)("drinkPosition", &Water::drinkPosition)("ps", &Water::ps);
+  }
+
+  float thristAmount = 5;
+  engine::Ptr<engine::Transform> drinkPosition;
+  engine::Ptr<engine::ParticleSystem> ps;
+
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+};

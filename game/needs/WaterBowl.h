@@ -1,0 +1,19 @@
+#pragma once
+// A paid water bowl in front of the pet shop; never used up.
+#include "game/needs/PaidInteractable.h"
+#include "engine/particles/ParticleSystem.h"
+
+class WaterBowl : public PaidInteractable {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    PaidInteractable::DeclareFields(f);
+    f("thristAmount", &WaterBowl::thristAmount)("highlightParticle", &WaterBowl::highlightParticle);
+  }
+
+  float thristAmount = 5;
+  engine::Ptr<engine::ParticleSystem> highlightParticle;
+
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+};

@@ -1,0 +1,19 @@
+#include "game/quests/BirdQuest.h"
+
+#include <string>
+
+void BirdQuest::SetupQuest() {
+  setUp = true;
+  spawnpoints::FillEmpty(spawnPoints, *birdTemplate);
+}
+
+void BirdQuest::CheckForCompletition() {
+  const int left = spawnpoints::CountOccupied(spawnPoints);
+  onEnterQuestZone.Raise("Catch pigeons - " + std::to_string(left));
+  if (left == 0) RunCompletionSequence();
+}
+
+void BirdQuest::DesetupQuest() {
+  setUp = false;
+  spawnpoints::DestroyFirstChildren(spawnPoints);
+}

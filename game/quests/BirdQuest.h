@@ -1,0 +1,27 @@
+#pragma once
+// Catch the pigeons: set-up puts a pigeon on every empty perch; while the player stands in
+// the zone the HUD shows how many perches still hold one, and the quest completes there
+// once none does.
+#include "game/quests/QuestTrigger.h"
+#include "game/quests/SpawnPoints.h"
+#include "engine/scene/Template.h"
+
+class BirdAI;
+
+class BirdQuest : public QuestTrigger {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    QuestTrigger::DeclareFields(f);
+    f("spawnPoints", &BirdQuest::spawnPoints).Required("birdTemplate", &BirdQuest::birdTemplate);
+  }
+
+  engine::TemplateOf<BirdAI> birdTemplate;
+  spawnpoints::Points spawnPoints;
+
+  void SetupQuest() override;
+  void DesetupQuest() override;
+
+ private:
+  void CheckForCompletition() override;
+};

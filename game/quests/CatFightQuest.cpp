@@ -1,0 +1,23 @@
+#include "game/quests/CatFightQuest.h"
+
+#include "game/hud/HealthBar.h"
+#include "engine/core/GameObject.h"
+
+void CatFightQuest::SetupQuest() {
+  setUp = true;
+  if (!cat->IsAlive()) cat->Revive();
+  ShowHealth(true);
+}
+
+void CatFightQuest::CheckForCompletition() {
+  if (!cat->IsAlive()) RunCompletionSequence();
+}
+
+void CatFightQuest::DesetupQuest() {
+  setUp = false;
+  ShowHealth(false);
+}
+
+void CatFightQuest::ShowHealth(bool shown) {
+  if (HealthBar* bar = cat->gameObject().GetComponentInChildren<HealthBar>(true)) bar->Show(shown);
+}

@@ -1,0 +1,10 @@
+#include "game/quests/DestinationQuest.h"
+
+void DestinationQuest::SetupQuest() {
+  setUp = true;
+  destination->reached = false;
+}
+
+void DestinationQuest::CheckForCompletition() {
+  if (destination->reached) RunCompletionSequence();
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The quest sequence of the game scene: offers one quest at a time, sets it up when the
+// player asks (the HUD's quest button), moves on when it completes or is skipped for a
+// rewarded advertisement, and keeps the index of the quest last set up in the saved record.
+#include <cstdint>
+#include <vector>
+
+#include "game/quests/QuestTrigger.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+class UserDataService;
+
+class QuestManager : public engine::Component {
+ public:
+  template <class F>
+  static void DeclareFields(F& f) {
+    f.Required("quests", &QuestManager::quests);
+  }
+  template <class M>
+  static void DeclareMethods(M& m) {
+    m("SetupCurrentQuest", &QuestManager::SetupCurrentQuest)("SkipCurrentQuest", &QuestManager::SkipCurrentQuest);
+  }
+
+  // The quest now current: when the manager first runs and after every advance.
+  static inline engine::Event<QuestTrigger*> onQuestChanged;
+  // The quest just set up.
+  static inline engine::Event<QuestTrigger*> onQuestActivated;
+
+  // Stored setting: the index of the quest taken and not yet done or skipped (the save
+  // file's record keeps only which quest is current), so a restart takes it again.
+  static constexpr const char* kTakenQuestKey = "QuestTaken";
+
+  std::vector<engine::Ptr<QuestTrigger>> quests;
+  std::int32_t currentQuestIndex = 0;
+
+  void Construct(UserDataService& userData) { _userData = &userData; }
+  void InjectDependencies(engine::Container& container) override;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+
+  // Bound to HUD controls in the scene.
+  void SetupCurrentQuest();
+  void SkipCurrentQuest();
+
+  void ChangeToNextQuestAd();  // on completion
+  void ChangeToNextQuest();    // on a skip
+  void OnLevelSkip();          // the skip advertisement's reward
+
+  // The offered or active quest; null when the list is empty.
+  QuestTrigger* CurrentQuest() const;
+
+ private:
+  // Sets the current quest up and keeps it as the one taken.
+  void Activate();
+
+  UserDataService* _userData = nullptr;
+  engine::Connection questComplete_;
+};

@@ -1,0 +1,156 @@
+#include "game/save/UserDataService.h"
+
+#include <exception>
+#include <filesystem>
+#include <utility>
+
+#include "game/save/SaveFile.h"
+#include "game/save/UserDataCodec.h"
+#include "engine/platform/DataFile.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
+#include "engine/serialization/Formatter.h"
+
+UserDataService::UserDataService() : writer_(_dataPath()) { _formatter(); }
+
+const std::string& UserDataService::_dataPath() {
+  static const std::string path = engine::DataFolder::Path() + "/Data.ws";
+  return path;
+}
+
+const engine::nrbf::Formatter& UserDataService::_formatter() {
+  static const engine::nrbf::Formatter formatter;
+  return formatter;
+}
+
+void UserDataService::Initialize(std::function<void()> onComplete) {
+  const bool loaded = Load();
+  initialized_ = true;
+  onComplete();
+  // The log keeps its two terse outcome lines; the console says it in words.
+  engine::Log::Diagnostic(loaded ? "Not fail" : "OnInitializeFail");
+  engine::Log::Info(loaded ? "Saved progress loaded from " + _dataPath()
+                           : "No saved progress in " + _dataPath() + ": a new game starts");
+}
+
+bool UserDataService::Load() {
+  const SaveFile file(_dataPath());
+  std::vector<unsigned char> bytes;
+  try {
+    bytes = file.ReadOrCreate();
+  } catch (const engine::DataFileError& unreadable) {
+    // Not a file at all, or far too large: damaged. Otherwise (no permission, a failing
+    // disk) the file may be sound: leave it for a run that can read it.
+    const bool damaged = unreadable.reason == engine::DataFileError::Reason::NotAFile ||
+                         unreadable.reason == engine::DataFileError::Reason::TooLarge;
+    return StartAfresh(unreadable.what(), damaged);
+  }
+  if (bytes.empty()) return false;
+  try {
+    UserData = UserDataCodec::FromGraph(_formatter().Deserialize(bytes));
+  } catch (const std::exception& damaged) {
+    return StartAfresh(damaged.what(), true);
+  }
+  MendValues();
+  return true;
+}
+
+bool UserDataService::StartAfresh(const std::string& why, bool damaged) {
+  UserData = ::UserData();
+  if (damaged) {
+    // Keep the file: the next save must not overwrite progress we could not read.
+    try {
+      const std::string aside = SaveFile(_dataPath()).KeepAside();
+      engine::Log::Warning("cannot load saved progress (" + why + "); kept the file as " + aside +
+                           " and started afresh");
+      return false;
+    } catch (const std::exception& stuck) {
+      engine::Log::Error("cannot load saved progress (" + why + ") nor keep the file aside (" + stuck.what() +
+                         "); started afresh, and this run does not save over " + _dataPath());
+    }
+  } else {
+    engine::Log::Error("cannot read saved progress (" + why + "); started afresh, and this run leaves " +
+                       _dataPath() + " as it is");
+  }
+  leaveFileAlone_ = true;
+  return false;
+}
+
+void UserDataService::MendValues() {
+  if (UserData.MoneyAmount < 0) {
+    engine::Log::Warning("saved money " + std::to_string(UserData.MoneyAmount) + " is below zero; made 0");
+    UserData.MoneyAmount = 0;
+  }
+}
+
+bool UserDataService::MayWrite() {
+  if (!initialized_) {
+    if (!refusalLogged_)
+      engine::Log::Warning("progress not saved: this run did not load the save file (it did not go through start-up)");
+    refusalLogged_ = true;
+    return false;
+  }
+  if (!leaveFileAlone_) return true;
+  lastSaveFailure_ = _dataPath() + " could not be read and is left as it is";
+  if (!saidLeftAlone_) engine::Log::Error("progress not saved: " + lastSaveFailure_);
+  saidLeftAlone_ = true;
+  return false;
+}
+
+void UserDataService::ReportBackgroundErrors() {
+  for (const std::string& error : writer_.TakeErrors()) {
+    engine::Log::Error("progress not saved: " + error);
+    lastSaveFailure_ = error;
+  }
+}
+
+void UserDataService::SaveProgress() {
+  onSaving.Raise();
+  playedSinceSave_ = 0;
+  saveRequested_ = false;
+  if (!MayWrite()) return;
+  writer_.Wait();  // an older record must not land after this one
+  ReportBackgroundErrors();
+  try {
+    SaveFile(_dataPath()).Replace(_formatter().Serialize(UserDataCodec::ToGraph(UserData)));
+    lastSaveFailure_.clear();
+  } catch (const std::exception& failure) {
+    engine::Log::Error(std::string("progress not saved: ") + failure.what());
+    lastSaveFailure_ = failure.what();
+  }
+}
+
+bool UserDataService::StartNewGame() {
+  writer_.Wait();  // a background save must not land after the file is kept aside
+  ReportBackgroundErrors();
+  const SaveFile file(_dataPath());
+  std::error_code unknown;
+  if (std::filesystem::exists(_dataPath(), unknown)) {
+    try {
+      engine::Log::Info("new game: the saved progress is kept as " + file.KeepAside("before-new-game"));
+    } catch (const std::exception& stuck) {
+      engine::Log::Error(std::string("no new game: the saved progress cannot be kept aside (") + stuck.what() + ")");
+      return false;
+    }
+  }
+  UserData = ::UserData();
+  leaveFileAlone_ = false;
+  initialized_ = true;
+  SaveProgress();
+  return true;
+}
+
+void UserDataService::RequestSave() { saveRequested_ = true; }
+
+void UserDataService::AutoSave(float playedSeconds) {
+  ReportBackgroundErrors();
+  playedSinceSave_ += playedSeconds;
+  if (!saveRequested_ && playedSinceSave_ < kAutosaveSeconds) return;
+  onSaving.Raise();
+  playedSinceSave_ = 0;
+  saveRequested_ = false;
+  if (!MayWrite()) return;
+  writer_.Write(_formatter().Serialize(UserDataCodec::ToGraph(UserData)));
+}
+
+void UserDataService::Dispose() { SaveProgress(); }

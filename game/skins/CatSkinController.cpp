@@ -1,0 +1,44 @@
+#include "game/skins/CatSkinController.h"
+
+#include "game/skins/SkinSelectionManager.h"
+#include "engine/core/Time.h"
+#include "engine/di/Container.h"
+#include "engine/physics/Physics.h"
+
+void CatSkinController::InjectDependencies(engine::Container& container) {
+  Construct(container.Resolve<SkinSelectionManager>());
+}
+
+void CatSkinController::Awake() {
+  if (!isUnlocked) isUnlocked = _skinSelectionManager->IsCurrentSkinUnlocked(*this);
+}
+
+void CatSkinController::FixedUpdate() {
+  if (!jumpIn) return;
+  transform().Translate({0.0f, -kFallSpeed * engine::Time::fixedDeltaTime(), 0.0f});
+  if (engine::Physics::Raycast(transform().position(), {0.0f, -1.0f, 0.0f}, kLandingRay)) Land();
+}
+
+void CatSkinController::JumpIn() {
+  transform().SetPosition(initPosition->position());
+  jumpIn = true;
+  // The latest order wins: a leave or a landing still pending from before is void.
+  animator->ResetTrigger("JumpOut");
+  animator->ResetTrigger("Land");
+  animator->SetTrigger("JumpIn");
+}
+
+void CatSkinController::Land() {
+  jumpIn = false;
+  animator->SetTrigger("Land");
+}
+
+void CatSkinController::JumpOut() {
+  animator->ResetTrigger("JumpIn");
+  animator->SetTrigger("JumpOut");
+}
+
+void CatSkinController::Unlock() {
+  isUnlocked = true;
+  _skinSelectionManager->UnlockCurrentSkin(*this);
+}

@@ -1,0 +1,104 @@
+#include "game/skins/SkinSelectionManager.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "game/ads/AdsManager.h"
+#include "game/skins/CatSkinController.h"
+#include "game/save/UserDataService.h"
+#include "engine/core/GameObject.h"
+#include "engine/di/Container.h"
+#include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
+#include "engine/platform/Log.h"
+
+void SkinSelectionManager::InjectDependencies(engine::Container& container) {
+  Construct(container.Resolve<UserDataService>());
+}
+
+void SkinSelectionManager::Start() {
+  moneyAmount = _userData->UserData.MoneyAmount;
+  onMoneyAmountChanged.Raise(moneyAmount);
+  currentSkinIndex = WornSkinIndex();
+  if (currentSkinIndex != _userData->UserData.CurrentSkin)
+    engine::Log::Warning("shop '" + gameObject().Path() + "': saved skin " +
+                         std::to_string(_userData->UserData.CurrentSkin) + " is not one of the " +
+                         std::to_string(skins.size()) + " skins; showing skin 0");
+  currentController = skins.at(static_cast<std::size_t>(currentSkinIndex));
+  currentController->JumpIn();
+  onControllerChanged.Raise(currentController.get());
+}
+
+void SkinSelectionManager::Update() {
+  if (engine::Input::GetKeyUp(engine::KeyCode::D)) SwitchToNext();
+  if (engine::Input::GetKeyUp(engine::KeyCode::A)) SwitchToPrevious();
+}
+
+void SkinSelectionManager::OnDisable() { _userData->RequestSave(); }  // one write at quit: the service's own
+
+void SkinSelectionManager::SwitchToNext() { SwitchBy(1); }
+void SkinSelectionManager::SwitchToPrevious() { SwitchBy(-1); }
+
+void SkinSelectionManager::SwitchBy(int step) {
+  const float count = static_cast<float>(skins.size());
+  currentController->JumpOut();
+  currentSkinIndex = engine::Mathf::RoundToInt(engine::Mathf::Repeat(static_cast<float>(currentSkinIndex + step), count));
+  currentController = skins[static_cast<std::size_t>(currentSkinIndex)];
+  currentController->JumpIn();
+  onControllerChanged.Raise(currentController.get());
+}
+
+void SkinSelectionManager::UnlockCurrentSkin() {
+  if (moneyAmount < currentController->price) {
+    onNotEnoughMoney.Raise();
+    return;
+  }
+  currentController->Unlock();
+  moneyAmount -= currentController->price;
+  _userData->UserData.MoneyAmount = moneyAmount;
+  _userData->RequestSave();  // paid for: on disk at the end of this frame, not when the shop is left
+  onMoneyAmountChanged.Raise(moneyAmount);
+  onControllerChanged.Raise(currentController.get());
+}
+
+void SkinSelectionManager::SelectCurrentSkin() {
+  CatSkinController* skin = skins.at(static_cast<std::size_t>(currentSkinIndex)).get();
+  if (!skin->isUnlocked) {
+    engine::Log::Warning("shop '" + gameObject().Path() + "': skin '" + skin->gameObject().name +
+                         "' is not unlocked; not worn");
+    return;
+  }
+  currentController = skin;
+  // The record first: the interface marks the worn skin when it hears of the change.
+  _userData->UserData.CurrentSkin = currentSkinIndex;
+  onControllerChanged.Raise(skin);
+}
+
+void SkinSelectionManager::WatchAdForMoney() {
+  if (AdsManager* ads = AdsManager::instance.get())  // none: as when no advertisement is ready
+    ads->ShowRewarded(WhileAlive(*this, &SkinSelectionManager::IncreaseMoney));
+}
+
+void SkinSelectionManager::IncreaseMoney() {
+  moneyAmount = static_cast<std::int32_t>(
+      std::min<long long>(static_cast<long long>(moneyAmount) + kAdvertisementReward, std::numeric_limits<std::int32_t>::max()));
+  onMoneyAmountChanged.Raise(moneyAmount);
+  _userData->UserData.MoneyAmount = moneyAmount;
+  _userData->RequestSave();
+}
+
+bool SkinSelectionManager::IsCurrentSkinUnlocked(const CatSkinController& controller) const {
+  const auto& bought = _userData->UserData.UnlockedSkins;
+  return std::find(bought.begin(), bought.end(), controller.gameObject().name) != bought.end();
+}
+
+void SkinSelectionManager::UnlockCurrentSkin(const CatSkinController& controller) {
+  _userData->UserData.UnlockedSkins.push_back(controller.gameObject().name);
+}
+
+std::int32_t SkinSelectionManager::WornSkinIndex() const {
+  const std::int32_t saved = _userData->UserData.CurrentSkin;
+  return saved >= 0 && static_cast<std::size_t>(saved) < skins.size() ? saved : 0;
+}
+

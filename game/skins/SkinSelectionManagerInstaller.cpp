@@ -1,0 +1,14 @@
+#include "game/skins/SkinSelectionManagerInstaller.h"
+
+#include "game/skins/SkinSelectionManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/di/Container.h"
+#include "engine/scene/SceneDataError.h"
+
+void SkinSelectionManagerInstaller::InstallBindings(engine::Container& container) {
+  auto* shop = gameObject().world()->FindObjectOfType<SkinSelectionManager>(true);
+  if (!shop)
+    throw engine::ObjectDataError(gameObject(), "SkinSelectionManagerInstaller: the scene has no SkinSelectionManager");
+  container.BindInstance<SkinSelectionManager>(*shop);
+}

@@ -1,0 +1,38 @@
+#include "game/skins/SkinSelectionUIManager.h"
+
+#include <string>
+
+#include "game/skins/CatSkinController.h"
+#include "game/skins/SkinSelectionManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/di/Container.h"
+
+void SkinSelectionUIManager::InjectDependencies(engine::Container& container) {
+  Construct(container.Resolve<SkinSelectionManager>());
+}
+
+void SkinSelectionUIManager::OnEnable() {
+  subscriptions_.Connect(SkinSelectionManager::onControllerChanged, this, &SkinSelectionUIManager::OnSkinChanged);
+  subscriptions_.Connect(SkinSelectionManager::onMoneyAmountChanged, this, &SkinSelectionUIManager::OnMoneyAmountChanged);
+  subscriptions_.Connect(SkinSelectionManager::onNotEnoughMoney, this, &SkinSelectionUIManager::OnNotEnoughMoney);
+}
+
+void SkinSelectionUIManager::OnDisable() { subscriptions_.Clear(); }
+
+void SkinSelectionUIManager::OnSkinChanged(CatSkinController* skin) {
+  priceText->text = skin->price > 0 ? "PRICE " + std::to_string(skin->price) : "FREE";
+  nameText->text = skin->gameObject().name;
+  unlockButton->SetActive(!skin->isUnlocked);
+  selectButton->SetActive(skin->isUnlocked);
+  const auto& skins = _skinSelectionManager->skins;
+  const auto worn = static_cast<std::size_t>(_skinSelectionManager->WornSkinIndex());
+  wornMark->SetActive(worn < skins.size() && skins[worn].get() == skin);
+}
+
+void SkinSelectionUIManager::OnMoneyAmountChanged(std::int32_t amount) {
+  moneyText->text = std::to_string(amount);
+}
+
+void SkinSelectionUIManager::OnNotEnoughMoney() { notEnoughPanel->SetActive(true); }
+
+void SkinSelectionUIManager::CloseNotEnoughPanel() { notEnoughPanel->SetActive(false); }

@@ -1,0 +1,32 @@
+#include "game/traffic/pedestrians/PedestrianDestroyer.h"
+
+#include "game/traffic/pedestrians/PedestrianNavigator.h"
+#include "game/traffic/pedestrians/PedestrianSpawner.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+void PedestrianDestroyer::Start() {
+  nav = GetComponent<PedestrianNavigator>();
+  StartCoroutine(ReplaceWhenFar());
+}
+
+bool PedestrianDestroyer::IsFarFromPlayer() const {
+  const PedestrianSpawner* spawner = PedestrianSpawner::instance.get();
+  if (!spawner || !spawner->target) return false;
+  const glm::vec3 offset = spawner->target->position() - transform().position();
+  return glm::length(glm::vec2(offset.x, offset.z)) > distanceToRespawn;
+}
+
+engine::Task PedestrianDestroyer::ReplaceWhenFar() {
+  while (true) {
+    if (!(nav && nav->questPedestrian) && IsFarFromPlayer()) {
+      PedestrianSpawner& spawner = *PedestrianSpawner::instance;
+      spawner.GetSpawnPoints();
+      spawner.SpawnNewPedestrian();
+      co_await engine::NextFixedStep();
+      gameObject().world()->Destroy(&gameObject());
+      co_return;
+    }
+    co_await engine::WaitForSeconds(kCheckInterval);
+  }
+}

@@ -1,0 +1,73 @@
+#include "game/traffic/pedestrians/PedestrianSpawner.h"
+
+#include "game/traffic/pedestrians/PedestrianController.h"
+#include "game/traffic/pedestrians/PedestrianNavigator.h"
+#include "game/traffic/Waypoint.h"
+#include "engine/core/Layers.h"
+#include "engine/core/World.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneDataError.h"
+
+void PedestrianSpawner::Awake() { instance = this; }
+
+void PedestrianSpawner::OnEnable() {
+  knockDowns_ = PedestrianController::onKnockedDown.Connect(this, &PedestrianSpawner::CountKnockDown);
+}
+void PedestrianSpawner::OnDisable() { knockDowns_.Reset(); }
+
+void PedestrianSpawner::Start() {
+  engine::GameObject* player = gameObject().world()->FindWithTag("Player");
+  if (!player) throw engine::ObjectDataError(gameObject(), "no object tagged \"Player\"");
+  target = &player->transform();
+  StartCoroutine(SpawnAtStart());
+}
+
+engine::Task PedestrianSpawner::SpawnAtStart() {
+  co_await engine::NextFixedStep();
+  GetSpawnPoints();
+  for (std::int32_t i = 0; i < pedestriansToSpawn; ++i) {
+    SpawnNewPedestrian();
+    co_await engine::WaitForSeconds(kSpawnInterval);
+  }
+}
+
+void PedestrianSpawner::GetSpawnPoints() {
+  points.clear();
+  if (!target) return;
+  // The points are trigger volumes: found whatever the global query setting says.
+  for (engine::Collider* point : engine::Physics::OverlapSphere(target->position(), kSpawnRadius,
+                                                                 engine::Layers::GetMask("PedestrianPoints"),
+                                                                 engine::QueryTriggerInteraction::Collide))
+    points.emplace_back(point);
+}
+
+void PedestrianSpawner::SpawnNewPedestrian() {
+  std::erase_if(points, [](const engine::Ptr<engine::Collider>& point) { return !point; });
+  if (points.empty() || pedestrianTemplates.empty()) return;
+  std::vector<const engine::Collider*> free;
+  for (const auto& point : points)
+    if (!Taken(point->transform().position())) free.push_back(point.get());
+  const auto pickFrom = [](const auto& list) -> const engine::Collider& {
+    return *list[static_cast<std::size_t>(engine::Random::Stream("traffic").Range(0, static_cast<int>(list.size())))];
+  };
+  const engine::Collider& point = free.empty() ? pickFrom(points) : pickFrom(free);
+  const engine::Template& kind = *pedestrianTemplates[static_cast<std::size_t>(
+      engine::Random::Stream("traffic").Range(0, static_cast<int>(pedestrianTemplates.size())))];
+  auto* node = point.GetComponent<Waypoint>();
+  if (!node) throw engine::ObjectDataError(point.gameObject(), "a spawn point needs a Waypoint");
+  engine::GameObject* pedestrian = engine::Instantiate(kind);
+  pedestrian->GetComponent<PedestrianNavigator>()->currentWaypoint = node;
+  pedestrian->transform().SetPosition(point.transform().position());
+}
+
+// Someone standing on a spawn point: a new pedestrian there would be made inside them.
+bool PedestrianSpawner::Taken(const glm::vec3& at) const {
+  const auto near = [&at](const glm::vec3& other) {
+    return glm::length(glm::vec2(other.x - at.x, other.z - at.z)) < kSpawnClearance;
+  };
+  if (target && near(target->position())) return true;
+  for (const PedestrianController* pedestrian : gameObject().world()->FindObjectsOfType<PedestrianController>())
+    if (near(pedestrian->transform().position())) return true;
+  return false;
+}

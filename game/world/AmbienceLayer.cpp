@@ -1,0 +1,46 @@
+#include "game/world/AmbienceLayer.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <glm/geometric.hpp>
+
+#include "game/world/DayNightManager.h"
+#include "engine/core/World.h"
+#include "engine/math/Mathf.h"
+
+namespace {
+constexpr float kDawn = 5, kDusk = 18, kTwilightHours = 2;
+}  // namespace
+
+float AmbienceLayer::Daylight(float hours) {
+  if (hours < kDawn + kTwilightHours) return engine::Mathf::SmoothStep(0, 1, (hours - kDawn) / kTwilightHours);
+  return 1 - engine::Mathf::SmoothStep(0, 1, (hours - kDusk) / kTwilightHours);
+}
+
+float AmbienceLayer::PlaceShare(const glm::vec3& position) const {
+  if (places.empty()) return 1;
+  float nearest = std::numeric_limits<float>::max();
+  for (const auto& place : places)
+    if (place) nearest = std::min(nearest, glm::distance(position, place->position()));
+  const float outside = engine::Mathf::SmoothStep(0, 1, (nearest - innerRadius) / std::max(outerRadius - innerRadius, 0.01f));
+  return engine::Mathf::Lerp(1, engine::Mathf::Clamp01(elsewhere), outside);
+}
+
+float AmbienceLayer::VolumeAt(float hours, const glm::vec3& position) const {
+  return engine::Mathf::Lerp(nightVolume, dayVolume, Daylight(hours)) * PlaceShare(position);
+}
+
+void AmbienceLayer::Start() {
+  source_ = GetComponent<engine::AudioSource>();
+  player_ = gameObject().world()->FindWithTag("Player");
+}
+
+void AmbienceLayer::Update() {
+  if (!source_) return;
+  if (!player_) player_ = gameObject().world()->FindWithTag("Player");  // the player's cat comes with its installer
+  const DayNightManager* clock = DayNightManager::current.get();
+  const float hours = clock ? clock->TimeOfDay : 12.0f;
+  const glm::vec3 where = player_ ? player_->transform().position() : transform().position();
+  source_->SetVolume(VolumeAt(hours, where));
+}
