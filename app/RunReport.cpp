@@ -35,12 +35,12 @@ nlohmann::json PlayerJson(const engine::GameObject& player) {
   if (const auto* cat = player.GetComponent<CatController>()) {
     json["alive"] = cat->IsAlive();
     json["health"] = cat->currentHealth;
+    json["deathReason"] = cat->DeathReason().empty() ? nlohmann::json() : nlohmann::json(cat->DeathReason());
   }
   if (const auto* needs = player.GetComponent<NeedsController>()) {
     json["food"] = needs->CurrentFoodAmount();
     json["water"] = needs->CurrentWaterAmount();
     json["sleep"] = needs->CurrentSleepAmount();
-    json["deathReason"] = needs->LastDeathReason().empty() ? nlohmann::json() : nlohmann::json(needs->LastDeathReason());
   }
   return json;
 }

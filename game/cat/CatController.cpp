@@ -235,27 +235,30 @@ void CatController::ChangeAttackState(bool state) {
     struck->RecieveDamage(static_cast<int>(attackDamage));
 }
 
-void CatController::RecieveDamage(float damage) {
+void CatController::RecieveDamage(float damage, const std::string& deathReason) {
   if (!isAlive) return;
   currentHealth -= damage;
   if (damagedSource && !damagedSource->isPlaying()) damagedSource->Play();
-  if (currentHealth <= 0) Die();
+  if (currentHealth <= 0) Die(deathReason);
   currentHealth = Mathf::Clamp(currentHealth, 0.0f, maxHealth);
   onCatHealthChanged.Raise(currentHealth, maxHealth);
 }
 
-void CatController::Die() {
+void CatController::Die(const std::string& reason) {
   // A second cause arriving while dead would leave the trigger set, and the cat would die
   // again right after a revive.
   if (!isAlive) return;
   isAlive = false;
+  causeOfDeath = reason;
   currentSpeed = 0;  // it falls where it is, rather than sliding on until it hits something
   animator->SetTrigger("Die");
+  onCatDieReason.Raise(causeOfDeath);
 }
 
 void CatController::Revive() {
   animator->SetTrigger("Revive");
   isAlive = true;
+  causeOfDeath.clear();
   ++revivals;
   currentHealth = maxHealth;
   reviveGraceEnds = engine::Time::time() + kReviveGrace;

@@ -36,7 +36,10 @@ class CatController : public engine::Component {
         .InRange("jumpForce", &CatController::jumpForce, 0.0f, 100.0f);
   }
 
+  // Once the fallen cat has lain a moment (the death state says so): the death panel's cue.
   engine::Event<> onCatDie;
+  // Why the cat dies, as it dies.
+  engine::Event<const std::string&> onCatDieReason;
   engine::Event<float, float> onCatHealthChanged;
 
   engine::Ptr<engine::Transform> raycastPoint;
@@ -76,14 +79,18 @@ class CatController : public engine::Component {
   bool IsInAir();
 
   void ChangeAttackState(bool state);
-  void RecieveDamage(float damage);
-  void Die();
+  // deathReason: what the cat dies of, should this blow kill it.
+  void RecieveDamage(float damage, const std::string& deathReason);
+  // The one way to die; a dead cat does not die again, and keeps its first reason.
+  void Die(const std::string& reason);
   void Revive();
   void Eat();
   void Drink();
   void Sleep();
   void SetCurrentTarget(DamagableTarget* newTarget) { target = newTarget; }
   bool IsAlive() const { return isAlive; }
+  // What the cat died of; empty while it lives.
+  const std::string& DeathReason() const { return causeOfDeath; }
   // Idle meows started since the cat was created.
   int IdleVoices() const { return idleVoices; }
   // How often the cat has been revived; a death announced late checks it is still the same death.
@@ -122,6 +129,7 @@ class CatController : public engine::Component {
   // the cat's target slot) by the time the strike's animation ends.
   engine::Ptr<DamagableTarget> leapStruck;
   int revivals = 0;
+  std::string causeOfDeath;
   int idleVoices = 0;
   engine::RandomStream* voiceRandom = nullptr;  // set at Start
   double reviveGraceEnds = 0;  // game time

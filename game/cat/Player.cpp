@@ -41,7 +41,7 @@ void Player::SetupNeeds(float food, float water, float sleep) {
   NeedsController::onSleepAmountChanged.Raise(sleep, needs->maxSleepAmount);
 }
 
-void Player::RecieveDamage(int damage) { controller->RecieveDamage(static_cast<float>(damage)); }
+void Player::RecieveDamage(int damage) { controller->RecieveDamage(static_cast<float>(damage), kBeatenByTheRival); }
 
 void Player::OnEnable() {
   if (_userData) saving_ = _userData->onSaving.Connect(this, &Player::WriteNeeds);

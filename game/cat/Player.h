@@ -15,6 +15,9 @@ class Player : public DamagableTarget {
     f("controller", &Player::controller).Required("needs", &Player::needs);
   }
 
+  // What a blow passed on kills the cat of: only the rival cat strikes the player.
+  static constexpr const char* kBeatenByTheRival = "Beaten by the rival cat";
+
   engine::Ptr<CatController> controller;
   engine::Ptr<NeedsController> needs;
 

@@ -1,7 +1,6 @@
 #include "game/creatures/CatAI.h"
 
 #include "game/cat/Player.h"
-#include "game/hud/UIManager.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector.h"
@@ -15,7 +14,7 @@ void CatAI::Start() {
   agent->updateRotation = false;
 }
 
-void CatAI::RecieveDamage(int damage) { controller->RecieveDamage(static_cast<float>(damage)); }
+void CatAI::RecieveDamage(int damage) { controller->RecieveDamage(static_cast<float>(damage), kBeatenByThePlayer); }
 
 CatController* CatAI::PlayersController() const {
   return player ? player->gameObject().GetComponent<CatController>() : nullptr;
@@ -60,7 +59,6 @@ engine::Task CatAI::ProcessAI() {
     // The body moves by the controller, not by the agent: the plan starts where it stands.
     agent->SetDestinationFrom(transform().position(), goal, &path);
     const FightInput input = NextInput(goal);
-    WarnOfFatalBlow(input.attack);
     controller->ApplyInput(input.x, input.y, false, false, input.attack);
     co_await engine::EndOfFrame();
   }
@@ -86,11 +84,3 @@ CatAI::FightInput CatAI::NextInput(const glm::vec3& goal) {
   return {x, y, false};
 }
 
-void CatAI::WarnOfFatalBlow(bool attacking) {
-  const CatController* theirs = PlayersController();
-  // A beaten rival strikes no one: its controller ignores the input.
-  const bool fatal = attacking && controller->IsAlive() && theirs && theirs->IsAlive() &&
-                     theirs->currentHealth <= controller->attackDamage;
-  if (fatal && !fatalBlowAnnounced) UIManager::OnCatDieReason.Raise(kDeathReason);
-  fatalBlowAnnounced = fatal;
-}

@@ -27,7 +27,7 @@ class CatAI : public DamagableTarget {
   // It walks only while facing within this of its way (the cosine); else it turns on the spot.
   static constexpr float kWalkWhileTurning = 0.7f;
   static constexpr float kSlowDownDistance = 2.5f;
-  static constexpr const char* kDeathReason = "Beaten by the rival cat";
+  static constexpr const char* kBeatenByThePlayer = "Beaten by the player";
 
   engine::Ptr<engine::NavMeshAgent> agent;
   engine::Ptr<DamagableTarget> player;  // the Player of the cat being fought; none between fights
@@ -53,9 +53,5 @@ class CatAI : public DamagableTarget {
   // This frame's steering towards the player at `goal`, along the agent's plan.
   FightInput NextInput(const glm::vec3& goal);
   CatController* PlayersController() const;
-  // The HUD is told before a blow that would kill the player can land.
-  void WarnOfFatalBlow(bool attacking);
-
-  bool fatalBlowAnnounced = false;
   double holdUntil = 0;  // game time until which it stands still after a strike
 };

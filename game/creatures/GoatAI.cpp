@@ -1,6 +1,5 @@
 #include "game/creatures/GoatAI.h"
 
-#include "game/hud/UIManager.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider.h"
 
@@ -58,11 +57,7 @@ engine::Task GoatAI::ProcessAI() {
     const glm::vec3 cat = catController->transform().position();
     if (engine::Vec::Distance(transform().position(), cat) < kKillDistance) {
       animator->SetTrigger("Attack");
-      // A cat that is already dead is not killed twice.
-      if (catController->IsAlive()) {
-        UIManager::OnCatDieReason.Raise(kDeathReason);
-        catController->Die();
-      }
+      catController->Die(kDeathReason);  // one already dead keeps its reason
       waitForRevive = StartCoroutine(GoHomeOnRevive(catController, catController->Revivals()));
       catController = nullptr;
       agent->ResetPath();

@@ -48,6 +48,7 @@ void UIManager::SubscribeToNeedsEvents() {
     return;
   }
   subscriptions_.Connect(playerCat_->onCatHealthChanged, &healthBar, &NeedsBar::UpdateBar);
+  subscriptions_.Connect(playerCat_->onCatDieReason, this, &UIManager::SetDeathReason);
   subscriptions_.Connect(playerCat_->onCatDie, this, &UIManager::ShowDeathPanel);
 }
 
@@ -62,7 +63,6 @@ void UIManager::OnEnable() {
   subscriptions_.Connect(PaidInteractable::onPlayerEnter, this, &UIManager::ShowPriceText);
   subscriptions_.Connect(PaidInteractable::onPlayerExit, this, &UIManager::HidePriceText);
   subscriptions_.Connect(GameManager::onMoneyAmountChanged, this, &UIManager::ChangeMoneyAmount);
-  subscriptions_.Connect(OnCatDieReason, this, &UIManager::SetDeathReason);
   subscriptions_.Connect(NeedsController::onCatCannotPay, this, &UIManager::ShowCannotPay);
   subscriptions_.Connect(TutorialActionHint::onEnteredActionZone, this, &UIManager::ShowActionHint);
   subscriptions_.Connect(TutorialActionHint::onActionCompleted, this, &UIManager::HideActionHint);
@@ -138,7 +138,7 @@ engine::Task UIManager::HideActionHintAfter(float seconds) {
   HideActionHint();
 }
 
-void UIManager::SetDeathReason(std::string reason) { deathReason->text = std::move(reason); }
+void UIManager::SetDeathReason(const std::string& reason) { deathReason->text = reason; }
 
 void UIManager::ShowDeathPanel() { deathPanel->SetActive(true); }
 

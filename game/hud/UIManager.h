@@ -44,9 +44,6 @@ class UIManager : public engine::Component {
     m("GetReward", &UIManager::GetReward)("ShowReviveAd", &UIManager::ShowReviveAd);
   }
 
-  // Why the cat is about to die; the death panel shows the latest.
-  static inline engine::Event<std::string> OnCatDieReason;
-
   static constexpr const char* kMoneySprite = "<sprite=0>";
   static constexpr float kFadeSeconds = 0.5f;
   static constexpr float kCountUpSeconds = 2.0f;
@@ -90,7 +87,7 @@ class UIManager : public engine::Component {
   void HidePriceText();
   void ShowActionHint(std::string hint);
   void HideActionHint();
-  void SetDeathReason(std::string reason);
+  void SetDeathReason(const std::string& reason);
   void ShowDeathPanel();
   void ShowCompletePanel(std::int32_t reward);
   // A bowl was not paid for: says why in the action hint for a moment.

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "game/economy/GameManager.h"
-#include "game/hud/UIManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -38,14 +37,6 @@ const NeedsController::Need NeedsController::kSleep{
     &NeedsController::sleepDecreaseInterval, &NeedsController::onSleepAmountChanged, kSleepDeath,
     &NeedsController::sleepDecay};
 
-void NeedsController::OnEnable() { subscriptions_.Connect(UIManager::OnCatDieReason, this, &NeedsController::NoteDeathReason); }
-
-void NeedsController::OnDisable() { subscriptions_.Clear(); }
-
-void NeedsController::NoteDeathReason(std::string reason) {
-  if (controller && controller->IsAlive()) lastDeathReason = std::move(reason);
-}
-
 void NeedsController::Start() {
   controller = GetComponent<CatController>();
   userInput = GetComponent<CatUserInput>();
@@ -64,8 +55,7 @@ engine::Task NeedsController::Decrease(const Need& need) {
       // Read again: a listener may have raised it. Only a living cat dies of it: a need
       // running out while the cat is dead gives no second reason and no second death.
       if (Level(need) == 0 && controller->IsAlive()) {
-        UIManager::OnCatDieReason.Raise(need.deathReason);  // NoteDeathReason keeps it
-        controller->Die();
+        controller->Die(need.deathReason);
         co_return;
       }
       t = 0;
@@ -267,7 +257,3 @@ void NeedsController::Consume() {
   }
 }
 
-const std::string& NeedsController::LastDeathReason() const {
-  static const std::string kAlive;
-  return controller && controller->IsAlive() ? kAlive : lastDeathReason;
-}

@@ -1,9 +1,9 @@
 #pragma once
 // The player cat's three needs (food, water, sleep). Each falls by a step at a fixed
-// interval of game time; one that reaches 0 kills the cat, its death reason announced
-// first. The cat eats, drinks and sleeps at whatever consumable it stands at: the action
-// key makes it walk onto the consumable by itself and play the matching animation, whose
-// end applies the consumable (Consume). Every level change is broadcast.
+// interval of game time; one that reaches 0 kills the cat of it. The cat eats, drinks and
+// sleeps at whatever consumable it stands at: the action key makes it walk onto the
+// consumable by itself and play the matching animation, whose end applies the consumable
+// (Consume). Every level change is broadcast.
 #include <functional>
 #include <string>
 
@@ -95,16 +95,10 @@ class NeedsController : public engine::Component {
 
   // Whether a walk to a consumable is under way.
   bool IsWalking() const { return feedTask.IsRunning(); }
-  // Why the cat is dead: the reason announced as it died, whether a need, a car, the goat or
-  // the rival killed it; empty while it lives (a revive clears it).
-  const std::string& LastDeathReason() const;
-
   // Applies the first registered consumable (food, food bowl, water, water bowl, bed);
   // called when the eat, drink or sleep animation ends.
   void Consume();
 
-  void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
   void Update() override;
 
@@ -138,8 +132,6 @@ class NeedsController : public engine::Component {
   // when an interaction begins, one when it ends, whether it consumed something or not.
   void BeginInteraction();
   void EndInteraction();
-  // Keeps the reason another killer announces just before it kills; one death, one reason.
-  void NoteDeathReason(std::string reason);
 
   float currentFoodAmount = 0;
   float currentWaterAmount = 0;
@@ -153,7 +145,5 @@ class NeedsController : public engine::Component {
   engine::Ptr<CatController> controller;
   engine::Ptr<CatUserInput> userInput;
   engine::Coroutine foodDecay, waterDecay, sleepDecay;
-  std::string lastDeathReason;
-  engine::Subscriptions subscriptions_;
   bool interacting = false;  // between BeginInteraction and EndInteraction
 };

@@ -7,6 +7,7 @@
 class CarBumper : public engine::Component {
  public:
   static constexpr float kDamage = 9999;
+  static constexpr const char* kDeathReason = "Died in car accident";
 
   void OnCollisionEnter(const engine::Collision& collision) override;
 };

@@ -93,7 +93,7 @@ TEST_P(Damage, TakesHitsDownToZeroAndDies) {
   const DamageCase& c = GetParam();
   std::vector<std::pair<float, float>> events;
   cat->onCatHealthChanged.Add(this, 1, [&](float current, float max) { events.emplace_back(current, max); });
-  for (float hit : c.hits) cat->RecieveDamage(hit);
+  for (float hit : c.hits) cat->RecieveDamage(hit, kTestDeath);
   ASSERT_EQ(static_cast<int>(events.size()), c.events);
   EXPECT_FLOAT_EQ(events.back().first, c.health);
   EXPECT_FLOAT_EQ(events.back().second, 65);
@@ -111,10 +111,10 @@ INSTANTIATE_TEST_SUITE_P(Table, Damage,
                          kCaseName);
 
 TEST_F(CatWorld, DamageToADeadCatPlaysNoSound) {
-  cat->Die();
+  cat->Die(kTestDeath);
   int events = 0;
   cat->onCatHealthChanged.Add(this, 1, [&](float, float) { ++events; });
-  cat->RecieveDamage(7);
+  cat->RecieveDamage(7, kTestDeath);
   EXPECT_EQ(events, 0);
   EXPECT_FALSE(cat->damagedSource->isPlaying());
   EXPECT_FLOAT_EQ(cat->currentHealth, 65);
@@ -123,7 +123,7 @@ TEST_F(CatWorld, DamageToADeadCatPlaysNoSound) {
 TEST_F(CatWorld, ReviveRestoresHealthWithoutAnEvent) {
   int events = 0;
   cat->onCatHealthChanged.Add(this, 1, [&](float, float) { ++events; });
-  cat->RecieveDamage(9999);
+  cat->RecieveDamage(9999, kTestDeath);
   Step();
   ASSERT_TRUE(animator->IsInState("Death"));
   cat->Revive();
@@ -140,7 +140,7 @@ TEST_F(CatWorld, DeathIsAnnouncedOneAndAHalfSecondsAfterTheDeathStateBegins) {
   cat->onCatDie.Add(this, 1, [&] { ++announced; });
   animator->SetTrigger("Busy");  // the death state can only begin after a second in Busy
   world.Step(kFrame);
-  cat->Die();
+  cat->Die(kTestDeath);
   int frames = 0;
   for (; !animator->IsInState("Death") && frames < 100; ++frames) world.Step(kFrame);
   EXPECT_EQ(frames, 65) << "a second in Busy, then the way to the death state";
@@ -156,7 +156,7 @@ TEST_F(CatWorld, ADyingCatStopsWhereItFalls) {
   cat->ApplyInput(0, 1, false, false, false);
   Step(10);
   ASSERT_FLOAT_EQ(cat->currentSpeed, 4);
-  cat->Die();
+  cat->Die(kTestDeath);
   const glm::vec3 fell = cat->transform().position();
   Step(50);
   EXPECT_FLOAT_EQ(cat->currentSpeed, 0);
@@ -165,13 +165,20 @@ TEST_F(CatWorld, ADyingCatStopsWhereItFalls) {
 
 TEST_F(CatWorld, ADeathWhileDeadChangesNothingAndAReviveHolds) {
   int announced = 0;
+  std::vector<std::string> reasons;
   cat->onCatDie.Add(this, 1, [&] { ++announced; });
-  cat->Die();
+  cat->onCatDieReason.Add(this, 2, [&](const std::string& reason) { reasons.push_back(reason); });
+  EXPECT_EQ(cat->DeathReason(), "") << "alive";
+  cat->Die("Died from hunger");
+  EXPECT_EQ(reasons, std::vector<std::string>{"Died from hunger"}) << "told as it dies";
   Step(10);
-  cat->Die();  // a second cause while dead
+  cat->Die("Died in car accident");  // a second cause while dead
   Step(100);
   EXPECT_EQ(announced, 1);
+  EXPECT_EQ(reasons.size(), 1u) << "one death, one reason";
+  EXPECT_EQ(cat->DeathReason(), "Died from hunger");
   cat->Revive();
+  EXPECT_EQ(cat->DeathReason(), "") << "a revive clears the reason";
   Step(200);
   EXPECT_TRUE(cat->isAlive);
   EXPECT_TRUE(animator->IsInState("Idle")) << "no second death waits behind the revive";
@@ -181,7 +188,7 @@ TEST_F(CatWorld, ADeathWhileDeadChangesNothingAndAReviveHolds) {
 TEST_F(CatWorld, ARevivalBeforeTheAnnouncementCancelsIt) {
   int announced = 0;
   cat->onCatDie.Add(this, 1, [&] { ++announced; });
-  cat->Die();
+  cat->Die(kTestDeath);
   Step(10);
   ASSERT_TRUE(animator->IsInState("Death"));
   cat->Revive();
@@ -200,13 +207,13 @@ TEST_F(CatWorld, ADeathSoonAfterARevivalIsAnnouncedOnceAtItsOwnTime) {
   const auto stepFrames = [&](int n) {
     for (int i = 0; i < n; ++i, ++frame) world.Step(kFrame);
   };
-  cat->Die();
+  cat->Die(kTestDeath);
   stepFrames(32);
   ASSERT_TRUE(animator->IsInState("Death"));
   cat->Revive();
   stepFrames(32);
   ASSERT_TRUE(cat->isAlive);
-  cat->Die();
+  cat->Die(kTestDeath);
   while (!animator->IsInState("Death") && frame < 200) stepFrames(1);
   const int deathState = frame;
   stepFrames(200);

@@ -28,6 +28,8 @@ inline constexpr int kGroundLayer = 8;
 // Names the cases of a table after their `name`.
 inline constexpr auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
 inline constexpr float kDt = 1.0f / 50;  // one physics step per frame
+// The reason a test kills or strikes a cat with, where the reason is not what it checks.
+inline constexpr const char* kTestDeath = "Died in a test";
 
 // Idle, a busy state that ignores everything for a second, and the hooked states.
 inline constexpr const char* kController = R"({

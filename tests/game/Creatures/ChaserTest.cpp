@@ -8,7 +8,6 @@
 #include "game/creatures/CatAI.h"
 #include "game/creatures/GoatAI.h"
 #include "game/cat/Player.h"
-#include "game/hud/UIManager.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "tests/game/Creatures/CreatureWorld.h"
@@ -16,11 +15,6 @@
 namespace creaturetest {
 namespace {
 
-// What the HUD hears as the death reason, and whether the player's cat still lived then.
-struct HeardReason {
-  std::string reason;
-  bool catAlive;
-};
 
 // A crate too high for any agent: its top is an island of the mesh.
 constexpr glm::vec3 kCrate{8, 0.75f, 0};
@@ -33,9 +27,7 @@ class ChaseWorld : public CreatureWorld {
     Place({0, 0, -20});  // out of every creature's way until a test brings it
     auto* player = cat->gameObject().AddComponent<Player>();
     player->controller = cat;
-    reasons = UIManager::OnCatDieReason.Connect(this, 1, [this](const std::string& reason) {
-      heard.push_back({reason, cat->IsAlive()});
-    });
+    reasons = cat->onCatDieReason.Connect(this, 1, [this](const std::string& reason) { heard.push_back(reason); });
   }
 
   // Solid static boxes; the mesh is built over them and the ground once they all stand.
@@ -67,7 +59,7 @@ class ChaseWorld : public CreatureWorld {
     return t;
   }
 
-  std::vector<HeardReason> heard;
+  std::vector<std::string> heard;  // the death reasons the player's cat gave
   engine::Connection reasons;
 };
 
@@ -138,18 +130,17 @@ TEST_F(ChaseWorld, TheRivalSteersForThePathsNextCornerNotStraightAtThePlayer) {
   EXPECT_GT(rival->controller->yInput, 0);
 }
 
-TEST_F(ChaseWorld, TheRivalsFatalBlowIsAnnouncedBeforeThePlayerDies) {
+TEST_F(ChaseWorld, TheRivalsFatalBlowKillsThePlayerWithItsReason) {
   BuildMesh();
   Spawn<CatAI>("RivalCat", {0, 0, 0});
-  cat->RecieveDamage(cat->maxHealth - 1);
+  cat->RecieveDamage(cat->maxHealth - 1, cattest::kTestDeath);
   heard.clear();
   Step();
   Place({0, 0, 0.6f});
   StepUntil([&] { return !cat->IsAlive(); }, 3);
   ASSERT_FALSE(cat->IsAlive()) << "the rival's strike killed it";
   ASSERT_EQ(heard.size(), 1u);
-  EXPECT_EQ(heard[0].reason, "Beaten by the rival cat");
-  EXPECT_TRUE(heard[0].catAlive) << "told before the death";
+  EXPECT_EQ(heard[0], "Beaten by the rival cat");
 }
 
 TEST_F(ChaseWorld, TheRivalClosesInAndStandsStillWhileItStrikes) {
@@ -169,13 +160,13 @@ TEST_F(ChaseWorld, TheRivalClosesInAndStandsStillWhileItStrikes) {
 TEST_F(ChaseWorld, ABeatenRivalAnnouncesNoFatalBlow) {
   BuildMesh();
   CatAI* rival = Spawn<CatAI>("RivalCat", {0, 0, 0});
-  cat->RecieveDamage(cat->maxHealth - 1);
+  cat->RecieveDamage(cat->maxHealth - 1, cattest::kTestDeath);
   Step();
   rival->RecieveDamage(1000);
   heard.clear();
   Place({0, 0, 0.6f});
   Step(60);
-  EXPECT_TRUE(heard.empty()) << heard.front().reason;
+  EXPECT_TRUE(heard.empty()) << heard.front();
   EXPECT_TRUE(cat->IsAlive());
 }
 
@@ -219,15 +210,14 @@ class GoatCatch : public ChaseWorld, public testing::WithParamInterface<CatchCas
 TEST_P(GoatCatch, KillsAStillCatAtAnyHealthAndStaysThere) {
   BuildMesh();
   GoatAI* goat = Spawn<GoatAI>("Goat", {0, 0, 0});
-  cat->RecieveDamage(cat->maxHealth - GetParam().health);
+  cat->RecieveDamage(cat->maxHealth - GetParam().health, cattest::kTestDeath);
   heard.clear();
   Step();
   Place({0, 0, 4.5f});
   StepUntil([&] { return !cat->IsAlive(); }, 5);
   ASSERT_FALSE(cat->IsAlive());
   ASSERT_EQ(heard.size(), 1u);
-  EXPECT_EQ(heard[0].reason, "Caught by the goat");
-  EXPECT_TRUE(heard[0].catAlive) << "told before the death";
+  EXPECT_EQ(heard[0], "Caught by the goat");
   const float reach = engine::Vec::Distance(goat->transform().position(), cat->transform().position());
   EXPECT_LT(reach, GoatAI::kKillDistance);
   EXPECT_GT(reach, 1.5f) << "caught as it comes within the kill distance, not closer";

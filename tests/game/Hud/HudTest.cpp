@@ -112,7 +112,7 @@ TEST_F(Hud, LabelsReadAsTheEventsSay) {
       {"price", [&] { PaidInteractable::onPlayerEnter.Raise("PRICE 5", &bowl->transform()); }, &UIManager::priceText,
        "PRICE 5<sprite=0>"},
       {"reward", [] { QuestTrigger::onQuestReward.Raise(25); }, &UIManager::questRewardText, "+25<sprite=0>"},
-      {"death", [] { UIManager::OnCatDieReason.Raise("Caught by the goat"); }, &UIManager::deathReason,
+      {"death", [&] { cat->Die("Caught by the goat"); }, &UIManager::deathReason,
        "Caught by the goat"},
   };
   for (const Case& c : cases) {
@@ -155,10 +155,9 @@ TEST_F(Hud, BarsShowLevelOverMaximum) {
   EXPECT_FLOAT_EQ(hud->healthBar.bar->fillAmount, 0.2f);
 }
 
-TEST_F(Hud, TheLaterReasonShowsUntilARevivalClearsIt) {
-  UIManager::OnCatDieReason.Raise("Died from hunger");
-  UIManager::OnCatDieReason.Raise("Died from lack of sleep");
-  cat->Die();
+TEST_F(Hud, TheDeathsReasonShowsUntilARevivalClearsIt) {
+  cat->Die("Died from lack of sleep");
+  cat->Die("Died from hunger");  // already dead: no second reason
   cat->onCatDie.Raise();
   EXPECT_TRUE(hud->deathPanel->activeSelf());
   EXPECT_EQ(hud->deathReason->text, "Died from lack of sleep");
@@ -194,7 +193,7 @@ TEST_F(Hud, ANeedThatRunsOutNamesItsCauseOnTheDeathPanel) {
 }
 
 TEST_F(Hud, ARevivedCatShowsItsFullHealth) {
-  cat->RecieveDamage(9999);
+  cat->RecieveDamage(9999, "Died in car accident");
   ASSERT_FLOAT_EQ(hud->healthBar.bar->fillAmount, 0.0f);
   cat->onCatDie.Raise();
   hud->OnReviveReward();

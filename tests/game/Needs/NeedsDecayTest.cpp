@@ -4,7 +4,6 @@
 #include <ostream>
 #include <string>
 
-#include "game/hud/UIManager.h"
 #include "tests/game/Needs/NeedsWorld.h"
 
 namespace needstest {
@@ -82,7 +81,7 @@ TEST(NeedsDecay, ANeedEmptyingWhileTheCatIsDeadChangesNothing) {
   EXPECT_EQ(cat.needs->CurrentWaterAmount(), 0);
   EXPECT_EQ(log.Only("died"), (std::vector<std::string>{std::string("died: ") + NeedsController::kHungerDeath}))
       << "one death, one reason";
-  EXPECT_EQ(cat.needs->LastDeathReason(), NeedsController::kHungerDeath);
+  EXPECT_EQ(cat.controller->DeathReason(), NeedsController::kHungerDeath);
   EXPECT_TRUE(cat.controller->animator->IsInState("Death"));
   EXPECT_FALSE(cat.controller->animator->GetBool("Die")) << "no second death waits to follow a revive";
   EXPECT_EQ(cat.needs->CurrentSleepAmount(), 48) << "sleep keeps falling while the cat is dead";
@@ -95,7 +94,7 @@ TEST(NeedsDecay, RevivedCatGetsHungryAgain) {
   ASSERT_FALSE(cat.controller->IsAlive());
   EXPECT_EQ(cat.needs->CurrentFoodAmount(), 0);
   cat.controller->Revive();
-  EXPECT_EQ(cat.needs->LastDeathReason(), "") << "a revive clears the reason";
+  EXPECT_EQ(cat.controller->DeathReason(), "") << "a revive clears the reason";
   cat.needs->IncreaseFood(9999);
   w.Step(6);
   EXPECT_LT(cat.needs->CurrentFoodAmount(), 100) << "the food decay that ended at the death runs again";
@@ -104,25 +103,24 @@ TEST(NeedsDecay, RevivedCatGetsHungryAgain) {
 
 struct KillerCase {
   const char* name;
-  const char* reason;  // what the killer announces just before it kills
+  const char* reason;  // what the killer kills the cat with
 };
 void PrintTo(const KillerCase& c, std::ostream* os) { *os << c.name; }
 
 class OtherKiller : public testing::TestWithParam<KillerCase> {};
 
-// A car, the goat or the rival announce their reason and kill; the needs keep it as they keep
-// their own, and a reason announced while the cat is dead changes nothing.
+// A car, the goat or the rival kill with their reason; the cat keeps it as it keeps the
+// needs' own, and a second killer while the cat is dead changes nothing.
 TEST_P(OtherKiller, ItsReasonIsTheDeathReasonUntilARevive) {
   NeedsWorld w;
   Cat cat = w.AddCat({0, 0, 0});
   w.Step();
-  UIManager::OnCatDieReason.Raise(GetParam().reason);
-  cat.controller->Die();
+  cat.controller->Die(GetParam().reason);
   w.Step();
-  UIManager::OnCatDieReason.Raise("Beaten by the rival cat");
-  EXPECT_EQ(cat.needs->LastDeathReason(), GetParam().reason);
+  cat.controller->Die("Beaten by the rival cat");
+  EXPECT_EQ(cat.controller->DeathReason(), GetParam().reason);
   cat.controller->Revive();
-  EXPECT_EQ(cat.needs->LastDeathReason(), "");
+  EXPECT_EQ(cat.controller->DeathReason(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Killers, OtherKiller,
@@ -166,7 +164,7 @@ TEST(NeedsDecay, RaisingToZeroKillsOnlyAtTheNextStep) {
   w.Step(2);
   EXPECT_EQ(log.Only("sleep").back(), "sleep " + std::to_string(0.0f) + "/" + std::to_string(100.0f));
   EXPECT_FALSE(cat.controller->IsAlive());
-  EXPECT_EQ(cat.needs->LastDeathReason(), NeedsController::kSleepDeath);
+  EXPECT_EQ(cat.controller->DeathReason(), NeedsController::kSleepDeath);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "tests/game/Needs/NeedsWorld.h"
 
 #include "game/GameTypes.h"
-#include "game/hud/UIManager.h"
 #include "tests/game/Cat/CatBody.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -51,7 +50,10 @@ void Ate() { g_log->entries.push_back("ate"); }
 void Drank() { g_log->entries.push_back("drank"); }
 void Slept() { g_log->entries.push_back("slept"); }
 void CannotPay() { g_log->entries.push_back("cannot pay"); }
-void Died(std::string reason) { g_log->entries.push_back("died: " + reason); }
+// Every cat's death reaches the log of the moment, if a test keeps one.
+void Died(const std::string& reason) {
+  if (g_log) g_log->entries.push_back("died: " + reason);
+}
 
 }  // namespace
 
@@ -65,7 +67,6 @@ EventLog::EventLog() {
   NeedsController::onCatConsumedWater.Add(&Drank);
   NeedsController::onCatSlept.Add(&Slept);
   NeedsController::onCatCannotPay.Add(&CannotPay);
-  UIManager::OnCatDieReason.Add(&Died);
 }
 
 EventLog::~EventLog() {
@@ -77,7 +78,6 @@ EventLog::~EventLog() {
   NeedsController::onCatConsumedWater.Remove(&Drank);
   NeedsController::onCatSlept.Remove(&Slept);
   NeedsController::onCatCannotPay.Remove(&CannotPay);
-  UIManager::OnCatDieReason.Remove(&Died);
   g_log = nullptr;
 }
 
@@ -107,6 +107,7 @@ Cat NeedsWorld::AddCat(const glm::vec3& at, float food, float water, float sleep
   cat.needs->SetCurrentFoodAmount(food);
   cat.needs->SetCurrentWaterAmount(water);
   cat.needs->SetCurrentSleepAmount(sleep);
+  cat.controller->onCatDieReason.Add(&Died);
   return cat;
 }
 

@@ -23,7 +23,7 @@ struct Cat {
   NeedsController* needs = nullptr;
 };
 
-// Everything the needs broadcast, in the order it was raised.
+// Everything the needs broadcast and the cats' deaths, in the order raised.
 class EventLog {
  public:
   EventLog();

@@ -18,6 +18,8 @@
 namespace questtest {
 namespace {
 
+constexpr const char* kRivalBeaten = "Beaten by the player";
+
 constexpr const char* kRivalStates = R"({"parameters": [{"name": "Die", "type": "trigger"},
   {"name": "Revive", "type": "trigger"}], "states": [{"name": "Idle", "length": 1}]})";
 
@@ -37,10 +39,10 @@ class FightWorld : public QuestWorld {
 };
 
 TEST_F(FightWorld, SetUpRevivesADeadRivalAndLeavesALivingOneAlone) {
-  rival->RecieveDamage(10);
+  rival->RecieveDamage(10, kRivalBeaten);
   quest->SetupQuest();
   EXPECT_FLOAT_EQ(rival->currentHealth, rival->maxHealth - 10) << "alive: untouched";
-  rival->Die();
+  rival->Die(kRivalBeaten);
   quest->SetupQuest();
   EXPECT_TRUE(rival->IsAlive());
   EXPECT_FLOAT_EQ(rival->currentHealth, rival->maxHealth);
@@ -49,7 +51,7 @@ TEST_F(FightWorld, SetUpRevivesADeadRivalAndLeavesALivingOneAlone) {
 TEST_F(FightWorld, CompletesInTheZoneOnceTheRivalIsDead) {
   quest->SetupQuest();
   StandIn(*quest);
-  rival->Die();
+  rival->Die(kRivalBeaten);
   quest->OnTriggerStay(*strayBody);
   EXPECT_TRUE(quest->setUp) << "nobody in the zone";
   StandIn(*quest);

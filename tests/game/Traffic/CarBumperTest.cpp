@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/traffic/CarBumper.h"
-#include "game/hud/UIManager.h"
 #include "TrafficWorld.h"
 #include "engine/physics/Collision.h"
 #include "tests/game/Cat/CatFixture.h"
@@ -19,7 +18,7 @@ class CarBumperTest : public cattest::CatWorld {
   void SetUp() override {
     CatWorld::SetUp();
     listening =
-        UIManager::OnCatDieReason.Connect(this, 1, [this](const std::string& reason) { reasons.push_back(reason); });
+        cat->onCatDieReason.Connect(this, 1, [this](const std::string& reason) { reasons.push_back(reason); });
   }
 
   // A car `behind` units behind the cat, driving at a target beyond it, its bumper across the front.
@@ -69,8 +68,7 @@ TEST_F(CarBumperTest, ACarStopsForALivingCatInItsWayAndDrivesOnWhenItHasGone) {
 }
 
 TEST_F(CarBumperTest, ADeadCatTouchedByABumperKeepsItsReason) {
-  UIManager::OnCatDieReason.Raise("Died from hunger");
-  cat->Die();
+  cat->Die("Died from hunger");
   engine::Collision contact;
   contact.gameObject = &cat->gameObject();
   CarBumper bumper;
@@ -79,7 +77,7 @@ TEST_F(CarBumperTest, ADeadCatTouchedByABumperKeepsItsReason) {
 }
 
 TEST_F(CarBumperTest, ACarStopsForADeadCatAndGivesItTimeWhenRevived) {
-  cat->Die();
+  cat->Die(cattest::kTestDeath);
   TrafficAI* car = CarBehindTheCat();
   const glm::vec3 lying = cat->transform().position();
   Step(600);
@@ -98,8 +96,9 @@ TEST_F(CarBumperTest, ACarStopsForADeadCatAndGivesItTimeWhenRevived) {
 
 // Revived against a standing car's bumper, the cat's first turn touches it anew.
 TEST_F(CarBumperTest, ABumperSparesACatWhileItGetsUpFromARevive) {
-  cat->Die();
+  cat->Die(cattest::kTestDeath);
   cat->Revive();
+  reasons.clear();  // the test's own death
   engine::Collision contact;
   contact.gameObject = &cat->gameObject();
   CarBumper bumper;

@@ -11,7 +11,7 @@ class CarSoundsTest : public cattest::CatWorld {
  protected:
   // A car 12 units behind the dead cat, driving at a target beyond it.
   CarSounds* CarBehindTheDeadCat() {
-    cat->Die();
+    cat->Die(cattest::kTestDeath);
     TrafficAI* car = MakeCar(world, "Car", {0, 0, -12});
     static const auto engineClip = engine::AudioClip::LoadAsset(std::string(TOWNCAT_ASSETS_DIR) + "/sounds/engine.wav");
     static const auto hornClip = engine::AudioClip::LoadAsset(std::string(TOWNCAT_ASSETS_DIR) + "/sounds/car_horn.wav");
