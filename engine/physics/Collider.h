@@ -27,6 +27,8 @@ class Rigidbody;
 namespace detail {
 struct ColliderRecord;
 class PhysicsScene;
+class SceneNotices;
+class SceneQueries;
 }  // namespace detail
 
 class Collider : public Component {
@@ -68,6 +70,8 @@ class Collider : public Component {
 
  private:
   friend class detail::PhysicsScene;
+  friend class detail::SceneNotices;
+  friend class detail::SceneQueries;
   // The shape in the object's frame, scaled by its world scale; null when this kind of
   // collider cannot take part where it is.
   virtual std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const = 0;

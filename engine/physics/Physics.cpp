@@ -17,7 +17,7 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
                       LayerMask layerMask, QueryTriggerInteraction triggers) {
   PhysicsWorld* physics = PhysicsWorld::Current();
   if (!physics) return false;
-  return physics->scene().Raycast(origin, direction, maxDistance, layerMask, HitsTriggers(*physics, triggers), hit);
+  return physics->scene().queries().Raycast(origin, direction, maxDistance, layerMask, HitsTriggers(*physics, triggers), hit);
 }
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask layerMask,
@@ -30,7 +30,7 @@ bool Physics::SphereCast(const glm::vec3& origin, float radius, const glm::vec3&
                          float maxDistance, LayerMask layerMask, QueryTriggerInteraction triggers) {
   PhysicsWorld* physics = PhysicsWorld::Current();
   if (!physics) return false;
-  return physics->scene().SphereCast(origin, radius, direction, maxDistance, layerMask,
+  return physics->scene().queries().SphereCast(origin, radius, direction, maxDistance, layerMask,
                                      HitsTriggers(*physics, triggers), hit);
 }
 
@@ -38,7 +38,7 @@ std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float rad
                                               QueryTriggerInteraction triggers) {
   PhysicsWorld* physics = PhysicsWorld::Current();
   if (!physics) return {};
-  return physics->scene().OverlapSphere(center, radius, layerMask, HitsTriggers(*physics, triggers));
+  return physics->scene().queries().OverlapSphere(center, radius, layerMask, HitsTriggers(*physics, triggers));
 }
 
 glm::vec3 Physics::gravity() {

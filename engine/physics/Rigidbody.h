@@ -17,7 +17,9 @@ namespace engine {
 
 namespace detail {
 struct BodyRecord;
+class BodyStepper;
 class PhysicsScene;
+class SceneNotices;
 }  // namespace detail
 
 enum class ForceMode {
@@ -77,7 +79,9 @@ class Rigidbody final : public Component {
   void OnDisable() override;
 
  private:
+  friend class detail::BodyStepper;
   friend class detail::PhysicsScene;
+  friend class detail::SceneNotices;
 
   detail::PhysicsScene* scene() const;
 
