@@ -58,7 +58,7 @@ BENCHMARK(BM_HitTest)->Arg(10)->Arg(100);
 void BM_Paint(benchmark::State& state) {
   Hud hud(static_cast<int>(state.range(0)));
   engine::OverlayTexture next = 1;
-  const engine::UiPainter painter([&next](int, int, const std::vector<std::uint8_t>&) { return next++; });
+  const engine::UiPainter painter([&next](int, int, const std::vector<std::uint8_t>&) { return next++; }, "");
   engine::OverlayBatch batch;
   for (auto _ : state) {
     batch.Clear();

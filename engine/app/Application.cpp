@@ -106,7 +106,7 @@ void Application::Start() {
   // Read before anything is built, so that a bad script stops the run at once.
   if (!options_.inputScript.empty()) world_->Get<InputSystem>().PlayScript(InputScript::LoadFile(options_.inputScript));
   BuildPauseMenu();
-  if (!options_.headless || !options_.screenshot.empty()) OpenDisplay(project.icon.empty() ? "" : assets_->PathOf(project.icon));
+  if (!options_.headless || !options_.screenshot.empty()) OpenDisplay(project);
   ApplyChoices();
   AudioDevice::Instance().RecordTo(options_.soundRecording);
   // Headless, sound is still mixed (to no device, following game time) so that it runs as in a window.
@@ -171,9 +171,11 @@ void Application::ApplyChoices() {
   if (display_) display_->SetLook(choices.mouseSensitivity, choices.invertLook);
 }
 
-void Application::OpenDisplay(const std::string& icon) {
+void Application::OpenDisplay(const ProjectSettings& project) {
   DisplayOptions display;
-  display.icon = icon;
+  display.title = project.title;
+  display.icon = project.icon.empty() ? "" : assets_->PathOf(project.icon);
+  display.font = project.font;
   display.visible = !options_.headless;
   display.width = options_.screenshotWidth;
   display.height = options_.screenshotHeight;

@@ -21,6 +21,7 @@ class Container;
 class DataFolderLock;
 class Display;
 class PauseMenu;
+struct ProjectSettings;
 class SceneManager;
 class HangGuard;
 class World;
@@ -108,7 +109,7 @@ class Application {
   void BuildPauseMenu();
   // The player's stored choices (mouse look, interface scale) handed to the display and the interface.
   void ApplyChoices();
-  void OpenDisplay(const std::string& icon);
+  void OpenDisplay(const ProjectSettings& project);
   bool HeadlessRunGoesOn();
   void RunInWindow();
   void RunDrawingHeadless();

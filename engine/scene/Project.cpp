@@ -39,6 +39,9 @@ ProjectSettings ProjectSettings::Load(const Assets& assets) {
       settings.icon = value.get<std::string>();
       if (settings.icon.empty() || settings.icon.front() == '/' || settings.icon.find("..") != std::string::npos)
         fail(key, "expected a PNG file in the asset folder");
+    } else if (key == "title" || key == "font") {
+      if (!value.is_string() || value.get<std::string>().empty()) fail(key, "expected a non-empty text");
+      (key == "title" ? settings.title : settings.font) = value.get<std::string>();
     } else if (key == "tags") {
       if (!value.is_array()) fail(key, "expected a list of tags");
       for (const auto& t : value) {

@@ -1,5 +1,5 @@
 #pragma once
-// A rich-text label (see RichText.h for the markup) in DejaVu Sans, fontSize canvas
+// A rich-text label (see RichText.h for the markup) in the project's font, fontSize canvas
 // units tall per line, aligned inside the element's rectangle. "<sprite=N>" draws
 // picture N of sprites (by default just the coin).
 #include <string>

@@ -35,10 +35,11 @@ std::array<float, 4> Slices(float start, float length, float border) {
 
 }  // namespace
 
-UiPainter::UiPainter(const Upload& upload) {
+UiPainter::UiPainter(const Upload& upload, const std::string& fontFamily) {
   const FontLookup fonts = FontLookup::System();
-  regular_ = Font::Load(fonts.Find(FontLookup::kDefaultFamily, FontWeight::Regular), upload);
-  bold_ = Font::Load(fonts.Find(FontLookup::kDefaultFamily, FontWeight::Bold), upload);
+  const std::string family = fontFamily.empty() ? FontLookup::kDefaultFamily : fontFamily;
+  regular_ = Font::Load(fonts.Find(family, FontWeight::Regular), upload);
+  bold_ = Font::Load(fonts.Find(family, FontWeight::Bold), upload);
   const std::vector<std::uint8_t> pictures = SpriteAtlas::BuildPixels();
   sprites_ = upload(SpriteAtlas::kSize, SpriteAtlas::kSize, pictures);
   for (int i = 0; i < SpriteAtlas::Count(); ++i) {

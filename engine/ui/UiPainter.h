@@ -3,7 +3,7 @@
 // advertising stand-in's banner and its full-screen panel (countdown and close control)
 // over everything. CPU only; the textures are made through the given upload (the window
 // passes OverlayRenderer::CreateTexture): the pictures' once, the fonts' pages as text
-// first needs them. The fonts are the default family's, found through the system's font
+// first needs them. The fonts are the given family's, found through the system's font
 // configuration; construction throws FontNotFound when the system has no font at all.
 #include <cstdint>
 #include <functional>
@@ -30,7 +30,8 @@ class UiPainter {
   // Text is never drawn smaller than this many pixels, whatever the screen or a best fit asks.
   static constexpr float kSmallestText = 12.0f;
 
-  explicit UiPainter(const Upload& upload);
+  // fontFamily: the family the interface's text is drawn in; empty: FontLookup::kDefaultFamily.
+  UiPainter(const Upload& upload, const std::string& fontFamily);
   ~UiPainter();
   UiPainter(const UiPainter&) = delete;
   UiPainter& operator=(const UiPainter&) = delete;

@@ -80,14 +80,16 @@ constexpr float kDragScale = 0.1f;
 }  // namespace
 
 struct Display::Gpu {
-  explicit Gpu(bool floorShading_)
-      : floorShading(floorShading_), scene(floorShading ? SceneRenderer::Shading::Floor : SceneRenderer::Shading::Lit) {}
+  Gpu(bool floorShading_, const std::string& font)
+      : floorShading(floorShading_),
+        scene(floorShading ? SceneRenderer::Shading::Floor : SceneRenderer::Shading::Lit),
+        ui([this](int width, int height, const std::vector<std::uint8_t>& rgba) {
+          return overlay.CreateTexture(width, height, rgba);
+        }, font) {}
   bool floorShading;
   SceneRenderer scene;
   OverlayRenderer overlay;
-  UiPainter ui{[this](int width, int height, const std::vector<std::uint8_t>& rgba) {
-    return overlay.CreateTexture(width, height, rgba);
-  }};
+  UiPainter ui;
   DrawList list;
   OverlayBatch batch;
 };
@@ -98,10 +100,11 @@ Display::Display(World& world, const DisplayOptions& options, PauseMenu& menu) :
   windowOptions.width = options.width;
   windowOptions.height = options.height;
   windowOptions.visible = options.visible;
+  windowOptions.title = options.title;
   windowOptions.icon = options.icon;
   windowOptions.remember = options.visible;
   window_ = std::make_unique<Window>(windowOptions);
-  gpu_ = std::make_unique<Gpu>(options.floorShading);
+  gpu_ = std::make_unique<Gpu>(options.floorShading, options.font);
   // Only a window the player sees takes input: a hidden one (headless screenshots) must
   // not let a pad plugged into the machine change a reproducible run.
   if (options.visible) {

@@ -23,7 +23,7 @@ struct DisplayUnavailable : std::runtime_error {
 };
 
 struct WindowOptions {
-  std::string title = "Town Cat";
+  std::string title;  // the game's name, as the project gives it
   std::string icon;  // a PNG the window manager shows for the window; none when empty
   int width = 1280;
   int height = 720;

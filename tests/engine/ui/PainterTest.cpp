@@ -26,7 +26,7 @@ constexpr engine::OverlayTexture kSprites = 1;
 engine::UiPainter MakePainter() {
   return engine::UiPainter([next = std::make_shared<engine::OverlayTexture>(1)](int, int, const std::vector<std::uint8_t>&) {
     return (*next)++;
-  });
+  }, "");
 }
 
 PixelRect Quad(const OverlayBatch& batch, std::size_t index, bool uv = false) {
