@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "engine/di/Installer.h"
+#include "engine/di/SceneService.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneDataError.h"
@@ -31,6 +32,17 @@ void InjectOrFail(const std::string& file, Component& component, const std::func
     throw;
   }
 }
+
+namespace {
+void BindOrFail(const std::string& file, BoundInScene& service, Container& container) {
+  try {
+    service.BindIn(container);
+  } catch (const ResolveError& e) {
+    throw SceneDataError(file + ": object '" + service.gameObject().Path() + "': " + e.what() +
+                         ": a scene holds one of its kind");
+  }
+}
+}  // namespace
 
 SceneManager::SceneManager(World& world, Assets& assets, Container& appContainer, std::vector<std::string> buildList)
     : world_(world), assets_(assets), appContainer_(appContainer), buildList_(std::move(buildList)),
@@ -94,14 +106,17 @@ void SceneManager::LoadSceneNow(const std::string& name) {
 
   std::vector<GameObject*> sceneRoots = built.roots;
   std::vector<GameObject*> made;  // copies made through the container by installers
+  std::vector<BoundInScene*> services;
   std::vector<Installer*> installers;
   std::vector<Component*> sceneComponents;  // taken before installers add copies of their own
   for (GameObject* root : sceneRoots) {
+    for (BoundInScene* service : root->GetComponentsInChildren<BoundInScene>(true)) services.push_back(service);
     for (Installer* installer : root->GetComponentsInChildren<Installer>(true)) installers.push_back(installer);
     for (Component* c : root->GetComponentsInChildren<Component>(true)) sceneComponents.push_back(c);
   }
   world_.Adopt(std::move(built.objects), false);
 
+  for (BoundInScene* service : services) BindOrFail(file, *service, *sceneContainer_);
   sceneContainer_->BeginStaging(&made);
   for (Installer* installer : installers) InjectOrFail(file, *installer, [&] { installer->InstallBindings(*sceneContainer_); });
   sceneContainer_->EndStaging();

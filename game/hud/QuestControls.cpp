@@ -4,12 +4,18 @@
 
 #include "game/quests/QuestManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/di/Container.h"
 #include "engine/input/TouchInput.h"
 #include "engine/ui/TapHandler.h"
 
+void QuestControls::InjectDependencies(engine::Container& container) {
+  Construct(container.TryResolve<QuestManager>());
+}
+
 void QuestControls::OnEnable() {
-  subscriptions_.Connect(QuestManager::onQuestChanged, this, &QuestControls::ShowOffered);
-  subscriptions_.Connect(QuestManager::onQuestActivated, this, &QuestControls::ShowActive);
+  if (!quests_) return;
+  subscriptions_.Connect(quests_->onQuestChanged, this, &QuestControls::ShowOffered);
+  subscriptions_.Connect(quests_->onQuestActivated, this, &QuestControls::ShowActive);
 }
 
 void QuestControls::OnDisable() { subscriptions_.Clear(); }

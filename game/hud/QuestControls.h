@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+class QuestManager;
 class QuestTrigger;
 
 class QuestControls : public engine::Component {
@@ -28,6 +29,10 @@ class QuestControls : public engine::Component {
   engine::Ptr<engine::GameObject> rewardPanel;  // the completion panel
   engine::Ptr<engine::Button> collectButton;    // its Ok
 
+  // The scene's quests, when it has any: a HUD without them keeps its labels.
+  void Construct(QuestManager* quests) { quests_ = quests; }
+  void InjectDependencies(engine::Container& container) override;
+
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
@@ -38,5 +43,6 @@ class QuestControls : public engine::Component {
   static bool Offers(const engine::Button& button);
   static void TapAsAFingerWould(engine::Button& button);
 
+  QuestManager* quests_ = nullptr;
   engine::Subscriptions subscriptions_;
 };

@@ -12,6 +12,7 @@
 #include "game/tutorial/TutorialActionHint.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/di/Container.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
@@ -52,20 +53,27 @@ void UIManager::SubscribeToNeedsEvents() {
   subscriptions_.Connect(playerCat_->onCatDie, this, &UIManager::ShowDeathPanel);
 }
 
+void UIManager::InjectDependencies(engine::Container& container) { Construct(container.TryResolve<QuestManager>()); }
+
 void UIManager::OnEnable() {
   holdMoneyText_ = false;  // a sequence cut short by a deactivation holds nothing any more
   SubscribeToNeedsEvents();
   subscriptions_.Connect(NeedsController::onCatInteract, this, &UIManager::HidePriceText);
-  subscriptions_.Connect(QuestTrigger::onEnterQuestZone, this, &UIManager::ShowQuestDescription);
-  subscriptions_.Connect(QuestTrigger::onExitQuestZone, this, &UIManager::HideQuestDescription);
-  subscriptions_.Connect(QuestManager::onQuestChanged, this, &UIManager::ChangeCurrentQuestDescription);
+  if (quests_) {
+    quests_->ConnectEach(subscriptions_, &QuestTrigger::onEnterQuestZone, this, &UIManager::ShowQuestDescription);
+    quests_->ConnectEach(subscriptions_, &QuestTrigger::onExitQuestZone, this, &UIManager::HideQuestDescription);
+    subscriptions_.Connect(quests_->onQuestChanged, this, &UIManager::ChangeCurrentQuestDescription);
+  }
   subscriptions_.Connect(QuestTrigger::onQuestReward, this, &UIManager::ShowCompletePanel);
   subscriptions_.Connect(PaidInteractable::onPlayerEnter, this, &UIManager::ShowPriceText);
   subscriptions_.Connect(PaidInteractable::onPlayerExit, this, &UIManager::HidePriceText);
   subscriptions_.Connect(GameManager::onMoneyAmountChanged, this, &UIManager::ChangeMoneyAmount);
   subscriptions_.Connect(NeedsController::onCatCannotPay, this, &UIManager::ShowCannotPay);
-  subscriptions_.Connect(TutorialActionHint::onEnteredActionZone, this, &UIManager::ShowActionHint);
-  subscriptions_.Connect(TutorialActionHint::onActionCompleted, this, &UIManager::HideActionHint);
+  // The hints stand in the scene from its load, so all of them are here by now.
+  for (TutorialActionHint* hint : gameObject().world()->FindObjectsOfType<TutorialActionHint>(true)) {
+    subscriptions_.Connect(hint->onEnteredActionZone, this, &UIManager::ShowActionHint);
+    subscriptions_.Connect(hint->onActionCompleted, this, &UIManager::HideActionHint);
+  }
 }
 
 void UIManager::OnDisable() {

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 
 class CatController;
+class QuestManager;
 class QuestTrigger;
 
 class UIManager : public engine::Component {
@@ -43,6 +44,10 @@ class UIManager : public engine::Component {
   static void DeclareMethods(M& m) {
     m("GetReward", &UIManager::GetReward)("ShowReviveAd", &UIManager::ShowReviveAd);
   }
+
+  // The scene's quests, when it has any: their texts and zones are shown.
+  void Construct(QuestManager* quests) { quests_ = quests; }
+  void InjectDependencies(engine::Container& container) override;
 
   static constexpr const char* kMoneySprite = "<sprite=0>";
   static constexpr float kFadeSeconds = 0.5f;
@@ -107,6 +112,7 @@ class UIManager : public engine::Component {
   engine::Task HideActionHintAfter(float seconds);
 
   engine::Ptr<CatController> playerCat_;  // whose health and death this HUD listens to
+  QuestManager* quests_ = nullptr;
   engine::Subscriptions subscriptions_;
   engine::Coroutine trackingTask_;
   engine::Coroutine cannotPayTask_;

@@ -17,7 +17,7 @@ class MouseQuest : public QuestTrigger {
   }
 
   // Raised after the reward of a completed quest marked isTutorialQuest.
-  static inline engine::Event<> onTutorialQuestComplete;
+  engine::Event<> onTutorialQuestComplete;
 
   engine::TemplateOf<MouseAI> mouseAITemplate;
   spawnpoints::Points spawnPoints;

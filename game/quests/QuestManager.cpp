@@ -13,10 +13,10 @@ void QuestManager::InjectDependencies(engine::Container& container) {
 }
 
 void QuestManager::OnEnable() {
-  questComplete_ = QuestTrigger::onQuestComplete.Connect(this, &QuestManager::ChangeToNextQuestAd);
+  ConnectEach(questsComplete_, &QuestTrigger::onQuestComplete, this, &QuestManager::ChangeToNextQuestAd);
 }
 
-void QuestManager::OnDisable() { questComplete_.Reset(); }
+void QuestManager::OnDisable() { questsComplete_.Clear(); }
 
 void QuestManager::Start() {
   if (quests.empty()) {

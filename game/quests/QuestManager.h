@@ -2,16 +2,18 @@
 // The quest sequence of the game scene: offers one quest at a time, sets it up when the
 // player asks (the HUD's quest button), moves on when it completes or is skipped for a
 // rewarded advertisement, and keeps the index of the quest last set up in the saved record.
+// The scene's one list of quests (a scene service): the HUD, the tutorial and the quest
+// pointer hear the quests' own events through ConnectEach.
 #include <cstdint>
 #include <vector>
 
 #include "game/quests/QuestTrigger.h"
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/di/SceneService.h"
 
 class UserDataService;
 
-class QuestManager : public engine::Component {
+class QuestManager : public engine::SceneService<QuestManager> {
  public:
   template <class F>
   static void DeclareFields(F& f) {
@@ -23,9 +25,9 @@ class QuestManager : public engine::Component {
   }
 
   // The quest now current: when the manager first runs and after every advance.
-  static inline engine::Event<QuestTrigger*> onQuestChanged;
+  engine::Event<QuestTrigger*> onQuestChanged;
   // The quest just set up.
-  static inline engine::Event<QuestTrigger*> onQuestActivated;
+  engine::Event<QuestTrigger*> onQuestActivated;
 
   // Stored setting: the index of the quest taken and not yet done or skipped (the save
   // file's record keeps only which quest is current), so a restart takes it again.
@@ -52,10 +54,17 @@ class QuestManager : public engine::Component {
   // The offered or active quest; null when the list is empty.
   QuestTrigger* CurrentQuest() const;
 
+  // Connects the handler to `event` of every quest of the list that is a Q.
+  template <class Q, class... Args, class... Handler>
+  void ConnectEach(engine::Subscriptions& into, engine::Event<Args...> Q::*event, const Handler&... handler) const {
+    for (const engine::Ptr<QuestTrigger>& quest : quests)
+      if (auto* kind = dynamic_cast<Q*>(quest.get())) into.Connect(kind->*event, handler...);
+  }
+
  private:
   // Sets the current quest up and keeps it as the one taken.
   void Activate();
 
   UserDataService* _userData = nullptr;
-  engine::Connection questComplete_;
+  engine::Subscriptions questsComplete_;
 };

@@ -6,6 +6,7 @@
 #include "game/quests/QuestTrigger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/di/Container.h"
 #include "engine/math/Quat.h"
 #include "engine/navigation/NavMesh.h"
 
@@ -15,11 +16,17 @@ float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(
 
 }  // namespace
 
+void QuestNavigator::InjectDependencies(engine::Container& container) {
+  Construct(container.TryResolve<QuestManager>());
+}
+
 void QuestNavigator::Start() {
   agent = gameObject().GetComponent<engine::NavMeshAgent>();
   // Held for the navigator's whole life: the hidden pointer still hears both events.
-  activated_ = QuestManager::onQuestActivated.Connect(this, &QuestNavigator::Activate);
-  completed_ = QuestTrigger::onQuestComplete.Connect(this, &QuestNavigator::Deactivate);
+  if (quests_) {
+    questEvents_.Connect(quests_->onQuestActivated, this, &QuestNavigator::Activate);
+    quests_->ConnectEach(questEvents_, &QuestTrigger::onQuestComplete, this, &QuestNavigator::Deactivate);
+  }
   gameObject().SetActive(false);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshPath.h"
 
+class QuestManager;
 class QuestTrigger;
 
 class QuestNavigator : public engine::Component {
@@ -26,6 +27,10 @@ class QuestNavigator : public engine::Component {
   engine::NavMeshPath path;
   engine::Ptr<engine::NavMeshAgent> agent;
   std::int32_t pathIndex = 1;
+
+  // The scene's quests, when it has any; a scene without them never shows the pointer.
+  void Construct(QuestManager* quests) { quests_ = quests; }
+  void InjectDependencies(engine::Container& container) override;
 
   void Start() override;
   void Update() override;
@@ -48,6 +53,6 @@ class QuestNavigator : public engine::Component {
 
   glm::vec3 plannedGoal{0.0f};
 
-  engine::Connection activated_;  // both held until the navigator goes
-  engine::Connection completed_;
+  QuestManager* quests_ = nullptr;
+  engine::Subscriptions questEvents_;  // held until the navigator goes
 };

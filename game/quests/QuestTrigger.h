@@ -19,9 +19,9 @@ class QuestTrigger : public engine::Component {
   }
 
   // The text to show while the player stands in a set-up quest's zone.
-  static inline engine::Event<std::string> onEnterQuestZone;
-  static inline engine::Event<> onExitQuestZone;
-  static inline engine::Event<> onQuestComplete;
+  engine::Event<std::string> onEnterQuestZone;
+  engine::Event<> onExitQuestZone;
+  engine::Event<> onQuestComplete;
   static inline engine::Event<std::int32_t> onQuestReward;
 
   bool canSetup = true;  // false: the manager steps over this quest when it advances onto it

@@ -20,7 +20,7 @@ class UserDataService;
 class SkinSelectionManager : public engine::Component {
  public:
   // The skin now on the stage: at start, after a switch, a purchase and a choice.
-  static inline engine::Event<CatSkinController*> onControllerChanged;
+  engine::Event<CatSkinController*> onControllerChanged;
   // The shop's money: at start, after a purchase and after advertisement money.
   static inline engine::Event<std::int32_t> onMoneyAmountChanged;
   // A purchase was refused for lack of money.

@@ -12,7 +12,7 @@ void SkinSelectionUIManager::InjectDependencies(engine::Container& container) {
 }
 
 void SkinSelectionUIManager::OnEnable() {
-  subscriptions_.Connect(SkinSelectionManager::onControllerChanged, this, &SkinSelectionUIManager::OnSkinChanged);
+  subscriptions_.Connect(_skinSelectionManager->onControllerChanged, this, &SkinSelectionUIManager::OnSkinChanged);
   subscriptions_.Connect(SkinSelectionManager::onMoneyAmountChanged, this, &SkinSelectionUIManager::OnMoneyAmountChanged);
   subscriptions_.Connect(SkinSelectionManager::onNotEnoughMoney, this, &SkinSelectionUIManager::OnNotEnoughMoney);
 }

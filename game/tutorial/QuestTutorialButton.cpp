@@ -7,11 +7,16 @@
 #include "game/tutorial/Tutorial.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/di/Container.h"
 #include "engine/math/Color.h"
+
+void QuestTutorialButton::InjectDependencies(engine::Container& container) {
+  Construct(container.TryResolve<QuestManager>());
+}
 
 void QuestTutorialButton::OnEnable() {
   img = gameObject().GetComponent<engine::Image>();
-  questChanged_ = QuestManager::onQuestChanged.Connect(this, &QuestTutorialButton::ActivateBlink);
+  if (quests_) questChanged_ = quests_->onQuestChanged.Connect(this, &QuestTutorialButton::ActivateBlink);
 }
 
 void QuestTutorialButton::OnDisable() { questChanged_.Reset(); }

@@ -2,8 +2,10 @@
 
 #include "game/needs/NeedsController.h"
 #include "game/quests/MouseQuest.h"
+#include "game/quests/QuestManager.h"
 #include "game/tutorial/QuestTutorialButton.h"
 #include "engine/core/GameObject.h"
+#include "engine/di/Container.h"
 #include "engine/platform/Settings.h"
 
 bool Tutorial::IsFinished() { return engine::Settings::GetInt(kSettingKey, 0) == 1; }
@@ -14,9 +16,13 @@ Tutorial::Step Tutorial::CurrentStep() {
   return known ? static_cast<Step>(stored) : Step::QuestArrow;
 }
 
+void Tutorial::InjectDependencies(engine::Container& container) {
+  Construct(container.TryResolve<QuestManager>(), container.TryResolve<QuestTutorialButton>());
+}
+
 void Tutorial::OnEnable() {
-  subscriptions_.Connect(QuestTutorialButton::onPressed, this, &Tutorial::DeactivateQuestArrow);
-  subscriptions_.Connect(MouseQuest::onTutorialQuestComplete, this, &Tutorial::ActivateFoodArrow);
+  if (questButton_) subscriptions_.Connect(questButton_->onPressed, this, &Tutorial::DeactivateQuestArrow);
+  if (quests_) quests_->ConnectEach(subscriptions_, &MouseQuest::onTutorialQuestComplete, this, &Tutorial::ActivateFoodArrow);
   subscriptions_.Connect(NeedsController::onCatConsumedFood, this, &Tutorial::ActivateWaterArrow);
   subscriptions_.Connect(NeedsController::onCatConsumedWater, this, &Tutorial::ActivateSleepArrow);
   subscriptions_.Connect(NeedsController::onCatSlept, this, &Tutorial::DisableSleepArrow);

@@ -10,6 +10,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
+class QuestManager;
+class QuestTutorialButton;
+
 class Tutorial : public engine::Component {
  public:
   static constexpr const char* kSettingKey = "Tutorial";
@@ -32,6 +35,14 @@ class Tutorial : public engine::Component {
   static bool IsFinished();
   static Step CurrentStep();
 
+  // The scene's quests and quest button, when it has them: a step whose source is missing
+  // is never reached from it.
+  void Construct(QuestManager* quests, QuestTutorialButton* questButton) {
+    quests_ = quests;
+    questButton_ = questButton;
+  }
+  void InjectDependencies(engine::Container& container) override;
+
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
@@ -48,5 +59,7 @@ class Tutorial : public engine::Component {
   void Advance(Step from, Step to);
   void ShowArrowOf(Step step);
 
+  QuestManager* quests_ = nullptr;
+  QuestTutorialButton* questButton_ = nullptr;
   engine::Subscriptions subscriptions_;
 };

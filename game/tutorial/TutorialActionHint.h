@@ -19,8 +19,8 @@ class TutorialActionHint : public engine::Component {
     f("actionKey", &TutorialActionHint::actionKey)("hint", &TutorialActionHint::hint);
   }
 
-  static inline engine::Event<std::string> onEnteredActionZone;
-  static inline engine::Event<> onActionCompleted;
+  engine::Event<std::string> onEnteredActionZone;
+  engine::Event<> onActionCompleted;
 
   engine::KeyCode actionKey = engine::KeyCode::E;
   std::string hint;

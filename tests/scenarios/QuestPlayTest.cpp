@@ -40,6 +40,8 @@ class QuestPlay : public testing::Test {
   // Plays from the offer of `quest`: takes it.
   void Start(Quest quest) {
     driver = std::make_unique<PlayerDriver>(Offered(quest));
+    Manager().ConnectEach(taskLineShown, &QuestTrigger::onEnterQuestZone, this, 1,
+                          [this](const std::string& line) { taskLine = line; });
     driver->TakeQuest();
     ASSERT_TRUE(Manager().CurrentQuest()->setUp);
   }
@@ -62,8 +64,7 @@ class QuestPlay : public testing::Test {
 
   std::unique_ptr<PlayerDriver> driver;
   std::string taskLine;  // the last one the quest zone showed
-  const engine::Connection taskLineShown =
-      QuestTrigger::onEnterQuestZone.Connect(this, 1, [this](const std::string& line) { taskLine = line; });
+  engine::Subscriptions taskLineShown;
 };
 
 // The tutorial's first quest, from the spawn: the four mice hunted down in their back yard,

@@ -6,7 +6,9 @@
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "engine/di/Installer.h"
+#include "engine/di/SceneService.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/SceneDataError.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
@@ -38,6 +40,16 @@ struct Client : engine::Component {
   }
   void InjectDependencies(engine::Container& c) override { Construct(c.Resolve<Service>()); }
   void Awake() override { Journal().push_back("awake " + name()); }
+};
+
+// The scene's one board: reached by clients of the scene and of copies made by installers.
+struct Board : engine::SceneService<Board> {};
+
+struct BoardReader : engine::Component {
+  void InjectDependencies(engine::Container& c) override {
+    c.Resolve<Board>();
+    Journal().push_back("board for " + name());
+  }
 };
 
 struct SceneInstaller : engine::Installer {
@@ -73,6 +85,48 @@ TEST(Container, EagerBindingsResolveThroughParentsAndDisposeInReverse) {
   EXPECT_EQ(Journal(), (std::vector<std::string>{"construct app", "construct other", "construct service",
                                                  "dispose other", "dispose app"}))
       << "the refused second binding was built but never disposed";
+}
+
+// A scene of Board (and BoardReader) objects; the installer's copy reads the board too.
+void WriteBoardScene(const std::filesystem::path& root, int boards) {
+  std::filesystem::create_directories(root / "scenes");
+  std::filesystem::create_directories(root / "templates");
+  std::ofstream(root / "templates/Reader.json") << R"({"name": "Copy", "components": [{"type": "BoardReader"}]})";
+  std::string objects = R"({"name": "Installer", "components": [{"type": "SceneInstaller", "spawn": {"template": "Reader"}}]},
+      {"name": "Reader", "components": [{"type": "BoardReader"}]})";
+  for (int i = 0; i < boards; ++i)
+    objects += R"(, {"name": "Board)" + std::to_string(i) + R"(", "active": false, "components": [{"type": "Board"}]})";
+  std::ofstream(root / "scenes/S.scene.json") << R"({"objects": [)" + objects + "]}";
+}
+
+TEST(Container, SceneServicesAreBoundBeforeInstallersRun) {
+  engine::TypeRegistry::Instance().Register<Board>("Board");
+  engine::TypeRegistry::Instance().Register<BoardReader>("BoardReader");
+  engine::TypeRegistry::Instance().Register<SceneInstaller>("SceneInstaller");
+  for (const int boards : {1, 2}) {
+    SCOPED_TRACE(std::to_string(boards) + " boards");
+    const testsupport::TempFolder folder;
+    WriteBoardScene(folder.path(), boards);
+    Journal().clear();
+    engine::Assets assets(folder.path());
+    engine::World world;
+    engine::Container app;
+    engine::SceneManager scenes(world, assets, app, {"S"});
+    if (boards == 2) {
+      try {
+        scenes.LoadSceneNow("S");
+        ADD_FAILURE() << "a second board was bound";
+      } catch (const engine::SceneDataError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("S.scene.json: object 'Board1': "), std::string::npos) << message;
+        EXPECT_NE(message.find("Board is bound twice"), std::string::npos) << message;
+      }
+      continue;
+    }
+    scenes.LoadSceneNow("S");
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"install", "construct other", "board for Copy", "board for Reader"}))
+        << "an inactive board is bound all the same";
+  }
 }
 
 TEST(Container, SceneLoadRunsInstallersThenInjectsThenWakes) {

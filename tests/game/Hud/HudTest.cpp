@@ -40,8 +40,17 @@ class Hud : public testing::Test {
     money = world.CreateObject("Money")->AddComponent<GameManager>();
     money->Construct(service);
 
+    quest = world.CreateObject("Eat")->AddComponent<DestinationQuest>();
+    quest->enDescription = "Eat";
+    quest->reward = 10;
+    questList = world.CreateObject("Quests")->AddComponent<QuestManager>();
+    questList->SetEnabled(false);  // its events are raised by hand
+    questList->quests = {quest};
+
     engine::GameObject* hudObject = world.CreateObject("HUD");
+    hudObject->SetActive(false);  // woken once wired, as a scene is
     hud = hudObject->AddComponent<UIManager>();
+    hud->Construct(questList);
     const auto label = [&](const char* name) { return Under(hudObject, name)->AddComponent<engine::Text>(); };
     const auto image = [&](const char* name) { return Under(hudObject, name)->AddComponent<engine::Image>(); };
     const auto particles = [&](const char* name) {
@@ -71,6 +80,7 @@ class Hud : public testing::Test {
     hud->fireworks = particles("Fireworks");
     hud->moneyParticle = particles("MoneyParticle");
     for (engine::GameObject* hidden : {hud->deathPanel.get(), hud->completePanel.get()}) hidden->SetActive(false);
+    hudObject->SetActive(true);
     world.Step(kFrame);  // first runs: the money holder announces 50
   }
 
@@ -88,13 +98,12 @@ class Hud : public testing::Test {
   CatController* cat = nullptr;
   NeedsController* needs = nullptr;
   GameManager* money = nullptr;
+  DestinationQuest* quest = nullptr;
+  QuestManager* questList = nullptr;
   UIManager* hud = nullptr;
 };
 
 TEST_F(Hud, LabelsReadAsTheEventsSay) {
-  DestinationQuest* quest = world.CreateObject("Eat")->AddComponent<DestinationQuest>();
-  quest->enDescription = "Eat";
-  quest->reward = 10;
   engine::GameObject* bowl = world.CreateObject("Bowl");
   struct Case {
     const char* what;
@@ -105,9 +114,9 @@ TEST_F(Hud, LabelsReadAsTheEventsSay) {
   const Case cases[] = {
       {"money at start", [] {}, &UIManager::moneyText, "50"},
       {"money", [] { GameManager::onMoneyAmountChanged.Raise(-3); }, &UIManager::moneyText, "-3"},
-      {"quest", [&] { QuestManager::onQuestChanged.Raise(quest); }, &UIManager::questDescription,
+      {"quest", [&] { questList->onQuestChanged.Raise(quest); }, &UIManager::questDescription,
        "Eat. Reward: 10<sprite=0>"},
-      {"zone", [] { QuestTrigger::onEnterQuestZone.Raise("Jump on top of cars - 2"); }, &UIManager::taskDescription,
+      {"zone", [&] { quest->onEnterQuestZone.Raise("Jump on top of cars - 2"); }, &UIManager::taskDescription,
        "Jump on top of cars - 2"},
       {"price", [&] { PaidInteractable::onPlayerEnter.Raise("PRICE 5", &bowl->transform()); }, &UIManager::priceText,
        "PRICE 5<sprite=0>"},
@@ -126,8 +135,8 @@ TEST_F(Hud, LabelsReadAsTheEventsSay) {
 }
 
 TEST_F(Hud, ZoneTextAndActionHintShowAndHide) {
-  QuestTrigger::onEnterQuestZone.Raise("Eat from a bowl");
-  QuestTrigger::onExitQuestZone.Raise();
+  quest->onEnterQuestZone.Raise("Eat from a bowl");
+  quest->onExitQuestZone.Raise();
   EXPECT_FALSE(Shown(*hud->taskDescription));
   hud->HideActionHint();
   hud->ShowActionHint("Press E to eat");

@@ -30,18 +30,23 @@ class QuestKey : public testing::TestWithParam<KeyCase> {
  protected:
   QuestKey() {
     engine::GameObject* hud = world.CreateObject("HUD");
+    hud->SetActive(false);  // woken once wired, as a scene is
     auto* take = world.CreateObject("Take", &hud->transform())->AddComponent<engine::Button>();
     take->onClick.AddListener([this] { ++takes; });
     auto* label = world.CreateObject("Label", &take->transform())->AddComponent<engine::Text>();
     panel = world.CreateObject("Panel", &hud->transform());
     auto* ok = world.CreateObject("Ok", &panel->transform())->AddComponent<engine::Button>();
     ok->onClick.AddListener([this] { ++collects; });
+    questList = world.CreateObject("Quests")->AddComponent<QuestManager>();
+    questList->SetEnabled(false);  // its events are raised by hand
     controls = hud->AddComponent<QuestControls>();
+    controls->Construct(questList);
     controls->takeButton = take;
     controls->takeLabel = label;
     controls->rewardPanel = panel;
     controls->collectButton = ok;
     quest = world.CreateObject("Quest")->AddComponent<DestinationQuest>();
+    hud->SetActive(true);
     world.Step(kFrame);
     engine::TouchInput::RegisterButton(QuestControls::kButton);  // as the keyboard or a pad does
   }
@@ -57,14 +62,15 @@ class QuestKey : public testing::TestWithParam<KeyCase> {
   engine::World world;
   engine::GameObject* panel = nullptr;
   QuestControls* controls = nullptr;
+  QuestManager* questList = nullptr;
   DestinationQuest* quest = nullptr;
   int takes = 0, collects = 0;
 };
 
 TEST_P(QuestKey, DoesWhatATapWould) {
   const KeyCase& c = GetParam();
-  QuestManager::onQuestChanged.Raise(quest);
-  if (c.questActive) QuestManager::onQuestActivated.Raise(quest);
+  questList->onQuestChanged.Raise(quest);
+  if (c.questActive) questList->onQuestActivated.Raise(quest);
   panel->SetActive(c.panelUp);
   controls->collectButton->gameObject().SetActive(c.okShown);
   PressQuestButton();
@@ -83,10 +89,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuestKey,
 
 TEST_F(QuestKey, TheTutorialsArrowStepsOnAsOnATap) {
   engine::Settings::DeleteKey(Tutorial::kSettingKey);  // a first run
-  controls->takeButton->gameObject().AddComponent<QuestTutorialButton>();
+  auto* button = controls->takeButton->gameObject().AddComponent<QuestTutorialButton>();
   int pressed = 0;
-  const engine::Connection tutorial = QuestTutorialButton::onPressed.Connect(this, 1, [&] { ++pressed; });
-  QuestManager::onQuestChanged.Raise(quest);
+  const engine::Connection tutorial = button->onPressed.Connect(this, 1, [&] { ++pressed; });
+  questList->onQuestChanged.Raise(quest);
   panel->SetActive(false);
   PressQuestButton();
   EXPECT_EQ(takes, 1);
@@ -94,8 +100,8 @@ TEST_F(QuestKey, TheTutorialsArrowStepsOnAsOnATap) {
 }
 
 TEST_F(QuestKey, TheNextQuestIsOfferedAgainAfterTheActiveOne) {
-  QuestManager::onQuestActivated.Raise(quest);
-  QuestManager::onQuestChanged.Raise(quest);
+  questList->onQuestActivated.Raise(quest);
+  questList->onQuestChanged.Raise(quest);
   EXPECT_EQ(controls->takeLabel->text, "TAKE");
   EXPECT_TRUE(controls->takeButton->interactable);
 }

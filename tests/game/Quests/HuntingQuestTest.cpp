@@ -30,6 +30,7 @@ class HuntWorld : public QuestWorld {
     auto* quest = AddQuest<MouseQuest>("Mice");
     quest->mouseAITemplate = critter.get();
     quest->spawnPoints = points;
+    tutorial = quest->onTutorialQuestComplete.Connect(this, 1, [this] { log.push_back("tutorial"); });
     return quest;
   }
   void Kill(int point) {
@@ -39,7 +40,7 @@ class HuntWorld : public QuestWorld {
 
   std::unique_ptr<engine::Template> critter = Critter();
   spawnpoints::Points points;
-  engine::Connection tutorial = MouseQuest::onTutorialQuestComplete.Connect(this, 1, [this] { log.push_back("tutorial"); });
+  engine::Connection tutorial;
 };
 
 TEST_F(HuntWorld, SetUpFillsOnlyEmptyPointsAndTheZoneCountsDownToCompletion) {

@@ -27,6 +27,7 @@ class NeedQuests : public questtest::QuestWorld, public testing::WithParamInterf
   NeedQuest* Add() {
     engine::Settings::DeleteKey(GetParam().kind);
     NeedQuest* quest = GetParam().add(*this, world);
+    events.Watch(*quest);
     world.Step(kFrame);  // first run reads the record
     return quest;
   }

@@ -40,30 +40,29 @@ class ScriptedQuest : public QuestTrigger {
   }
 };
 
-// Subscribes to every quest broadcast for the life of the object.
+// Logs the broadcasts of every quest and manager it watches, for the life of the object.
 class QuestEventLog {
  public:
   explicit QuestEventLog(Log& log) : log_(log) {
-    QuestTrigger::onEnterQuestZone.Add(this, 1, [this](const std::string& text) { log_.push_back("enter " + text); });
-    QuestTrigger::onExitQuestZone.Add(this, 2, [this] { log_.push_back("exit"); });
-    QuestTrigger::onQuestComplete.Add(this, 3, [this] { log_.push_back("complete"); });
     QuestTrigger::onQuestReward.Add(this, 4, [this](std::int32_t r) { log_.push_back("reward " + std::to_string(r)); });
-    QuestManager::onQuestChanged.Add(this, 5, [this](QuestTrigger* q) { log_.push_back("offer " + q->gameObject().name); });
-    QuestManager::onQuestActivated.Add(this, 6, [this](QuestTrigger* q) { log_.push_back("active " + q->gameObject().name); });
   }
-  ~QuestEventLog() {
-    QuestTrigger::onEnterQuestZone.Remove(this, 1);
-    QuestTrigger::onExitQuestZone.Remove(this, 2);
-    QuestTrigger::onQuestComplete.Remove(this, 3);
-    QuestTrigger::onQuestReward.Remove(this, 4);
-    QuestManager::onQuestChanged.Remove(this, 5);
-    QuestManager::onQuestActivated.Remove(this, 6);
-  }
+  ~QuestEventLog() { QuestTrigger::onQuestReward.Remove(this, 4); }
   QuestEventLog(const QuestEventLog&) = delete;
   QuestEventLog& operator=(const QuestEventLog&) = delete;
 
+  void Watch(QuestTrigger& quest) {
+    watched_.Connect(quest.onEnterQuestZone, this, 1, [this](const std::string& text) { log_.push_back("enter " + text); });
+    watched_.Connect(quest.onExitQuestZone, this, 2, [this] { log_.push_back("exit"); });
+    watched_.Connect(quest.onQuestComplete, this, 3, [this] { log_.push_back("complete"); });
+  }
+  void Watch(QuestManager& manager) {
+    watched_.Connect(manager.onQuestChanged, this, 5, [this](QuestTrigger* q) { log_.push_back("offer " + q->gameObject().name); });
+    watched_.Connect(manager.onQuestActivated, this, 6, [this](QuestTrigger* q) { log_.push_back("active " + q->gameObject().name); });
+  }
+
  private:
   Log& log_;
+  engine::Subscriptions watched_;
 };
 
 class QuestWorld : public testing::Test {
@@ -83,6 +82,7 @@ class QuestWorld : public testing::Test {
   template <class Q>
   Q* AddQuest(const std::string& name) {
     auto* quest = world.CreateObject(name)->AddComponent<Q>();
+    events.Watch(*quest);
     return quest;
   }
 

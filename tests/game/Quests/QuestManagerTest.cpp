@@ -25,9 +25,7 @@ class QuestSequence : public questtest::QuestWorld {
       quest->log = &log;
       quests.push_back(quest);
     }
-    manager = world.CreateObject("Quests")->AddComponent<QuestManager>();
-    manager->Construct(service);
-    for (auto* q : quests) manager->quests.emplace_back(q);
+    manager = AddManager("Quests");
     world.Step(kFrame);  // the manager's first run
   }
 
@@ -37,10 +35,20 @@ class QuestSequence : public questtest::QuestWorld {
     for (auto* q : quests) q->setUp = false;
     manager->gameObject().SetActive(false);
     log.clear();
-    manager = world.CreateObject("QuestsAgain")->AddComponent<QuestManager>();
-    manager->Construct(service);
-    for (auto* q : quests) manager->quests.emplace_back(q);
+    manager = AddManager("QuestsAgain");
     world.Step(kFrame);
+  }
+
+  // A manager over `quests`, woken once wired as a scene's is.
+  QuestManager* AddManager(const char* name) {
+    engine::GameObject* object = world.CreateObject(name);
+    object->SetActive(false);
+    auto* added = object->AddComponent<QuestManager>();
+    added->Construct(service);
+    events.Watch(*added);
+    for (auto* q : quests) added->quests.emplace_back(q);
+    object->SetActive(true);
+    return added;
   }
 
   void Complete(ScriptedQuest& quest) {

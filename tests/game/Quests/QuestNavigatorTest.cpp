@@ -24,6 +24,10 @@ class Pointer : public questtest::QuestWorld {
     agent->stoppingDistance = 1.0f;
     navigator = pointer->AddComponent<QuestNavigator>();
     quest = AddQuest<ScriptedQuest>("Quest");
+    questList = world.CreateObject("Quests")->AddComponent<QuestManager>();
+    questList->quests = {quest};
+    questList->SetEnabled(false);  // its events are raised by hand
+    navigator->Construct(questList);
     quest->transform().SetPosition({0.0f, 0.0f, 20.0f});
     world.Step(kFrame);  // first run: subscribes, then hides
   }
@@ -31,7 +35,7 @@ class Pointer : public questtest::QuestWorld {
   // Activates the quest as the manager does, then lays a route in place of the planned one.
   void ActivateAlong(std::vector<glm::vec3> corners) {
     quest->SetupQuest();
-    QuestManager::onQuestActivated.Raise(quest);
+    questList->onQuestActivated.Raise(quest);
     navigator->path.corners = std::move(corners);
   }
   void CatAt(const glm::vec3& p) {
@@ -45,6 +49,7 @@ class Pointer : public questtest::QuestWorld {
   engine::Transform* cat = nullptr;
   engine::NavMeshAgent* agent = nullptr;
   QuestNavigator* navigator = nullptr;
+  QuestManager* questList = nullptr;
   ScriptedQuest* quest = nullptr;
 };
 
@@ -75,7 +80,7 @@ TEST_F(Pointer, CompletionHidesAndTheNextSetUpPlansAfresh) {
   ActivateAlong({{0, 0, 0}, {0, 0, 1}, {0, 0, 20}});
   CatAt({0.0f, 0.0f, 0.5f});
   ASSERT_EQ(navigator->pathIndex, 2);
-  QuestTrigger::onQuestComplete.Raise();
+  quest->onQuestComplete.Raise();
   EXPECT_FALSE(Visible());
   ActivateAlong({{0, 0, 0}, {5, 0, 5}, {0, 0, 20}});
   EXPECT_TRUE(Visible());

@@ -42,7 +42,6 @@ inline ShopSetup Saved(std::int32_t money, std::int32_t currentSkin = 0, std::ve
 class SkinShop : public testing::Test {
  protected:
   void TearDown() override {
-    SkinSelectionManager::onControllerChanged.Remove(this, 0);
     SkinSelectionManager::onMoneyAmountChanged.Remove(this, 1);
     SkinSelectionManager::onNotEnoughMoney.Remove(this, 2);
   }
@@ -60,7 +59,6 @@ class SkinShop : public testing::Test {
   void OpenAsSaved() { Build(ShopSetup().prices); }
 
   void Build(const std::vector<std::int32_t>& prices) {
-    SkinSelectionManager::onControllerChanged.Add(this, 0, [this](CatSkinController* skin) { shown.push_back(IndexOf(skin)); });
     SkinSelectionManager::onMoneyAmountChanged.Add(this, 1, [this](std::int32_t amount) { amounts.push_back(amount); });
     SkinSelectionManager::onNotEnoughMoney.Add(this, 2, [this] { ++refusals; });
 
@@ -73,6 +71,7 @@ class SkinShop : public testing::Test {
     root->SetActive(false);
     root->AddComponent<SkinSelectionManagerInstaller>();
     shop = root->AddComponent<SkinSelectionManager>();
+    showing_ = shop->onControllerChanged.Connect(this, 0, [this](CatSkinController* skin) { shown.push_back(IndexOf(skin)); });
     const auto controller = engine::AnimatorController::LoadAsset(TOWNCAT_ASSETS_DIR "/animation/DisplayCat.json");
     for (std::size_t i = 0; i < prices.size(); ++i) {
       engine::GameObject* cat = world.CreateObject("Skin" + std::to_string(i), &root->transform());
@@ -144,6 +143,7 @@ class SkinShop : public testing::Test {
   std::vector<int> shown;
   std::vector<std::int32_t> amounts;
   int refusals = 0;
+  engine::Connection showing_;  // shown
 };
 
 }  // namespace skinstest

@@ -28,31 +28,20 @@ namespace {
 constexpr float kFrame = 1.0f / 50;
 using Names = std::vector<std::string>;
 
-struct ArrowCase {
-  const char* name;
-  std::optional<int> stored;  // the "Tutorial" setting at start; none: never written
-  std::vector<engine::Event<>*> events;
-  Names shown;
-  bool finished;
-  bool restart = false;  // `shown` is what the next start shows, in a new scene
-};
-void PrintTo(const ArrowCase& c, std::ostream* os) { *os << c.name; }
-
-engine::Event<>& Tapped() { return QuestTutorialButton::onPressed; }
-engine::Event<>& MiceCaught() { return MouseQuest::onTutorialQuestComplete; }
-engine::Event<>& Ate() { return NeedsController::onCatConsumedFood; }
-engine::Event<>& Drank() { return NeedsController::onCatConsumedWater; }
-engine::Event<>& Slept() { return NeedsController::onCatSlept; }
-
-void ForgetTheTutorial() {
-  engine::Settings::DeleteKey(Tutorial::kSettingKey);
-  engine::Settings::DeleteKey(Tutorial::kStepKey);
-}
-
-// A scene with the tutorial and its four arrows, all hidden as the scene starts them.
+// A scene with the tutorial and its four arrows, all hidden as the scene starts them, and
+// the quest button and tutorial hunt it listens to.
 struct TutorialScene {
   TutorialScene() {
-    tutorial = world.CreateObject("Tutorial")->AddComponent<Tutorial>();
+    questButton = world.CreateObject("QuestButton")->AddComponent<QuestTutorialButton>();  // never blinks: no quests
+    mice = world.CreateObject("Mice")->AddComponent<MouseQuest>();
+    mice->SetEnabled(false);  // its notice is raised by hand
+    auto* quests = world.CreateObject("Quests")->AddComponent<QuestManager>();
+    quests->quests = {mice};
+    quests->SetEnabled(false);
+    engine::GameObject* guide = world.CreateObject("Tutorial");
+    guide->SetActive(false);  // woken once wired, as a scene is
+    tutorial = guide->AddComponent<Tutorial>();
+    tutorial->Construct(quests, questButton);
     for (const char* name : {"Quest", "Food", "Water", "Sleep"}) {
       engine::GameObject* arrow = world.CreateObject(name);
       arrow->SetActive(false);
@@ -62,6 +51,7 @@ struct TutorialScene {
     tutorial->foodArrow = arrows[1];
     tutorial->waterArrow = arrows[2];
     tutorial->sleepArrow = arrows[3];
+    guide->SetActive(true);
     world.Step(kFrame);
   }
   Names Shown() const {
@@ -72,9 +62,33 @@ struct TutorialScene {
   }
 
   engine::World world;
+  QuestTutorialButton* questButton = nullptr;
+  MouseQuest* mice = nullptr;
   Tutorial* tutorial = nullptr;
   std::vector<engine::GameObject*> arrows;
 };
+
+using Happening = engine::Event<>& (*)(TutorialScene&);
+engine::Event<>& Tapped(TutorialScene& scene) { return scene.questButton->onPressed; }
+engine::Event<>& MiceCaught(TutorialScene& scene) { return scene.mice->onTutorialQuestComplete; }
+engine::Event<>& Ate(TutorialScene&) { return NeedsController::onCatConsumedFood; }
+engine::Event<>& Drank(TutorialScene&) { return NeedsController::onCatConsumedWater; }
+engine::Event<>& Slept(TutorialScene&) { return NeedsController::onCatSlept; }
+
+struct ArrowCase {
+  const char* name;
+  std::optional<int> stored;  // the "Tutorial" setting at start; none: never written
+  std::vector<Happening> events;
+  Names shown;
+  bool finished;
+  bool restart = false;  // `shown` is what the next start shows, in a new scene
+};
+void PrintTo(const ArrowCase& c, std::ostream* os) { *os << c.name; }
+
+void ForgetTheTutorial() {
+  engine::Settings::DeleteKey(Tutorial::kSettingKey);
+  engine::Settings::DeleteKey(Tutorial::kStepKey);
+}
 
 class TutorialArrows : public testing::TestWithParam<ArrowCase> {
  protected:
@@ -89,7 +103,7 @@ TEST_P(TutorialArrows, EachStepActsOnItsOwnEventInTurn) {
   Names shown;
   {
     TutorialScene scene;
-    for (engine::Event<>* event : GetParam().events) event->Raise();
+    for (Happening event : GetParam().events) event(scene).Raise();
     shown = scene.Shown();
   }
   if (GetParam().restart) shown = TutorialScene().Shown();
@@ -103,26 +117,26 @@ INSTANTIATE_TEST_SUITE_P(
         ArrowCase{"NoStoredValueShowsTheQuestArrow", std::nullopt, {}, {"Quest"}, false},
         ArrowCase{"ZeroStoredShowsTheQuestArrow", 0, {}, {"Quest"}, false},
         ArrowCase{"FinishedShowsNothingWhateverHappens", 1,
-                  {&Tapped(), &MiceCaught(), &Ate(), &Drank(), &Slept()}, {}, true},
-        ArrowCase{"TheTapHidesTheQuestArrow", std::nullopt, {&Tapped()}, {}, false},
-        ArrowCase{"TheTutorialQuestShowsTheFoodArrow", std::nullopt, {&Tapped(), &MiceCaught()}, {"Food"}, false},
-        ArrowCase{"EatingMovesOnToWater", std::nullopt, {&Tapped(), &MiceCaught(), &Ate()}, {"Water"}, false},
-        ArrowCase{"DrinkingMovesOnToSleep", std::nullopt, {&Tapped(), &MiceCaught(), &Ate(), &Drank()}, {"Sleep"},
+                  {&Tapped, &MiceCaught, &Ate, &Drank, &Slept}, {}, true},
+        ArrowCase{"TheTapHidesTheQuestArrow", std::nullopt, {&Tapped}, {}, false},
+        ArrowCase{"TheTutorialQuestShowsTheFoodArrow", std::nullopt, {&Tapped, &MiceCaught}, {"Food"}, false},
+        ArrowCase{"EatingMovesOnToWater", std::nullopt, {&Tapped, &MiceCaught, &Ate}, {"Water"}, false},
+        ArrowCase{"DrinkingMovesOnToSleep", std::nullopt, {&Tapped, &MiceCaught, &Ate, &Drank}, {"Sleep"},
                   false},
-        ArrowCase{"SleepingFinishesIt", std::nullopt, {&Tapped(), &MiceCaught(), &Ate(), &Drank(), &Slept()}, {},
+        ArrowCase{"SleepingFinishesIt", std::nullopt, {&Tapped, &MiceCaught, &Ate, &Drank, &Slept}, {},
                   true},
-        ArrowCase{"EatingBeforeTheHuntShowsNoWaterArrow", std::nullopt, {&Ate()}, {"Quest"}, false},
-        ArrowCase{"DrinkingBeforeEatingKeepsTheFoodArrow", std::nullopt, {&Tapped(), &MiceCaught(), &Drank()},
+        ArrowCase{"EatingBeforeTheHuntShowsNoWaterArrow", std::nullopt, {&Ate}, {"Quest"}, false},
+        ArrowCase{"DrinkingBeforeEatingKeepsTheFoodArrow", std::nullopt, {&Tapped, &MiceCaught, &Drank},
                   {"Food"}, false},
-        ArrowCase{"SleepingAtAnyTimeFinishesItAndTakesEveryArrow", std::nullopt, {&Slept()}, {}, true},
-        ArrowCase{"NothingAfterTheFinish", std::nullopt, {&Slept(), &MiceCaught(), &Ate()}, {}, true},
-        ArrowCase{"TheNextStartAfterTheTapShowsNoQuestArrow", std::nullopt, {&Tapped()}, {}, false, true},
-        ArrowCase{"TheNextStartAfterTheHuntShowsTheFoodArrow", std::nullopt, {&Tapped(), &MiceCaught()}, {"Food"},
+        ArrowCase{"SleepingAtAnyTimeFinishesItAndTakesEveryArrow", std::nullopt, {&Slept}, {}, true},
+        ArrowCase{"NothingAfterTheFinish", std::nullopt, {&Slept, &MiceCaught, &Ate}, {}, true},
+        ArrowCase{"TheNextStartAfterTheTapShowsNoQuestArrow", std::nullopt, {&Tapped}, {}, false, true},
+        ArrowCase{"TheNextStartAfterTheHuntShowsTheFoodArrow", std::nullopt, {&Tapped, &MiceCaught}, {"Food"},
                   false, true},
         ArrowCase{"TheNextStartAfterADrinkShowsTheSleepArrow", std::nullopt,
-                  {&Tapped(), &MiceCaught(), &Ate(), &Drank()}, {"Sleep"}, false, true},
+                  {&Tapped, &MiceCaught, &Ate, &Drank}, {"Sleep"}, false, true},
         ArrowCase{"TheNextStartAfterTheFinishShowsNothing", std::nullopt,
-                  {&Tapped(), &MiceCaught(), &Ate(), &Drank(), &Slept()}, {}, true, true}),
+                  {&Tapped, &MiceCaught, &Ate, &Drank, &Slept}, {}, true, true}),
     [](const testing::TestParamInfo<ArrowCase>& c) { return std::string(c.param.name); });
 
 // Action-hint zones: a player body and a stray body (a pigeon, a passer-by).
@@ -134,9 +148,9 @@ class ActionHints : public testing::Test {
     zone->hint = "Press E to eat";
     player = Body("Cat", "Player");
     stray = Body("Pigeon", "Untagged");
-    enteredConnection = TutorialActionHint::onEnteredActionZone.Connect(
-        this, 1, [this](const std::string& hint) { log.push_back("show " + hint); });
-    completedConnection = TutorialActionHint::onActionCompleted.Connect(this, 2, [this] { log.push_back("hide"); });
+    enteredConnection =
+        zone->onEnteredActionZone.Connect(this, 1, [this](const std::string& hint) { log.push_back("show " + hint); });
+    completedConnection = zone->onActionCompleted.Connect(this, 2, [this] { log.push_back("hide"); });
     world.Step(kFrame);
   }
   ~ActionHints() override { engine::Settings::DeleteKey(Tutorial::kSettingKey); }
@@ -220,9 +234,14 @@ class QuestButtonBlink : public testing::Test {
   QuestButtonBlink() {
     engine::Settings::DeleteKey(Tutorial::kSettingKey);
     engine::GameObject* object = world.CreateObject("QuestButton");
+    object->SetActive(false);  // woken once wired, as a scene is
     image = object->AddComponent<engine::Image>();
     button = object->AddComponent<QuestTutorialButton>();
-    pressed = QuestTutorialButton::onPressed.Connect(this, 1, [this] { ++presses; });
+    quests = world.CreateObject("Quests")->AddComponent<QuestManager>();
+    quests->SetEnabled(false);  // its events are raised by hand
+    button->Construct(quests);
+    pressed = button->onPressed.Connect(this, 1, [this] { ++presses; });
+    object->SetActive(true);
     world.Step(kFrame);
   }
   ~QuestButtonBlink() override { engine::Settings::DeleteKey(Tutorial::kSettingKey); }
@@ -233,12 +252,13 @@ class QuestButtonBlink : public testing::Test {
   engine::World world;
   engine::Image* image = nullptr;
   QuestTutorialButton* button = nullptr;
+  QuestManager* quests = nullptr;
   engine::Connection pressed;
   int presses = 0;
 };
 
 TEST_F(QuestButtonBlink, ANewQuestBlinksAndATapSteadiesAndPresses) {
-  QuestManager::onQuestChanged.Raise(nullptr);
+  quests->onQuestChanged.Raise(nullptr);
   for (int i = 0; i < 20; ++i) {
     world.Step(kFrame);
     const float v = Expected();
@@ -253,8 +273,8 @@ TEST_F(QuestButtonBlink, ANewQuestBlinksAndATapSteadiesAndPresses) {
 
 TEST_F(QuestButtonBlink, AFinishedTutorialStillBlinksButItsTapPressesNothing) {
   engine::Settings::SetInt(Tutorial::kSettingKey, 1);
-  QuestManager::onQuestChanged.Raise(nullptr);
-  QuestManager::onQuestChanged.Raise(nullptr);  // a restart, not a second blink
+  quests->onQuestChanged.Raise(nullptr);
+  quests->onQuestChanged.Raise(nullptr);  // a restart, not a second blink
   world.Step(kFrame);
   EXPECT_NEAR(image->color().a, Expected(), 1e-4f);
   button->OnTap();
