@@ -115,7 +115,7 @@ void Application::Start() {
   if (!project.contextTemplate.empty()) BuildAppContainer(project.contextTemplate);
   scenes_ = std::make_unique<SceneManager>(*world_, *assets_, *appContainer_, project.scenes);
   started_ = true;
-  // After the window and sound are open: they may have put handlers of their own in place.
+  // After the window is open: SDL may have put handlers of its own in place.
   CatchQuitSignals();
   const std::string& startUp = project.scenes.front();
   if (!options_.scene.empty() && options_.scene != startUp) scenes_->SetStartScene(options_.scene);
@@ -182,7 +182,6 @@ void Application::OpenDisplay(const ProjectSettings& project) {
   display.floorShading = options_.floorShading;
   display_ = std::make_unique<Display>(*world_, display, *pauseMenu_);
   ApplyChoices();
-  if (display.visible) AudioDevice::Instance().Open();
 }
 
 void Application::Frame() { StepFrame(options_.dt); }
@@ -259,6 +258,12 @@ bool Application::WindowFrame() {
   display_->ShowLastAndDraw();
   stats_.renderMs.Add(begin, Clock::now());
   NoteStart();
+  // Opened once the first frame is up: SDL's probe for a missing sound card can wait a
+  // tenth of a second. The sources already playing get their voices on the next frame.
+  if (!soundOpened_) {
+    soundOpened_ = true;
+    AudioDevice::Instance().Open();
+  }
   return true;
 }
 

@@ -133,6 +133,7 @@ class Application {
   bool started_ = false;
   bool shutDown_ = false;
   bool quitRequested_ = false;
+  bool soundOpened_ = false;  // a window's sound device, opened after its first frame
   std::optional<LoopTimes::Clock::time_point> lastWindowFrame_;
 };
 

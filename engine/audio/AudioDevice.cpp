@@ -127,9 +127,9 @@ void AudioDevice::SetMusicVolume(float volume) {
 }
 
 AudioDevice::VoiceId AudioDevice::Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings,
-                                       const glm::vec3& position) {
+                                       const glm::vec3& position, double offset) {
   if (!isOpen()) return 0;
-  return voices_->Play(std::move(clip), settings, position, shared_->blocks);
+  return voices_->Play(std::move(clip), settings, position, offset, shared_->blocks);
 }
 
 void AudioDevice::Change(VoiceId id, const VoiceSettings& settings) {

@@ -59,8 +59,10 @@ class AudioDevice {
   float musicVolume() const { return musicVolume_; }
   void SetMusicVolume(float volume);
 
-  // 0 while closed, for an empty clip, or when the library has no voice left.
-  VoiceId Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings, const glm::vec3& position);
+  // 0 while closed, for an empty clip, or when the library has no voice left. The voice
+  // starts `offset` seconds into the clip (0..its length).
+  VoiceId Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings, const glm::vec3& position,
+               double offset = 0);
   void Change(VoiceId id, const VoiceSettings& settings);
   void Move(VoiceId id, const glm::vec3& position);
   void Stop(VoiceId id);

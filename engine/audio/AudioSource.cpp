@@ -35,12 +35,15 @@ VoiceSettings AudioSource::Settings() const {
 
 double AudioSource::ClipPosition() const { return startPosition_ + (Now() - startedAt_) * EffectivePitch(); }
 
+double AudioSource::PlaceInClip() const {
+  const double position = ClipPosition();
+  const double length = clip_->length();
+  return loop_ && length > 0 ? std::fmod(position, length) : position;
+}
+
 void AudioSource::Rebase() {
   if (!playing_ || !clip_) return;
-  double position = ClipPosition();
-  const double length = clip_->length();
-  if (loop_ && length > 0) position = std::fmod(position, length);
-  startPosition_ = position;
+  startPosition_ = PlaceInClip();
   startedAt_ = Now();
 }
 
@@ -91,8 +94,8 @@ void AudioSource::Play() {
   startedAt_ = Now();
   startPosition_ = 0;
   voice_ = AudioDevice::Instance().Play(clip_, Settings(), transform().position());
-  World* world = gameObject().world();
-  if (voice_ != 0 && world) {
+  // Followed with or without a voice: one opened later is given a voice there.
+  if (World* world = gameObject().world()) {
     world_ = &world->Get<AudioWorld>();
     world_->Add(*this);
   }
@@ -111,7 +114,12 @@ bool AudioSource::FollowVoice() {
     voice_ = 0;  // the device ends a voice whose clip has run out by itself
     return false;
   }
-  AudioDevice::Instance().Move(voice_, transform().position());
+  AudioDevice& device = AudioDevice::Instance();
+  if (voice_ == 0) {
+    voice_ = device.Play(clip_, Settings(), transform().position(), PlaceInClip());
+  } else {
+    device.Move(voice_, transform().position());
+  }
   return true;
 }
 

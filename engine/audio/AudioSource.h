@@ -2,7 +2,9 @@
 // Plays a clip from its object's position. isPlaying follows game time: true for the
 // clip's length (divided by the pitch) after Play, or until Stop when looping, whether or
 // not the sound device is open. The sound itself goes to the AudioDevice when it is open,
-// and follows the object while it sounds. Play restarts from the beginning; disabling the
+// and follows the object while it sounds; a source playing while the device is closed (or
+// has no voice left) gets its voice on a later frame, from where it has got to in its clip
+// by then. Play restarts from the beginning; disabling the
 // component stops it; playOnAwake plays it whenever it is enabled. Volume is clamped to
 // 0..1 and pitch to 0.05..4 when used.
 //
@@ -65,10 +67,13 @@ class AudioSource final : public Component {
   float EffectivePitch() const;
   // Seconds into the clip, not wrapped for loops.
   double ClipPosition() const;
+  // Seconds into the clip, wrapped for loops: where a voice started now begins.
+  double PlaceInClip() const;
   // Restarts the clock from the current clip position (after a pitch or loop change).
   void Rebase();
   void SyncVoice();
-  // Moves the voice to the object; false once the sound has ended (the world then drops it).
+  // Moves the voice to the object, or asks for one while it has none; false once the sound
+  // has ended (the world then drops it).
   bool FollowVoice();
 
   std::shared_ptr<const AudioClip> clip_;
@@ -85,7 +90,7 @@ class AudioSource final : public Component {
   double startedAt_ = 0;      // game time
   double startPosition_ = 0;  // clip seconds at startedAt_
   AudioDevice::VoiceId voice_ = 0;
-  AudioWorld* world_ = nullptr;  // the list the voice is followed on, while it sounds
+  AudioWorld* world_ = nullptr;  // the list the source is followed on, while it plays
 };
 
 }  // namespace engine

@@ -15,14 +15,14 @@ AudioWorld::AudioWorld(World& world) : world_(world) {
 
 AudioWorld::~AudioWorld() {
   world_.RemovePhaseHandler(phaseHandler_);
-  for (AudioSource* source : sounding_) source->world_ = nullptr;
+  for (AudioSource* source : playing_) source->world_ = nullptr;
 }
 
 void AudioWorld::Add(AudioSource& source) {
-  if (std::find(sounding_.begin(), sounding_.end(), &source) == sounding_.end()) sounding_.push_back(&source);
+  if (std::find(playing_.begin(), playing_.end(), &source) == playing_.end()) playing_.push_back(&source);
 }
 
-void AudioWorld::Remove(AudioSource& source) { std::erase(sounding_, &source); }
+void AudioWorld::Remove(AudioSource& source) { std::erase(playing_, &source); }
 
 void AudioWorld::Frame() {
   AudioDevice& device = AudioDevice::Instance();
@@ -31,13 +31,13 @@ void AudioWorld::Frame() {
     device.SetListener(eye.position(), eye.forward(), eye.up());
   }
   // Indexes: a source whose sound has ended leaves the list here.
-  for (std::size_t i = 0; i < sounding_.size();) {
-    AudioSource* source = sounding_[i];
+  for (std::size_t i = 0; i < playing_.size();) {
+    AudioSource* source = playing_[i];
     if (source->FollowVoice()) {
       ++i;
     } else {
       source->world_ = nullptr;
-      sounding_.erase(sounding_.begin() + static_cast<std::ptrdiff_t>(i));
+      playing_.erase(playing_.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
   if (world_.clock().suspended) {

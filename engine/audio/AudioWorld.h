@@ -2,8 +2,9 @@
 // The world's side of the sound, once a frame after the cameras have moved: the listener
 // goes to the main camera, every sounding audio source's voice to its object's position,
 // a full-screen advertisement (the clock suspended) pauses the output, and a Silent output
-// mixes the frame's game time. Sources enter the list while they have a voice and leave it
-// when it ends, when they stop, or when they are destroyed. Created on first use by
+// mixes the frame's game time. Sources enter the list when they play (with a voice or,
+// the device closed or out of voices, to be given one here once it has one) and leave it
+// when their sound ends, when they stop, or when they are destroyed. Created on first use by
 // World::Get<AudioWorld>(); main thread only.
 #include <vector>
 
@@ -26,7 +27,7 @@ class AudioWorld final : public Subsystem {
 
   World& world_;
   int phaseHandler_ = 0;
-  std::vector<AudioSource*> sounding_;
+  std::vector<AudioSource*> playing_;
 };
 
 }  // namespace engine

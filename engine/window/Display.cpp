@@ -261,12 +261,12 @@ void Display::DrawFrame(int width, int height) {
 }
 
 void Display::ShowLastAndDraw() {
-  if (frameDrawn_) window_->Present();
+  if (framesDrawn_ > 1) window_->Present();
   OffscreenTarget::BindWindow();
   const glm::ivec2 size = window_->drawableSize();
   DrawFrame(size.x, size.y);
   glFlush();
-  frameDrawn_ = true;
+  if (++framesDrawn_ == 1) window_->Present();
 }
 
 bool Display::SaveScreenshot(const std::string& path, int width, int height) {

@@ -47,11 +47,12 @@ class Display {
   void SetLook(float mouseSensitivity, bool invert);
   bool inBackground() const;
 
-  // Shows the frame drawn by the call before (none on the first call), then draws the
-  // world as its last step left it, and the menu over it, and hands that frame to the
-  // driver at once. Called after each step, so a frame is shown one step after it was
-  // drawn: a software rasteriser's threads draw it while the main thread steps the game,
-  // instead of the two taking turns.
+  // Shows the frame drawn by the call before, then draws the world as its last step left
+  // it, and the menu over it, and hands that frame to the driver at once. Called after
+  // each step, so a frame is shown one step after it was drawn: a software rasteriser's
+  // threads draw it while the main thread steps the game, instead of the two taking
+  // turns. The first frame is shown as soon as it is drawn (the second call then shows
+  // nothing), so the window shows the game without waiting for a second step.
   void ShowLastAndDraw();
   // Renders the world at exactly width x height and writes a PNG; false (logged) on failure.
   bool SaveScreenshot(const std::string& path, int width, int height);
@@ -76,7 +77,7 @@ class Display {
   bool dragFed_ = false;
   float lookSensitivity_ = 1.0f;
   bool invertLook_ = false;
-  bool frameDrawn_ = false;  // a frame waits to be shown
+  long long framesDrawn_ = 0;
 };
 
 }  // namespace engine

@@ -20,7 +20,7 @@ OpenAlVoices::~OpenAlVoices() {
 }
 
 OpenAlVoices::VoiceId OpenAlVoices::Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings,
-                                         const glm::vec3& position, long long blocksMixed) {
+                                         const glm::vec3& position, double offset, long long blocksMixed) {
   const ALuint buffer = output_.BufferOf(clip);
   if (buffer == 0) return 0;
   const ALuint source = output_.NewSource();
@@ -32,6 +32,7 @@ OpenAlVoices::VoiceId OpenAlVoices::Play(std::shared_ptr<const AudioClip> clip, 
   voice.position = position;
   voice.since = blocksMixed;
   alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+  if (offset > 0) alSourcef(source, AL_SEC_OFFSET, static_cast<float>(offset));
   Apply(voice);
   alSourcef(source, AL_GAIN, 0);
   alSourcePlay(source);

@@ -23,9 +23,9 @@ class OpenAlVoices {
   explicit OpenAlVoices(OpenAlOutput& output) : output_(output) {}
   ~OpenAlVoices();
 
-  // 0 when the clip is empty or no source is left.
+  // 0 when the clip is empty or no source is left. It starts `offset` seconds into the clip.
   VoiceId Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings, const glm::vec3& position,
-               long long blocksMixed);
+               double offset, long long blocksMixed);
   void Change(VoiceId id, const VoiceSettings& settings);
   void Move(VoiceId id, const glm::vec3& position);
   void Stop(VoiceId id, long long blocksMixed);

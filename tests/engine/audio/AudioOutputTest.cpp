@@ -187,6 +187,28 @@ TEST_F(Loopback, StartingStoppingAndPausingDoNotClick) {
   EXPECT_EQ(out.back(), 0.0f);
 }
 
+// A window opens its device after the first frame, when the scene's sounds have started.
+TEST_F(Loopback, SourcesPlayingWhenTheDeviceOpensAreHeardFromWhereTheyHaveGotTo) {
+  AudioDevice::Instance().Close();
+  PcmSound step;  // half a second of silence, then half a second at a steady level
+  step.sampleRate = 22050;
+  step.samples.assign(22050, 0);
+  std::fill(step.samples.begin() + 11025, step.samples.end(), std::int16_t{20000});
+  Speaker({0, 0, 0.5f}, std::make_shared<const AudioClip>("step", std::move(step)))->SetLoop(false);
+  world.FindObjectsOfType<AudioSource>().front()->Play();
+  AudioSource* ended = Speaker({0, 0, 0.5f}, Tone());
+  ended->SetLoop(false);
+  ended->SetPitch(4);  // a quarter of a second long
+  ended->Play();
+  for (int i = 0; i < 36; ++i) world.Step(kFrameTime);  // 0.6 s without a device
+
+  ASSERT_TRUE(AudioDevice::Instance().Open(AudioOutput::Silent));
+  const auto out = Record(0.3f);
+  EXPECT_EQ(AudioDevice::Instance().sounding(), 1) << "a voice for the sound still playing only";
+  ASSERT_FALSE(out.empty());
+  EXPECT_GT(std::fabs(out.back()), 0.3f) << "heard from 0.6 s in, past the clip's silent half";
+}
+
 TEST_F(Loopback, TheStoredMusicVolumeTurnsDownTheMusicAndNothingElse) {
   Settings::DeleteAll();
   AudioSource* song = Speaker({0, 0, 0}, Tone());
