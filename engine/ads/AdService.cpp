@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ads/AdPanel.h"
 #include "engine/ads/BannerView.h"
 #include "engine/ads/InterstitialAd.h"
 #include "engine/ads/RewardedAd.h"
@@ -73,6 +74,13 @@ std::vector<const BannerView*> AdService::visibleBanners() const {
   for (const auto& weak : banners_)
     if (auto banner = weak.lock(); banner && banner->isVisible()) visible.push_back(banner.get());
   return visible;
+}
+
+void AdService::Paint(OverlayPen& pen) const { AdPanel::Paint(pen, !visibleBanners().empty(), showing()); }
+
+void AdService::Release(glm::vec2 down, glm::vec2 up, glm::vec2 screenSize) {
+  const UiRect close = AdPanel::CloseRect(screenSize);
+  if (close.Contains(down) && close.Contains(up)) CloseShowing();
 }
 
 std::optional<AdError> AdService::BeginShow(const std::shared_ptr<FullScreenAd>& ad) {

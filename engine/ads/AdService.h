@@ -9,7 +9,8 @@
 // Every callback and event arrives on the main thread in the Input phase of a later
 // frame, never inside the call that caused it. Delays run on real (unscaled) time.
 // A full-screen ad shows for config().showLength seconds; while it is on screen
-// showing() describes it for the window's panel (countdown and close control). A rewarded
+// showing() describes it, and the service, as the interface's modal overlay, shows its
+// panel (AdPanel: countdown and close control) over everything. A rewarded
 // ad pays its reward only when watched to the end; closed earlier, it only closes. While
 // one is on screen the world's game time and input stand still (Clock::suspended). With
 // autoClose (the default, for headless runs) an ad closes itself at its end.
@@ -22,6 +23,7 @@
 #include "engine/ads/AdError.h"
 #include "engine/ads/AdsConfig.h"
 #include "engine/core/World.h"
+#include "engine/ui/ScreenOverlay.h"
 
 namespace engine {
 
@@ -42,7 +44,7 @@ struct AdShowState {
   bool closable() const { return rewarded || elapsed >= length; }
 };
 
-class AdService final : public Subsystem {
+class AdService final : public Subsystem, public ScreenOverlay {
  public:
   template <class Ad>
   using LoadCallback = std::function<void(std::shared_ptr<Ad> ad, std::optional<AdError> error)>;
@@ -67,6 +69,11 @@ class AdService final : public Subsystem {
   // The panel's close control; ignored unless the ad is closable.
   void CloseShowing();
   std::vector<const BannerView*> visibleBanners() const;
+
+  // The overlay: modal while a full-screen ad is on screen; its close control closes it.
+  bool modal() const override { return showing_.has_value(); }
+  void Paint(OverlayPen& pen) const override;
+  void Release(glm::vec2 down, glm::vec2 up, glm::vec2 screenSize) override;
 
  private:
   friend class BannerView;

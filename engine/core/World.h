@@ -85,6 +85,16 @@ class World {
     return it == subsystems_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
 
+  // The subsystems made so far that are also an I (an interface one module offers another
+  // without either naming the other), in the order of their types' names.
+  template <class I>
+  std::vector<I*> SubsystemsOf() const {
+    std::vector<I*> found;
+    for (const auto& entry : subsystems_)
+      if (auto* i = dynamic_cast<I*>(entry.second.get())) found.push_back(i);
+    return found;
+  }
+
   using PhaseHandler = std::function<void()>;
   int AddPhaseHandler(Phase phase, PhaseHandler handler);
   void RemovePhaseHandler(int id);

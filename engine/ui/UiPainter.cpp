@@ -4,13 +4,14 @@
 #include <array>
 #include <cmath>
 
-#include "engine/ads/AdService.h"
 #include "engine/math/ColorVector.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontLookup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OverlayPen.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/ScreenOverlay.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -20,12 +21,6 @@ namespace {
 
 constexpr float kLineSpacing = 1.2f;
 const PixelRect kWholeTexture{0, 0, 1, 1};
-
-// Screen rectangles are y up from the bottom; the batch is y down from the top.
-PixelRect ToBatch(const UiRect& r, float viewHeight) {
-  const glm::vec2 lo = glm::min(r.min, r.max), hi = glm::max(r.min, r.max);
-  return {lo.x, viewHeight - hi.y, hi.x - lo.x, hi.y - lo.y};
-}
 
 // The three spans of a sliced edge: border, middle, border.
 std::array<float, 4> Slices(float start, float length, float border) {
@@ -63,12 +58,13 @@ void UiPainter::Paint(World& world, OverlayBatch& batch) const {
     // Invisible hit areas (the camera pad, a faded-out screen) cost a software rasteriser a
     // full-screen blend each; there is nothing to see.
     if (color.a <= 0.0f) continue;
-    const PixelRect rect = ToBatch(e.placement.screen(), height);
+    const PixelRect rect = ToBatchRect(e.placement.screen(), height);
     const float scale = std::abs(e.placement.scale.y);
     if (const auto* image = dynamic_cast<const Image*>(e.graphic)) PaintImage(batch, *image, rect, scale, color);
     if (const auto* text = dynamic_cast<const Text*>(e.graphic)) PaintText(batch, *text, rect, scale, color);
   }
-  PaintAds(world, batch);
+  OverlayPen pen(batch, ui.screenSize(), regular_.get(), sprites_);
+  for (const ScreenOverlay* overlay : world.SubsystemsOf<ScreenOverlay>()) overlay->Paint(pen);
 }
 
 void UiPainter::PaintImage(OverlayBatch& batch, const Image& image, const PixelRect& rect, float scale,
@@ -196,52 +192,6 @@ void UiPainter::PaintText(OverlayBatch& batch, const Text& text, const PixelRect
       }
       if (const Font* font = fontOf(run)) font->Draw(batch, {left + piece.x, y}, run.text, px, run.color);
     }
-  }
-}
-
-void UiPainter::PaintLabel(OverlayBatch& batch, const std::string& words, const PixelRect& rect, float pixelHeight,
-                           const Color& color) const {
-  if (!regular_) return;
-  const float width = regular_->Measure(words, pixelHeight);
-  regular_->Draw(batch, {rect.x + (rect.width - width) * 0.5f, rect.y + (rect.height - pixelHeight) * 0.5f}, words,
-                 pixelHeight, color);
-}
-
-std::string UiPainter::AdCountdownText(const AdShowState& ad) {
-  const int seconds = static_cast<int>(std::ceil(ad.remainingSeconds()));
-  if (ad.rewarded) return seconds > 0 ? "Reward in " + std::to_string(seconds) + " s" : "Reward earned";
-  return seconds > 0 ? "Ad ends in " + std::to_string(seconds) + " s" : "Ad finished";
-}
-
-void UiPainter::PaintAds(World& world, OverlayBatch& batch) const {
-  const auto* ads = world.Find<AdService>();
-  if (!ads) return;
-  const glm::vec2 screen = world.Get<UiSystem>().screenSize();
-  const float unit = std::min(screen.x, screen.y) / 20.0f;
-  // Every banner sits in the same place at the bottom: one drawing shows them all.
-  if (!ads->visibleBanners().empty()) {
-    const PixelRect banner = ToBatch(UiSystem::BannerRect(screen), screen.y);
-    batch.Rect(banner, {0.96f, 0.96f, 0.93f, 1});
-    batch.Rect({banner.x, banner.y, banner.height, banner.height}, {0.98f, 0.62f, 0.15f, 1});
-    PaintLabel(batch, "Advertisement", {banner.x + banner.height, banner.y, banner.width - banner.height, banner.height},
-               banner.height * 0.4f, {0.2f, 0.2f, 0.25f, 1});
-  }
-  const AdShowState* ad = ads->showing();
-  if (!ad) return;
-  const PixelRect full{0, 0, screen.x, screen.y};
-  batch.Rect(full, {0.07f, 0.08f, 0.12f, 1});
-  PaintLabel(batch, ad->rewarded ? "Rewarded advertisement" : "Advertisement",
-             {0, screen.y * 0.3f, screen.x, unit * 2}, unit * 1.4f, Color::white);
-  PaintLabel(batch, AdCountdownText(*ad), {0, screen.y * 0.5f, screen.x, unit * 1.5f}, unit, {0.8f, 0.8f, 0.85f, 1});
-  // Progress along the bottom of the panel.
-  const float progress = ad->length > 0 ? std::clamp(ad->elapsed / ad->length, 0.0f, 1.0f) : 1.0f;
-  batch.Rect({0, screen.y - unit * 0.3f, screen.x * progress, unit * 0.3f}, {0.98f, 0.62f, 0.15f, 1});
-  if (ad->closable()) {
-    const PixelRect close = ToBatch(UiSystem::AdCloseRect(screen), screen.y);
-    batch.Image(close, SpriteAtlas::UvOf(*Sprite::Named("circle")), {1, 1, 1, 0.9f}, sprites_);
-    const PixelRect mark{close.x + close.width * 0.25f, close.y + close.height * 0.25f, close.width * 0.5f,
-                         close.height * 0.5f};
-    batch.Image(mark, SpriteAtlas::UvOf(*Sprite::Named("close")), {0.1f, 0.1f, 0.15f, 1}, sprites_);
   }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Draws a world's interface into an OverlayBatch: every shown canvas in order, then the
-// advertising stand-in's banner and its full-screen panel (countdown and close control)
-// over everything. CPU only; the textures are made through the given upload (the window
+// world's screen overlays (ScreenOverlay.h) over everything. CPU only; the textures are made through the given upload (the window
 // passes OverlayRenderer::CreateTexture): the pictures' once, the fonts' pages as text
 // first needs them. The fonts are the given family's, found through the system's font
 // configuration; construction throws FontNotFound when the system has no font at all.
@@ -19,7 +18,6 @@ namespace engine {
 
 class Font;
 class World;
-struct AdShowState;
 class Image;
 class Text;
 
@@ -39,9 +37,6 @@ class UiPainter {
   // For a view of the size of the world's viewport.
   void Paint(World& world, OverlayBatch& batch) const;
 
-  // The words on the advertisement's panel.
-  static std::string AdCountdownText(const AdShowState& ad);
-
   // The regular font, for others drawing over the interface (null when its file cannot be read).
   const Font* regularFont() const { return regular_.get(); }
 
@@ -49,9 +44,6 @@ class UiPainter {
   // Rectangles here are in the batch's pixels, from the top left of the view.
   void PaintImage(OverlayBatch& batch, const Image& image, const PixelRect& rect, float scale, const Color& color) const;
   void PaintText(OverlayBatch& batch, const Text& text, const PixelRect& rect, float scale, const Color& color) const;
-  void PaintLabel(OverlayBatch& batch, const std::string& words, const PixelRect& rect, float pixelHeight,
-                  const Color& color) const;
-  void PaintAds(World& world, OverlayBatch& batch) const;
   std::unique_ptr<Font> regular_, bold_;
   OverlayTexture sprites_ = 0;
   // By sprite index: the colour of a sliced picture's middle where it is one colour, and how

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ads/AdService.h"
-#include "engine/ads/BannerView.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
@@ -12,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenOverlay.h"
 #include "engine/ui/TapHandler.h"
 #include "engine/ui/TouchPad.h"
 
@@ -149,9 +148,10 @@ std::optional<UiPlacement> UiSystem::PlacementOf(const GameObject& object) const
 
 GameObject* UiSystem::HitTest(glm::vec2 screenPoint) const { return TopmostHit(Layout(), screenPoint); }
 
-bool UiSystem::AdShowing() const {
-  const auto* ads = world_.Find<AdService>();
-  return ads && ads->showing();
+std::vector<ScreenOverlay*> UiSystem::ModalOverlays() const {
+  std::vector<ScreenOverlay*> modal = world_.SubsystemsOf<ScreenOverlay>();
+  std::erase_if(modal, [](const ScreenOverlay* o) { return !o->modal(); });
+  return modal;
 }
 
 void UiSystem::PointerDown(std::int64_t pointerId, glm::vec2 screenPoint) {
@@ -159,8 +159,8 @@ void UiSystem::PointerDown(std::int64_t pointerId, glm::vec2 screenPoint) {
   world_.Get<InputSystem>().NoteDeviceUsed(InputDevice::Screen);  // before the hit test: see InputSystem
   Capture capture;
   capture.down = capture.last = screenPoint;
-  if (AdShowing()) {
-    capture.onAd = true;
+  if (!ModalOverlays().empty()) {
+    capture.onOverlay = true;
   } else {
     const std::vector<UiElement> elements = Layout();
     for (GameObject* o = TopmostHit(elements, screenPoint); o; o = o->ParentObject()) {
@@ -201,11 +201,9 @@ void UiSystem::PointerUp(std::int64_t pointerId, glm::vec2 screenPoint) {
 }
 
 void UiSystem::Deliver(const Capture& capture, std::int64_t id, glm::vec2 point, glm::vec2 delta, int stage) {
-  if (capture.onAd) {
-    auto* ads = world_.Find<AdService>();
-    const UiRect close = AdCloseRect(screenSize());
-    if (stage == kUp && ads && ads->showing() && close.Contains(point) && close.Contains(capture.down))
-      ads->CloseShowing();
+  if (capture.onOverlay) {
+    if (stage == kUp)
+      for (ScreenOverlay* overlay : ModalOverlays()) overlay->Release(capture.down, point, screenSize());
     return;
   }
   GameObject* target = capture.target.get();
@@ -226,7 +224,7 @@ void UiSystem::Deliver(const Capture& capture, std::int64_t id, glm::vec2 point,
 }
 
 bool UiSystem::TapElement(const std::string& path) {
-  if (AdShowing() || path.empty()) return false;
+  if (!ModalOverlays().empty() || path.empty()) return false;
   world_.Get<InputSystem>().NoteDeviceUsed(InputDevice::Screen);
   const std::string rootName = path.substr(0, path.find('/'));
   const std::string rest = rootName.size() < path.size() ? path.substr(rootName.size() + 1) : std::string();
@@ -267,20 +265,6 @@ glm::vec3 UiSystem::WorldToScreenPoint(const Camera& camera, const glm::vec3& wo
   const glm::vec3 viewport = camera.WorldToViewportPoint(worldPoint);
   const glm::vec2 screen = screenSize();
   return {viewport.x * screen.x, viewport.y * screen.y, viewport.z};
-}
-
-UiRect UiSystem::AdCloseRect(glm::vec2 screenSize) {
-  const float side = std::min(screenSize.x, screenSize.y) * 0.1f;
-  const float margin = side * 0.35f;
-  const glm::vec2 max = screenSize - margin;
-  return {max - side, max};
-}
-
-UiRect UiSystem::BannerRect(glm::vec2 screenSize) {
-  // A phone in landscape is about 400 density-independent points tall.
-  const float dp = std::min(screenSize.x, screenSize.y) / 400.0f;
-  const glm::vec2 size = glm::vec2(BannerView::kWidth, BannerView::kHeight) * dp;
-  return {{(screenSize.x - size.x) * 0.5f, 0.0f}, {(screenSize.x + size.x) * 0.5f, size.y}};
 }
 
 glm::vec3 WorldToScreenPoint(const Camera& camera, const glm::vec3& worldPoint) {

@@ -10,7 +10,7 @@
 // CanvasGroup that lets fingers through; from there up the hierarchy, the first object
 // with a PointerHandler or TapHandler takes the pointer until it is released. Releasing
 // over that object taps it (TapHandler::OnTap), unless it is not interactable. While a
-// full-screen advertisement is shown, it takes every pointer; its close control closes it.
+// screen overlay of the world is modal (see ScreenOverlay.h), it takes every pointer.
 //
 // Everything here works without a window; UiPainter draws it.
 #include <cstdint>
@@ -29,6 +29,7 @@ namespace engine {
 class Camera;
 class Canvas;
 class Graphic;
+class ScreenOverlay;
 class TouchPad;
 
 // One shown element after layout, in drawing order (later on top).
@@ -76,12 +77,6 @@ class UiSystem final : public Subsystem {
   // Where a world point appears: pixels from the bottom left, z the distance in front of the camera.
   glm::vec3 WorldToScreenPoint(const Camera& camera, const glm::vec3& worldPoint) const;
 
-  // On a screen of this size, in its pixels: the close control of the full-screen
-  // advertisement (pressed and released inside it closes the ad, when it may be closed),
-  // and the banner at the bottom centre.
-  static UiRect AdCloseRect(glm::vec2 screenSize);
-  static UiRect BannerRect(glm::vec2 screenSize);
-
  private:
   float interfaceScale_ = 1.0f;
   friend class Canvas;
@@ -91,11 +86,11 @@ class UiSystem final : public Subsystem {
   void AddPad(TouchPad& pad) { pads_.push_back(&pad); }
   void RemovePad(TouchPad& pad);
   void EndFrame();
-  bool AdShowing() const;
+  std::vector<ScreenOverlay*> ModalOverlays() const;
 
   struct Capture {
-    Ptr<GameObject> target;  // null: the pointer hit nothing, or the advertisement
-    bool onAd = false;
+    Ptr<GameObject> target;  // null: the pointer hit nothing, or a modal overlay
+    bool onOverlay = false;
     glm::vec2 down{0.0f};
     glm::vec2 last{0.0f};
     UiPlacement placement;

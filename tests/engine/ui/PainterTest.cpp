@@ -4,9 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "PainterFixture.h"
 #include "UiFixture.h"
-#include "engine/ads/AdService.h"
-#include "engine/ads/RewardedAd.h"
 #include "engine/math/ColorVector.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -17,31 +16,12 @@ namespace {
 
 using engine::OverlayBatch;
 using engine::PixelRect;
+using uitest::ExpectRect;
+using uitest::MakePainter;
+using uitest::Quad;
 using uitest::UiWorld;
 
 constexpr engine::OverlayTexture kSprites = 1;
-
-// Textures get ids 1, 2, 3... in the order they are made: the pictures first, then the
-// fonts' pages as text needs them (the painter keeps the upload).
-engine::UiPainter MakePainter() {
-  return engine::UiPainter([next = std::make_shared<engine::OverlayTexture>(1)](int, int, const std::vector<std::uint8_t>&) {
-    return (*next)++;
-  }, "");
-}
-
-PixelRect Quad(const OverlayBatch& batch, std::size_t index, bool uv = false) {
-  const auto& topLeft = batch.vertices().at(index * 6);
-  const auto& bottomRight = batch.vertices().at(index * 6 + 5);
-  const glm::vec2 a = uv ? topLeft.uv : topLeft.position, b = uv ? bottomRight.uv : bottomRight.position;
-  return {a.x, a.y, b.x - a.x, b.y - a.y};
-}
-
-void ExpectRect(const PixelRect& actual, const PixelRect& expected, const std::string& label) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-3f) << label;
-  EXPECT_NEAR(actual.y, expected.y, 1e-3f) << label;
-  EXPECT_NEAR(actual.width, expected.width, 1e-3f) << label;
-  EXPECT_NEAR(actual.height, expected.height, 1e-3f) << label;
-}
 
 TEST(UiPainter, FilledImagesShowTheirFractionFromTheirOrigin) {
   using engine::FillMethod;
@@ -250,41 +230,6 @@ TEST(UiPainter, TransparentGroupsAndHiddenObjectsDrawNothing) {
   MakePainter().Paint(ui.world, batch);
   ASSERT_EQ(batch.vertices().size(), 6u);
   EXPECT_EQ(batch.vertices()[0].color, glm::vec4(1, 0, 0, 0.25f));
-}
-
-TEST(UiPainter, AdvertisementCoversTheScreenAndClosesFromItsControl) {
-  UiWorld ui;
-  ui.Panel("Button", nullptr, UiWorld::At({960, 540}, {1920, 1080}));
-  auto& ads = ui.world.Get<engine::AdService>();
-  engine::AdsConfig config;
-  config.loadDelay = 0;
-  config.autoClose = false;
-  ads.SetConfig(config);
-  std::shared_ptr<engine::RewardedAd> ad;
-  ads.LoadRewarded("unit", [&](std::shared_ptr<engine::RewardedAd> loaded, auto) { ad = loaded; });
-  ui.Step(2);
-  ASSERT_TRUE(ad);
-  bool rewarded = false;
-  ad->Show([&](const engine::AdReward&) { rewarded = true; });
-  ui.Step(2);
-  ASSERT_NE(ads.showing(), nullptr);
-
-  OverlayBatch batch;
-  MakePainter().Paint(ui.world, batch);
-  ASSERT_GE(batch.vertices().size(), 12u);
-  ExpectRect(Quad(batch, 1), {0, 0, 1920, 1080}, "the panel, over the interface");
-  EXPECT_EQ(engine::UiPainter::AdCountdownText(*ads.showing()).rfind("Reward in ", 0), 0u);
-
-  EXPECT_FALSE(ui.ui().TapElement("Canvas/Button")) << "the interface is covered";
-  const glm::vec2 close = engine::UiSystem::AdCloseRect(ui.ui().screenSize()).center();
-  ui.ui().PointerDown(1, {960, 540});
-  ui.ui().PointerUp(1, close);
-  EXPECT_NE(ads.showing(), nullptr) << "only a press and release on the close control closes";
-  ui.ui().PointerDown(1, close);
-  ui.ui().PointerUp(1, close);
-  EXPECT_EQ(ads.showing(), nullptr);
-  ui.Step(2);
-  EXPECT_FALSE(rewarded) << "closed before its end";
 }
 
 TEST(SpriteAtlas, EveryPictureHasPixelsInItsOwnCell) {

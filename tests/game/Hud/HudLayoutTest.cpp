@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/GameTypes.h"
+#include "engine/ads/AdPanel.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/Assets.h"
@@ -56,7 +57,7 @@ TEST_P(Screens, NothingOverlapsAndTheBannerCoversNoControl) {
   for (const char* path : {"Controls/Joystick", "Controls/Jump", "Controls/Attack", "Controls/Crouch",
                            "Controls/Emote", "Controls/Camera"})
     shown.push_back({path, At(touch, path)});
-  shown.push_back({"banner", engine::UiSystem::BannerRect(screen)});
+  shown.push_back({"banner", engine::AdPanel::BannerRect(screen)});
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const UiRect& r = shown[i].rect;
     EXPECT_TRUE(r.min.x >= -0.5f && r.min.y >= -0.5f && r.max.x <= screen.x + 0.5f && r.max.y <= screen.y + 0.5f)
