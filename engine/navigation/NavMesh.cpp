@@ -189,10 +189,11 @@ std::optional<BuiltNavMesh> BuildTiles(const NavMeshTileBuilder& builder) {
 
 }  // namespace
 
-bool NavMesh::Build(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings) {
+bool NavMesh::Build(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings,
+                    const std::vector<NavMeshAreaBox>& areaBoxes) {
   Clear();
   settings_ = settings;
-  std::optional<BuiltNavMesh> built = BuildTiles(NavMeshTileBuilder(triangles, settings));
+  std::optional<BuiltNavMesh> built = BuildTiles(NavMeshTileBuilder(triangles, settings, areaBoxes));
   if (!built || !Load(std::move(*built))) return false;
   source_ = Source::Built;
   return true;
@@ -201,31 +202,33 @@ bool NavMesh::Build(const std::vector<glm::vec3>& triangles, const NavMeshBuildS
 bool NavMesh::BuildFromScene(const NavMeshBuildSettings& settings, const std::string& cachePath,
                              const std::string& shippedPath) {
   const std::vector<glm::vec3> triangles = CollectStaticGeometry(world_);
+  const std::vector<NavMeshAreaBox> areaBoxes = CollectAreaBoxes(world_);
   // The shipped mesh answers for the scene as it came; an edited scene misses it and uses the cache.
-  if (!shippedPath.empty() && LoadCached(triangles, settings, shippedPath)) {
+  if (!shippedPath.empty() && LoadCached(triangles, settings, shippedPath, areaBoxes)) {
     source_ = Source::Shipped;
     return true;
   }
-  if (cachePath.empty()) return Build(triangles, settings);
-  if (LoadCached(triangles, settings, cachePath)) return true;
-  const NavMeshTileBuilder builder(triangles, settings);
+  if (cachePath.empty()) return Build(triangles, settings, areaBoxes);
+  if (LoadCached(triangles, settings, cachePath, areaBoxes)) return true;
+  const NavMeshTileBuilder builder(triangles, settings, areaBoxes);
   std::optional<BuiltNavMesh> built = BuildTiles(builder);
   if (!built) return false;
-  WriteNavMeshCache(cachePath, NavMeshCacheKey(triangles, settings), *built);
+  WriteNavMeshCache(cachePath, NavMeshCacheKey(triangles, settings, areaBoxes), *built);
   if (!Load(std::move(*built))) return false;
   source_ = Source::Built;
   return true;
 }
 
 bool NavMesh::LoadCached(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings,
-                         const std::string& cachePath) {
+                         const std::string& cachePath, const std::vector<NavMeshAreaBox>& areaBoxes) {
   Clear();
   settings_ = settings;
   // The grid alone: laying it sorts the triangles into tiles but builds none.
   const NavMeshTileBuilder builder(triangles, settings);
   if (builder.empty()) return false;
   std::optional<BuiltNavMesh> cached =
-      ReadNavMeshCache(cachePath, NavMeshCacheKey(triangles, settings), builder.grid(), settings);
+      ReadNavMeshCache(cachePath, NavMeshCacheKey(triangles, settings, areaBoxes), builder.grid(), settings,
+                       MarkedAreas(areaBoxes));
   if (!cached) return false;
   if (Load(std::move(*cached))) {
     source_ = Source::Cached;
@@ -280,7 +283,8 @@ bool NavMesh::Load(BuiltNavMesh built) {
 }
 
 
-bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path) const {
+bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path,
+                            const NavMeshAreaCosts& costs) const {
   path.Clear();
   if (!detour_) return false;
   Detour& d = *detour_;
@@ -299,9 +303,12 @@ bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshP
     d.NearestOnIsland(to, island, end);
   }
 
+  dtQueryFilter weighed;
+  for (int area = 0; area < kNavMeshAreaCount; ++area)
+    weighed.setAreaCost(NavMeshTileBuilder::PolygonArea(area), costs.Cost(area));
   int polygonCount = 0;
   const dtStatus found = d.query->findPath(start.polygon, end.polygon, Floats(start.point), Floats(end.point),
-                                           &d.filter, d.polygons.data(), &polygonCount, kMaxPathPolygons);
+                                           &weighed, d.polygons.data(), &polygonCount, kMaxPathPolygons);
   if (dtStatusFailed(found) || polygonCount == 0) return false;
   const dtPolyRef last = d.polygons[static_cast<std::size_t>(polygonCount - 1)];
   partial = partial || last != end.polygon || dtStatusDetail(found, DT_PARTIAL_RESULT) ||

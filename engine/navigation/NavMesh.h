@@ -3,8 +3,10 @@
 // the scene's static geometry, and the path queries on it. Main thread only.
 //
 // It is rebuilt whenever a scene is built (RegisterNavigationTypes hooks the scene flow)
-// from every enabled, non-trigger, static collider on an active object; tests and tools
-// call Build with triangles of their own.
+// from every enabled, non-trigger, static collider on an active object, its ground marked
+// with the areas of the scene's NavMeshAreaVolume boxes; tests and tools call Build with
+// triangles and boxes of their own. A path query weighs each area by the costs it is given
+// (NavMeshArea.h); without costs every area counts as plain ground.
 //
 // Where points land on the mesh: a point is on the mesh when a walkable polygon lies
 // within onMeshTolerance() sideways and within the agent's height above or below it. So a
@@ -20,6 +22,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/World.h"
+#include "engine/navigation/NavMeshArea.h"
 #include "engine/navigation/NavMeshBuildSettings.h"
 #include "engine/navigation/NavMeshHit.h"
 #include "engine/navigation/NavMeshPath.h"
@@ -33,19 +36,20 @@ class NavMesh final : public Subsystem {
   explicit NavMesh(World& world);
   ~NavMesh() override;
 
-  // Replaces the mesh. Three vertices per triangle, either winding. False (and an empty
-  // mesh) when nothing is walkable.
-  bool Build(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings = {});
+  // Replaces the mesh. Three vertices per triangle, either winding; the walkable ground in
+  // each area box takes its area. False (and an empty mesh) when nothing is walkable.
+  bool Build(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings = {},
+             const std::vector<NavMeshAreaBox>& areaBoxes = {});
   // Build from the static colliders of the world's active objects. With a shipped path (a
   // mesh that came with the assets) or a cache path, a mesh stored there for the same
   // geometry and settings is loaded instead, the shipped one first; a mesh built is cached
   // at the cache path (see NavMeshCache.h). Both files are read as outside data.
   bool BuildFromScene(const NavMeshBuildSettings& settings = {}, const std::string& cachePath = {},
                       const std::string& shippedPath = {});
-  // Only the mesh cached at cachePath for these triangles and settings; false (and an empty
-  // mesh) when the file holds none or one in doubt (NavMeshCache.h).
+  // Only the mesh cached at cachePath for these triangles, settings and area boxes; false
+  // (and an empty mesh) when the file holds none or one in doubt (NavMeshCache.h).
   bool LoadCached(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings,
-                  const std::string& cachePath);
+                  const std::string& cachePath, const std::vector<NavMeshAreaBox>& areaBoxes = {});
   void Clear();
 
   bool isBuilt() const { return detour_ != nullptr; }
@@ -56,8 +60,10 @@ class NavMesh final : public Subsystem {
   int version() const { return version_; }
   float onMeshTolerance() const;
 
-  // True for a complete or partial path; see the header comment for what lands where.
-  bool CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path) const;
+  // True for a complete or partial path; see the header comment for what lands where. The
+  // path is the cheapest by `costs`, not always the shortest.
+  bool CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path,
+                     const NavMeshAreaCosts& costs = {}) const;
   // The point of the mainland (the island of the largest area: the streets, not a roof, a
   // stall or a car) nearest to point over the ground plane, within 20 m sideways; false
   // when there is none. Where a cat up on a roof comes down to walk on.

@@ -42,7 +42,7 @@ bool NavMeshAgent::SetDestination(const glm::vec3& target) {
 
 bool NavMeshAgent::Replan() {
   NavMesh* navMesh = mesh();
-  if (!navMesh || !navMesh->CalculatePath(nextPosition_, destination_, path_)) {
+  if (!navMesh || !navMesh->CalculatePath(nextPosition_, destination_, path_, areaCosts_)) {
     ResetPath();
     return false;
   }
@@ -84,7 +84,7 @@ void NavMeshAgent::SetPath(const glm::vec3& target, const NavMeshPath& path) {
 
 bool NavMeshAgent::CalculatePath(const glm::vec3& target, NavMeshPath& path) const {
   const NavMesh* navMesh = mesh();
-  if (navMesh) return navMesh->CalculatePath(transform().position(), target, path);
+  if (navMesh) return navMesh->CalculatePath(transform().position(), target, path, areaCosts_);
   path.Clear();
   return false;
 }

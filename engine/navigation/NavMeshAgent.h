@@ -16,11 +16,15 @@
 // object (updatePosition on), the agent lands on the mesh there and plans again.
 //
 // An agent put on the mesh by planning from somewhere off it moves to the path's start.
+//
+// Its plans take the cheapest way by its area costs (NavMeshArea.h): 1 for every area
+// unless SetAreaCost says otherwise, so by default the shortest.
 #include <cstddef>
 
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/navigation/NavMeshArea.h"
 #include "engine/navigation/NavMeshPath.h"
 
 namespace engine {
@@ -51,6 +55,9 @@ class NavMeshAgent final : public Component {
   // Plans from where the object stands to target into `path`, leaving the agent's own
   // path alone: for reachability tests. False when there is no path at all.
   bool CalculatePath(const glm::vec3& target, NavMeshPath& path) const;
+  // What a metre in `area` costs its plans from now on (NavMeshAreaCosts::Set).
+  void SetAreaCost(int area, float cost) { areaCosts_.Set(area, cost); }
+  const NavMeshAreaCosts& areaCosts() const { return areaCosts_; }
   // Drops the path; the agent stops where it is.
   void ResetPath();
   // Puts the agent (and, with updatePosition, its object) on the mesh at position, without
@@ -100,6 +107,7 @@ class NavMeshAgent final : public Component {
   void ApplyToTransform(float deltaTime);
 
   NavMeshPath path_;
+  NavMeshAreaCosts areaCosts_;
   std::size_t nextCorner_ = 0;  // index of steeringTarget in the path's corners
   glm::vec3 destination_{0.0f};
   glm::vec3 nextPosition_{0.0f};

@@ -72,7 +72,8 @@ class Reader {
 
 }  // namespace
 
-std::uint64_t NavMeshCacheKey(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings) {
+std::uint64_t NavMeshCacheKey(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings,
+                              const std::vector<NavMeshAreaBox>& areaBoxes) {
   Hash hash;
   hash.AddValue(NavMeshTileBuilder::kVersion);
   hash.AddValue(DT_NAVMESH_VERSION);
@@ -81,6 +82,13 @@ std::uint64_t NavMeshCacheKey(const std::vector<glm::vec3>& triangles, const Nav
     hash.AddValue(value);
   hash.AddValue(triangles.size());
   hash.Add(triangles.data(), triangles.size() * sizeof(glm::vec3));
+  hash.AddValue(areaBoxes.size());
+  for (const NavMeshAreaBox& box : areaBoxes) {
+    hash.Add(box.footprint.data(), box.footprint.size() * sizeof(glm::vec2));
+    hash.AddValue(box.bottom);
+    hash.AddValue(box.top);
+    hash.AddValue(box.area);
+  }
   return hash.value();
 }
 
@@ -106,7 +114,8 @@ std::size_t MaxFileBytes(const NavMeshGrid& grid) {
 // The mesh in a file whose checksum holds; an empty `doubt` with nothing when it is for
 // another key (a stale file, rebuilt without a word), else what is wrong with it.
 std::optional<BuiltNavMesh> ParseCache(std::span<const unsigned char> body, std::uint64_t key, const NavMeshGrid& grid,
-                                       const NavMeshBuildSettings& settings, std::string& doubt) {
+                                       const NavMeshBuildSettings& settings, const NavMeshAreaSet& areas,
+                                       std::string& doubt) {
   Reader in(body);
   std::array<char, kMagic.size()> magic{};
   std::uint64_t storedKey = 0;
@@ -134,7 +143,7 @@ std::optional<BuiltNavMesh> ParseCache(std::span<const unsigned char> body, std:
       return std::nullopt;
     }
     const std::span<const unsigned char> data = body.subspan(body.size() - in.left(), static_cast<std::size_t>(size));
-    if (std::string why = CheckCachedTile(data, tile.x, tile.z, grid, settings); !why.empty()) {
+    if (std::string why = CheckCachedTile(data, tile.x, tile.z, grid, settings, areas); !why.empty()) {
       doubt = "tile " + std::to_string(tile.x) + "," + std::to_string(tile.z) + ": " + why;
       return std::nullopt;
     }
@@ -158,7 +167,7 @@ std::optional<BuiltNavMesh> ParseCache(std::span<const unsigned char> body, std:
 }  // namespace
 
 std::optional<BuiltNavMesh> ReadNavMeshCache(const std::string& path, std::uint64_t key, const NavMeshGrid& grid,
-                                             const NavMeshBuildSettings& settings) {
+                                             const NavMeshBuildSettings& settings, const NavMeshAreaSet& areas) {
   const auto ignored = [&path](const std::string& why) {
     Log::Warning("navigation mesh cache " + path + " ignored (" + why + "); building the mesh again");
     return std::nullopt;
@@ -177,7 +186,7 @@ std::optional<BuiltNavMesh> ReadNavMeshCache(const std::string& path, std::uint6
   std::memcpy(&checksum, bytes.data() + body.size(), kChecksumBytes);
   if (NavMeshCacheChecksum(body) != checksum) return ignored("damaged");
   std::string doubt;
-  std::optional<BuiltNavMesh> mesh = ParseCache(body, key, grid, settings, doubt);
+  std::optional<BuiltNavMesh> mesh = ParseCache(body, key, grid, settings, areas, doubt);
   if (!doubt.empty()) return ignored(doubt);
   return mesh;
 }

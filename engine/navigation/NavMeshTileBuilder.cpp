@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -30,6 +31,8 @@ constexpr int kTileCells = 128;
 constexpr int kMaxTilesPerSide = 1024;
 
 static_assert(NavMeshTileBuilder::kMaxTileBytes == std::size_t{64} * kTileCells * kTileCells);
+static_assert(NavMeshTileBuilder::kGroundPolygonArea == RC_WALKABLE_AREA);
+static_assert(kNavMeshAreaCount <= RC_WALKABLE_AREA, "marked areas must not take the ground's number");
 
 template <class T, void (*Free)(T*)>
 struct RecastDeleter {
@@ -83,10 +86,33 @@ rcConfig TileConfig(const NavMeshBuildSettings& s) {
   return cfg;
 }
 
+bool Usable(const NavMeshAreaBox& box) {
+  if (box.area <= 0 || box.area >= kNavMeshAreaCount || !std::isfinite(box.bottom) || !std::isfinite(box.top))
+    return false;
+  return std::all_of(box.footprint.begin(), box.footprint.end(),
+                     [](const glm::vec2& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+}
+
+// Whether the box's footprint reaches into the rectangle [min, max] seen from above.
+bool Reaches(const NavMeshAreaBox& box, const float* min, const float* max) {
+  float x0 = box.footprint[0].x, x1 = x0, z0 = box.footprint[0].y, z1 = z0;
+  for (const glm::vec2& p : box.footprint) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    z0 = std::min(z0, p.y);
+    z1 = std::max(z1, p.y);
+  }
+  return x1 >= min[0] && x0 <= max[0] && z1 >= min[2] && z0 <= max[2];
+}
+
 }  // namespace
 
-NavMeshTileBuilder::NavMeshTileBuilder(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings)
+NavMeshTileBuilder::NavMeshTileBuilder(const std::vector<glm::vec3>& triangles, const NavMeshBuildSettings& settings,
+                                       const std::vector<NavMeshAreaBox>& areaBoxes)
     : triangles_(triangles), settings_(settings) {
+  std::copy_if(areaBoxes.begin(), areaBoxes.end(), std::back_inserter(areaBoxes_), Usable);
+  std::stable_sort(areaBoxes_.begin(), areaBoxes_.end(),
+                   [](const NavMeshAreaBox& a, const NavMeshAreaBox& b) { return a.area < b.area; });
   if (!(settings.cellSize > 0.0f && settings.cellHeight > 0.0f)) {
     Log::Warning("navigation mesh: cell sizes must be positive");
     return;
@@ -95,7 +121,7 @@ NavMeshTileBuilder::NavMeshTileBuilder(const std::vector<glm::vec3>& triangles, 
   // Walkable by the surface's tilt alone: collider meshes come in either winding.
   // Triangles with a coordinate that is not finite are left out altogether.
   const float minUp = std::cos(settings.agentMaxSlope * Mathf::Deg2Rad);
-  areas_.assign(triangleCount, RC_NULL_AREA);
+  triangleAreas_.assign(triangleCount, RC_NULL_AREA);
   std::vector<int> usable;
   boundsMin_ = glm::vec3(std::numeric_limits<float>::max());
   boundsMax_ = glm::vec3(std::numeric_limits<float>::lowest());
@@ -109,7 +135,7 @@ NavMeshTileBuilder::NavMeshTileBuilder(const std::vector<glm::vec3>& triangles, 
     boundsMax_ = glm::max(boundsMax_, glm::max(a, glm::max(b, c)));
     const glm::vec3 n = glm::cross(b - a, c - a);
     const float length = glm::length(n);
-    if (length > 0.0f && std::fabs(n.y) >= minUp * length) areas_[t] = RC_WALKABLE_AREA;
+    if (length > 0.0f && std::fabs(n.y) >= minUp * length) triangleAreas_[t] = RC_WALKABLE_AREA;
   }
   if (usable.empty()) return;
 
@@ -208,7 +234,7 @@ std::vector<unsigned char> NavMeshTileBuilder::BuildTile(int tileX, int tileZ, s
     return failed("out of memory");
   for (int t : triangleIds) {
     const float* v = &triangles_[static_cast<std::size_t>(3 * t)].x;
-    if (!rcRasterizeTriangle(&ctx, v, v + 3, v + 6, areas_[static_cast<std::size_t>(t)], *solid, cfg.walkableClimb))
+    if (!rcRasterizeTriangle(&ctx, v, v + 3, v + 6, triangleAreas_[static_cast<std::size_t>(t)], *solid, cfg.walkableClimb))
       return failed("rasterising");
   }
   // No ledge filter: erosion already pulls the walkable area back from every drop.
@@ -220,6 +246,16 @@ std::vector<unsigned char> NavMeshTileBuilder::BuildTile(int tileX, int tileZ, s
     return failed("compacting");
   solid.reset();
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *compact)) return failed("eroding");
+  for (const NavMeshAreaBox& box : areaBoxes_) {
+    if (!Reaches(box, cfg.bmin, cfg.bmax)) continue;
+    float footprint[4 * 3];
+    for (std::size_t i = 0; i < box.footprint.size(); ++i) {
+      footprint[3 * i] = box.footprint[i].x;
+      footprint[3 * i + 1] = box.bottom;
+      footprint[3 * i + 2] = box.footprint[i].y;
+    }
+    rcMarkConvexPolyArea(&ctx, footprint, 4, box.bottom, box.top, PolygonArea(box.area), *compact);
+  }
   // Monotone partitioning: several times faster than watershed, and the string-pulled
   // paths across its longer polygons are just as short.
   if (!rcBuildRegionsMonotone(&ctx, *compact, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea))

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include <DetourNavMesh.h>
-#include <Recast.h>
 
 #include "engine/navigation/NavMeshTileBuilder.h"
 
@@ -38,7 +37,7 @@ bool FiniteVector(const float* v) { return std::isfinite(v[0]) && std::isfinite(
 }  // namespace
 
 std::string CheckCachedTile(std::span<const unsigned char> data, int tileX, int tileZ, const NavMeshGrid& grid,
-                            const NavMeshBuildSettings& settings) {
+                            const NavMeshBuildSettings& settings, const NavMeshAreaSet& areas) {
   if (data.size() < sizeof(dtMeshHeader)) return "shorter than a tile header";
   dtMeshHeader h;
   std::memcpy(&h, data.data(), sizeof(h));
@@ -91,7 +90,9 @@ std::string CheckCachedTile(std::span<const unsigned char> data, int tileX, int 
   for (int i = 0; i < h.polyCount; ++i) {
     const auto poly = Element<dtPoly>(data, polysAt, static_cast<std::uint64_t>(i));
     if (poly.vertCount < 3 || poly.vertCount > DT_VERTS_PER_POLYGON) return "a polygon with too few or many corners";
-    if (poly.getType() != DT_POLYTYPE_GROUND || poly.getArea() != RC_WALKABLE_AREA ||
+    const unsigned char area = poly.getArea();
+    const bool marked = area < kNavMeshAreaCount && area > 0 && areas.test(area);
+    if (poly.getType() != DT_POLYTYPE_GROUND || (area != NavMeshTileBuilder::kGroundPolygonArea && !marked) ||
         poly.flags != NavMeshTileBuilder::kWalkableFlag)
       return "a polygon of a kind the builder never makes";
     for (int j = 0; j < poly.vertCount; ++j) {

@@ -3,13 +3,14 @@
 // Detour trusts its tile data whole, so a count or an index that no build gives makes it
 // read and write out of bounds. A tile passes only when every header field, every count
 // and every index is one the tile builder could have produced for that place in the grid
-// with those settings, and the tile's size is exactly what its counts add up to. Private
-// to the navigation module.
+// with those settings and marked areas, and the tile's size is exactly what its counts add
+// up to. Private to the navigation module.
 #include <span>
 #include <string>
 
 #include <glm/vec3.hpp>
 
+#include "engine/navigation/NavMeshArea.h"
 #include "engine/navigation/NavMeshBuildSettings.h"
 
 namespace engine {
@@ -25,8 +26,8 @@ struct NavMeshGrid {
 };
 
 // Empty when the tile at (tileX, tileZ) could have come from the builder; otherwise what
-// is wrong with it, for the log.
+// is wrong with it, for the log. Its polygons may be plain ground or one of `areas`.
 std::string CheckCachedTile(std::span<const unsigned char> data, int tileX, int tileZ, const NavMeshGrid& grid,
-                            const NavMeshBuildSettings& settings);
+                            const NavMeshBuildSettings& settings, const NavMeshAreaSet& areas = {});
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshAreaVolume.h"
 #include "engine/navigation/NavMeshSettings.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/Assets.h"
@@ -45,6 +46,7 @@ NavMeshBuildSettings SceneNavMeshSettings(const World& world) {
 void RegisterNavigationTypes() {
   TypeRegistry::Instance().Register<NavMeshAgent>("NavMeshAgent");
   TypeRegistry::Instance().Register<NavMeshSettings>("NavMeshSettings");
+  TypeRegistry::Instance().Register<NavMeshAreaVolume>("NavMeshAreaVolume");
   [[maybe_unused]] static const bool hooked = [] {
     SceneManager::onSceneBuilt.Add(&BuildNavMeshOfNewScene);
     return true;

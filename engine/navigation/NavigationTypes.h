@@ -7,7 +7,7 @@ namespace engine {
 
 class World;
 
-// Registers NavMeshAgent and NavMeshSettings by name and, once per program, hooks the scene
+// Registers NavMeshAgent, NavMeshSettings and NavMeshAreaVolume by name and, once per program, hooks the scene
 // flow so that the current world's navigation mesh is rebuilt from its static colliders
 // whenever a scene has been built (SceneManager::onSceneBuilt, before the scene's objects wake).
 // The mesh comes from the file shipped with the assets when it is for the scene as built

@@ -1,6 +1,7 @@
 #include "engine/navigation/StaticGeometry.h"
 
 #include "engine/core/World.h"
+#include "engine/navigation/NavMeshAreaVolume.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -11,6 +12,13 @@ std::vector<glm::vec3> CollectStaticGeometry(const World& world) {
     if (collider->enabled() && !collider->isTrigger() && collider->IsStatic())
       collider->AppendWorldTriangles(triangles);
   return triangles;
+}
+
+std::vector<NavMeshAreaBox> CollectAreaBoxes(const World& world) {
+  std::vector<NavMeshAreaBox> boxes;
+  for (const NavMeshAreaVolume* volume : world.FindObjectsOfType<NavMeshAreaVolume>())
+    if (volume->enabled()) boxes.push_back(volume->WorldBox());
+  return boxes;
 }
 
 }  // namespace engine

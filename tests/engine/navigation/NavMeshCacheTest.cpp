@@ -15,7 +15,9 @@
 #include <DetourNavMesh.h>
 
 #include "engine/core/World.h"
+#include "engine/math/Quat.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAreaVolume.h"
 #include "engine/navigation/StaticGeometry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Log.h"
@@ -230,6 +232,7 @@ const ForgeryCase kForgeries[] = {
     {"AnotherAgentsRadius", [](ForgedCache& f) { f.header().walkableRadius = 3; }},
     {"QuantisationOverflowing", [](ForgedCache& f) { f.header().bvQuantFactor = 1e30f; }},
     {"OffMeshConnections", [](ForgedCache& f) { f.header().offMeshConCount = 1; }},
+    {"PolygonOfAnAreaTheSceneDoesNotMark", [](ForgedCache& f) { f.poly(0).setArea(1); }},
     {"TileSizeBeyondTheFile", [](ForgedCache& f) { f.SetEntrySize(std::uint64_t{1} << 40); }},
     {"GridOfAnotherScene", [](ForgedCache& f) { f.tilesX() = 1000; }},
     {"TheSameTileTwice", [](ForgedCache& f) {
@@ -329,6 +332,55 @@ TEST_F(NavMeshCache, AnEditedSceneKeepsItsCacheBesideTheShippedMesh) {
   YardWithAWall again(3);
   ASSERT_TRUE(again.mesh().BuildFromScene({}, CachePath(), shipped));
   EXPECT_EQ(again.mesh().source(), engine::NavMesh::Source::Cached);
+}
+
+// A yard with a road marked across it (a box turned a quarter about Y) and a crossing
+// over the road at one end: a walker that finds roads dear goes over at the crossing.
+struct YardWithARoad {
+  static constexpr int kRoad = 1;
+  static constexpr int kCrossing = 2;
+  engine::World world;
+
+  explicit YardWithARoad(float crossingZ) {
+    engine::GameObject* ground = world.CreateObject("Ground");
+    ground->transform().SetPosition({0, -0.1f, 0});
+    ground->AddComponent<engine::BoxCollider>()->SetSize({20, 0.2f, 20});
+    engine::GameObject* road = world.CreateObject("Road");
+    road->transform().SetRotation(engine::Quat::Euler(0, 90, 0));
+    auto* roadArea = road->AddComponent<engine::NavMeshAreaVolume>();
+    roadArea->area = kRoad;
+    roadArea->size = {20, 1, 4};  // along z once turned
+    engine::GameObject* crossing = world.CreateObject("Crossing");
+    crossing->transform().SetPosition({0, 0, crossingZ});
+    auto* crossingArea = crossing->AddComponent<engine::NavMeshAreaVolume>();
+    crossingArea->area = kCrossing;
+    crossingArea->size = {4, 1, 2};
+  }
+  engine::NavMesh& mesh() { return world.Get<engine::NavMesh>(); }
+  // Corners of the walk over the road, for a walker that finds the road dear.
+  std::size_t CornersAcross() {
+    engine::NavMeshAreaCosts costs;
+    costs.Set(kRoad, 20);
+    engine::NavMeshPath path;
+    EXPECT_TRUE(mesh().CalculatePath({-5, 0, -3}, {5, 0, -3}, path, costs));
+    return path.corners.size();
+  }
+};
+
+TEST_F(NavMeshCache, MarkedAreasComeBackFromTheCacheAndAMovedBoxRebuilds) {
+  YardWithARoad first(7);
+  ASSERT_TRUE(first.mesh().BuildFromScene({}, CachePath()));
+  EXPECT_GE(first.CornersAcross(), 3u) << "over at the crossing";
+
+  YardWithARoad again(7);
+  ASSERT_TRUE(again.mesh().BuildFromScene({}, CachePath()));
+  EXPECT_EQ(again.mesh().source(), engine::NavMesh::Source::Cached);
+  EXPECT_EQ(again.CornersAcross(), first.CornersAcross());
+
+  YardWithARoad moved(-3);
+  ASSERT_TRUE(moved.mesh().BuildFromScene({}, CachePath()));
+  EXPECT_EQ(moved.mesh().source(), engine::NavMesh::Source::Built);
+  EXPECT_EQ(moved.CornersAcross(), 2u) << "the crossing lies on the way";
 }
 
 }  // namespace

@@ -159,6 +159,84 @@ TEST_P(NavMeshPathTest, MoveAlongSurfaceStopsAtTheWall) {
 INSTANTIATE_TEST_SUITE_P(EitherWinding, NavMeshPathTest, ::testing::Bool(),
                          [](const auto& paramInfo) { return paramInfo.param ? "Reversed" : "AsGiven"; });
 
+// A 40 x 40 m yard with a road down its middle and a crossing over it well to one side of
+// a walk from west to east.
+constexpr int kRoad = 1;
+constexpr int kCrossing = 2;
+constexpr float kRoadHalfWidth = 3.5f;
+constexpr float kCrossingFrom = 8.0f, kCrossingTo = 11.0f;  // z
+
+engine::NavMeshAreaBox AreaBox(glm::vec2 min, glm::vec2 max, int area) {
+  return {{glm::vec2{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}}, -1.0f, 1.0f, area};
+}
+
+// The z of every point, 5 cm apart, where the path's line runs over the road.
+std::vector<float> WhereItIsOnTheRoad(const engine::NavMeshPath& path) {
+  std::vector<float> on;
+  for (std::size_t i = 1; i < path.corners.size(); ++i) {
+    const glm::vec3 a = path.corners[i - 1], b = path.corners[i];
+    const int steps = static_cast<int>(glm::distance(a, b) / 0.05f) + 1;
+    for (int s = 0; s <= steps; ++s) {
+      const glm::vec3 p = glm::mix(a, b, static_cast<float>(s) / static_cast<float>(steps));
+      if (std::fabs(p.x) < kRoadHalfWidth) on.push_back(p.z);
+    }
+  }
+  return on;
+}
+
+struct AreaCostCase {
+  const char* name;
+  float roadCost;
+  float crossingCost;
+  bool atTheCrossing;  // else straight over
+};
+void PrintTo(const AreaCostCase& c, std::ostream* os) { *os << c.name; }
+
+class NavMeshAreaTest : public ::testing::TestWithParam<AreaCostCase> {};
+
+TEST_P(NavMeshAreaTest, APathWeighsEachAreaByItsCost) {
+  const AreaCostCase& c = GetParam();
+  std::vector<glm::vec3> ground;
+  navtest::AppendBox(ground, {-20, -0.2f, -20}, {20, 0, 20});
+  // The crossing first: the higher area wins however the boxes come.
+  const std::vector<engine::NavMeshAreaBox> boxes = {
+      AreaBox({-kRoadHalfWidth, kCrossingFrom}, {kRoadHalfWidth, kCrossingTo}, kCrossing),
+      AreaBox({-kRoadHalfWidth, -20}, {kRoadHalfWidth, 20}, kRoad)};
+  engine::World world;
+  engine::NavMesh& mesh = world.Get<engine::NavMesh>();
+  ASSERT_TRUE(mesh.Build(ground, {}, boxes));
+  engine::NavMeshAreaCosts costs;
+  costs.Set(kRoad, c.roadCost);
+  costs.Set(kCrossing, c.crossingCost);
+
+  engine::NavMeshPath path;
+  ASSERT_TRUE(mesh.CalculatePath({-10, 0, -5}, {10, 0, -5}, path, costs));
+  EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+  const std::vector<float> onRoad = WhereItIsOnTheRoad(path);
+  ASSERT_FALSE(onRoad.empty());
+  for (float z : onRoad) {
+    if (c.atTheCrossing) {
+      ASSERT_GT(z, kCrossingFrom - 0.2f);
+      ASSERT_LT(z, kCrossingTo + 0.2f);
+    } else {
+      ASSERT_NEAR(z, -5.0f, 0.2f);
+    }
+  }
+  // Without costs the query walks every area as plain ground.
+  engine::NavMeshPath plain;
+  ASSERT_TRUE(mesh.CalculatePath({-10, 0, -5}, {10, 0, -5}, plain));
+  EXPECT_EQ(plain.corners.size(), 2u);
+}
+
+const AreaCostCase kAreaCostCases[] = {
+    {"AllAtOneStraightOver", 1, 1, false},
+    {"DearRoadOverAtTheCrossing", 10, 1, true},
+    {"CrossingAsDearAsTheRoadStraightOver", 10, 10, false},
+    {"RoadCheaperThanTheWayRoundStraightOver", 2, 1, false},
+};
+INSTANTIATE_TEST_SUITE_P(Navigation, NavMeshAreaTest, ::testing::ValuesIn(kAreaCostCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 TEST(NavMeshTest, NothingUsableMeansNoMesh) {
   std::vector<glm::vec3> wall;
   navtest::AppendBox(wall, {0, 0, 0}, {0.1f, 3, 5});  // too thin to stand on
