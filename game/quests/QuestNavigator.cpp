@@ -4,6 +4,7 @@
 
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTrigger.h"
+#include "game/traffic/StreetAreas.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
@@ -22,6 +23,10 @@ void QuestNavigator::InjectDependencies(engine::Container& container) {
 
 void QuestNavigator::Start() {
   agent = gameObject().GetComponent<engine::NavMeshAgent>();
+  if (agent) {
+    agent->SetAreaCost(StreetAreas::kRoad, roadCost);
+    agent->SetAreaCost(StreetAreas::kCrossing, crossingCost);
+  }
   // Held for the navigator's whole life: the hidden pointer still hears both events.
   if (quests_) {
     questEvents_.Connect(quests_->onQuestActivated, this, &QuestNavigator::Activate);
@@ -55,7 +60,8 @@ void QuestNavigator::Plan() {
   const engine::NavMesh& mesh = gameObject().world()->Get<engine::NavMesh>();
   glm::vec3 street;
   engine::NavMeshPath fromStreet;
-  if (!mesh.NearestOnMainland(cat, street) || !mesh.CalculatePath(street, plannedGoal, fromStreet)) return;
+  if (!mesh.NearestOnMainland(cat, street) || !mesh.CalculatePath(street, plannedGoal, fromStreet, agent->areaCosts()))
+    return;
   if (path.corners.empty() || FlatDistance(fromStreet.corners.back(), plannedGoal) <
                                   FlatDistance(path.corners.back(), plannedGoal) - kNearer)
     path = fromStreet;

@@ -7,6 +7,10 @@
 // agent's stopping distance of it on the ground plane; it hides when the quest completes,
 // is skipped or is taken down. Purely a display.
 //
+// The route minds the traffic: a metre of road costs it roadCost metres of pavement and a
+// metre of zebra crossing crossingCost (StreetAreas.h), so it goes over the roads at the
+// crossings unless the way round is far longer.
+//
 // The aim runs from the goal towards the cat, so the object's forward axis points away from
 // what it shows: the arrow model lies along the object's backward axis.
 #include <cstdint>
@@ -27,6 +31,14 @@ class QuestNavigator : public engine::Component {
   engine::NavMeshPath path;
   engine::Ptr<engine::NavMeshAgent> agent;
   std::int32_t pathIndex = 1;
+  float roadCost = 10.0f;
+  float crossingCost = 1.0f;
+
+  template <class F>
+  static void DeclareFields(F& f) {
+    f.InRange("roadCost", &QuestNavigator::roadCost, 1.0f, engine::NavMeshAreaCosts::kMaxCost)
+        .InRange("crossingCost", &QuestNavigator::crossingCost, 1.0f, engine::NavMeshAreaCosts::kMaxCost);
+  }
 
   // The scene's quests, when it has any; a scene without them never shows the pointer.
   void Construct(QuestManager* quests) { quests_ = quests; }

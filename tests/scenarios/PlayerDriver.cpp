@@ -10,6 +10,7 @@
 #include "RunReport.h"
 #include "game/cat/CatController.h"
 #include "game/cat/CatUserInput.h"
+#include "game/quests/QuestNavigator.h"
 #include "game/save/UserDataService.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
@@ -159,8 +160,14 @@ void PlayerDriver::SteerTowards(const glm::vec3& point, bool walk) {
   Hold(KeyCode::W, walk && std::fabs(bearing) < kWalkAngle);
 }
 
+engine::NavMeshAreaCosts PlayerDriver::StreetCosts() {
+  const auto* navigator = world().FindObjectOfType<QuestNavigator>(true);
+  return navigator && navigator->agent ? navigator->agent->areaCosts() : engine::NavMeshAreaCosts{};
+}
+
 bool PlayerDriver::WalkTo(const glm::vec3& point, float within, double timeout) {
   const double until = time() + timeout;
+  const engine::NavMeshAreaCosts costs = StreetCosts();
   engine::NavMeshPath route;
   double planned = -1e9, progressAt = time();
   glm::vec3 progressFrom = position();
@@ -171,7 +178,7 @@ bool PlayerDriver::WalkTo(const glm::vec3& point, float within, double timeout) 
       return false;
     }
     if (time() - planned > kReplan) {
-      world().Get<engine::NavMesh>().CalculatePath(position(), point, route);
+      world().Get<engine::NavMesh>().CalculatePath(position(), point, route, costs);
       planned = time();
       corner = 1;
     }
@@ -280,7 +287,7 @@ bool PlayerDriver::JumpOnto(const glm::vec3& top, float within, float runUp, dou
 
 bool PlayerDriver::RunAndJump(const glm::vec3& to, float jumpWithin, float within, double timeout) {
   const double until = time() + timeout;
-  while (std::fabs(BearingTo(to)) > 2 && time() < until) {
+  while (std::fabs(BearingTo(to)) > kDeadAngle && time() < until) {
     SteerTowards(to, false);
     Frame();
   }

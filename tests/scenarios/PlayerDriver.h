@@ -14,8 +14,9 @@
 //    constructor starts on whatever the data folder holds from the run before (a restart).
 //  - Every move runs frames until it is done or its time is up and answers whether it was
 //    done; a move that times out leaves the keys up. Between moves no key is held.
-//  - Routes come from the navigation mesh (the way a player who knows the town walks);
-//    the cat is steered along them with the keys only, never moved by the driver.
+//  - Routes come from the navigation mesh (the way a player who knows the town walks: over
+//    the roads at the crossings, as the quest pointer leads); the cat is steered along them
+//    with the keys only, never moved by the driver.
 //  - Positions are world positions; "within" distances are measured over the ground plane.
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,7 @@
 #include "game/save/UserData.h"
 #include "engine/core/Object.h"
 #include "engine/input/KeyCode.h"
+#include "engine/navigation/NavMeshArea.h"
 
 namespace engine {
 class Application;
@@ -84,6 +86,8 @@ class PlayerDriver {
   // Walks along the mesh's route to `point` until within `within` of it. The route is planned
   // again when the cat strays or stops against something.
   bool WalkTo(const glm::vec3& point, float within = 0.6f, double timeout = 60);
+  // What the quest pointer's routes make of the roads and crossings (plain costs without a pointer).
+  engine::NavMeshAreaCosts StreetCosts();
   // Goes after a creature (its object, which may move) and strikes it with F once within
   // reach, again and again, until it is caught: its object is gone, or `caught` holds when
   // one is given (a rival that lies beaten). Crouches (C) for its last steps when `creep`

@@ -6,7 +6,9 @@ namespace towngen {
 
 void AddPropTemplates(Town& town);
 void AddEnvironment(Town& town);
-void AddStreets(Town& town);      // ground, roads, pavements, kerbs
+void AddStreets(Town& town);      // ground, roads, crossings, pavements, kerbs
+// The zebra crossings, and the navigation areas of the roads and crossings (StreetAreas.h).
+void AddCrossings(SceneNode& streets);
 void AddRoutes(Town& town);       // car lanes and pavement routes
 void AddBlocks(Town& town);       // houses, shops, yards, the park, the market, the pet shop
 void AddOutskirts(Town& town);    // goat pen, town wall, parked cars

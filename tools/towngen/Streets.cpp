@@ -13,7 +13,6 @@ namespace {
 
 using namespace palette;
 
-constexpr float kStreetEnd = 75.0f + kRoadHalfWidth;  // the ring streets' outer edge
 constexpr float kDash = 2.5f;
 constexpr float kDashGap = 4.0f;
 
@@ -148,6 +147,7 @@ void AddStreets(Town& town) {
   AddGroundSurface(ground);
 
   SceneNode& streets = town.Group("Streets");
+  AddCrossings(streets);  // before the roads they lie on: drawn first, they spare the road's pixels under them
   AddRoads(town, streets);
   AddPavements(streets);
   AddStreetLamps(town, streets);

@@ -22,6 +22,11 @@ inline constexpr float kLaneOffset = 1.75f;      // lane centre from the street 
 inline constexpr float kPavementOuter = 8.0f;    // pavement ends (block begins) this far out
 inline constexpr float kParkingOffset = 4.75f;   // parked cars stand in bays this far out
 inline constexpr float kWalkwayOffset = 6.8f;    // pedestrians and coins keep this far out
+inline constexpr float kStreetEnd = 75.0f + kRoadHalfWidth;  // the ring streets' outer edge
+// Zebra crossings lie over every street just off each intersection, where the pedestrians'
+// routes cross: their middle this far from the intersection's centre, this wide along the street.
+inline constexpr float kCrossingFromCentre = kWalkwayOffset;
+inline constexpr float kCrossingWidth = 3.0f;
 
 // Bays cut into the pavement beside the kerb, away from the crossings: the kerb is dropped
 // there and cars park in them.
