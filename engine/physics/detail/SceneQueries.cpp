@@ -1,16 +1,20 @@
 #include "engine/physics/detail/SceneQueries.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BroadphaseBox.h"
 #include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/detail/PhysicsObject.h"
+#include "engine/physics/detail/RoundedContact.h"
 #include "engine/physics/detail/SceneRecords.h"
 #include "engine/physics/detail/ShapeSweeper.h"
 
@@ -31,6 +35,32 @@ bool AnySelected(const PhysicsObject* info, LayerMask mask, bool hitTriggers) {
   if (!info || (info->trigger && !hitTriggers)) return false;
   return std::any_of(info->colliders.begin(), info->colliders.end(),
                      [mask](const Collider* c) { return Selected(c, mask); });
+}
+
+// The parts of the object (the compound child's index, or -1 for a single shape) that the
+// sphere touches or overlaps; false, with `parts` empty, when a shape of the object is not a
+// sphere, capsule or box, which Bullet is left to answer.
+bool SphereTouchedParts(const RoundedCore& sphere, const btCollisionObject& object, std::vector<int>& parts) {
+  parts.clear();
+  const btCollisionShape& shape = *object.getCollisionShape();
+  const btTransform& pose = object.getWorldTransform();
+  if (shape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+    const std::optional<bool> touches = RoundedTouchesShape(sphere, shape, pose, 0);
+    if (!touches) return false;
+    if (*touches) parts.push_back(-1);
+    return true;
+  }
+  const auto& compound = static_cast<const btCompoundShape&>(shape);
+  for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+    const std::optional<bool> touches =
+        RoundedTouchesShape(sphere, *compound.getChildShape(i), pose * compound.getChildTransform(i), 0);
+    if (!touches) {
+      parts.clear();
+      return false;
+    }
+    if (*touches) parts.push_back(i);
+  }
+  return true;
 }
 
 // A query's sweep: the colliders on the mask's layers, triggers if asked for.
@@ -128,15 +158,38 @@ std::vector<Collider*> SceneQueries::OverlapSphere(const glm::vec3& center, floa
   if (!(radius >= 0)) return found;
   settle_();
   btSphereShape sphere(std::max(radius, 1e-4f));
+  const btTransform pose = ToBullet(center, glm::quat(1, 0, 0, 0));
+  btVector3 min;
+  btVector3 max;
+  sphere.getAabb(pose, min, max);
+  candidates_.clear();
+  ForEachInBox(*world_.getBroadphase(), min, max, [&](btCollisionObject& object) {
+    if (AnySelected(InfoOf(&object), mask, hitTriggers)) candidates_.push_back(&object);
+  });
+  auto add = [&](Collider* c) {
+    if (Selected(c, mask) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+  };
+  const RoundedCore core{pose.getOrigin(), pose.getOrigin(), sphere.getRadius()};
+  for (btCollisionObject* candidate : candidates_) {
+    if (SphereTouchedParts(core, *candidate, parts_)) {
+      for (int part : parts_) add(InfoOf(candidate)->ColliderAt(part));
+    } else {
+      BulletOverlap(sphere, pose, *candidate, add);
+    }
+  }
+  std::sort(found.begin(), found.end(),
+            [](const Collider* a, const Collider* b) { return a->record_->serial < b->record_->serial; });
+  return found;
+}
+
+template <class Add>
+void SceneQueries::BulletOverlap(btSphereShape& sphere, const btTransform& pose, btCollisionObject& candidate,
+                                 Add& add) {
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
-  probe.setWorldTransform(ToBullet(center, glm::quat(1, 0, 0, 0)));
-
+  probe.setWorldTransform(pose);
   struct Overlap final : btCollisionWorld::ContactResultCallback {
-    Overlap(LayerMask m, bool t, std::vector<Collider*>& out) : mask(m), triggers(t), found(out) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-      return AnySelected(InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
-    }
+    explicit Overlap(Add& a) : add(a) {}
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int index0,
                              const btCollisionObjectWrapper* second, int, int index1) override {
       if (point.getDistance() > 0) return 0;
@@ -144,18 +197,12 @@ std::vector<Collider*> SceneQueries::OverlapSphere(const glm::vec3& center, floa
       const bool probeFirst = first->getCollisionObject()->getUserPointer() == nullptr;
       const btCollisionObjectWrapper* wrapper = probeFirst ? second : first;
       const int childIndex = probeFirst ? index1 : index0;
-      Collider* c = InfoOf(wrapper->getCollisionObject())->ColliderAt(childIndex);
-      if (Selected(c, mask) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+      add(InfoOf(wrapper->getCollisionObject())->ColliderAt(childIndex));
       return 0;
     }
-    LayerMask mask;
-    bool triggers;
-    std::vector<Collider*>& found;
-  } overlap(mask, hitTriggers, found);
-  world_.contactTest(&probe, overlap);
-  std::sort(found.begin(), found.end(),
-            [](const Collider* a, const Collider* b) { return a->record_->serial < b->record_->serial; });
-  return found;
+    Add& add;
+  } overlap(add);
+  world_.contactPairTest(&probe, &candidate, overlap);
 }
 
 }  // namespace engine::detail

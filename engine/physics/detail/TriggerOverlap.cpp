@@ -9,6 +9,7 @@
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <LinearMath/btAabbUtil2.h>
 
+#include "engine/physics/detail/RoundedContact.h"
 #include "engine/physics/detail/RoundedCore.h"
 #include "engine/physics/detail/SurfaceSettings.h"
 
@@ -23,66 +24,8 @@ bool IsRounded(const btCollisionShape& shape) {
   return shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE || shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
 }
 
-bool Answered(const btCollisionShape& x, const btCollisionShape& y) {
-  const bool xBox = x.getShapeType() == BOX_SHAPE_PROXYTYPE;
-  const bool yBox = y.getShapeType() == BOX_SHAPE_PROXYTYPE;
-  const bool xCapsule = x.getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
-  const bool yCapsule = y.getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
-  if (!(xBox || IsRounded(x)) || !(yBox || IsRounded(y))) return false;
-  return !((xCapsule && yBox) || (xBox && yCapsule));  // Bullet's answer needs its general solver
-}
-
-// Only for the spheres and capsules Answered lets through.
-RoundedCore RoundedOf(const btCollisionShape& shape, const btTransform& pose) { return *RoundedCoreOf(shape, pose); }
-
-// Squared distance between the segments p0-p1 and q0-q1 (either may be a point).
-btScalar SegmentDistance2(const btVector3& p0, const btVector3& p1, const btVector3& q0, const btVector3& q1) {
-  const btVector3 d1 = p1 - p0;
-  const btVector3 d2 = q1 - q0;
-  const btVector3 r = p0 - q0;
-  const btScalar a = d1.length2();
-  const btScalar e = d2.length2();
-  const btScalar f = d2.dot(r);
-  btScalar s = 0;
-  btScalar t = 0;
-  if (a <= SIMD_EPSILON && e <= SIMD_EPSILON) return r.length2();
-  if (a <= SIMD_EPSILON) {
-    t = std::clamp(f / e, btScalar(0), btScalar(1));
-  } else {
-    const btScalar c = d1.dot(r);
-    if (e <= SIMD_EPSILON) {
-      s = std::clamp(-c / a, btScalar(0), btScalar(1));
-    } else {
-      const btScalar b = d1.dot(d2);
-      const btScalar denominator = a * e - b * b;
-      s = denominator > 0 ? std::clamp((b * f - c * e) / denominator, btScalar(0), btScalar(1)) : 0;
-      t = (b * s + f) / e;
-      if (t < 0) {
-        t = 0;
-        s = std::clamp(-c / a, btScalar(0), btScalar(1));
-      } else if (t > 1) {
-        t = 1;
-        s = std::clamp((b - c) / a, btScalar(0), btScalar(1));
-      }
-    }
-  }
-  return ((p0 + d1 * s) - (q0 + d2 * t)).length2();
-}
-
-bool RoundedTouch(const RoundedCore& x, const RoundedCore& y, btScalar allowance) {
-  const btScalar reach = x.radius + y.radius + allowance;
-  return SegmentDistance2(x.a, x.b, y.a, y.b) <= reach * reach;
-}
-
-// Bullet measures a sphere against the box's inner core, rounded outwards by the margin.
-bool SphereTouchesBox(const RoundedCore& sphere, const btBoxShape& box, const btTransform& pose) {
-  const btVector3 core = box.getHalfExtentsWithoutMargin();
-  const btVector3 centre = pose.invXform(sphere.a);
-  btVector3 nearest = centre;
-  nearest.setMax(-core);
-  nearest.setMin(core);
-  const btScalar reach = sphere.radius + box.getMargin() + kTouchDistance;
-  return (centre - nearest).length2() <= reach * reach;
+bool Answered(const btCollisionShape& shape) {
+  return shape.getShapeType() == BOX_SHAPE_PROXYTYPE || IsRounded(shape);
 }
 
 // Separating axes: three faces of each box and the nine pairs of their edges.
@@ -118,14 +61,12 @@ bool BoxesTouch(const btBoxShape& boxA, const btTransform& poseA, const btBoxSha
 
 bool ShapesTouch(const btCollisionShape& x, const btTransform& poseX, const btCollisionShape& y,
                  const btTransform& poseY) {
-  const bool xBox = x.getShapeType() == BOX_SHAPE_PROXYTYPE;
-  const bool yBox = y.getShapeType() == BOX_SHAPE_PROXYTYPE;
-  if (xBox && yBox)
+  if (x.getShapeType() == BOX_SHAPE_PROXYTYPE && y.getShapeType() == BOX_SHAPE_PROXYTYPE)
     return BoxesTouch(static_cast<const btBoxShape&>(x), poseX, static_cast<const btBoxShape&>(y), poseY);
-  if (xBox) return SphereTouchesBox(RoundedOf(y, poseY), static_cast<const btBoxShape&>(x), poseX);
-  if (yBox) return SphereTouchesBox(RoundedOf(x, poseX), static_cast<const btBoxShape&>(y), poseY);
   const bool spheres = x.getShapeType() == SPHERE_SHAPE_PROXYTYPE && y.getShapeType() == SPHERE_SHAPE_PROXYTYPE;
-  return RoundedTouch(RoundedOf(x, poseX), RoundedOf(y, poseY), spheres ? 0 : kTouchDistance);
+  const btScalar allowance = spheres ? 0 : kTouchDistance;
+  if (IsRounded(x)) return *RoundedTouchesShape(*RoundedCoreOf(x, poseX), y, poseY, allowance);
+  return *RoundedTouchesShape(*RoundedCoreOf(y, poseY), x, poseX, allowance);
 }
 
 }  // namespace
@@ -136,13 +77,14 @@ bool FindTriggerOverlaps(const btCollisionObject& trigger, const btCollisionObje
   const btTransform& pose = trigger.getWorldTransform();
   const btCollisionShape& otherShape = *other.getCollisionShape();
   if (otherShape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
-    if (!Answered(shape, otherShape)) return false;
+    if (!Answered(shape) || !Answered(otherShape)) return false;
     if (ShapesTouch(shape, pose, otherShape, other.getWorldTransform())) parts.push_back(-1);
     return true;
   }
+  if (!Answered(shape)) return false;
   const auto& compound = static_cast<const btCompoundShape&>(otherShape);
   for (int i = 0; i < compound.getNumChildShapes(); ++i)
-    if (!Answered(shape, *compound.getChildShape(i))) return false;
+    if (!Answered(*compound.getChildShape(i))) return false;
   // The boxes Bullet compares first: the trigger's in the compound's frame against the
   // part's there, and both in the world.
   const btTransform& compoundPose = other.getWorldTransform();

@@ -5,11 +5,12 @@
 //
 // The answers are the ones the notices got from Bullet's contacts: two spheres or two boxes
 // overlap once they touch, the other pairs while they are at most kTouchDistance apart
-// (measured, as Bullet does, to a box whose edges are rounded by its collision margin), and
-// a part of a compound only while its bounds meet the other shape's, in the world and in the
-// compound's frame: the tests Bullet makes before it looks at a part. Bullet keeps a contact point for a few steps after the shapes
-// part (until it drifts away); these answers do not, so an exit may be heard a step earlier.
-// Capsules against boxes, meshes and other shapes are left to Bullet.
+// (measured, as Bullet does, to a box whose edges are rounded by its collision margin; see
+// RoundedContact.h), and a part of a compound only while its bounds meet the other shape's,
+// in the world and in the compound's frame: the tests Bullet makes before it looks at a
+// part. Bullet keeps a contact point for a few steps after the shapes part (until it drifts
+// away); these answers do not, so an exit may be heard a step earlier. Meshes and other
+// shapes are left to Bullet.
 #include <vector>
 
 class btCollisionObject;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTestScene.h"
 
@@ -200,6 +203,92 @@ TEST_P(OverlapQuery, FindsEachSelectedColliderOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, OverlapQuery, ::testing::ValuesIn(kOverlapCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Where an overlap starts to find a shape: a sphere of radius 0.25 beside it along X, just
+// within and just beyond touching. Shapes are 1 m across along X (unit boxes, spheres and
+// capsules of radius 0.5; capsules of height 2), above the ground and away from the scene.
+enum class Target { Box, TurnedBox, Sphere, Capsule, CapsuleAlongX, BoxPart, CapsulePart, TriggerOnABody, Mesh };
+
+struct OverlapEdgeCase {
+  friend void PrintTo(const OverlapEdgeCase& c, std::ostream* os) { *os << c.name; }
+  const char* name;
+  Target target;
+  float touchingAt;  // the sphere's distance from the shape's centre where the two touch
+};
+
+// A unit box's corner, rounded by Bullet's 4 cm collision margin: 0.46 * sqrt(2) + 0.04.
+constexpr float kRoundedBoxCorner = 0.690538f;
+constexpr float kProbe = 0.25f;
+
+const OverlapEdgeCase kOverlapEdgeCases[] = {
+    {"BoxFace", Target::Box, 0.5f + kProbe},
+    {"TurnedBoxCorner", Target::TurnedBox, kRoundedBoxCorner + kProbe},
+    {"Sphere", Target::Sphere, 0.5f + kProbe},
+    {"CapsuleSide", Target::Capsule, 0.5f + kProbe},
+    {"CapsuleEnd", Target::CapsuleAlongX, 1.5f + kProbe},
+    {"BoxPartOfABody", Target::BoxPart, 0.5f + kProbe},
+    {"CapsulePartOfABody", Target::CapsulePart, 0.5f + kProbe},
+    {"TriggerOnAKinematicBody", Target::TriggerOnABody, 0.5f + kProbe},
+    // A flat mesh across X: the sphere touches it at its radius.
+    {"MeshSurface", Target::Mesh, kProbe},
+};
+
+class OverlapEdge : public QueryTest, public ::testing::WithParamInterface<OverlapEdgeCase> {
+ protected:
+  static constexpr glm::vec3 kAt{0, 3, -10};
+
+  engine::Collider* AddTarget(Target target) {
+    engine::GameObject* object = Object("Target", kAt);
+    switch (target) {
+      case Target::Box:
+      case Target::BoxPart:
+        return object->AddComponent<engine::BoxCollider>();
+      case Target::TurnedBox:
+        object->transform().SetRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
+        return object->AddComponent<engine::BoxCollider>();
+      case Target::Sphere: {
+        auto* sphere = object->AddComponent<engine::SphereCollider>();
+        sphere->SetRadius(0.5f);
+        return sphere;
+      }
+      case Target::Capsule:
+      case Target::CapsuleAlongX:
+      case Target::CapsulePart:
+      case Target::TriggerOnABody: {
+        auto* capsule = object->AddComponent<engine::CapsuleCollider>();
+        capsule->SetRadius(0.5f);
+        capsule->SetHeight(target == Target::CapsuleAlongX ? 3.0f : 2.0f);
+        if (target == Target::CapsuleAlongX) capsule->SetDirection(0);
+        return capsule;
+      }
+      case Target::Mesh: {
+        auto* mesh = object->AddComponent<engine::MeshCollider>();
+        mesh->SetMesh({{0, -1, -1}, {0, 1, -1}, {0, 1, 1}, {0, -1, 1}}, {0, 1, 2, 0, 2, 3});
+        return mesh;
+      }
+    }
+    return nullptr;
+  }
+};
+
+TEST_P(OverlapEdge, FindsTheShapeFromTouchingOn) {
+  const OverlapEdgeCase& c = GetParam();
+  engine::Collider* target = AddTarget(c.target);
+  if (c.target == Target::BoxPart || c.target == Target::CapsulePart)
+    target->gameObject().AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+  if (c.target == Target::TriggerOnABody) {
+    target->SetIsTrigger(true);
+    target->gameObject().AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  }
+  const auto found = [&](float distance) {
+    return Physics::OverlapSphere(kAt + glm::vec3(distance, 0, 0), kProbe, kEverything, QueryTriggerInteraction::Collide);
+  };
+  EXPECT_EQ(found(c.touchingAt - 2e-3f), (std::vector<engine::Collider*>{target}));
+  EXPECT_EQ(found(c.touchingAt + 2e-3f), (std::vector<engine::Collider*>{}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, OverlapEdge, ::testing::ValuesIn(kOverlapEdgeCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(QueryTest, QueriesSeeCollidersMovedOrSwitchedOffByCode) {

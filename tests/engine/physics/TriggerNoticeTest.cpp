@@ -160,6 +160,7 @@ const BoundaryCase kBoundaryCases[] = {
     {"BoxAndBoxPart", Shape::Box, Shape::Box, true, 0, kUp, 0, 1, 0},
     {"BoxAndCapsulePart", Shape::Box, Shape::Capsule, true, 0, kUp, 0, 1, 0},
     {"CapsuleAndCapsulePart", Shape::Capsule, Shape::Capsule, true, 0, kUp, 0, 1, 0},
+    {"CapsuleAndBoxPart", Shape::Capsule, Shape::Box, true, 0, kUp, 0, 1, 0},
     // Standalone shapes: spheres and boxes from touching on, other pairs within 1 cm.
     {"SphereAndSphere", Shape::Sphere, Shape::Sphere, false, 0, kUp, 0, 1, 0},
     {"SphereAndBox", Shape::Sphere, Shape::Box, false, 0, kUp, 0, 1, 0.01f},
@@ -171,6 +172,11 @@ const BoundaryCase kBoundaryCases[] = {
     {"CapsuleLyingDownAndBoxAtItsEnd", Shape::Capsule, Shape::Box, false, 90, kForward, 0, 1.5f, 0.01f},
     {"CapsuleLyingDownAndBoxAtItsOtherEnd", Shape::Capsule, Shape::Box, false, 90, kForward, 0, 1.5f, 0.01f,
      {-1, 0, 0}},
+    // A capsule tilted towards a box meets it with the end of its core, 0.5 * sin(45) out.
+    {"CapsuleTiltedTowardsABox", Shape::Capsule, Shape::Box, false, 45, kForward, 0, 1.353553f, 0.01f},
+    // A capsule lying across a turned box's edge meets it with the middle of its core.
+    {"CapsuleAcrossATurnedBoxEdge", Shape::Capsule, Shape::Box, false, 90, {1, 0, 0}, 45, kRoundedCorner + 0.5f,
+     0.01f},
     // A turned box's corner reaches out less far than its sharp corner would.
     {"TurnedBoxCornerAndSphere", Shape::Box, Shape::Sphere, false, 45, kUp, 0, kRoundedCorner + 0.5f, 0.01f},
     // The turned box's bounds reach past its corner, so the part gets the pair's 1 cm too.
