@@ -13,7 +13,7 @@ nlohmann::json ShopJson(const SkinSelectionManager& shop, const SkinSelectionUIM
   for (const auto& skin : shop.skins)
     if (skin && skin->isUnlocked) unlocked.push_back(skin->gameObject().name);
   const CatSkinController* stage = shop.currentController.get();
-  return {{"money", shop.moneyAmount},
+  return {{"money", shop.MoneyAmount()},
           {"currentSkinIndex", shop.currentSkinIndex},
           {"stage", stage ? nlohmann::json(stage->gameObject().name) : nlohmann::json()},
           {"unlocked", unlocked},

@@ -1,6 +1,7 @@
 #include "game/economy/Coin.h"
 
-#include "game/economy/GameManager.h"
+#include "game/economy/Wallet.h"
+#include "engine/di/Container.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,15 +18,16 @@ bool IsPlayer(const engine::Collider& other) {
 
 }  // namespace
 
+void Coin::InjectDependencies(engine::Container& container) { Construct(container.Resolve<Wallet>()); }
+
 void Coin::OnTriggerEnter(engine::Collider& other) {
   // Passers-by, cars and prey do not pick coins up for the player; and a cat whose
   // colliders all enter in one step collects the coin once.
   if (!IsPlayer(other) || gameObject().IsDestroyQueued()) return;
-  GameManager* manager = GameManager::current.get();
-  if (!manager) {
-    engine::Log::Error("Coin '" + gameObject().Path() + "': no GameManager in the scene to pay into");
+  if (!wallet_) {
+    engine::Log::Error("Coin '" + gameObject().Path() + "': placed without the container, no wallet to pay into");
     return;
   }
-  manager->IncreaseMoneyAmount(_moneyReward);
+  wallet_->Add(_moneyReward);
   gameObject().world()->Destroy(&gameObject());
 }

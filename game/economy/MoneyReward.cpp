@@ -1,9 +1,15 @@
 #include "game/economy/MoneyReward.h"
 
 #include "game/ads/AdsManager.h"
-#include "game/economy/GameManager.h"
+#include "game/economy/Wallet.h"
+#include "game/save/UserDataService.h"
 #include "engine/core/GameObject.h"
+#include "engine/di/Container.h"
 #include "engine/platform/Log.h"
+
+void MoneyReward::InjectDependencies(engine::Container& container) {
+  Construct(container.Resolve<Wallet>(), container.Resolve<UserDataService>());
+}
 
 void MoneyReward::ShowMoneyReward() {
   AdsManager* ads = AdsManager::instance.get();
@@ -15,10 +21,10 @@ void MoneyReward::ShowMoneyReward() {
 }
 
 void MoneyReward::OnReward() {
-  GameManager* manager = GameManager::current.get();
-  if (!manager) {
-    engine::Log::Error("MoneyReward '" + gameObject().Path() + "': no GameManager in the scene to pay into");
+  if (!wallet_) {
+    engine::Log::Error("MoneyReward '" + gameObject().Path() + "': placed without the container, no wallet to pay into");
     return;
   }
-  manager->IncreaseMoneyAmountAndSave(reward);
+  wallet_->Add(reward);
+  userData_->RequestSave();  // money worth keeping at once
 }

@@ -1,8 +1,12 @@
 #pragma once
-// A button that pays money for a watched rewarded advertisement.
+// A control that pays money into the wallet for a watched rewarded advertisement; the amount
+// is scene data. The payment is saved at the end of its frame.
 #include <cstdint>
 
 #include "engine/core/Component.h"
+
+class UserDataService;
+class Wallet;
 
 class MoneyReward : public engine::Component {
  public:
@@ -17,8 +21,18 @@ class MoneyReward : public engine::Component {
 
   std::int32_t reward = 0;  // money paid per watched advertisement
 
+  void Construct(Wallet& wallet, UserDataService& userData) {
+    wallet_ = &wallet;
+    userData_ = &userData;
+  }
+  void InjectDependencies(engine::Container& container) override;
+
   // Asks for a rewarded advertisement that pays OnReward.
   void ShowMoneyReward();
-  // Pays reward into the scene's money holder.
+  // Pays reward into the wallet.
   void OnReward();
+
+ private:
+  Wallet* wallet_ = nullptr;
+  UserDataService* userData_ = nullptr;
 };

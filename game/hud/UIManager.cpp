@@ -6,6 +6,7 @@
 #include "game/cat/CatController.h"
 #include "game/needs/NeedsController.h"
 #include "game/economy/GameManager.h"
+#include "game/economy/Wallet.h"
 #include "game/needs/PaidInteractable.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTrigger.h"
@@ -53,7 +54,9 @@ void UIManager::SubscribeToNeedsEvents() {
   subscriptions_.Connect(playerCat_->onCatDie, this, &UIManager::ShowDeathPanel);
 }
 
-void UIManager::InjectDependencies(engine::Container& container) { Construct(container.TryResolve<QuestManager>()); }
+void UIManager::InjectDependencies(engine::Container& container) {
+  Construct(container.TryResolve<QuestManager>(), container.Resolve<Wallet>());
+}
 
 void UIManager::OnEnable() {
   holdMoneyText_ = false;  // a sequence cut short by a deactivation holds nothing any more
@@ -64,10 +67,11 @@ void UIManager::OnEnable() {
     quests_->ConnectEach(subscriptions_, &QuestTrigger::onExitQuestZone, this, &UIManager::HideQuestDescription);
     subscriptions_.Connect(quests_->onQuestChanged, this, &UIManager::ChangeCurrentQuestDescription);
   }
-  subscriptions_.Connect(QuestTrigger::onQuestReward, this, &UIManager::ShowCompletePanel);
   subscriptions_.Connect(PaidInteractable::onPlayerEnter, this, &UIManager::ShowPriceText);
   subscriptions_.Connect(PaidInteractable::onPlayerExit, this, &UIManager::HidePriceText);
-  subscriptions_.Connect(GameManager::onMoneyAmountChanged, this, &UIManager::ChangeMoneyAmount);
+  subscriptions_.Connect(wallet_->onMoneyAmountChanged, this, &UIManager::ChangeMoneyAmount);
+  subscriptions_.Connect(wallet_->onRewardOwed, this, &UIManager::ShowCompletePanel);
+  ChangeMoneyAmount(wallet_->Amount());
   subscriptions_.Connect(NeedsController::onCatCannotPay, this, &UIManager::ShowCannotPay);
   // The hints stand in the scene from its load, so all of them are here by now.
   for (TutorialActionHint* hint : gameObject().world()->FindObjectsOfType<TutorialActionHint>(true)) {
@@ -181,10 +185,9 @@ engine::Task UIManager::PlaySequence() {
   ok->SetActive(false);
   fireworks->Play();
   while (fireworks->isPlaying()) co_await engine::NextFrame();
-  GameManager* money = GameManager::current.get();
   holdMoneyText_ = true;  // the old total stays up until it counts up to the new one
-  money->RewardForQuest();
-  co_await StartCoroutine(LerpMoney(money->currentReward));
+  const std::int32_t paid = GameManager::current->RewardForQuest();
+  co_await StartCoroutine(LerpMoney(paid));
   holdMoneyText_ = false;
   co_await StartCoroutine(Fade(engine::Color::black));
   completePanel->SetActive(false);
@@ -196,21 +199,20 @@ engine::Task UIManager::PlaySequence() {
 }
 
 engine::Task UIManager::LerpMoney(std::int32_t amount) {
-  GameManager* money = GameManager::current.get();
   // Wide enough that no total or reward can overflow on the way.
-  const long long start = static_cast<long long>(money->GetMoneyAmount()) - amount;
+  const long long start = static_cast<long long>(wallet_->Amount()) - amount;
   moneyParticle->Play();
   while (moneyParticle->isPlaying()) co_await engine::NextFrame();
   float t = 0;
   while (t < kCountUpSeconds) {
-    const long long now = money->GetMoneyAmount();
+    const long long now = wallet_->Amount();
     const float s = engine::Mathf::Clamp01(t / kCountUpSeconds);
     const float value = std::floor(static_cast<float>(start) + static_cast<float>(now - start) * s);
     moneyText->text = std::to_string(value < 0 ? 0LL : static_cast<long long>(value));
     t += engine::Time::deltaTime();
     co_await engine::NextFrame();
   }
-  moneyText->text = std::to_string(money->GetMoneyAmount());
+  moneyText->text = std::to_string(wallet_->Amount());
 }
 
 engine::Task UIManager::Fade(engine::Color target) {

@@ -3,7 +3,8 @@
 // current quest and the zone text, the price label of a paid bowl, the tutorial's action
 // hint, the death panel with its revive, and the quest-completion panel whose confirm
 // control runs the reward sequence (fireworks, money count-up, fade to black, an
-// interstitial, fade back). It owns no game state: everything arrives through events.
+// interstitial, fade back). It owns no game state: everything arrives through events, and
+// the money and the reward owed from the wallet.
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,7 @@
 class CatController;
 class QuestManager;
 class QuestTrigger;
+class Wallet;
 
 class UIManager : public engine::Component {
  public:
@@ -46,7 +48,10 @@ class UIManager : public engine::Component {
   }
 
   // The scene's quests, when it has any: their texts and zones are shown.
-  void Construct(QuestManager* quests) { quests_ = quests; }
+  void Construct(QuestManager* quests, Wallet& wallet) {
+    quests_ = quests;
+    wallet_ = &wallet;
+  }
   void InjectDependencies(engine::Container& container) override;
 
   static constexpr const char* kMoneySprite = "<sprite=0>";
@@ -113,6 +118,7 @@ class UIManager : public engine::Component {
 
   engine::Ptr<CatController> playerCat_;  // whose health and death this HUD listens to
   QuestManager* quests_ = nullptr;
+  Wallet* wallet_ = nullptr;
   engine::Subscriptions subscriptions_;
   engine::Coroutine trackingTask_;
   engine::Coroutine cannotPayTask_;

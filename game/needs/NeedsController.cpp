@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "game/economy/GameManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -217,17 +216,14 @@ engine::Task NeedsController::HandBackIfTheAnimationNeverStarts() {
   EndInteraction();
 }
 
-void NeedsController::PayAtBowl(const PaidInteractable& bowl, const Need& need, float amount,
-                                engine::Event<>& consumed) {
-  GameManager* money = GameManager::current.get();
-  if (!money || money->GetMoneyAmount() < bowl.price) {  // nothing paid, nothing changes
+void NeedsController::PayAtBowl(PaidInteractable& bowl, const Need& need, float amount, engine::Event<>& consumed) {
+  if (!bowl.TryPay()) {  // nothing paid, nothing changes
     onCatCannotPay.Raise();
     EndInteraction();
     return;
   }
   Increase(need, amount);
   EndInteraction();
-  money->DecreaseMoneyAmount(bowl.price);
   consumed.Raise();
 }
 

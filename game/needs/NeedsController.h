@@ -127,7 +127,7 @@ class NeedsController : public engine::Component {
   // An animation that cannot begin (the cat is in the air, say) would never call Consume:
   // then the cat is handed back to the player as after a cancel.
   engine::Task HandBackIfTheAnimationNeverStarts();
-  void PayAtBowl(const PaidInteractable& bowl, const Need& need, float amount, engine::Event<>& consumed);
+  void PayAtBowl(PaidInteractable& bowl, const Need& need, float amount, engine::Event<>& consumed);
   // onCatInteract comes in pairs, so the camera that swaps on it always swaps back: one
   // when an interaction begins, one when it ends, whether it consumed something or not.
   void BeginInteraction();

@@ -1,5 +1,12 @@
 #include "game/needs/PaidInteractable.h"
 
+#include "game/economy/Wallet.h"
+#include "engine/di/Container.h"
+
+void PaidInteractable::InjectDependencies(engine::Container& container) { Construct(container.Resolve<Wallet>()); }
+
+bool PaidInteractable::TryPay() { return wallet_ && wallet_->TryPay(price); }
+
 void PaidInteractable::OnTriggerEnter(engine::Collider& other) {
   Target::OnTriggerEnter(other);
   if (IsPlayer(other)) onPlayerEnter.Raise(PriceText(), &transform());

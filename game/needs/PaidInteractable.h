@@ -1,11 +1,13 @@
 #pragma once
 // Base of the consumables that cost money: while the player is at one, the interface
-// shows its price.
+// shows its price; the cat pays it from the wallet.
 #include <string>
 
 #include "game/creatures/Target.h"
 #include "engine/core/Event.h"
 #include "engine/core/Transform.h"
+
+class Wallet;
 
 class PaidInteractable : public Target {
  public:
@@ -23,6 +25,16 @@ class PaidInteractable : public Target {
 
   std::string PriceText() const { return "PRICE " + std::to_string(price); }
 
+  void Construct(Wallet& wallet) { wallet_ = &wallet; }
+  void InjectDependencies(engine::Container& container) override;
+
+  // Takes the price from the wallet; false, and nothing taken, when it is short (or the
+  // bowl was placed without the container).
+  bool TryPay();
+
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
+
+ private:
+  Wallet* wallet_ = nullptr;
 };

@@ -1,11 +1,13 @@
 #include "game/save/ServicesInstaller.h"
 
+#include "game/economy/Wallet.h"
 #include "game/world/TimeOfDayService.h"
 #include "game/save/UserDataService.h"
 #include "engine/di/Container.h"
 
 void ServicesInstaller::InstallBindings(engine::Container& container) {
   // Eager: the service exists, with a default record, from the moment the container is built.
-  container.BindInterfacesAndSelfTo<UserDataService>();
+  auto& userData = container.BindInterfacesAndSelfTo<UserDataService>();
+  container.BindInterfacesAndSelfTo<Wallet>(userData);
   container.BindInterfacesAndSelfTo<TimeOfDayService>();
 }

@@ -1,10 +1,9 @@
 #include "game/skins/SkinSelectionManager.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
-#include "game/ads/AdsManager.h"
+#include "game/economy/Wallet.h"
 #include "game/skins/CatSkinController.h"
 #include "game/save/UserDataService.h"
 #include "engine/core/GameObject.h"
@@ -14,12 +13,10 @@
 #include "engine/platform/Log.h"
 
 void SkinSelectionManager::InjectDependencies(engine::Container& container) {
-  Construct(container.Resolve<UserDataService>());
+  Construct(container.Resolve<UserDataService>(), container.Resolve<Wallet>());
 }
 
 void SkinSelectionManager::Start() {
-  moneyAmount = _userData->UserData.MoneyAmount;
-  onMoneyAmountChanged.Raise(moneyAmount);
   currentSkinIndex = WornSkinIndex();
   if (currentSkinIndex != _userData->UserData.CurrentSkin)
     engine::Log::Warning("shop '" + gameObject().Path() + "': saved skin " +
@@ -50,15 +47,12 @@ void SkinSelectionManager::SwitchBy(int step) {
 }
 
 void SkinSelectionManager::UnlockCurrentSkin() {
-  if (moneyAmount < currentController->price) {
+  if (!_wallet->TryPay(currentController->price)) {
     onNotEnoughMoney.Raise();
     return;
   }
   currentController->Unlock();
-  moneyAmount -= currentController->price;
-  _userData->UserData.MoneyAmount = moneyAmount;
   _userData->RequestSave();  // paid for: on disk at the end of this frame, not when the shop is left
-  onMoneyAmountChanged.Raise(moneyAmount);
   onControllerChanged.Raise(currentController.get());
 }
 
@@ -75,18 +69,7 @@ void SkinSelectionManager::SelectCurrentSkin() {
   onControllerChanged.Raise(skin);
 }
 
-void SkinSelectionManager::WatchAdForMoney() {
-  if (AdsManager* ads = AdsManager::instance.get())  // none: as when no advertisement is ready
-    ads->ShowRewarded(WhileAlive(*this, &SkinSelectionManager::IncreaseMoney));
-}
-
-void SkinSelectionManager::IncreaseMoney() {
-  moneyAmount = static_cast<std::int32_t>(
-      std::min<long long>(static_cast<long long>(moneyAmount) + kAdvertisementReward, std::numeric_limits<std::int32_t>::max()));
-  onMoneyAmountChanged.Raise(moneyAmount);
-  _userData->UserData.MoneyAmount = moneyAmount;
-  _userData->RequestSave();
-}
+std::int32_t SkinSelectionManager::MoneyAmount() const { return _wallet->Amount(); }
 
 bool SkinSelectionManager::IsCurrentSkinUnlocked(const CatSkinController& controller) const {
   const auto& bought = _userData->UserData.UnlockedSkins;

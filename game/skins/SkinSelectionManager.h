@@ -1,11 +1,10 @@
 #pragma once
-// The skin shop's logic, one per shop scene. It keeps its own copy of the money, taken from
-// the saved record when the shop first runs, and puts one display cat (a skin) on the stage
+// The skin shop's logic, one per shop scene. It puts one display cat (a skin) on the stage
 // at a time: the keys D and A and the shop's arrows switch forward and back, wrapping round.
-// Buying takes the price and records the display cat's object name in UserData.UnlockedSkins;
-// choosing sets UserData.CurrentSkin. Every purchase and every advertisement payment is saved
-// at the end of its frame (UserDataService::RequestSave), so a crash in the shop loses nothing
-// that was paid for; leaving the shop saves at once.
+// Buying takes the price from the wallet and records the display cat's object name in
+// UserData.UnlockedSkins; choosing sets UserData.CurrentSkin. Every purchase is saved at the
+// end of its frame (UserDataService::RequestSave), so a crash in the shop loses nothing that
+// was paid for; leaving the shop saves at once.
 // A skin that is not unlocked cannot be chosen, whoever asks. A saved CurrentSkin outside the
 // skins puts skin 0 on the stage (with a warning) and stays in the record until a choice.
 #include <cstdint>
@@ -16,17 +15,14 @@
 
 class CatSkinController;
 class UserDataService;
+class Wallet;
 
 class SkinSelectionManager : public engine::Component {
  public:
   // The skin now on the stage: at start, after a switch, a purchase and a choice.
   engine::Event<CatSkinController*> onControllerChanged;
-  // The shop's money: at start, after a purchase and after advertisement money.
-  static inline engine::Event<std::int32_t> onMoneyAmountChanged;
   // A purchase was refused for lack of money.
   static inline engine::Event<> onNotEnoughMoney;
-
-  static constexpr std::int32_t kAdvertisementReward = 25;
 
   template <class F>
   static void DeclareFields(F& f) {
@@ -36,16 +32,17 @@ class SkinSelectionManager : public engine::Component {
   static void DeclareMethods(M& m) {
     m("SwitchToNext", &SkinSelectionManager::SwitchToNext)("SwitchToPrevious", &SkinSelectionManager::SwitchToPrevious)(
         "UnlockCurrentSkin", &SkinSelectionManager::UnlockCurrentSkin)(
-        "SelectCurrentSkin", &SkinSelectionManager::SelectCurrentSkin)(
-        "WatchAdForMoney", &SkinSelectionManager::WatchAdForMoney);
+        "SelectCurrentSkin", &SkinSelectionManager::SelectCurrentSkin);
   }
 
   std::vector<engine::Ptr<CatSkinController>> skins;  // the display cats, in skin order
   engine::Ptr<CatSkinController> currentController;   // the skin on the stage
   std::int32_t currentSkinIndex = 0;
-  std::int32_t moneyAmount = 0;
 
-  void Construct(UserDataService& userData) { _userData = &userData; }
+  void Construct(UserDataService& userData, Wallet& wallet) {
+    _userData = &userData;
+    _wallet = &wallet;
+  }
   void InjectDependencies(engine::Container& container) override;
 
   void Start() override;
@@ -58,9 +55,8 @@ class SkinSelectionManager : public engine::Component {
   void UnlockCurrentSkin();
   // Wears the skin on the stage; a locked one is refused and nothing changes.
   void SelectCurrentSkin();
-  void WatchAdForMoney();
-  // The advertisement's reward.
-  void IncreaseMoney();
+  // What the player has to spend.
+  std::int32_t MoneyAmount() const;
 
   // Whether the display cat's object name is among the skins bought.
   bool IsCurrentSkinUnlocked(const CatSkinController& controller) const;
@@ -74,4 +70,5 @@ class SkinSelectionManager : public engine::Component {
   void SwitchBy(int step);
 
   UserDataService* _userData = nullptr;
+  Wallet* _wallet = nullptr;
 };

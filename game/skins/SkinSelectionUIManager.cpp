@@ -2,18 +2,20 @@
 
 #include <string>
 
+#include "game/economy/Wallet.h"
 #include "game/skins/CatSkinController.h"
 #include "game/skins/SkinSelectionManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 
 void SkinSelectionUIManager::InjectDependencies(engine::Container& container) {
-  Construct(container.Resolve<SkinSelectionManager>());
+  Construct(container.Resolve<SkinSelectionManager>(), container.Resolve<Wallet>());
 }
 
 void SkinSelectionUIManager::OnEnable() {
   subscriptions_.Connect(_skinSelectionManager->onControllerChanged, this, &SkinSelectionUIManager::OnSkinChanged);
-  subscriptions_.Connect(SkinSelectionManager::onMoneyAmountChanged, this, &SkinSelectionUIManager::OnMoneyAmountChanged);
+  subscriptions_.Connect(_wallet->onMoneyAmountChanged, this, &SkinSelectionUIManager::OnMoneyAmountChanged);
+  OnMoneyAmountChanged(_wallet->Amount());
   subscriptions_.Connect(SkinSelectionManager::onNotEnoughMoney, this, &SkinSelectionUIManager::OnNotEnoughMoney);
 }
 

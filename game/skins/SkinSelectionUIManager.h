@@ -10,6 +10,7 @@
 
 class CatSkinController;
 class SkinSelectionManager;
+class Wallet;
 
 class SkinSelectionUIManager : public engine::Component {
  public:
@@ -36,7 +37,10 @@ class SkinSelectionUIManager : public engine::Component {
   engine::Ptr<engine::Text> nameText;        // the skin's name (its display cat's object name)
   engine::Ptr<engine::GameObject> wornMark;  // shown while the skin on the stage is the one worn
 
-  void Construct(SkinSelectionManager& shop) { _skinSelectionManager = &shop; }
+  void Construct(SkinSelectionManager& shop, Wallet& wallet) {
+    _skinSelectionManager = &shop;
+    _wallet = &wallet;
+  }
   void InjectDependencies(engine::Container& container) override;
 
   void OnEnable() override;
@@ -49,5 +53,6 @@ class SkinSelectionUIManager : public engine::Component {
 
  private:
   SkinSelectionManager* _skinSelectionManager = nullptr;
+  Wallet* _wallet = nullptr;
   engine::Subscriptions subscriptions_;
 };

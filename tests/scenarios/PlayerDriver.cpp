@@ -74,6 +74,7 @@ PlayerDriver::~PlayerDriver() {
 }
 
 engine::World& PlayerDriver::world() { return app_->world(); }
+engine::Container& PlayerDriver::services() { return app_->appContainer(); }
 
 engine::GameObject& PlayerDriver::cat() {
   engine::GameObject* player = world().FindWithTag("Player");

@@ -33,6 +33,7 @@
 
 namespace engine {
 class Application;
+class Container;
 class GameObject;
 class World;
 }  // namespace engine
@@ -54,6 +55,7 @@ class PlayerDriver {
   PlayerDriver& operator=(const PlayerDriver&) = delete;
 
   engine::World& world();
+  engine::Container& services();   // the run's app-wide container (the saved progress, the wallet)
   engine::GameObject& cat();       // the object tagged "Player"
   CatController& controller();     // the player's cat's controller
   glm::vec3 position();            // the cat's

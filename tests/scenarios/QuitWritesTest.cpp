@@ -12,9 +12,10 @@
 
 #include "PlayerDriver.h"
 #include "game/needs/NeedsController.h"
-#include "game/economy/GameManager.h"
+#include "game/economy/Wallet.h"
 #include "game/save/UserDataService.h"
 #include "engine/core/World.h"
+#include "engine/di/Container.h"
 #include "support/TestDataFolder.h"
 
 namespace scenario {
@@ -50,11 +51,10 @@ class ReplaceCounter {
 TEST(Quit, WritesTheProgressOnceAndAsItIsWhenTheGameEnds) {
   auto driver = std::make_unique<PlayerDriver>();
   driver->Wait(1.0);
-  auto* manager = driver->world().FindObjectOfType<GameManager>();
-  ASSERT_NE(manager, nullptr);
-  manager->IncreaseMoneyAmount(17);  // in memory only: no save asked for
-  driver->Wait(0.5);                 // the needs move on meanwhile
-  const std::int32_t money = manager->GetMoneyAmount();
+  Wallet& wallet = driver->services().Resolve<Wallet>();
+  wallet.Add(17);     // in memory only: no save asked for
+  driver->Wait(0.5);  // the needs move on meanwhile
+  const std::int32_t money = wallet.Amount();
   const float food = driver->cat().GetComponent<NeedsController>()->CurrentFoodAmount();
 
   ReplaceCounter counter;

@@ -226,8 +226,11 @@ SceneNode Interface() {
   money.Add(std::move(amount));
   ui.Add(std::move(money));
 
-  ui.Add(Control("MoneyForAd", Rect({1.0f, 1.0f}, {-186, -160}, {300, 64}), kGreen, "Watch an ad: +25<sprite=0>", 28,
-                 Click(shop, "SkinSelectionManager", "WatchAdForMoney")));
+  // Pays into the wallet as the town's advertisement control does.
+  SceneNode moneyForAd = Control("MoneyForAd", Rect({1.0f, 1.0f}, {-186, -160}, {300, 64}), kGreen,
+                                 "Watch an ad: +25<sprite=0>", 28, Click("ShopUI/MoneyForAd", "MoneyReward", "ShowMoneyReward"));
+  moneyForAd.components.push_back(Json{{"type", "MoneyReward"}, {"reward", 25}});
+  ui.Add(std::move(moneyForAd));
   ui.Add(Control("Back", Rect({0.0f, 1.0f}, {170, -72}, {280, 72}), kBlue, "Back to town", 34,
                  Json{{"type", "LoadScene"}, {"scene", "Game"}}));
   ui.Add(Control("Previous", Rect({0.0f, 0.5f}, {130, 0}, {140, 140}), kShade, "<", 90,

@@ -126,22 +126,21 @@ const MoneyButtonCase kMoneyButtonCases[] = {
 
 TEST_P(MoneyButton, ShowMoneyReward) {
   const MoneyButtonCase& c = GetParam();
-  moneytest::MoneyScene scene;
+  moneytest::MoneyScene scene(50);
   engine::AdsConfig config;
   config.loadDelay = 0;
   config.showLength = 0.1f;
   config.closeEarly = c.closeEarly;
   scene.world.Get<engine::AdService>().SetConfig(config);
   AddManager(scene.world);
-  GameManager* manager = scene.SpawnManager(50);
-  auto* button = scene.world.CreateObject("WatchForMoney")->AddComponent<MoneyReward>();
+  auto* button = scene.Spawn<MoneyReward>("WatchForMoney");
   button->reward = 10;
   for (int i = 0; i < 3; ++i) scene.world.Step(kFrame);
 
   button->ShowMoneyReward();
   if (c.buttonGoesFirst) scene.world.Destroy(&button->gameObject());
   for (int i = 0; i < kShowFrames; ++i) scene.world.Step(kFrame);
-  EXPECT_EQ(manager->GetMoneyAmount(), c.expectedMoney);
+  EXPECT_EQ(scene.wallet.Amount(), c.expectedMoney);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, MoneyButton, testing::ValuesIn(kMoneyButtonCases),

@@ -12,6 +12,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/game/Money/RunServices.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class Screens : public testing::TestWithParam<std::pair<int, int>> {
   void SetUp() override {
     RegisterGameTypes();
     world.Get<engine::RenderWorld>().SetViewportSize(GetParam().first, GetParam().second);
-    hud = engine::Instantiate(assets.GetTemplate("Hud"));
+    hud = engine::InstantiateInjected(services.container, assets.GetTemplate("Hud"));
     touch = engine::Instantiate(assets.GetTemplate("TouchControls"));
     world.Step(1.0f / 50);
   }
@@ -41,6 +42,7 @@ class Screens : public testing::TestWithParam<std::pair<int, int>> {
   }
 
   engine::Assets assets{engine::Assets::DefaultRoot()};
+  moneytest::RunServices services;  // outlives the world
   engine::World world;
   engine::GameObject* hud = nullptr;
   engine::GameObject* touch = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
+#include "tests/game/Money/RunServices.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class HudTemplate : public testing::Test {
  protected:
   HudTemplate() {
     RegisterGameTypes();
-    hud = engine::Instantiate(assets.GetTemplate("Hud"));
+    hud = engine::InstantiateInjected(services.container, assets.GetTemplate("Hud"));
     ui = hud->GetComponent<UIManager>();
   }
 
@@ -31,6 +32,7 @@ class HudTemplate : public testing::Test {
   }
 
   engine::Assets assets{engine::Assets::DefaultRoot()};
+  moneytest::RunServices services;  // outlives the world
   engine::World world;
   engine::GameObject* hud = nullptr;
   UIManager* ui = nullptr;

@@ -10,6 +10,7 @@
 #include "game/cat/CatController.h"
 #include "game/needs/NeedsController.h"
 #include "game/economy/GameManager.h"
+#include "game/economy/Wallet.h"
 #include "game/needs/PaidInteractable.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/DestinationQuest.h"
@@ -38,7 +39,7 @@ class Hud : public testing::Test {
 
     service.UserData.MoneyAmount = 50;
     money = world.CreateObject("Money")->AddComponent<GameManager>();
-    money->Construct(service);
+    money->Construct(service, wallet);
 
     quest = world.CreateObject("Eat")->AddComponent<DestinationQuest>();
     quest->enDescription = "Eat";
@@ -50,7 +51,7 @@ class Hud : public testing::Test {
     engine::GameObject* hudObject = world.CreateObject("HUD");
     hudObject->SetActive(false);  // woken once wired, as a scene is
     hud = hudObject->AddComponent<UIManager>();
-    hud->Construct(questList);
+    hud->Construct(questList, wallet);
     const auto label = [&](const char* name) { return Under(hudObject, name)->AddComponent<engine::Text>(); };
     const auto image = [&](const char* name) { return Under(hudObject, name)->AddComponent<engine::Image>(); };
     const auto particles = [&](const char* name) {
@@ -81,7 +82,7 @@ class Hud : public testing::Test {
     hud->moneyParticle = particles("MoneyParticle");
     for (engine::GameObject* hidden : {hud->deathPanel.get(), hud->completePanel.get()}) hidden->SetActive(false);
     hudObject->SetActive(true);
-    world.Step(kFrame);  // first runs: the money holder announces 50
+    world.Step(kFrame);  // first runs
   }
 
   engine::GameObject* Under(engine::GameObject* root, const std::string& path) {
@@ -93,7 +94,9 @@ class Hud : public testing::Test {
 
   bool Shown(const engine::Text& label) const { return label.gameObject().activeSelf(); }
 
-  UserDataService service;  // outlives the world: the money holder saves into it as the world goes
+  // Outlive the world: the quest rewards are paid and saved as the world goes.
+  UserDataService service;
+  Wallet wallet{service};
   engine::World world;
   CatController* cat = nullptr;
   NeedsController* needs = nullptr;
@@ -113,7 +116,7 @@ TEST_F(Hud, LabelsReadAsTheEventsSay) {
   };
   const Case cases[] = {
       {"money at start", [] {}, &UIManager::moneyText, "50"},
-      {"money", [] { GameManager::onMoneyAmountChanged.Raise(-3); }, &UIManager::moneyText, "-3"},
+      {"money", [&] { wallet.onMoneyAmountChanged.Raise(-3); }, &UIManager::moneyText, "-3"},
       {"quest", [&] { questList->onQuestChanged.Raise(quest); }, &UIManager::questDescription,
        "Eat. Reward: 10<sprite=0>"},
       {"zone", [&] { quest->onEnterQuestZone.Raise("Jump on top of cars - 2"); }, &UIManager::taskDescription,
@@ -130,7 +133,7 @@ TEST_F(Hud, LabelsReadAsTheEventsSay) {
   }
   EXPECT_TRUE(Shown(*hud->taskDescription));
   EXPECT_TRUE(hud->completePanel->activeSelf()) << "shown, not paid";
-  EXPECT_EQ(money->GetMoneyAmount(), 50);
+  EXPECT_EQ(wallet.Amount(), 50);
   EXPECT_EQ(hud->paidInterctableTransform.get(), &bowl->transform());
 }
 
@@ -224,7 +227,7 @@ TEST_F(Hud, OnePriceTrackerFollowsTheLatestBowlUntilTheCatInteracts) {
 
 TEST_F(Hud, ADisabledHudHearsNothing) {
   hud->SetEnabled(false);
-  GameManager::onMoneyAmountChanged.Raise(7);
+  wallet.Add(7);
   cat->onCatDie.Raise();
   EXPECT_EQ(hud->moneyText->text, "50");
   EXPECT_FALSE(hud->deathPanel->activeSelf());
@@ -243,16 +246,17 @@ class HudReward : public Hud, public testing::WithParamInterface<RewardCase> {};
 
 TEST_P(HudReward, PaysAfterTheFireworksAndCountsUpToTheExactTotal) {
   const RewardCase& c = GetParam();
-  money->IncreaseMoneyAmount(c.moneyBefore - money->GetMoneyAmount());
+  wallet.Add(c.moneyBefore - wallet.Amount());
+  const int before = wallet.Amount();
   QuestTrigger::onQuestReward.Raise(c.reward);
-  const int total = c.moneyBefore + c.reward;
+  const int total = before + c.reward;
   hud->GetReward();
   EXPECT_FALSE(hud->ok->activeSelf());
   std::vector<std::string> shown;
   bool paid = false;
   std::size_t paidAt = 0;  // the first frame shown after the payment
   for (int frame = 0; frame < 1000 && hud->black->color() != engine::Color::black; ++frame) {
-    if (!paid && money->GetMoneyAmount() == total) {
+    if (!paid && wallet.Amount() == total) {
       paid = true;
       paidAt = shown.size();
       EXPECT_FALSE(hud->fireworks->isPlaying()) << "paid only after the fireworks";
@@ -264,7 +268,7 @@ TEST_P(HudReward, PaysAfterTheFireworksAndCountsUpToTheExactTotal) {
   EXPECT_EQ(shown.back(), std::to_string(total)) << "the count-up ends on the total";
   // The old total holds until the count-up (never shown below 0), which only climbs: the
   // new total shows at the end, not once at the payment and then again.
-  EXPECT_EQ(shown[paidAt], std::to_string(c.moneyBefore)) << "the payment leaves the old total up";
+  EXPECT_EQ(shown[paidAt], std::to_string(before)) << "the payment leaves the old total up";
   for (std::size_t i = 1; i < shown.size(); ++i) {
     if (shown[i] == std::to_string(total)) continue;
     EXPECT_GE(std::stoll(shown[i]), std::min(0LL, std::stoll(shown[0]))) << "frame " << i;
@@ -279,13 +283,13 @@ TEST_P(HudReward, PaysAfterTheFireworksAndCountsUpToTheExactTotal) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HudReward,
                          testing::Values(RewardCase{"Usual", 50, 25, 1.0f / 60}, RewardCase{"LongFrames", 0, 40, 0.3f},
-                                         RewardCase{"FromADebt", -10, 5, 1.0f / 60}),
+                                         RewardCase{"AfterADebtWasRefused", -10, 5, 1.0f / 60}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Hud, AnUnconfirmedPanelPaysNothing) {
   QuestTrigger::onQuestReward.Raise(40);
   for (int frame = 0; frame < 300; ++frame) world.Step(kFrame);
-  EXPECT_EQ(money->GetMoneyAmount(), 50);
+  EXPECT_EQ(wallet.Amount(), 50);
   EXPECT_EQ(hud->moneyText->text, "50");
 }
 

@@ -39,13 +39,11 @@ class CoinPickUp : public testing::TestWithParam<CoinCase> {};
 TEST_P(CoinPickUp, BodyWalksIn) {
   const CoinCase& c = GetParam();
   RegisterGameTypes();
-  MoneyScene scene;
+  MoneyScene scene(50);
   engine::Assets assets(engine::Assets::DefaultRoot());
-  scene.SpawnManager(50);
   engine::Ptr<engine::GameObject> coin =
-      engine::Instantiate(assets.GetTemplate("Coin"), kCoinAt, glm::quat(1, 0, 0, 0));
+      engine::InstantiateInjected(scene.container, assets.GetTemplate("Coin"), kCoinAt, glm::quat(1, 0, 0, 0));
   scene.world.Step(kStep);
-  ASSERT_EQ(scene.announced.back(), 50);
 
   engine::GameObject* body = scene.world.CreateObject("Walker");
   body->tag = c.tag;
@@ -58,8 +56,9 @@ TEST_P(CoinPickUp, BodyWalksIn) {
   body->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
 
   scene.world.Step(kStep);
-  EXPECT_EQ(scene.announced.back(), c.money) << "the HUD hears the new amount in the same step";
-  EXPECT_EQ(GameManager::current->GetMoneyAmount(), c.money);
+  EXPECT_EQ(scene.wallet.Amount(), c.money);
+  EXPECT_EQ(scene.announced, c.coinGone ? std::vector<std::int32_t>{c.money} : std::vector<std::int32_t>{})
+      << "the HUD hears the new amount in the same step";
   EXPECT_EQ(coin.get() == nullptr, c.coinGone);
 }
 

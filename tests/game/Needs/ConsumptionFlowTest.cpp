@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "game/economy/GameManager.h"
+#include "game/economy/Wallet.h"
 #include "game/save/UserDataService.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -36,15 +36,18 @@ class ConsumptionFlow : public testing::Test {
     return done();
   }
 
-  GameManager* AddMoney(int amount) {
-    wallet.UserData.MoneyAmount = amount;
-    auto* manager = w.Add<GameManager>("GameManager", {0, 0, -20});
-    manager->Construct(wallet);
-    w.Step();
-    return manager;
+  void AddMoney(int amount) { service.UserData.MoneyAmount = amount; }
+  // A bowl paid from the wallet.
+  template <class Bowl>
+  Bowl* AddBowl(const glm::vec3& at, int price) {
+    auto* bowl = w.Add<Bowl>("Bowl", at);
+    bowl->price = price;
+    bowl->Construct(wallet);
+    return bowl;
   }
 
-  UserDataService wallet;  // outlives the world: the money is saved as the world goes
+  UserDataService service;
+  Wallet wallet{service};  // outlives the world, as the run's does
   NeedsWorld w;
   Cat cat;
 };
@@ -74,8 +77,7 @@ TEST_F(ConsumptionFlow, FoodIsWalkedToAndEatenBeforeTheBed) {
 TEST_F(ConsumptionFlow, FoodAndBowlTogetherWalkBothAndLooseFoodWins) {
   AddMoney(100);
   auto* food = w.Add<Food>("Food", {0, 0, 1.5f});
-  auto* bowl = w.Add<FoodBowl>("Bowl", {0, 0, 1.7f});
-  bowl->price = 10;
+  auto* bowl = AddBowl<FoodBowl>({0, 0, 1.7f}, 10);
   cat.needs->SetCurrentFood(food);
   cat.needs->SetCurrentFoodBowl(bowl);
   EventLog log;
@@ -86,7 +88,7 @@ TEST_F(ConsumptionFlow, FoodAndBowlTogetherWalkBothAndLooseFoodWins) {
   engine::Ptr<Food> eaten = food;
   ASSERT_TRUE(StepUntil([&] { return !eaten; }));
   EXPECT_EQ(log.Only("food"), (std::vector<std::string>{"food 55.000000/100.000000"}));
-  EXPECT_EQ(GameManager::current->GetMoneyAmount(), 100) << "the loose food is eaten first, for free";
+  EXPECT_EQ(wallet.Amount(), 100) << "the loose food is eaten first, for free";
   EXPECT_EQ(cat.needs->CurrentFoodBowl(), bowl);
 }
 
@@ -248,9 +250,8 @@ class BowlPayment : public ConsumptionFlow, public testing::WithParamInterface<B
 
 TEST_P(BowlPayment, PaysOnlyWithEnoughMoney) {
   const BowlCase& c = GetParam();
-  GameManager* money = AddMoney(c.money);
-  auto* bowl = w.Add<FoodBowl>("Bowl", {0, 0, 0.2f});
-  bowl->price = c.price;
+  AddMoney(c.money);
+  auto* bowl = AddBowl<FoodBowl>({0, 0, 0.2f}, c.price);
   cat.needs->SetCurrentFoodBowl(bowl);
   EventLog log;
   w.PressE();
@@ -259,7 +260,7 @@ TEST_P(BowlPayment, PaysOnlyWithEnoughMoney) {
   expected.insert(expected.end(), c.events.begin(), c.events.end());
   EXPECT_EQ(log.entries, expected);
   EXPECT_EQ(cat.needs->CurrentFoodAmount(), c.foodAfter);
-  EXPECT_EQ(money->GetMoneyAmount(), c.moneyAfter);
+  EXPECT_EQ(wallet.Amount(), c.moneyAfter);
   EXPECT_EQ(cat.needs->CurrentFoodBowl(), bowl) << "a bowl stays registered";
   EXPECT_TRUE(cat.input->enabled());
 }
@@ -284,15 +285,14 @@ TEST_F(ConsumptionFlow, FreeWaterTakesAFreshEntryABowlDoesNot) {
   w.Step(4);
   EXPECT_EQ(log.entries.size(), 4u) << "nothing registered any more";
 
-  auto* bowl = w.Add<WaterBowl>("Bowl", {0, 0, 0.2f});
-  bowl->price = 30;
+  auto* bowl = AddBowl<WaterBowl>({0, 0, 0.2f}, 30);
   cat.needs->SetCurrentWaterBowl(bowl);
   for (int drink = 0; drink < 2; ++drink) {
     w.PressE();
     w.Step(4);
   }
   EXPECT_EQ(cat.needs->CurrentWaterAmount(), 65);
-  EXPECT_EQ(GameManager::current->GetMoneyAmount(), 40);
+  EXPECT_EQ(wallet.Amount(), 40);
 }
 
 TEST_F(ConsumptionFlow, SleepFillsTheNeedAndStopsTheSnoring) {

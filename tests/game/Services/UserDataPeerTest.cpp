@@ -151,7 +151,7 @@ TEST_F(ShopSavePeer, TheShopOpensOnTheRuntimesPurchasesAndChoice) {
   ASSERT_EQ(service.UserData.UnlockedSkins, (std::vector<std::string>{"Skin3", "Skin1"}));
   OpenAsSaved();
   EXPECT_EQ(shop->currentSkinIndex, 3) << "the chosen skin on the stage";
-  EXPECT_EQ(shop->moneyAmount, 70);
+  EXPECT_EQ(shop->MoneyAmount(), 70);
   EXPECT_TRUE(Skin(1).isUnlocked);
   EXPECT_FALSE(Skin(2).isUnlocked);
   EXPECT_TRUE(Skin(3).isUnlocked);

@@ -1,6 +1,7 @@
 #pragma once
 // A skin shop built in code: four display cats over a floor, the shop bound through its
-// installer, its interface, and a log of the shop's three announcements.
+// installer, its interface, its advertisement control (25 a watch, as in the shop scene), and
+// a log of the shop's two announcements and the wallet's.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/economy/MoneyReward.h"
 #include "game/skins/CatSkinController.h"
 #include "game/skins/SkinSelectionManagerInstaller.h"
 #include "game/skins/SkinSelectionManager.h"
@@ -20,6 +22,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
 #include "support/TestDataFolder.h"
+#include "tests/game/Money/RunServices.h"
 
 namespace skinstest {
 
@@ -42,7 +45,6 @@ inline ShopSetup Saved(std::int32_t money, std::int32_t currentSkin = 0, std::ve
 class SkinShop : public testing::Test {
  protected:
   void TearDown() override {
-    SkinSelectionManager::onMoneyAmountChanged.Remove(this, 1);
     SkinSelectionManager::onNotEnoughMoney.Remove(this, 2);
   }
 
@@ -59,7 +61,7 @@ class SkinShop : public testing::Test {
   void OpenAsSaved() { Build(ShopSetup().prices); }
 
   void Build(const std::vector<std::int32_t>& prices) {
-    SkinSelectionManager::onMoneyAmountChanged.Add(this, 1, [this](std::int32_t amount) { amounts.push_back(amount); });
+    wallet.onMoneyAmountChanged.Add(this, 1, [this](std::int32_t amount) { amounts.push_back(amount); });
     SkinSelectionManager::onNotEnoughMoney.Add(this, 2, [this] { ++refusals; });
 
     engine::GameObject* floor = world.CreateObject("Floor");
@@ -86,6 +88,8 @@ class SkinShop : public testing::Test {
       shop->skins.push_back(skin);
     }
     ui = MakeInterface(*root);
+    adMoney = world.CreateObject("MoneyForAd", &root->transform())->AddComponent<MoneyReward>();
+    adMoney->reward = 25;
     for (engine::Installer* installer : root->GetComponentsInChildren<engine::Installer>(true))
       installer->InstallBindings(container);
     for (engine::Component* c : root->GetComponentsInChildren<engine::Component>(true)) c->InjectDependencies(container);
@@ -134,12 +138,15 @@ class SkinShop : public testing::Test {
     return holds(OnDisk());
   }
 
-  engine::Container container;
-  UserDataService& service = container.BindInterfacesAndSelfTo<UserDataService>();
+  moneytest::RunServices services;
+  engine::Container& container = services.container;
+  UserDataService& service = services.userData;
+  Wallet& wallet = services.wallet;
   engine::World world;
   engine::GameObject* shopRoot = nullptr;
   SkinSelectionManager* shop = nullptr;
   SkinSelectionUIManager* ui = nullptr;
+  MoneyReward* adMoney = nullptr;
   std::vector<int> shown;
   std::vector<std::int32_t> amounts;
   int refusals = 0;

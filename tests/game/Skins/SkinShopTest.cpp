@@ -1,4 +1,4 @@
-// The skin shop's rules: switching with wrap-round, buying with the shop's money, choosing,
+// The skin shop's rules: switching with wrap-round, buying with the wallet's money, choosing,
 // advertisement money, purchases saved at once and found again, and the interface's answer.
 #include <gtest/gtest.h>
 
@@ -21,57 +21,60 @@ struct RuleCase {
   ShopSetup setup;
   std::function<void(SkinSelectionManager&)> play;
   int stage;                      // currentSkinIndex afterwards
-  std::int32_t money;             // the shop's and the record's
+  std::int32_t money;             // the wallet's and the record's
   std::vector<std::string> bought;
   std::int32_t currentSkin;       // the record's choice
   std::vector<int> shown;         // onControllerChanged, by index
-  std::vector<std::int32_t> amounts;
+  std::vector<std::int32_t> amounts;  // the wallet's announcements
   int refusals;
 };
 void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 
+// The shop's advertisement control, watched to the end.
+void WatchAnAdvertisement(SkinSelectionManager& s) { s.gameObject().GetComponentInChildren<MoneyReward>()->OnReward(); }
+
 const RuleCase kRules[] = {
     {"NextAfterTheLastIsTheFirst", Saved(100, 3, {"Skin3"}), [](SkinSelectionManager& s) { s.SwitchToNext(); }, 0, 100,
-     {"Skin3"}, 3, {3, 0}, {100}, 0},
+     {"Skin3"}, 3, {3, 0}, {}, 0},
     {"PreviousBeforeTheFirstIsTheLast", Saved(100), [](SkinSelectionManager& s) { s.SwitchToPrevious(); }, 3, 100, {}, 0,
-     {0, 3}, {100}, 0},
+     {0, 3}, {}, 0},
     {"MoneyEqualToThePriceBuysButDoesNotChoose", Saved(50),
      [](SkinSelectionManager& s) {
        s.SwitchToNext();
        s.UnlockCurrentSkin();
      },
-     1, 0, {"Skin1"}, 0, {0, 1, 1}, {50, 0}, 0},
+     1, 0, {"Skin1"}, 0, {0, 1, 1}, {0}, 0},
     {"OneLessThanThePriceIsRefused", Saved(49),
      [](SkinSelectionManager& s) {
        s.SwitchToNext();
        s.UnlockCurrentSkin();
      },
-     1, 49, {}, 0, {0, 1}, {49}, 1},
+     1, 49, {}, 0, {0, 1}, {}, 1},
     {"BuyThenWearChoosesIt", Saved(60),
      [](SkinSelectionManager& s) {
        s.SwitchToNext();
        s.UnlockCurrentSkin();
        s.SelectCurrentSkin();
      },
-     1, 10, {"Skin1"}, 1, {0, 1, 1, 1}, {60, 10}, 0},
+     1, 10, {"Skin1"}, 1, {0, 1, 1, 1}, {10}, 0},
     {"TwoAdvertisementsAddFifty", Saved(10),
      [](SkinSelectionManager& s) {
-       s.IncreaseMoney();
-       s.IncreaseMoney();
+       WatchAnAdvertisement(s);
+       WatchAnAdvertisement(s);
      },
-     0, 60, {}, 0, {0}, {10, 35, 60}, 0},
+     0, 60, {}, 0, {0}, {35, 60}, 0},
     {"ALockedSkinIsNotWorn", Saved(100),
      [](SkinSelectionManager& s) {
        s.SwitchToNext();
        s.SelectCurrentSkin();
      },
-     1, 100, {}, 0, {0, 1}, {100}, 0},
+     1, 100, {}, 0, {0, 1}, {}, 0},
     {"ASavedSkinOutsideTheSkinsShowsTheFirstAndStaysUntilChosen", Saved(100, 7), [](SkinSelectionManager&) {}, 0, 100, {}, 7,
-     {0}, {100}, 0},
-    {"ASavedSkinOneBeyondTheLastShowsTheFirst", Saved(100, 4), [](SkinSelectionManager&) {}, 0, 100, {}, 4, {0}, {100},
+     {0}, {}, 0},
+    {"ASavedSkinOneBeyondTheLastShowsTheFirst", Saved(100, 4), [](SkinSelectionManager&) {}, 0, 100, {}, 4, {0}, {},
      0},
     {"ChoosingAfterAStaleSkinReplacesIt", Saved(100, -2), [](SkinSelectionManager& s) { s.SelectCurrentSkin(); }, 0, 100,
-     {}, 0, {0, 0}, {100}, 0},
+     {}, 0, {0, 0}, {}, 0},
 };
 
 class SkinShopRules : public SkinShop, public testing::WithParamInterface<RuleCase> {};
@@ -82,7 +85,7 @@ TEST_P(SkinShopRules, Play) {
   c.play(*shop);
   EXPECT_EQ(shop->currentSkinIndex, c.stage);
   EXPECT_EQ(shop->currentController.get(), &Skin(static_cast<std::size_t>(c.stage)));
-  EXPECT_EQ(shop->moneyAmount, c.money);
+  EXPECT_EQ(shop->MoneyAmount(), c.money);
   EXPECT_EQ(service.UserData.MoneyAmount, c.money);
   EXPECT_EQ(service.UserData.UnlockedSkins, c.bought);
   EXPECT_EQ(service.UserData.CurrentSkin, c.currentSkin);
@@ -110,7 +113,7 @@ TEST_F(SkinShop, APurchaseAndAdvertisementMoneyReachTheFileAtOnce) {
     return saved.MoneyAmount == 0 && saved.UnlockedSkins == std::vector<std::string>{"Skin1"};
   })) << "the purchase is on disk before the shop is left";
 
-  shop->IncreaseMoney();
+  adMoney->OnReward();
   service.AutoSave(0.0f);
   EXPECT_TRUE(OnDiskOnceWritten([](const UserData& saved) { return saved.MoneyAmount == 25; }));
 }
@@ -165,7 +168,7 @@ TEST_F(SkinShop, InterfaceShowsPriceMoneyAndTheRightControl) {
   ui->CloseNotEnoughPanel();
   EXPECT_FALSE(ui->notEnoughPanel->activeSelf());
 
-  shop->IncreaseMoney();
+  adMoney->OnReward();
   shop->UnlockCurrentSkin();
   EXPECT_EQ(ui->moneyText->text, "5");
   EXPECT_FALSE(ui->unlockButton->activeSelf()) << "bought: the wear control instead";
