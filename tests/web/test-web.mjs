@@ -14,7 +14,8 @@ const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
   headless: true,
   args: [
-    ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+    // Only this page is loaded; a container (root, or no user namespaces) has no sandbox to give.
+    '--no-sandbox',
     '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
     '--disable-component-update', '--no-first-run', '--disable-sync', '--autoplay-policy=no-user-gesture-required',
   ],
