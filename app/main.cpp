@@ -11,6 +11,7 @@
 
 #include "game/GameTypes.h"
 #include "RunReport.h"
+#include "game/save/ProgressSwap.h"
 #include "game/save/UserDataService.h"
 #include "engine/app/Application.h"
 #include "engine/di/Container.h"
@@ -18,7 +19,6 @@
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Quoted.h"
 #include "engine/platform/SafeFile.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneDataError.h"
@@ -195,15 +195,7 @@ int main(int argc, char** argv) {
   return web::RunInPage(args.run);  // the browser owns the loop from here
 #endif
   engine::Application app(args.run);
-  // No scene runs while the record starts afresh, so none writes the old progress back;
-  // start-up then loads the new record, as at the start of a run.
-  app.SetNewGame([&app] {
-    engine::SceneManager& scenes = app.scenes();
-    const std::string current = scenes.activeSceneName();
-    scenes.UnloadActiveScene();
-    const bool fresh = app.appContainer().Resolve<UserDataService>().StartNewGame();
-    scenes.LoadSceneNow(fresh ? scenes.buildList().front() : current);
-  });
+  app.SetNewGame([&app] { SwapProgress(app, [](UserDataService& progress) { return progress.StartNewGame(); }); });
   std::optional<UserData> record;
   std::string saveFailure;
   nlohmann::json live;

@@ -1,6 +1,6 @@
 // The page's side of the game (run before the game's own code): the game's arguments from
-// the page's address, the data folder kept in the browser's storage (IndexedDB), and
-// window.towncat for scripts and tests.
+// the page's address, the data folder kept in the browser's storage (IndexedDB), the save
+// file chosen for an upload, the page's hiding, and window.towncat for scripts and tests.
 //   towncat.html?seed=7&seconds=30&input=<an input script, URL-encoded>
 (function () {
   const kDataFolder = '/data';
@@ -47,6 +47,32 @@
     });
   };
 
+  // The player's chosen save file goes to the game; no more than one byte past the largest
+  // it takes is read, so a huge file is refused without being loaded.
+  Module.towncatChooseFile = function () {
+    const input = document.getElementById('upload');
+    input.value = '';
+    input.onchange = async function () {
+      const file = input.files[0];
+      if (!file) return;
+      const largest = Module._towncat_largest_save_file();
+      const bytes = new Uint8Array(await file.slice(0, largest + 1).arrayBuffer());
+      const copy = _malloc(Math.max(bytes.length, 1));
+      HEAPU8.set(bytes, copy);
+      try {
+        ccall('towncat_upload_save', 'number', ['number', 'number', 'string'], [copy, bytes.length, file.name]);
+      } finally {
+        _free(copy);
+      }
+    };
+    input.click();
+  };
+
+  // A hidden page gets no frames: the game is told at once, so that it pauses and its sound stops.
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden && runtimeInitialized && !ABORT) Module._towncat_page_hidden();
+  });
+
   window.towncat = {
     // The same JSON as `towncat --report`, of this moment; {} until the game's code is ready.
     report: function () {
@@ -56,6 +82,12 @@
     // Resolves once everything written so far is in the browser's storage.
     stored: async function () {
       while (copying || again) await (copying || new Promise((r) => setTimeout(r, 10)));
+    },
+    // The browser's sound output: "running", "suspended" (before the first touch or key, or
+    // while the game is paused) or "none" before the game opened it.
+    sound: function () {
+      const context = typeof AL !== 'undefined' && AL.currentCtx;
+      return context ? context.audioCtx.state : 'none';
     },
   };
 })();

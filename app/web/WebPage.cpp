@@ -4,14 +4,18 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include <emscripten.h>
 #include <nlohmann/json.hpp>
 
 #include "RunReport.h"
-#include "game/save/UserDataService.h"
 #include "engine/di/Container.h"
+#include "engine/platform/DataFile.h"
+#include "game/save/ProgressSwap.h"
+#include "game/save/UserDataService.h"
+#include "web/PageFiles.h"
 
 namespace web {
 namespace {
@@ -28,8 +32,10 @@ void Fail(const std::string& message) {
   towncat_show_failure(message.c_str());
 }
 
+UserDataService* Progress() { return g_app->appContainer().TryResolve<UserDataService>(); }
+
 std::optional<UserData> SavedRecord() {
-  if (auto* service = g_app->appContainer().TryResolve<UserDataService>()) return service->UserData;
+  if (auto* service = Progress()) return service->UserData;
   return std::nullopt;
 }
 
@@ -56,10 +62,16 @@ void BrowserFrame() {
   }
 }
 
+void OfferSaveFile() {
+  if (UserDataService* progress = Progress()) OfferFile(progress->SaveFileNow(), "Data.ws");
+}
+
 }  // namespace
 
 int RunInPage(const engine::RunOptions& options) {
   g_app = std::make_unique<engine::Application>(options);
+  g_app->SetNewGame([] { SwapProgress(*g_app, [](UserDataService& progress) { return progress.StartNewGame(); }); });
+  g_app->SetSaveFileTransfer(OfferSaveFile, ChooseFile);
   try {
     g_app->Start();
   } catch (const std::exception& e) {
@@ -77,4 +89,30 @@ int RunInPage(const engine::RunOptions& options) {
 const char* towncat_report() {
   if (web::g_running) web::MakeReport(LiveSections(web::g_app->world()), web::SavedRecord());
   return web::g_report.c_str();
+}
+
+void towncat_page_hidden() {
+  if (!web::g_running) return;
+  web::g_app->PauseNow();
+  if (UserDataService* progress = web::Progress()) progress->SaveProgress();
+}
+
+int towncat_largest_save_file() {
+  return static_cast<int>(engine::MaxBytesOf(engine::DataKind::SavedProgress));
+}
+
+int towncat_upload_save(const unsigned char* bytes, int size, const char* fileName) {
+  if (!web::g_running) return 0;
+  const std::span<const unsigned char> file(bytes, static_cast<std::size_t>(size > 0 ? size : 0));
+  UploadOutcome outcome;
+  try {
+    outcome = TakeOverUpload(*web::g_app, file, fileName);
+  } catch (const std::exception& e) {  // the start-up scene failed to load again
+    emscripten_cancel_main_loop();
+    web::g_running = false;
+    web::Fail(std::string("the game stopped: ") + e.what());
+    return 0;
+  }
+  web::ShowNotice(outcome.message);
+  return outcome.loaded ? 1 : 0;
 }

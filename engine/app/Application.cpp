@@ -156,6 +156,8 @@ void Application::BuildPauseMenu() {
   menu.newGame = [this] {
     if (newGame_) newGame_();
   };
+  menu.downloadSave = downloadSave_;
+  menu.uploadSave = uploadSave_;
   pauseMenu_ = std::make_unique<PauseMenu>(std::move(menu), SoundSettings::Volume(), SoundSettings::MusicVolume());
   KeyBindings& keys = world_->Get<InputSystem>().keyBindings();
   keys.LoadStored();
@@ -163,6 +165,16 @@ void Application::BuildPauseMenu() {
   pauseMenu_->SetControlsHelp(ControlsHelp::GameHelp());
   pauseMenu_->SetChoices(PlayerChoices::Load());
   SoundSettings::Apply();
+}
+
+void Application::ClosePauseMenu() {
+  if (pauseMenu_) pauseMenu_->Close();
+}
+
+void Application::PauseNow() {
+  if (!pauseMenu_) return;
+  if (!pauseMenu_->isOpen()) pauseMenu_->Open();
+  AudioDevice::Instance().Pause(AudioPause::Menu);
 }
 
 void Application::ApplyChoices() {

@@ -93,6 +93,17 @@ class Application {
   void Quit() { quitRequested_ = true; }
   // What the pause menu's "New game" does, once the player confirmed it (the game's to say).
   void SetNewGame(std::function<void()> newGame) { newGame_ = std::move(newGame); }
+  // The pause menu's buttons that carry the save file to and from another copy of the game,
+  // where the player has no folder to take it from (a browser page); set before Start.
+  void SetSaveFileTransfer(std::function<void()> download, std::function<void()> upload) {
+    downloadSave_ = std::move(download);
+    uploadSave_ = std::move(upload);
+  }
+  // Closes the pause menu, if it is open: the game goes on.
+  void ClosePauseMenu();
+  // Opens the pause menu and stops the sound now, between frames: a browser page that is
+  // hidden gets no frames until it is shown again, while its sound would play on.
+  void PauseNow();
   // The normal end of a run. Called by the destructor if not before.
   void Shutdown();
 
@@ -129,6 +140,7 @@ class Application {
   std::unique_ptr<PauseMenu> pauseMenu_;  // also headless: a scripted Escape opens it there too
   std::unique_ptr<Display> display_;  // with a window or for a screenshot; goes before the world
   std::function<void()> newGame_;
+  std::function<void()> downloadSave_, uploadSave_;
   RunStats stats_;
   bool started_ = false;
   bool shutDown_ = false;

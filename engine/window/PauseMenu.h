@@ -7,8 +7,9 @@
 //
 // The settings page (SettingsPage.cpp): mouse sensitivity, inverted look (the mouse's and
 // the pad's right stick's), hold or toggle to
-// crouch, the interface's scale, the keys page, and "New game", which asks first (a page
-// of its own) and then calls the newGame action. The keys page shows the key bindings it
+// crouch, the interface's scale, the keys page, the save file's download and upload (only
+// where both actions are given: the game in a browser), and "New game", which asks first
+// (a page of its own) and then calls the newGame action. The keys page shows the key bindings it
 // is handed: choosing a key's slot waits for the next key (Escape: keep the old one,
 // Backspace: none), which is bound and stored at once; "Reset keys" brings the defaults
 // back. Toggle (Escape) goes from the keys and new-game pages back to the settings page.
@@ -39,6 +40,8 @@ class PauseMenu {
     std::function<void(bool)> setInvertLook;  // the mouse's and the right stick's up and down
     std::function<void(float)> setInterfaceScale;  // kScaleMin..kScaleMax
     std::function<void()> newGame;                 // after the player confirmed it
+    std::function<void()> downloadSave;  // hands the player the save file
+    std::function<void()> uploadSave;    // lets the player choose a save file to play on
   };
   // What a player may choose on the settings page, as it stands when the menu is made.
   struct Choices {
@@ -57,7 +60,7 @@ class PauseMenu {
   enum class Command {
     None, Resume, Restart, VolumeDown, VolumeUp, MusicDown, MusicUp, Controls, Back, Quit,
     Settings, Keys, BindKey, ResetKeys, SensitivityDown, SensitivityUp, InvertLook, CrouchMode,
-    ScaleDown, ScaleUp, NewGame, ConfirmNewGame, ShowDevice
+    ScaleDown, ScaleUp, NewGame, ConfirmNewGame, ShowDevice, DownloadSave, UploadSave
   };
   // The main page's rows the keyboard moves between; Confirm on a volume row does nothing,
   // Left and Right change the music's volume on its row and the sounds' volume anywhere else.
@@ -140,6 +143,8 @@ class PauseMenu {
   void ShowDevice(int device);
   // The rows the keyboard moves between on the page shown.
   int Rows() const;
+  // The settings page's row of "New game": after the save file's rows where there are any.
+  int NewGameRow() const;
 
   Actions actions_;
   float volume_;

@@ -11,8 +11,9 @@ namespace {
 
 using Command = PauseMenu::Command;
 
-// The settings page's rows; Left and Right change the value of a slider row.
-enum SettingsRow { kSensitivityRow, kInvertRow, kCrouchRow, kScaleRow, kKeysRow, kNewGameRow, kBackRow, kSettingsRows };
+// The settings page's rows; Left and Right change the value of a slider row. The save
+// file's rows, where shown, come after the keys, then "New game" and "Back".
+enum SettingsRow { kSensitivityRow, kInvertRow, kCrouchRow, kScaleRow, kKeysRow, kSaveFileRow };
 
 // The keys page: two columns of actions, each with its two slots, over Reset and Back.
 constexpr float kKeyRowHeight = 44.0f;
@@ -34,7 +35,7 @@ float SteppedWithin(float value, float step, float low, float high, bool up) {
 int PauseMenu::Rows() const {
   switch (page_) {
     case Page::Main: return static_cast<int>(kRowCommands().size());
-    case Page::Settings: return kSettingsRows;
+    case Page::Settings: return NewGameRow() + 2;
     // Every slot of every action, then Reset keys and Back.
     case Page::Keys: return (bindings_ ? static_cast<int>(bindings_->size()) * KeyBindings::kSlots : 0) + 2;
     case Page::NewGame: return 2;
@@ -43,8 +44,13 @@ int PauseMenu::Rows() const {
   return 1;
 }
 
+int PauseMenu::NewGameRow() const {
+  const bool carriesSaveFile = actions_.downloadSave && actions_.uploadSave;
+  return kSaveFileRow + (carriesSaveFile ? 2 : 0);
+}
+
 std::vector<PauseMenu::Item> PauseMenu::SettingsLayout(int viewWidth, int viewHeight) const {
-  const menu::RowPage page(kSettingsRows, viewWidth, viewHeight, menu::kPanelWidth * 1.25f);
+  const menu::RowPage page(Rows(), viewWidth, viewHeight, menu::kPanelWidth * 1.25f);
   std::vector<Item> items = {page.Title("Settings")};
   page.Slider(items, kSensitivityRow, "Mouse sensitivity " + menu::Percent(choices_.mouseSensitivity),
               Command::SensitivityDown, Command::SensitivityUp);
@@ -56,8 +62,12 @@ std::vector<PauseMenu::Item> PauseMenu::SettingsLayout(int viewWidth, int viewHe
   page.Slider(items, kScaleRow, "Interface size " + menu::Percent(choices_.interfaceScale), Command::ScaleDown,
               Command::ScaleUp);
   items.push_back(page.Button(kKeysRow, "Keys", Command::Keys));
-  items.push_back(page.Button(kNewGameRow, "New game", Command::NewGame));
-  items.push_back(page.Button(kBackRow, "Back", Command::Back));
+  if (NewGameRow() > kSaveFileRow) {
+    items.push_back(page.Button(kSaveFileRow, "Download the save file", Command::DownloadSave));
+    items.push_back(page.Button(kSaveFileRow + 1, "Upload a save file", Command::UploadSave));
+  }
+  items.push_back(page.Button(NewGameRow(), "New game", Command::NewGame));
+  items.push_back(page.Button(NewGameRow() + 1, "Back", Command::Back));
   return items;
 }
 
@@ -144,7 +154,7 @@ bool PauseMenu::PressOnSettings(Key key) {
 void PauseMenu::RunSetting(Command command, int arg) {
   switch (command) {
     case Command::Settings:
-      selected_ = page_ == Page::Keys ? kKeysRow : page_ == Page::NewGame ? kNewGameRow : 0;
+      selected_ = page_ == Page::Keys ? kKeysRow : page_ == Page::NewGame ? NewGameRow() : 0;
       page_ = Page::Settings;
       waitingSlot_ = -1;
       break;
@@ -159,6 +169,12 @@ void PauseMenu::RunSetting(Command command, int arg) {
     case Command::ConfirmNewGame:
       Close();
       if (actions_.newGame) actions_.newGame();
+      break;
+    case Command::DownloadSave:
+      if (actions_.downloadSave) actions_.downloadSave();
+      break;
+    case Command::UploadSave:
+      if (actions_.uploadSave) actions_.uploadSave();
       break;
     case Command::BindKey:
       if (bindings_ && arg >= 0) waitingSlot_ = arg;

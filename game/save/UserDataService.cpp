@@ -47,7 +47,7 @@ bool UserDataService::Load() {
   }
   if (bytes.empty()) return false;
   try {
-    UserData = UserDataCodec::FromGraph(_formatter().Deserialize(bytes));
+    UserData = ReadSaveFile(bytes);
   } catch (const std::exception& damaged) {
     return StartAfresh(damaged.what(), true);
   }
@@ -120,24 +120,43 @@ void UserDataService::SaveProgress() {
   }
 }
 
-bool UserDataService::StartNewGame() {
+bool UserDataService::StartNewGame() { return Replace(::UserData(), "before-new-game"); }
+
+bool UserDataService::TakeOver(const ::UserData& record) { return Replace(record, "before-upload"); }
+
+::UserData UserDataService::ReadSaveFile(std::span<const unsigned char> bytes) {
+  if (bytes.size() > engine::MaxBytesOf(engine::DataKind::SavedProgress))
+    throw std::runtime_error("larger than " + std::to_string(engine::MaxBytesOf(engine::DataKind::SavedProgress)) +
+                             " bytes");
+  if (bytes.empty()) throw std::runtime_error("the file is empty");
+  return UserDataCodec::FromGraph(_formatter().Deserialize(bytes));
+}
+
+bool UserDataService::Replace(const ::UserData& record, const std::string& why) {
   writer_.Wait();  // a background save must not land after the file is kept aside
   ReportBackgroundErrors();
   const SaveFile file(_dataPath());
   std::error_code unknown;
   if (std::filesystem::exists(_dataPath(), unknown)) {
     try {
-      engine::Log::Info("new game: the saved progress is kept as " + file.KeepAside("before-new-game"));
+      engine::Log::Info("the saved progress is kept as " + file.KeepAside(why));
     } catch (const std::exception& stuck) {
-      engine::Log::Error(std::string("no new game: the saved progress cannot be kept aside (") + stuck.what() + ")");
+      engine::Log::Error(std::string("the saved progress stays as it was: it cannot be kept aside (") + stuck.what() +
+                         ")");
       return false;
     }
   }
-  UserData = ::UserData();
+  UserData = record;
+  MendValues();
   leaveFileAlone_ = false;
   initialized_ = true;
   SaveProgress();
   return true;
+}
+
+std::vector<unsigned char> UserDataService::SaveFileNow() {
+  SaveProgress();
+  return _formatter().Serialize(UserDataCodec::ToGraph(UserData));
 }
 
 void UserDataService::RequestSave() { saveRequested_ = true; }

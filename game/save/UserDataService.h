@@ -7,7 +7,9 @@
 // Nothing is written before the file has been loaded: a run that never loaded it (no
 // start-up) must not replace the player's progress with a default record.
 #include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "game/save/UserData.h"
 #include "engine/core/Event.h"
@@ -45,6 +47,16 @@ class UserDataService : public engine::IDisposable {
   // place. Called with no scene running, so that no component writes the old progress
   // back. False (logged) when the old file could not be kept aside: nothing changed then.
   bool StartNewGame();
+  // The record in a save file brought from elsewhere (a player's upload). Throws
+  // std::runtime_error saying why when the bytes hold no saved record (too large, not the
+  // save file's format, no UserData in it).
+  static ::UserData ReadSaveFile(std::span<const unsigned char> bytes);
+  // As StartNewGame, with this record in place of the default one; the save so far is kept
+  // as "Data.ws.before-upload-<UTC time>".
+  bool TakeOver(const ::UserData& record);
+  // The save file of the record as it stands, saved first so that the file on disk is the
+  // same: what a player carries to another copy of the game.
+  std::vector<unsigned char> SaveFileNow();
   // Why a save did not reach the disk (it failed, or the file is left alone): set by a
   // failed save or a reported background failure, cleared by a SaveProgress that wrote
   // the file. Set after Dispose, the progress made since the last good save is lost.
@@ -69,6 +81,9 @@ class UserDataService : public engine::IDisposable {
   bool Load();
   // A default record; a damaged file is kept aside, any other is left alone.
   bool StartAfresh(const std::string& why, bool damaged);
+  // Keeps the save so far aside as "Data.ws.<why>-<UTC time>", then saves record in its
+  // place; false (logged, nothing changed) when the file could not be kept aside.
+  bool Replace(const ::UserData& record, const std::string& why);
   void MendValues();
   // False (said once) when the file on disk must not be written over.
   bool MayWrite();

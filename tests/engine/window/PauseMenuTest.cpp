@@ -22,15 +22,21 @@ struct Calls {
   float sensitivity = 0, scale = 0;
   bool inverted = false;
   int newGames = 0;
+  int downloads = 0, uploads = 0;
 };
 
-PauseMenu MakeMenu(Calls& calls, float volume = 0.5f) {
-  return PauseMenu({[&calls] { ++calls.restarts; }, [&calls] { ++calls.quits; },
-                    [&calls](float v) { calls.volumes.push_back(v); },
-                    [&calls](float v) { calls.musicVolumes.push_back(v); }, [&calls](float v) { calls.sensitivity = v; },
-                    [&calls](bool on) { calls.inverted = on; }, [&calls](float v) { calls.scale = v; },
-                    [&calls] { ++calls.newGames; }},
-                   volume, 0.25f);
+// carriesSaveFile: with the save file's download and upload, as in a browser page.
+PauseMenu MakeMenu(Calls& calls, float volume = 0.5f, bool carriesSaveFile = false) {
+  PauseMenu::Actions actions{[&calls] { ++calls.restarts; }, [&calls] { ++calls.quits; },
+                             [&calls](float v) { calls.volumes.push_back(v); },
+                             [&calls](float v) { calls.musicVolumes.push_back(v); },
+                             [&calls](float v) { calls.sensitivity = v; }, [&calls](bool on) { calls.inverted = on; },
+                             [&calls](float v) { calls.scale = v; }, [&calls] { ++calls.newGames; }, nullptr, nullptr};
+  if (carriesSaveFile) {
+    actions.downloadSave = [&calls] { ++calls.downloads; };
+    actions.uploadSave = [&calls] { ++calls.uploads; };
+  }
+  return PauseMenu(std::move(actions), volume, 0.25f);
 }
 
 // Three devices, one with as many lines as a device may have.
@@ -289,6 +295,47 @@ TEST_F(SettingsPages, NewGameAsksFirstAndTheSafeAnswerIsChosen) {
   EXPECT_FALSE(menu.isOpen());
 }
 
+// In a browser page the settings page also downloads and uploads the save file; elsewhere
+// (a desktop player has the folder) those rows are not there. Either way the keyboard
+// reaches every row, and leaving the new-game question comes back to "New game".
+TEST(PauseMenu, TheSaveFileRowsShowOnlyWhereTheGameCarriesTheSaveFile) {
+  for (const bool carries : {false, true}) {
+    SCOPED_TRACE(carries ? "in a page" : "on the desktop");
+    Calls calls;
+    PauseMenu menu = MakeMenu(calls, 0.5f, carries);
+    menu.Open();
+    menu.Run(Command::Settings);
+    std::vector<std::string> rows;
+    for (const auto& item : menu.Layout(1280, 720))
+      if (item.row >= 0) rows.push_back(item.label);  // in the rows' order
+    const std::size_t before = carries ? 2 : 0;
+    ASSERT_EQ(rows.size(), 5 + before + 2);
+    if (carries) {
+      EXPECT_EQ(rows[5], "Download the save file");
+      EXPECT_EQ(rows[6], "Upload a save file");
+    }
+    EXPECT_EQ(rows[5 + before], "New game");
+
+    for (int i = 0; i < 5; ++i) menu.Press(Key::Down);
+    menu.Press(Key::Confirm);
+    EXPECT_EQ(calls.downloads, carries ? 1 : 0);
+    EXPECT_EQ(menu.page(), carries ? PauseMenu::Page::Settings : PauseMenu::Page::NewGame);
+    if (!carries) continue;
+    menu.Press(Key::Down);
+    menu.Press(Key::Confirm);
+    EXPECT_EQ(calls.uploads, 1);
+    menu.Click(Find(menu.Layout(1280, 720), Command::UploadSave).rect.center(), 1280, 720);
+    EXPECT_EQ(calls.uploads, 2);
+    EXPECT_TRUE(menu.isOpen()) << "the menu waits for the file chosen";
+    menu.Press(Key::Down);
+    menu.Press(Key::Confirm);
+    ASSERT_EQ(menu.page(), PauseMenu::Page::NewGame);
+    menu.Press(Key::Toggle);
+    menu.Press(Key::Confirm);
+    EXPECT_EQ(menu.page(), PauseMenu::Page::NewGame) << "back from the question on the row of New game";
+  }
+}
+
 TEST_F(SettingsPages, ChoicesStepWithinTheirRange) {
   menu.SetChoices({2.9f, false, 1.9f});
   for (Command c : {Command::SensitivityUp, Command::SensitivityUp, Command::ScaleUp, Command::ScaleUp,
@@ -306,7 +353,7 @@ class SettingsLabels : public testing::TestWithParam<std::pair<int, int>> {};
 TEST_P(SettingsLabels, AreAtLeastTheSmallestTextAndFitTheView) {
   const auto [width, height] = GetParam();
   Calls calls;
-  PauseMenu menu = MakeMenu(calls);
+  PauseMenu menu = MakeMenu(calls, 0.5f, true);  // the fullest settings page: with the save file's rows
   KeyBindings keys(std::vector<KeyAction>(
       17, KeyAction{"Action", "take the quest, collect its reward", {KeyCode::Return, KeyCode::KeypadEnter}, nullptr, false, std::nullopt}));
   menu.SetKeyBindings(&keys);

@@ -125,24 +125,58 @@ TEST_F(UserDataServiceTest, ShorterSaveReplacesALongerFile) {
   EXPECT_EQ(Load("Not fail"), shorter);
 }
 
-// A new game: the old save is kept beside the new one, which holds the default record.
-TEST_F(UserDataServiceTest, NewGameKeepsTheOldSaveAsideAndStartsFromTheDefaults) {
-  Save(SomeProgress());
-  const std::vector<unsigned char> old = ReadFileBytes(SavePath());
+// A new game or a save file brought from elsewhere: the old save is kept beside the new
+// one, which holds the new record (mended as a loaded one is).
+struct RecordReplaceCase {
+  friend void PrintTo(const RecordReplaceCase& c, std::ostream* os) { *os << c.name; }
+  const char* name;
+  std::function<bool(UserDataService&)> replace;
+  const char* keptAs;
+  UserData saved;
+};
+
+UserData InDebt() {
+  UserData record = SomeProgress();
+  record.MoneyAmount = -5;
+  return record;
+}
+
+UserData Mended(UserData record) {
+  record.MoneyAmount = std::max(record.MoneyAmount, 0);
+  return record;
+}
+
+class ReplacingTheRecord : public UserDataServiceTest, public testing::WithParamInterface<RecordReplaceCase> {};
+
+TEST_P(ReplacingTheRecord, KeepsTheOldSaveAsideAndSavesTheNewRecord) {
+  UserData old = SomeProgress();
+  old.MoneyAmount = 12;
+  Save(old);
+  const std::vector<unsigned char> oldBytes = ReadFileBytes(SavePath());
   {
     UserDataService service;
     service.Initialize([] {});
-    ASSERT_TRUE(service.StartNewGame());
-    EXPECT_EQ(service.UserData, UserData());
+    ASSERT_TRUE(GetParam().replace(service));
+    EXPECT_EQ(service.UserData, GetParam().saved);
   }
   std::vector<std::string> kept;
   for (const auto& entry : fs::directory_iterator(testsupport::TestDataFolder()))
-    if (entry.path().filename().string().starts_with("Data.ws.before-new-game-")) kept.push_back(entry.path().string());
+    if (entry.path().filename().string().starts_with(GetParam().keptAs)) kept.push_back(entry.path().string());
   ASSERT_EQ(kept.size(), 1u);
-  EXPECT_EQ(ReadFileBytes(kept.front()), old);
-  EXPECT_EQ(Load("Not fail"), UserData()) << "the default record is on disk";
+  EXPECT_EQ(ReadFileBytes(kept.front()), oldBytes);
+  EXPECT_EQ(Load("Not fail"), GetParam().saved) << "the new record is on disk";
   EXPECT_TRUE(DamagedFiles().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplacingTheRecord,
+    testing::Values(RecordReplaceCase{"NewGame", [](UserDataService& s) { return s.StartNewGame(); },
+                                "Data.ws.before-new-game-", UserData()},
+                    RecordReplaceCase{"Upload", [](UserDataService& s) { return s.TakeOver(SomeProgress()); },
+                                "Data.ws.before-upload-", SomeProgress()},
+                    RecordReplaceCase{"UploadInDebt", [](UserDataService& s) { return s.TakeOver(InDebt()); },
+                                "Data.ws.before-upload-", Mended(InDebt())}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(UserDataServiceTest, DisposeSavesTheCurrentRecord) {
   {
@@ -275,17 +309,24 @@ std::vector<unsigned char> WithFoodAsInt32(std::vector<unsigned char> bytes) {
   return bytes;
 }
 
-TEST_F(UserDataServiceTest, UnreadableFileIsKeptAsideAndTheRecordStartsAfresh) {
+struct UnreadableSave {
+  const char* name;
+  std::vector<unsigned char> bytes;
+};
+
+// Save files that hold no record, each wrong in its own way.
+std::vector<UnreadableSave> UnreadableSaves() {
   const auto good = SaveOf(SomeProgress());
-  const struct {
-    const char* name;
-    std::vector<unsigned char> bytes;
-  } cases[] = {
+  return {
       {"text", {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'}},
       {"cut short", {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)}},
       {"another class", ReadFileBytes(TOWNCAT_SOURCE_DIR "/tests/fixtures/nrbf/sample.bin")},
       {"member of another type", WithFoodAsInt32(good)},
   };
+}
+
+TEST_F(UserDataServiceTest, UnreadableFileIsKeptAsideAndTheRecordStartsAfresh) {
+  const auto cases = UnreadableSaves();
   std::vector<std::vector<unsigned char>> keptSoFar;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -303,6 +344,27 @@ TEST_F(UserDataServiceTest, UnreadableFileIsKeptAsideAndTheRecordStartsAfresh) {
       return ReadFileBytes(file) == c.bytes && Logged(file);
     })) << "the kept file holds the damaged bytes and the log names it";
   }
+}
+
+// A save file a player brings is read as the game's own is; what it cannot take says why.
+TEST_F(UserDataServiceTest, ABroughtSaveFileThatHoldsNoRecordIsRefusedSayingWhy) {
+  std::vector<std::pair<UnreadableSave, std::string>> cases = {
+      {{"empty", {}}, "the file is empty"},
+      {{"too large", std::vector<unsigned char>((16u << 20) + 1, 0)}, "larger than 16777216 bytes"}};
+  for (UnreadableSave& save : UnreadableSaves()) cases.push_back({save, ""});  // the reader's own words
+  for (const auto& [save, why] : cases) {
+    SCOPED_TRACE(save.name);
+    try {
+      UserDataService::ReadSaveFile(save.bytes);
+      ADD_FAILURE() << "taken";
+    } catch (const std::runtime_error& refused) {
+      EXPECT_FALSE(std::string(refused.what()).empty());
+      if (!why.empty()) {
+        EXPECT_EQ(refused.what(), why);
+      }
+    }
+  }
+  EXPECT_EQ(UserDataService::ReadSaveFile(SaveOf(SomeProgress())), SomeProgress());
 }
 
 TEST_F(UserDataServiceTest, FailedSaveKeepsTheOldFileAndTheRecord) {
