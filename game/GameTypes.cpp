@@ -1,10 +1,12 @@
 #include "game/GameTypes.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/ui/Text.h"
 #include "game/ads/AdsTypes.h"
 #include "game/cat/CatTypes.h"
 #include "game/creatures/CreatureTypes.h"
 #include "game/economy/EconomyTypes.h"
+#include "game/hud/HudPictures.h"
 #include "game/hud/HudTypes.h"
 #include "game/input/GameControlsHelp.h"
 #include "game/input/GameKeyBindings.h"
@@ -20,6 +22,8 @@ void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   engine::KeyBindings::SetGameTable(GameKeyBindings());
   engine::ControlsHelp::SetGameHelp(GameControlsHelp());
+  engine::SpriteAtlas::SetGamePictures(HudPictures());
+  engine::Text::SetDefaultSprites(HudInlinePictures());
   RegisterWorldTypes();
   RegisterSaveTypes();
   RegisterCatTypes();

@@ -1,6 +1,6 @@
 #pragma once
 // A picture of the interface's own atlas (SpriteAtlas), chosen by name in scene data:
-// "sprite": "coin". An unknown name is refused as bad scene data.
+// "sprite": "rounded". An unknown name is refused as bad scene data.
 #include <optional>
 #include <string_view>
 
@@ -12,8 +12,6 @@ class Sprite {
  public:
   Sprite() = default;  // none: an image without a picture draws a plain rectangle
   static std::optional<Sprite> Named(std::string_view name);
-  // The picture the game shows for money, drawn inline by "<sprite=0>" in labels.
-  static Sprite Coin();
 
   bool valid() const { return index_ >= 0; }
   int index() const { return index_; }

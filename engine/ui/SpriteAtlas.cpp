@@ -4,63 +4,24 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <set>
+#include <stdexcept>
+#include <string>
 
 #include <glm/glm.hpp>
 
 #include "engine/math/Color.h"
+#include "engine/ui/PictureShapes.h"
 
 namespace engine {
 namespace {
 
-// Shapes are signed distances in a cell spanning -1..1 (y up); one pixel is 2/kCell.
-constexpr float kPixel = 2.0f / SpriteAtlas::kCell;
+using namespace shapes;
 
-float Cover(float distance) { return std::clamp(0.5f - distance / kPixel, 0.0f, 1.0f); }
-float Circle(glm::vec2 p, float r) { return glm::length(p) - r; }
-float Box(glm::vec2 p, glm::vec2 half, float radius) {
-  const glm::vec2 q = glm::abs(p) - half + radius;
-  return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-}
-float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float halfWidth) {
-  const glm::vec2 pa = p - a, ba = b - a;
-  const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-  return glm::length(pa - ba * h) - halfWidth;
-}
-// A convex polygon given counter-clockwise; outside each edge counts positive.
-template <std::size_t N>
-float Convex(glm::vec2 p, const std::array<glm::vec2, N>& corners) {
-  float d = -1e9f;
-  for (std::size_t i = 0; i < N; ++i) {
-    const glm::vec2 a = corners[i], b = corners[(i + 1) % N];
-    const glm::vec2 edge = glm::normalize(b - a);
-    d = std::max(d, -(edge.x * (p.y - a.y) - edge.y * (p.x - a.x)));
-  }
-  return d;
-}
-float Union(float a, float b) { return std::min(a, b); }
-float Cut(float shape, float hole) { return std::max(shape, -hole); }
-float Ring(float d, float halfWidth) { return std::abs(d) - halfWidth; }
-glm::vec2 Turn(glm::vec2 p, int quarterTurns) {
-  for (int i = 0; i < quarterTurns; ++i) p = {p.y, -p.x};
-  return p;
-}
-
-Color White(float coverage) { return {1, 1, 1, coverage}; }
-
-float ArrowRight(glm::vec2 p) {
-  const float shaft = Box(p - glm::vec2(-0.35f, 0.0f), {0.45f, 0.2f}, 0.05f);
-  const float head = Convex<3>(p, {{{0.0f, -0.65f}, {0.9f, 0.0f}, {0.0f, 0.65f}}});
-  return Union(shaft, head);
-}
-
-struct Picture {
-  const char* name;
-  float border;
-  std::function<Color(glm::vec2)> paint;
-};
-
-const std::vector<Picture>& Pictures() {
-  static const std::vector<Picture> pictures = {
+// The engine's own pictures: plain, rounded and sliced shapes, arrows, the joystick's, the
+// close mark. The game's follow them (SetGamePictures).
+const std::vector<SpritePicture>& EnginePictures() {
+  static const std::vector<SpritePicture> pictures = {
       {"white", 0, [](glm::vec2) { return White(1); }},
       {"circle", 0, [](glm::vec2 p) { return White(Cover(Circle(p, 0.95f))); }},
       {"ring", 0,
@@ -83,90 +44,14 @@ const std::vector<Picture>& Pictures() {
          return Color{v, v, v, Cover(d)};
        }},
       {"bar", 14, [](glm::vec2 p) { return White(Cover(Box(p, {0.97f, 0.6f}, 0.4f))); }},
-      {"coin", 0,
-       [](glm::vec2 p) {
-         const float d = Circle(p, 0.95f);
-         const bool rim = d > -0.17f || Ring(Circle(p, 0.55f), 0.05f) < 0;
-         const bool mark = Box(p, {0.09f, 0.38f}, 0.06f) < 0;
-         const Color gold{1.0f, 0.82f, 0.2f, 1}, dark{0.82f, 0.55f, 0.08f, 1};
-         Color c = rim || mark ? dark : gold;
-         c.a = Cover(d);
-         return c;
-       }},
       {"arrowRight", 0, [](glm::vec2 p) { return White(Cover(ArrowRight(p))); }},
       {"arrowUp", 0, [](glm::vec2 p) { return White(Cover(ArrowRight(Turn(p, 1)))); }},
       {"arrowLeft", 0, [](glm::vec2 p) { return White(Cover(ArrowRight(Turn(p, 2)))); }},
       {"arrowDown", 0, [](glm::vec2 p) { return White(Cover(ArrowRight(Turn(p, 3)))); }},
-      {"jump", 0,
-       [](glm::vec2 p) {
-         const auto chevron = [&](float y) {
-           return Union(Segment(p, {-0.6f, y - 0.35f}, {0, y + 0.2f}, 0.13f),
-                        Segment(p, {0.6f, y - 0.35f}, {0, y + 0.2f}, 0.13f));
-         };
-         return White(Cover(Union(chevron(0.35f), chevron(-0.3f))));
-       }},
-      {"attack", 0,
-       [](glm::vec2 p) {
-         float d = Box(p - glm::vec2(0, -0.35f), {0.42f, 0.3f}, 0.28f);
-         d = Union(d, Circle(p - glm::vec2(-0.62f, 0.12f), 0.2f));
-         d = Union(d, Circle(p - glm::vec2(-0.24f, 0.5f), 0.21f));
-         d = Union(d, Circle(p - glm::vec2(0.24f, 0.5f), 0.21f));
-         d = Union(d, Circle(p - glm::vec2(0.62f, 0.12f), 0.2f));
-         return White(Cover(d));
-       }},
-      {"emote", 0,
-       [](glm::vec2 p) {
-         float d = Ring(Circle(p, 0.82f), 0.1f);
-         d = Union(d, Circle(p - glm::vec2(-0.3f, 0.25f), 0.12f));
-         d = Union(d, Circle(p - glm::vec2(0.3f, 0.25f), 0.12f));
-         const float smile = std::max(Ring(Circle(p - glm::vec2(0, 0.05f), 0.5f), 0.08f), p.y + 0.1f);
-         return White(Cover(Union(d, smile)));
-       }},
-      {"camera", 0,
-       [](glm::vec2 p) {
-         float body = Union(Box(p - glm::vec2(0, -0.1f), {0.85f, 0.55f}, 0.15f),
-                            Box(p - glm::vec2(-0.3f, 0.5f), {0.25f, 0.15f}, 0.05f));
-         body = Cut(body, Ring(Circle(p - glm::vec2(0, -0.1f), 0.33f), 0.08f));
-         return White(Cover(body));
-       }},
-      {"crouchOn", 0,
-       [](glm::vec2 p) {
-         return White(Cover(Cut(Circle(p, 0.95f), ArrowRight(Turn(p * 1.6f, 3)) / 1.6f)));
-       }},
-      {"crouchOff", 0,
-       [](glm::vec2 p) {
-         return White(Cover(Union(Ring(Circle(p, 0.86f), 0.09f), ArrowRight(Turn(p * 1.6f, 3)) / 1.6f)));
-       }},
       {"close", 0,
        [](glm::vec2 p) {
          return White(Cover(Union(Segment(p, {-0.6f, -0.6f}, {0.6f, 0.6f}, 0.14f),
                                   Segment(p, {-0.6f, 0.6f}, {0.6f, -0.6f}, 0.14f))));
-       }},
-      {"heart", 0,
-       [](glm::vec2 p) {
-         float d = Union(Circle(p - glm::vec2(-0.4f, 0.3f), 0.45f), Circle(p - glm::vec2(0.4f, 0.3f), 0.45f));
-         d = Union(d, Convex<3>(p, {{{-0.8f, 0.12f}, {0.0f, -0.85f}, {0.8f, 0.12f}}}));
-         return White(Cover(d));
-       }},
-      {"food", 0,
-       [](glm::vec2 p) {
-         const glm::vec2 q = (p - glm::vec2(0.15f, 0)) * glm::vec2(1.0f, 1.8f);
-         float d = (glm::length(q) - 0.65f) / 1.8f;
-         d = Union(d, Convex<3>(p, {{{-0.95f, -0.45f}, {-0.35f, 0.0f}, {-0.95f, 0.45f}}}));
-         d = Cut(d, Circle(p - glm::vec2(0.45f, 0.08f), 0.08f));
-         return White(Cover(d));
-       }},
-      {"water", 0,
-       [](glm::vec2 p) {
-         const float d =
-             Union(Circle(p - glm::vec2(0, -0.3f), 0.58f), Convex<3>(p, {{{-0.5f, -0.05f}, {0.5f, -0.05f}, {0, 0.95f}}}));
-         return White(Cover(d));
-       }},
-      {"sleep", 0,
-       [](glm::vec2 p) { return White(Cover(Cut(Circle(p, 0.85f), Circle(p - glm::vec2(0.42f, 0.3f), 0.7f)))); }},
-      {"quest", 0,
-       [](glm::vec2 p) {
-         return White(Cover(Union(Segment(p, {0, 0.75f}, {0, -0.2f}, 0.16f), Circle(p - glm::vec2(0, -0.68f), 0.17f))));
        }},
       {"star", 0,
        [](glm::vec2 p) {
@@ -180,6 +65,17 @@ const std::vector<Picture>& Pictures() {
   return pictures;
 }
 
+std::vector<SpritePicture>& GamePictures() {
+  static std::vector<SpritePicture> pictures;
+  return pictures;
+}
+
+const SpritePicture& PictureAt(int index) {
+  const auto& own = EnginePictures();
+  const auto i = static_cast<std::size_t>(index);
+  return i < own.size() ? own[i] : GamePictures()[i - own.size()];
+}
+
 // The RGBA texel at x, y of a picture's cell in the atlas's pixels.
 const std::uint8_t* CellTexel(const std::vector<std::uint8_t>& pixels, Sprite sprite, int x, int y) {
   const int x0 = (sprite.index() % SpriteAtlas::kColumns) * SpriteAtlas::kCell;
@@ -189,10 +85,22 @@ const std::uint8_t* CellTexel(const std::vector<std::uint8_t>& pixels, Sprite sp
 
 }  // namespace
 
-int SpriteAtlas::Count() { return static_cast<int>(Pictures().size()); }
+void SpriteAtlas::SetGamePictures(std::vector<SpritePicture> pictures) {
+  if (EnginePictures().size() + pictures.size() > static_cast<std::size_t>(kCapacity))
+    throw std::invalid_argument("the atlas holds " + std::to_string(kCapacity) + " pictures, not " +
+                                std::to_string(EnginePictures().size() + pictures.size()));
+  std::set<std::string, std::less<>> names;
+  for (const SpritePicture& own : EnginePictures()) names.insert(own.name);
+  for (const SpritePicture& picture : pictures)
+    if (picture.name.empty() || !picture.paint || !names.insert(picture.name).second)
+      throw std::invalid_argument("picture '" + picture.name + "' is unnamed, unpainted or named twice");
+  GamePictures() = std::move(pictures);
+}
+
+int SpriteAtlas::Count() { return static_cast<int>(EnginePictures().size() + GamePictures().size()); }
 
 std::string_view SpriteAtlas::NameOf(int index) {
-  return index >= 0 && index < Count() ? Pictures()[static_cast<std::size_t>(index)].name : "";
+  return index >= 0 && index < Count() ? std::string_view(PictureAt(index).name) : "";
 }
 
 int SpriteAtlas::IndexOf(std::string_view name) {
@@ -211,14 +119,14 @@ PixelRect SpriteAtlas::UvOf(Sprite sprite) {
 }
 
 float SpriteAtlas::BorderOf(Sprite sprite) {
-  return sprite.valid() ? Pictures()[static_cast<std::size_t>(sprite.index())].border : 0.0f;
+  return sprite.valid() ? PictureAt(sprite.index()).border : 0.0f;
 }
 
 std::vector<std::uint8_t> SpriteAtlas::BuildPixels() {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kSize) * kSize * 4, 0);
   const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
   for (int i = 0; i < Count(); ++i) {
-    const auto& paint = Pictures()[static_cast<std::size_t>(i)].paint;
+    const auto& paint = PictureAt(i).paint;
     const int x0 = (i % kColumns) * kCell, y0 = (i / kColumns) * kCell;
     for (int y = 0; y < kCell; ++y)
       for (int x = 0; x < kCell; ++x) {
@@ -272,8 +180,6 @@ std::optional<Sprite> Sprite::Named(std::string_view name) {
   if (index < 0) return std::nullopt;
   return Sprite(index);
 }
-
-Sprite Sprite::Coin() { return *Named("coin"); }
 
 std::string_view Sprite::name() const { return SpriteAtlas::NameOf(index_); }
 

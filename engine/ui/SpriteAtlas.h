@@ -1,23 +1,44 @@
 #pragma once
-// The interface's pictures, drawn by the game itself from shapes into one RGBA atlas
-// (no image files): buttons, bars, panels, the coin, arrows, the joystick and the
-// icons of the touch buttons. Most are white so that an image's colour tints them.
+// The interface's pictures, painted from shapes (PictureShapes.h) into one RGBA atlas, no
+// image files: the engine's own (plain, rounded and sliced shapes for buttons, bars and
+// panels, arrows, the joystick's, the close mark), then the game's, which it hands to
+// SetGamePictures once, before any scene is loaded or any painter made, as it hands its key
+// table to KeyBindings. Most are white so that an image's colour tints them. A picture's
+// index is its place in that order; a later SetGamePictures replaces the game's set (and
+// the indexes of its pictures). Main thread only.
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/OverlayBatch.h"
+#include "engine/ui/PictureShapes.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
 
+// One picture: the name scene data calls it by, the pixels at each edge that keep their
+// size when it is stretched (0: stretch all), and its colour at each point of its cell
+// (-1..1, y up).
+struct SpritePicture {
+  std::string name;
+  float border = 0;
+  std::function<Color(glm::vec2)> paint;
+};
+
 class SpriteAtlas {
  public:
-  static constexpr int kCell = 64;     // pixels per picture
+  static constexpr int kCell = shapes::kCellPixels;  // pixels per picture
   static constexpr int kColumns = 8;
   static constexpr int kSize = kCell * kColumns;  // the atlas is kSize x kSize
+  static constexpr int kCapacity = kColumns * kColumns;
+
+  // Throws std::invalid_argument when a picture has no name or paint, takes a name already
+  // taken, or there are more than the atlas holds.
+  static void SetGamePictures(std::vector<SpritePicture> pictures);
 
   static int Count();
   static std::string_view NameOf(int index);

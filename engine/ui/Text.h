@@ -1,7 +1,8 @@
 #pragma once
 // A rich-text label (see RichText.h for the markup) in the project's font, fontSize canvas
 // units tall per line, aligned inside the element's rectangle. "<sprite=N>" draws
-// picture N of sprites (by default just the coin).
+// picture N of sprites: by default the game's inline pictures, which it hands to
+// SetDefaultSprites once, after its pictures (SpriteAtlas) and before any label is made.
 #include <string>
 #include <vector>
 
@@ -30,7 +31,10 @@ class Text final : public Graphic {
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool richText = true;  // false: tags are shown as typed
   bool bestFit = false;  // shrink (never grow) the font until every line fits the rectangle
-  std::vector<Sprite> sprites{Sprite::Coin()};
+  std::vector<Sprite> sprites = DefaultSprites();
+
+  static void SetDefaultSprites(std::vector<Sprite> sprites);
+  static const std::vector<Sprite>& DefaultSprites();
 };
 
 }  // namespace engine

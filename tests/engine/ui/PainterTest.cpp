@@ -2,12 +2,15 @@
 
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "PainterFixture.h"
 #include "UiFixture.h"
 #include "engine/math/ColorVector.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PictureShapes.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPainter.h"
@@ -122,7 +125,7 @@ TEST(UiPainter, OnlyAPictureWithABorderAndAnEvenMiddleHasAPlainMiddle) {
   const auto middle = [&](const char* name) { return engine::SpriteAtlas::PlainMiddleOf(*engine::Sprite::Named(name), pixels); };
   ASSERT_TRUE(middle("rounded"));
   EXPECT_EQ(*middle("rounded"), (engine::Color{1, 1, 1, 1}));
-  EXPECT_FALSE(middle("coin")) << "no border: stretched whole";
+  EXPECT_FALSE(middle("star")) << "no border: stretched whole";
   // A bordered picture whose middle varies keeps its texture there.
   std::vector<std::uint8_t> spotted = pixels;
   const int index = engine::Sprite::Named("rounded")->index();
@@ -137,7 +140,7 @@ TEST(UiPainter, OpaquePlainRectanglesAreDrawnWithoutBlending) {
   ui.Panel("Opaque", nullptr, UiWorld::At({200, 200}, {100, 100}));
   ui.Panel("SeeThrough", nullptr, UiWorld::At({400, 200}, {100, 100}))->GetComponent<engine::Image>()->SetColor({1, 1, 1, 0.5f});
   ui.Panel("Pictured", nullptr, UiWorld::At({600, 200}, {100, 100}))->GetComponent<engine::Image>()->sprite =
-      *engine::Sprite::Named("coin");
+      *engine::Sprite::Named("star");
   OverlayBatch batch;
   MakePainter().Paint(ui.world, batch);
   ASSERT_EQ(batch.draws().size(), 3u);
@@ -148,7 +151,10 @@ TEST(UiPainter, OpaquePlainRectanglesAreDrawnWithoutBlending) {
 
 TEST(UiPainter, InlinePictureIsAsTallAsTheText) {
   UiWorld ui;
+  const engine::Sprite star = *engine::Sprite::Named("star");
+  engine::Text::SetDefaultSprites({star});
   auto* label = ui.Element("Money", nullptr, UiWorld::At({960, 540}, {400, 100}))->AddComponent<engine::Text>();
+  engine::Text::SetDefaultSprites({});
   label->text = "<sprite=0><sprite=3>";  // the second one is not in the label's list
   label->fontSize = 50;
   label->alignment = engine::TextAnchor::UpperLeft;
@@ -158,8 +164,8 @@ TEST(UiPainter, InlinePictureIsAsTallAsTheText) {
   EXPECT_EQ(batch.draws()[0].texture, kSprites);
   ASSERT_EQ(batch.vertices().size(), 6u);
   // The line box is 60 tall (line spacing 1.2), the picture centred in it.
-  ExpectRect(Quad(batch, 0), {760, 490 + 5, 50, 50}, "coin");
-  ExpectRect(Quad(batch, 0, true), engine::SpriteAtlas::UvOf(engine::Sprite::Coin()), "coin picture");
+  ExpectRect(Quad(batch, 0), {760, 490 + 5, 50, 50}, "star");
+  ExpectRect(Quad(batch, 0, true), engine::SpriteAtlas::UvOf(star), "the default pictures' first");
 }
 
 TEST(UiPainter, BestFitShrinksALineTooWideForItsRectangle) {
@@ -168,6 +174,7 @@ TEST(UiPainter, BestFitShrinksALineTooWideForItsRectangle) {
     UiWorld ui;
     auto* label = ui.Element("Line", nullptr, UiWorld::At({960, 540}, {100, 100}))->AddComponent<engine::Text>();
     label->text = "<sprite=0><sprite=0><sprite=0><sprite=0>";  // four pictures of 50: 200 wide
+    label->sprites = {*engine::Sprite::Named("star")};
     label->fontSize = 50;
     label->alignment = engine::TextAnchor::MiddleLeft;
     label->bestFit = bestFit;
@@ -199,6 +206,7 @@ TEST_P(SmallText, IsDrawnAtLeastTheSmallestSize) {
   ui.ui().SetInterfaceScale(c.interfaceScale);
   auto* label = ui.Element("Line", nullptr, UiWorld::At({960, 540}, {c.boxWidth, 100}))->AddComponent<engine::Text>();
   label->text = "<sprite=0><sprite=0><sprite=0><sprite=0>";
+  label->sprites = {*engine::Sprite::Named("star")};
   label->fontSize = 26;
   label->bestFit = true;
   OverlayBatch batch;
@@ -235,21 +243,69 @@ TEST(UiPainter, TransparentGroupsAndHiddenObjectsDrawNothing) {
 TEST(SpriteAtlas, EveryPictureHasPixelsInItsOwnCell) {
   const auto pixels = engine::SpriteAtlas::BuildPixels();
   ASSERT_EQ(pixels.size(), std::size_t(engine::SpriteAtlas::kSize) * engine::SpriteAtlas::kSize * 4);
-  const auto alpha = [&](int x, int y) { return pixels[(std::size_t(y) * engine::SpriteAtlas::kSize + std::size_t(x)) * 4 + 3]; };
   for (int i = 0; i < engine::SpriteAtlas::Count(); ++i) {
     const std::string name(engine::SpriteAtlas::NameOf(i));
     ASSERT_EQ(engine::SpriteAtlas::IndexOf(name), i) << name << ": names are unique";
-    const PixelRect uv = engine::SpriteAtlas::UvOf(*engine::Sprite::Named(name));
-    const int x0 = int(uv.x * engine::SpriteAtlas::kSize), y0 = int(uv.y * engine::SpriteAtlas::kSize);
-    int covered = 0;
-    for (int y = 0; y < engine::SpriteAtlas::kCell; ++y)
-      for (int x = 0; x < engine::SpriteAtlas::kCell; ++x) covered += alpha(x0 + x, y0 + y) > 128;
-    EXPECT_GT(covered, engine::SpriteAtlas::kCell * engine::SpriteAtlas::kCell / 20) << name;
-    if (name != "white") {
-      EXPECT_LT(alpha(x0, y0), 128) << name << ": corners are clear";
-    }
+    uitest::ExpectPainted(pixels, name);
   }
   EXPECT_FALSE(engine::Sprite::Named("dragon"));
 }
+
+// The game's pictures follow the engine's; a set that cannot be used is refused whole.
+struct GamePicturesCase {
+  const char* name;
+  std::vector<std::string> names;  // each painted as a dot
+  const char* refusal;             // part of the message, or null when taken
+};
+void PrintTo(const GamePicturesCase& c, std::ostream* os) { *os << c.name; }
+
+class GamePictures : public testing::TestWithParam<GamePicturesCase> {
+ protected:
+  void TearDown() override { engine::SpriteAtlas::SetGamePictures({}); }
+};
+
+TEST_P(GamePictures, FollowTheEnginesOrAreRefusedWhole) {
+  const GamePicturesCase& c = GetParam();
+  const int own = engine::SpriteAtlas::Count();
+  engine::SpriteAtlas::SetGamePictures({{"kept", 0, [](glm::vec2) { return engine::Color::white; }}});
+  std::vector<engine::SpritePicture> pictures;
+  for (const std::string& name : c.names) pictures.push_back({name, 0, [](glm::vec2 p) {
+    return engine::shapes::White(engine::shapes::Cover(engine::shapes::Circle(p, 0.5f)));
+  }});
+  if (c.refusal) {
+    try {
+      engine::SpriteAtlas::SetGamePictures(pictures);
+      FAIL() << "taken";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(engine::SpriteAtlas::IndexOf("kept"), own) << "the set before stays";
+    return;
+  }
+  engine::SpriteAtlas::SetGamePictures(pictures);
+  EXPECT_EQ(engine::SpriteAtlas::Count(), own + static_cast<int>(c.names.size()));
+  EXPECT_FALSE(engine::Sprite::Named("kept")) << "replaced";
+  const auto pixels = engine::SpriteAtlas::BuildPixels();
+  for (std::size_t i = 0; i < c.names.size(); ++i) {
+    EXPECT_EQ(engine::SpriteAtlas::IndexOf(c.names[i]), own + static_cast<int>(i));
+    uitest::ExpectPainted(pixels, c.names[i]);
+  }
+}
+
+std::vector<std::string> Numbered(int count) {
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) names.push_back("dot" + std::to_string(i));
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GamePictures,
+    testing::Values(GamePicturesCase{"Two", {"paw", "bone"}, nullptr},
+                    GamePicturesCase{"AsManyAsFit", Numbered(engine::SpriteAtlas::kCapacity - engine::SpriteAtlas::Count()), nullptr},
+                    GamePicturesCase{"OneTooMany", Numbered(engine::SpriteAtlas::kCapacity - engine::SpriteAtlas::Count() + 1), "the atlas holds 64"},
+                    GamePicturesCase{"NameOfTheEngines", {"paw", "circle"}, "picture 'circle'"},
+                    GamePicturesCase{"NamedTwice", {"paw", "paw"}, "picture 'paw'"},
+                    GamePicturesCase{"Unnamed", {""}, "picture ''"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
