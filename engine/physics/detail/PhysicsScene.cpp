@@ -51,12 +51,10 @@ PhysicsScene::PhysicsScene(float fixedStep)
 PhysicsScene::~PhysicsScene() {
   for (auto& body : bodies_) {
     TakeOutOfWorld(*body);
-    poses_.Unwatch(body->rigidbody->transform());
     body->rigidbody->record_ = nullptr;
   }
   for (auto& record : colliders_) {
     if (record->object) RemoveFromWorld(*record->object);
-    poses_.Unwatch(record->collider->transform());
     record->collider->record_ = nullptr;
   }
 }
@@ -80,7 +78,7 @@ void PhysicsScene::AddCollider(Collider& collider) {
   collider.record_ = record.get();
   colliders_.push_back(std::move(record));
   MarkPending(*collider.record_);
-  poses_.Watch(collider.transform());
+  moves_.Add(*collider.record_, collider.transform());
 }
 
 void PhysicsScene::RemoveCollider(Collider& collider) {
@@ -88,6 +86,7 @@ void PhysicsScene::RemoveCollider(Collider& collider) {
   if (!record) return;
   Unplace(*record);
   if (record->pending) EraseValue(pending_, record);
+  moves_.Remove(*record);
   collider.record_ = nullptr;
   notices_.Forget(RemoveRecord(colliders_, *record));
 }
@@ -108,7 +107,7 @@ void PhysicsScene::AddBody(Rigidbody& rigidbody) {
   rigidbody.record_ = record.get();
   bodies_.push_back(std::move(record));
   stepper_.BodiesChanged();
-  poses_.Watch(rigidbody.transform());
+  moves_.Add(*rigidbody.record_, rigidbody.transform());
   // Its colliders were static or parts of an outer body until now.
   std::vector<ColliderRecord*> records;
   for (Collider* c : rigidbody.gameObject().GetComponentsInChildren<Collider>())
@@ -124,6 +123,7 @@ void PhysicsScene::RemoveBody(Rigidbody& rigidbody) {
   records.insert(records.end(), body->triggers.begin(), body->triggers.end());
   TakeOutOfWorld(*body);
   ReplaceAll(std::move(records));
+  moves_.Remove(*body);
   rigidbody.record_ = nullptr;
   RemoveRecord(bodies_, *body);
   stepper_.BodiesChanged();
@@ -304,27 +304,13 @@ void PhysicsScene::TakeMoves(std::vector<ColliderRecord*>& records, OnMove&& onM
 }
 
 void PhysicsScene::TakeMovedTransforms() {
-  poses_.TakeMoved([this](const Transform& t) {
-    bool followed = false;
-    for (const auto& component : t.gameObject().components()) {
-      if (auto* rigidbody = dynamic_cast<Rigidbody*>(component.get())) {
-        if (BodyRecord* body = rigidbody->record_; body && body->scene == this) {
-          MarkMoved(*body);
-          followed = true;
-        }
-      } else if (auto* collider = dynamic_cast<Collider*>(component.get())) {
-        if (ColliderRecord* record = collider->record_; record && record->scene == this) {
-          if (record->body)
-            MarkMoved(*record->body);
-          else
-            movedColliders_.push_back(record);
-          followed = true;
-        }
-      }
-    }
-    // Its colliders and body have left since it was watched.
-    if (!followed) poses_.Unwatch(t);
-  });
+  moves_.TakeMoved([this](BodyRecord& body) { MarkMoved(body); },
+                   [this](ColliderRecord& record) {
+                     if (record.body)
+                       MarkMoved(*record.body);
+                     else
+                       movedColliders_.push_back(&record);
+                   });
   // In the order of the lists, as when every record was looked at: Bullet's broadphase
   // then sees its boxes updated in the same order.
   const auto byIndex = [](const auto* a, const auto* b) { return a->index < b->index; };

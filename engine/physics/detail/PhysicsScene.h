@@ -7,8 +7,8 @@
 // Components register as they are switched on and off; what that changes in the Bullet
 // world (placing a collider on a body, rebuilding a body's compound shape) waits for Flush,
 // which every step and query runs first, so that a template's components settle in one go.
-// Flush also takes in transforms that code moved since the last step: only those, as a
-// PoseWatch hands them out, and of those only the ones whose Transform::poseVersion moved on.
+// Flush also takes in transforms that code moved since the last step: only those, as
+// MovedRecords hands them out, and of those only the ones whose Transform::poseVersion moved on.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -16,10 +16,10 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Layers.h"
-#include "engine/core/PoseWatch.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/detail/BodyStepper.h"
 #include "engine/physics/detail/BulletWorld.h"
+#include "engine/physics/detail/MovedRecords.h"
 #include "engine/physics/detail/SceneNotices.h"
 #include "engine/physics/detail/SceneQueries.h"
 #include "engine/physics/detail/SceneRecords.h"
@@ -97,7 +97,7 @@ class PhysicsScene {
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
   std::vector<ColliderRecord*> pending_;
-  PoseWatch poses_;  // the transforms of every collider and body
+  MovedRecords moves_;  // the transforms of every collider and body
   std::vector<BodyRecord*> movedBodies_;
   std::vector<ColliderRecord*> movedColliders_;
 };

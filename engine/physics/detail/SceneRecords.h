@@ -15,6 +15,7 @@ class btCollisionWorld;
 namespace engine {
 class Collider;
 class Rigidbody;
+class Transform;
 }  // namespace engine
 
 namespace engine::detail {
@@ -28,6 +29,7 @@ struct BodyRecord;
 struct ColliderRecord {
   PhysicsScene* scene = nullptr;
   Collider* collider = nullptr;
+  const Transform* transform = nullptr;  // the collider's, as MovedRecords follows it
   std::uint64_t serial = 0;  // a collider that leaves and comes back gets a new record
   std::size_t index = 0;     // in the scene's list of colliders
   bool pending = false;      // to be placed (again) by the next Flush
@@ -48,6 +50,7 @@ struct ColliderRecord {
 struct BodyRecord {
   PhysicsScene* scene = nullptr;
   Rigidbody* rigidbody = nullptr;
+  const Transform* transform = nullptr;  // the body's, as MovedRecords follows it
   std::size_t index = 0;  // in the scene's list of bodies
   int depth = 0;          // in the hierarchy: parents are written back first
   bool dirty = true;      // to be rebuilt by the next Flush

@@ -350,5 +350,57 @@ INSTANTIATE_TEST_SUITE_P(QueryTest, MovedColliderQuery,
                                          MovedColliderCase{"TriggerOnAKinematicBody", true, false, true},
                                          MovedColliderCase{"TriggerUnderAMovedParent", true, true, true}));
 
+// A collider still follows its object's moves after it, or the object's other physics
+// components, came and went: each case changes what is on the mover, then moves it.
+enum class Change { SwitchedOffAndOn, OtherColliderSwitchedOff, BodySwitchedOffAndOn };
+
+struct MembershipCase {
+  friend void PrintTo(const MembershipCase& c, std::ostream* os) { *os << c.name; }
+  const char* name;
+  Change change;
+};
+
+class MembershipQuery : public QueryTest, public testing::WithParamInterface<MembershipCase> {};
+
+TEST_P(MembershipQuery, TheColliderFollowsLaterMoves) {
+  const MembershipCase& c = GetParam();
+  engine::GameObject* mover = Object("Mover", {4, 1, 10});
+  auto* box = mover->AddComponent<engine::BoxCollider>();
+  box->SetSize({4, 4, 1});
+  auto* other = mover->AddComponent<engine::SphereCollider>();
+  other->SetIsTrigger(true);
+  auto* body = mover->AddComponent<engine::Rigidbody>();
+  body->SetIsKinematic(true);
+  const glm::vec3 from{4, 1, 0};
+  engine::RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(from, kAhead, hit, kFar, kDefaultRays, QueryTriggerInteraction::Ignore));
+  switch (c.change) {
+    case Change::SwitchedOffAndOn:
+      box->SetEnabled(false);
+      Steps(1);
+      box->SetEnabled(true);
+      break;
+    case Change::OtherColliderSwitchedOff:
+      other->SetEnabled(false);
+      break;
+    case Change::BodySwitchedOffAndOn:
+      body->SetEnabled(false);
+      Steps(1);
+      body->SetEnabled(true);
+      break;
+  }
+  Steps(1);
+  mover->transform().SetPosition({4, 1, 14});
+  ASSERT_TRUE(Physics::Raycast(from, kAhead, hit, kFar, kDefaultRays, QueryTriggerInteraction::Ignore));
+  EXPECT_EQ(hit.collider, box);
+  EXPECT_NEAR(hit.distance, 13.5f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(QueryTest, MembershipQuery,
+                         testing::Values(MembershipCase{"SwitchedOffAndOn", Change::SwitchedOffAndOn},
+                                         MembershipCase{"OtherColliderSwitchedOff", Change::OtherColliderSwitchedOff},
+                                         MembershipCase{"BodySwitchedOffAndOn", Change::BodySwitchedOffAndOn}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 }  // namespace
 }  // namespace physicstest
