@@ -7,11 +7,16 @@
 #include <bitset>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 namespace engine {
 
 inline constexpr int kNavMeshAreaCount = 32;  // areas 0 (plain ground) to 31
+// The inside of a solid: nothing in it is walkable but what lies on its top, within two
+// voxels of it (so the underside of the ground, or of a slab, is never a floor).
+inline constexpr int kNavMeshSolidInside = -1;
 
 // A marked box as the builder takes it: a convex footprint seen from above (corners in
 // order round it) between two heights. Where boxes overlap, the higher area wins.
@@ -21,6 +26,10 @@ struct NavMeshAreaBox {
   float top = 0;
   int area = 1;
 };
+
+// The box of `size` about `center` in the space of `toWorld`, seen from above: the footprint
+// of its middle slice between the lowest and highest of its corners.
+NavMeshAreaBox AreaBoxInWorld(const glm::mat4& toWorld, const glm::vec3& center, const glm::vec3& size, int area);
 
 // The areas a scene's boxes mark (ground not counted): what a mesh built for it can hold.
 using NavMeshAreaSet = std::bitset<kNavMeshAreaCount>;

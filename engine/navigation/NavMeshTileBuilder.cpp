@@ -87,8 +87,8 @@ rcConfig TileConfig(const NavMeshBuildSettings& s) {
 }
 
 bool Usable(const NavMeshAreaBox& box) {
-  if (box.area <= 0 || box.area >= kNavMeshAreaCount || !std::isfinite(box.bottom) || !std::isfinite(box.top))
-    return false;
+  const bool known = box.area == kNavMeshSolidInside || (box.area > 0 && box.area < kNavMeshAreaCount);
+  if (!known || !std::isfinite(box.bottom) || !std::isfinite(box.top)) return false;
   return std::all_of(box.footprint.begin(), box.footprint.end(),
                      [](const glm::vec2& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
 }
@@ -253,6 +253,12 @@ std::vector<unsigned char> NavMeshTileBuilder::BuildTile(int tileX, int tileZ, s
       footprint[3 * i] = box.footprint[i].x;
       footprint[3 * i + 1] = box.bottom;
       footprint[3 * i + 2] = box.footprint[i].y;
+    }
+    if (box.area == kNavMeshSolidInside) {
+      // What lies on the solid's top stays: its surface lands up to a voxel above it.
+      const float below = box.top - 2.0f * cfg.ch;
+      if (below > box.bottom) rcMarkConvexPolyArea(&ctx, footprint, 4, box.bottom, below, RC_NULL_AREA, *compact);
+      continue;
     }
     rcMarkConvexPolyArea(&ctx, footprint, 4, box.bottom, box.top, PolygonArea(box.area), *compact);
   }

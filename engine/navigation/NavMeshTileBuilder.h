@@ -2,7 +2,7 @@
 // Voxelises triangle soup into square tiles of Detour data, each tile built on its own
 // from the triangles that touch it, so the tiles of a town build side by side on all
 // cores; the walkable ground inside the area boxes is marked with their areas, so that
-// polygons never straddle an area's edge. Private to the navigation module: NavMesh loads
+// polygons never straddle an area's edge, and nothing inside a solid's box is walkable. Private to the navigation module: NavMesh loads
 // the tiles and answers queries.
 #include <cstddef>
 #include <string>
@@ -20,7 +20,7 @@ class NavMeshTileBuilder {
  public:
   // Part of the navigation cache's key: raise it whenever a change here changes the tiles
   // built from the same triangles and settings.
-  static constexpr int kVersion = 2;
+  static constexpr int kVersion = 3;
   // Every walkable polygon carries this flag: the default query filter skips polygons without one.
   static constexpr unsigned short kWalkableFlag = 1;
   // A polygon's area as Detour keeps it: plain ground is Recast's walkable area, the
@@ -64,7 +64,7 @@ class NavMeshTileBuilder {
   const std::vector<glm::vec3>& triangles_;
   NavMeshBuildSettings settings_;
   std::vector<unsigned char> triangleAreas_;  // per triangle: walkable or not
-  std::vector<NavMeshAreaBox> areaBoxes_;     // lowest area first: a higher one marks over it
+  std::vector<NavMeshAreaBox> areaBoxes_;     // lowest area first (insides of solids first): a higher one marks over it
   glm::vec3 boundsMin_{0.0f};
   glm::vec3 boundsMax_{0.0f};
   int tilesX_ = 0;

@@ -17,7 +17,10 @@ class World;
 // collider on an active object of the world.
 std::vector<glm::vec3> CollectStaticGeometry(const World& world);
 
-// The world boxes of every enabled NavMeshAreaVolume on an active object, in object order.
+// The world boxes of every enabled NavMeshAreaVolume on an active object, in object order,
+// and the insides (kNavMeshSolidInside) of the solid boxes of CollectStaticGeometry that
+// stand upright: their undersides face down into them, but the mesh, taking surfaces in
+// either winding, would make a floor of them (under the ground, a second town).
 std::vector<NavMeshAreaBox> CollectAreaBoxes(const World& world);
 
 }  // namespace engine

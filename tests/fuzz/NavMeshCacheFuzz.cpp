@@ -26,6 +26,7 @@ namespace {
 struct Yard {
   engine::World world;
   std::vector<glm::vec3> triangles;
+  std::vector<engine::NavMeshAreaBox> areaBoxes;
   std::string cachePath = std::filesystem::temp_directory_path() / ("towncat-fuzz-navmesh-" + std::to_string(::getpid()));
 
   Yard() {
@@ -34,6 +35,7 @@ struct Yard {
     Box("WallAlong", {6, 1, 10}, {20, 2, 1});
     Box("Step", {-10, 0.15f, -10}, {4, 0.3f, 4});
     triangles = engine::CollectStaticGeometry(world);
+    areaBoxes = engine::CollectAreaBoxes(world);
   }
   void Box(const char* name, glm::vec3 at, glm::vec3 size) {
     engine::GameObject* box = world.CreateObject(name);
@@ -68,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<unsigned char> bytes(data, data + size);
   constexpr std::size_t kKeyAt = 8;
   if (bytes.size() >= kKeyAt + sizeof(std::uint64_t)) {
-    const std::uint64_t key = engine::NavMeshCacheKey(yard.triangles, {});
+    const std::uint64_t key = engine::NavMeshCacheKey(yard.triangles, {}, yard.areaBoxes);
     std::memcpy(bytes.data() + kKeyAt, &key, sizeof(key));
   }
   if (bytes.size() >= sizeof(std::uint64_t)) {
@@ -80,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 
   engine::NavMesh& mesh = yard.mesh();
-  if (!mesh.LoadCached(yard.triangles, {}, yard.cachePath)) return 0;
+  if (!mesh.LoadCached(yard.triangles, {}, yard.cachePath, yard.areaBoxes)) return 0;
   engine::NavMeshPath path;
   engine::NavMeshHit hit;
   glm::vec3 end;

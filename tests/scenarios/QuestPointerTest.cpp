@@ -111,4 +111,17 @@ const PointerCase kPointerCases[] = {
 INSTANTIATE_TEST_SUITE_P(Town, QuestPointerRoute, testing::ValuesIn(kPointerCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// A roof is out of the mesh's reach, so the route to it starts from the street nearest the
+// cat: the street it stands on, not the ground's underside, where nothing stands in the way.
+TEST(QuestPointer, TheRouteToACarRoofRunsOnTheStreet) {
+  UserData record;
+  record.CurrentQuest = 8;  // the car roofs
+  scenario::PlayerDriver driver(record);
+  driver.TakeQuest();
+  driver.Wait(1.0);
+  const nlohmann::json corners = driver.Report()["navigator"]["corners"];
+  ASSERT_GE(corners.size(), 2u);
+  for (const auto& corner : corners) EXPECT_NEAR(corner[1].get<float>(), 0.0f, 0.1f) << corner.dump();
+}
+
 }  // namespace

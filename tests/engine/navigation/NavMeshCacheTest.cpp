@@ -132,11 +132,12 @@ TEST_P(StaleNavMeshCache, IsRebuiltFromTheSceneAndReplaced) {
   ASSERT_TRUE(second.mesh().BuildFromScene(settings, CachePath()));
   // What a build without any cache gives.
   YardWithAWall fresh(c.wallX);
-  ASSERT_TRUE(fresh.mesh().Build(engine::CollectStaticGeometry(fresh.world), settings));
+  ASSERT_TRUE(fresh.mesh().Build(engine::CollectStaticGeometry(fresh.world), settings, engine::CollectAreaBoxes(fresh.world)));
   EXPECT_EQ(second.CornersAcross(), fresh.CornersAcross());
   // The file now holds this scene's mesh.
   YardWithAWall reader(c.wallX);
-  EXPECT_TRUE(reader.mesh().LoadCached(engine::CollectStaticGeometry(reader.world), settings, CachePath()));
+  EXPECT_TRUE(reader.mesh().LoadCached(engine::CollectStaticGeometry(reader.world), settings, CachePath(),
+                                        engine::CollectAreaBoxes(reader.world)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Navigation, StaleNavMeshCache, ::testing::ValuesIn(kStaleCases),
@@ -269,10 +270,11 @@ TEST_P(ForgedNavMeshCache, IsIgnoredWithOneLogLineAndRebuilt) {
   ASSERT_EQ(warnings.size(), 1u) << (warnings.empty() ? "" : warnings.back());
   EXPECT_NE(warnings[0].find("yard.cache ignored"), std::string::npos) << warnings[0];
   YardWithAWall fresh;
-  ASSERT_TRUE(fresh.mesh().Build(engine::CollectStaticGeometry(fresh.world)));
+  ASSERT_TRUE(fresh.mesh().Build(engine::CollectStaticGeometry(fresh.world), {}, engine::CollectAreaBoxes(fresh.world)));
   EXPECT_EQ(second.CornersAcross(), fresh.CornersAcross());
   YardWithAWall reader;
-  EXPECT_TRUE(reader.mesh().LoadCached(engine::CollectStaticGeometry(reader.world), {}, CachePath()))
+  EXPECT_TRUE(reader.mesh().LoadCached(engine::CollectStaticGeometry(reader.world), {}, CachePath(),
+                                        engine::CollectAreaBoxes(reader.world)))
       << "the rebuilt mesh replaced the forgery";
 }
 

@@ -136,4 +136,28 @@ TEST_F(NavMeshSceneTest, ASceneCanSetHowItsMeshIsBuilt) {
   EXPECT_NEAR(glm::length(glm::vec2(end.x - 6, end.z)), 3.0f, 0.3f);
 }
 
+// A ground a metre thick: the mesh takes surfaces in either winding, so its underside would
+// be a floor too, a second yard under the first, the largest island of all.
+TEST_F(NavMeshSceneTest, NothingInsideASolidBoxIsAFloor) {
+  std::string yard = kYard;
+  const std::string thin = R"({"position": [0, -0.1, 0]},
+   "components": [{"type": "BoxCollider", "size": [30, 0.2, 30]}]})";
+  yard.replace(yard.find(thin), thin.size(), R"({"position": [0, -0.5, 0]},
+   "components": [{"type": "BoxCollider", "size": [30, 1, 30]}]},
+  {"name": "Ramp", "transform": {"position": [-8, 0.5, -8], "rotation": [-20, 0, 0]},
+   "components": [{"type": "BoxCollider", "size": [3, 0.4, 4]}]})");
+  std::ofstream(root_ / "scenes/Yard.scene.json") << yard;
+  scenes_->LoadSceneNow("Yard");
+  const engine::NavMesh& mesh = world_.Get<engine::NavMesh>();
+  engine::NavMeshHit hit;
+  EXPECT_TRUE(mesh.SamplePosition({-10, 0.1f, 10}, 0.3f, hit)) << "the ground's top";
+  EXPECT_FALSE(mesh.SamplePosition({-10, -1, 10}, 0.3f, hit)) << "its underside";
+  EXPECT_TRUE(mesh.SamplePosition({6, 3.1f, 0}, 0.3f, hit)) << "the house's roof";
+  EXPECT_TRUE(mesh.SamplePosition({-8, 0.9f, -8}, 0.3f, hit)) << "a tilted box keeps its top";
+  // Down from the roof: to the ground beside the house, not below it.
+  glm::vec3 ground;
+  ASSERT_TRUE(mesh.NearestOnMainland({6, 3, 0}, ground));
+  EXPECT_NEAR(ground.y, 0, 0.1f);
+}
+
 }  // namespace
