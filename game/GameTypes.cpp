@@ -10,6 +10,7 @@
 #include "game/hud/HudTypes.h"
 #include "game/input/GameControlsHelp.h"
 #include "game/input/GameKeyBindings.h"
+#include "game/input/GamePadAxes.h"
 #include "game/needs/NeedsTypes.h"
 #include "game/quests/QuestTypes.h"
 #include "game/save/SaveTypes.h"
@@ -21,6 +22,7 @@
 void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   engine::KeyBindings::SetGameTable(GameKeyBindings());
+  engine::PadAxes::SetGameTable(GamePadAxes());
   engine::ControlsHelp::SetGameHelp(GameControlsHelp());
   engine::SpriteAtlas::SetGamePictures(HudPictures());
   engine::Text::SetDefaultSprites(HudInlinePictures());

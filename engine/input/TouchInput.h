@@ -1,10 +1,8 @@
 #pragma once
 // The touch facility: named virtual axes and buttons. On-screen controls (and game pads)
 // register the names they feed while they are enabled and feed them; the game reads them
-// by name. The names the game uses:
-//   axes    "HorizontalJoysitck", "VerticalJoystick", "HorizontalJoysitckCamera",
-//           "VerticalJoysitckCamera", "Horizontal", "Vertical"
-//   buttons "Crouch", "Jump", "Attack", "Emote", "Camera", "Quest"
+// by name. The names are the game's: its controls' scene data, its key table (KeyBindings)
+// and its pad axes (PadAxes) give them.
 // Rules (see VirtualControls): registrations are counted per name; reading a name that
 // nobody registered gives 0 / false; feeding one does nothing and returns false; what is
 // fed during a frame is applied at the next Input phase. The state belongs to the current

@@ -9,6 +9,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/PadAxes.h"
 #include "engine/input/SdlKeyboard.h"
 #include "engine/platform/Log.h"
 #include "engine/render/DrawList.h"
@@ -109,7 +110,7 @@ Display::Display(World& world, const DisplayOptions& options, PauseMenu& menu) :
   // not let a pad plugged into the machine change a reproducible run.
   if (options.visible) {
     VirtualControls& controls = world_.Get<InputSystem>().controls();
-    gamepads_ = std::make_unique<SdlGamepads>(controls, world_.Get<InputSystem>().keyBindings());
+    gamepads_ = std::make_unique<SdlGamepads>(controls, world_.Get<InputSystem>().keyBindings(), PadAxes::GameTable());
     controls.RegisterAxis(kLookX);
     controls.RegisterAxis(kLookY);
     // A desktop without a touch screen is played with keys: the on-screen controls wait

@@ -9,9 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr std::array<const char*, 6> kAxes = {"HorizontalJoysitck",       "VerticalJoystick",      "Horizontal",
-                                              "Vertical",                 "HorizontalJoysitckCamera", "VerticalJoysitckCamera"};
-
 // Radial dead zone, rescaled so that just past it reads as nearly 0, not 0.2.
 glm::vec2 WithDeadZone(glm::vec2 stick) {
   const float length = std::hypot(stick.x, stick.y);
@@ -30,23 +27,23 @@ GamepadFeed::~GamepadFeed() {
 }
 
 void GamepadFeed::Register() {
-  for (const char* name : kAxes) controls_.RegisterAxis(name);
+  for (const PadAxis& axis : axes_) controls_.RegisterAxis(axis.name);
   for (const KeyAction& a : bindings_.actions())
     if (a.pad && a.button) controls_.RegisterButton(a.button);
 }
 
 void GamepadFeed::Unregister() {
   // Let go first, for names an on-screen control keeps registered.
-  for (std::size_t i = 0; i < kAxes.size(); ++i)
-    if (sentAxes_[i] != 0) controls_.SetAxisValue(kAxes[i], 0);
+  for (std::size_t i = 0; i < axes_.size(); ++i)
+    if (sentAxes_[i] != 0) controls_.SetAxisValue(axes_[i].name, 0);
   const auto& actions = bindings_.actions();
   for (std::size_t i = 0; i < actions.size(); ++i)
     if (sentActions_[i]) controls_.ReleaseButton(actions[i].button);
-  sentAxes_.fill(0);
+  sentAxes_.assign(axes_.size(), 0.0f);
   sentActions_.assign(actions.size(), false);
   toggled_.assign(actions.size(), false);
   pressed_.fill(false);
-  for (const char* name : kAxes) controls_.UnregisterAxis(name);
+  for (const PadAxis& axis : axes_) controls_.UnregisterAxis(axis.name);
   for (const KeyAction& a : actions)
     if (a.pad && a.button) controls_.UnregisterButton(a.button);
 }
@@ -98,11 +95,13 @@ void GamepadFeed::Feed() {
     for (std::size_t i = 0; i < held.size(); ++i) held[i] = held[i] || pad.state.buttons[i];
   }
 
-  const float rise = invertLook_ ? -right.y : right.y;
-  const std::array<float, 6> axes = {left.x, left.y, left.x, left.y, right.x * kCameraTurnPerFrame,
-                                     rise * kCameraRisePerFrame};
-  for (std::size_t i = 0; i < axes.size(); ++i)
-    if (axes[i] != sentAxes_[i] && controls_.SetAxisValue(kAxes[i], axes[i])) sentAxes_[i] = axes[i];
+  if (invertLook_) right.y = -right.y;
+  for (std::size_t i = 0; i < axes_.size(); ++i) {
+    const PadAxis& axis = axes_[i];
+    const glm::vec2 stick = axis.stick == PadStick::Left ? left : right;
+    const float value = (axis.vertical ? stick.y : stick.x) * axis.scale;
+    if (value != sentAxes_[i] && controls_.SetAxisValue(axis.name, value)) sentAxes_[i] = value;
+  }
   const auto& actions = bindings_.actions();
   for (std::size_t i = 0; i < actions.size(); ++i) {
     if (!actions[i].pad || !actions[i].button) continue;

@@ -2,24 +2,23 @@
 // Game controllers as the game sees them: through the touch facility's virtual controls,
 // beside the keyboard and the on-screen controls. While at least one pad is connected
 // the feed registers the names it drives:
-//   left stick   "HorizontalJoysitck", "VerticalJoystick" and "Horizontal", "Vertical"
-//   right stick  "HorizontalJoysitckCamera", "VerticalJoysitckCamera" (up and down
-//                swapped while the player inverts the look)
-//   buttons      the virtual button of each action of the key bindings that names a pad
-//                button: held while held, or on and off with each press for an action
-//                that toggles (crouch, unless the player holds it)
+//   sticks   the virtual axes of the game's pad axes (PadAxes.h)
+//   buttons  the virtual button of each action of the key bindings that names a pad
+//            button: held while held, or on and off with each press for an action that
+//            toggles (unless the player holds it)
 // Values are fed only when they change, so a pad at rest does not cancel a finger on the
 // on-screen stick. Several pads: the stick pushed furthest counts, a button counts as held
 // while any pad holds it. When the last pad goes, everything it held is let go.
 #include <array>
 #include <map>
 #include <string_view>
-
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "engine/input/KeyBindings.h"
+#include "engine/input/PadAxes.h"
 
 namespace engine {
 
@@ -40,14 +39,15 @@ struct PadState {
 class GamepadFeed {
  public:
   static constexpr float kDeadZone = 0.2f;
-  // The camera axes are added to the orbit each frame as they are: full tilt turns it
-  // this many degrees a frame, and moves the height this much of its range.
-  static constexpr float kCameraTurnPerFrame = 2.5f;
-  static constexpr float kCameraRisePerFrame = 0.02f;
 
-  // Both outlive the feed.
-  GamepadFeed(VirtualControls& controls, const KeyBindings& bindings)
-      : controls_(controls), bindings_(bindings), sentActions_(bindings.size()), toggled_(bindings.size()) {}
+  // Controls and bindings outlive the feed.
+  GamepadFeed(VirtualControls& controls, const KeyBindings& bindings, std::vector<PadAxis> axes)
+      : controls_(controls),
+        bindings_(bindings),
+        axes_(std::move(axes)),
+        sentAxes_(axes_.size()),
+        sentActions_(bindings.size()),
+        toggled_(bindings.size()) {}
   ~GamepadFeed();
   GamepadFeed(const GamepadFeed&) = delete;
   GamepadFeed& operator=(const GamepadFeed&) = delete;
@@ -80,8 +80,9 @@ class GamepadFeed {
   VirtualControls& controls_;
   const KeyBindings& bindings_;
   std::map<int, Pad> pads_;
-  // What was fed last: axes in the order of the names above, buttons by action.
-  std::array<float, 6> sentAxes_{};
+  std::vector<PadAxis> axes_;
+  // What was fed last: by axis and by action.
+  std::vector<float> sentAxes_;
   std::vector<bool> sentActions_;
   std::vector<bool> toggled_;  // by action: a toggling action is on
   PadButtons pressed_{};       // buttons that went down on some pad since the last Feed

@@ -59,7 +59,7 @@ class PauseMenu {
   // BindKey waits for a key for the slot in the item's arg.
   enum class Command {
     None, Resume, Restart, VolumeDown, VolumeUp, MusicDown, MusicUp, Controls, Back, Quit,
-    Settings, Keys, BindKey, ResetKeys, SensitivityDown, SensitivityUp, InvertLook, CrouchMode,
+    Settings, Keys, BindKey, ResetKeys, SensitivityDown, SensitivityUp, InvertLook, TogglesMode,
     ScaleDown, ScaleUp, NewGame, ConfirmNewGame, ShowDevice, DownloadSave, UploadSave
   };
   // The main page's rows the keyboard moves between; Confirm on a volume row does nothing,

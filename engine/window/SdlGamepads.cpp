@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include <SDL.h>
 
@@ -31,7 +32,8 @@ PadState Read(SDL_GameController* pad) {
 
 }  // namespace
 
-SdlGamepads::SdlGamepads(VirtualControls& controls, const KeyBindings& bindings) : feed_(controls, bindings) {
+SdlGamepads::SdlGamepads(VirtualControls& controls, const KeyBindings& bindings, std::vector<PadAxis> axes)
+    : feed_(controls, bindings, std::move(axes)) {
   started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   // Pads already plugged in arrive as device-added events too.
   if (!started_) Log::Warning(std::string("no game controllers: ") + SDL_GetError());

@@ -3,6 +3,7 @@
 // each frame into a GamepadFeed.
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/window/GamepadFeed.h"
 
@@ -16,7 +17,8 @@ class SdlGamepads {
   // Menu buttons: Start, the D-pad and A, for the pause menu.
   enum class MenuButton { Start, Up, Down, Left, Right, Confirm };
 
-  SdlGamepads(VirtualControls& controls, const KeyBindings& bindings);  // a pad failing to start is logged, not fatal
+  // A pad failing to start is logged, not fatal.
+  SdlGamepads(VirtualControls& controls, const KeyBindings& bindings, std::vector<PadAxis> axes);
   ~SdlGamepads();
   SdlGamepads(const SdlGamepads&) = delete;
   SdlGamepads& operator=(const SdlGamepads&) = delete;

@@ -1,6 +1,8 @@
 // The pause menu's settings, keys and new-game pages (see PauseMenu.h).
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "engine/input/KeyBindings.h"
 #include "engine/window/MenuRows.h"
@@ -13,7 +15,7 @@ using Command = PauseMenu::Command;
 
 // The settings page's rows; Left and Right change the value of a slider row. The save
 // file's rows, where shown, come after the keys, then "New game" and "Back".
-enum SettingsRow { kSensitivityRow, kInvertRow, kCrouchRow, kScaleRow, kKeysRow, kSaveFileRow };
+enum SettingsRow { kSensitivityRow, kInvertRow, kTogglesRow, kScaleRow, kKeysRow, kSaveFileRow };
 
 // The keys page: two columns of actions, each with its two slots, over Reset and Back.
 constexpr float kKeyRowHeight = 44.0f;
@@ -25,6 +27,18 @@ constexpr float kKeyColumnGap = 40.0f;
 constexpr float kKeyText = 24.0f;
 constexpr float kKeyTitleHeight = 64.0f;
 constexpr float kKeyTitleText = 40.0f;
+
+// The actions of the bindings that go on and off with each press, as the menu calls them
+// ("Crouch"), for the row that lets the player hold them instead.
+std::string TogglingActions(const KeyBindings* bindings) {
+  std::string labels;
+  if (bindings)
+    for (const KeyAction& action : bindings->actions())
+      if (action.toggles) labels += (labels.empty() ? "" : ", ") + std::string(action.label);
+  if (labels.empty()) return "Toggles";
+  labels[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(labels[0])));
+  return labels;
+}
 
 float SteppedWithin(float value, float step, float low, float high, bool up) {
   return std::clamp(std::round((value + (up ? step : -step)) / step) * step, low, high);
@@ -57,8 +71,8 @@ std::vector<PauseMenu::Item> PauseMenu::SettingsLayout(int viewWidth, int viewHe
   items.push_back(page.Button(kInvertRow, choices_.invertLook ? "Invert look (mouse, stick): on" : "Invert look (mouse, stick): off",
                               Command::InvertLook));
   const bool hold = bindings_ && bindings_->holdToggles();
-  items.push_back(page.Button(kCrouchRow, hold ? "Crouch: hold the key" : "Crouch: press on, press off",
-                              Command::CrouchMode));
+  items.push_back(page.Button(kTogglesRow, TogglingActions(bindings_) + (hold ? ": hold the key" : ": press on, press off"),
+                              Command::TogglesMode));
   page.Slider(items, kScaleRow, "Interface size " + menu::Percent(choices_.interfaceScale), Command::ScaleDown,
               Command::ScaleUp);
   items.push_back(page.Button(kKeysRow, "Keys", Command::Keys));
@@ -184,7 +198,7 @@ void PauseMenu::RunSetting(Command command, int arg) {
       bindings_->ResetToDefaults();
       bindings_->Store();
       break;
-    case Command::CrouchMode:
+    case Command::TogglesMode:
       if (!bindings_) break;
       bindings_->SetHoldToggles(!bindings_->holdToggles());
       bindings_->Store();

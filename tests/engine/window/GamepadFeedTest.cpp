@@ -16,11 +16,17 @@ const std::vector<KeyAction> kPadTable = {
     PadAction("Jump", PadButton::South),          PadAction("Attack", PadButton::West),
     PadAction("Crouch", PadButton::East, true),   PadAction("Emote", PadButton::North),
     PadAction("Camera", PadButton::RightShoulder), PadAction("Quest", PadButton::Back)};
+// The game's sticks: two names for the walk, and a look scaled per frame.
+constexpr float kTurn = 2.5f, kRise = 0.02f;
+const std::vector<PadAxis> kPadAxes = {
+    {"HorizontalJoysitck", PadStick::Left, false},      {"VerticalJoystick", PadStick::Left, true},
+    {"Horizontal", PadStick::Left, false},              {"Vertical", PadStick::Left, true},
+    {"HorizontalJoysitckCamera", PadStick::Right, false, kTurn}, {"VerticalJoysitckCamera", PadStick::Right, true, kRise}};
 
 struct Pads : testing::Test {
   VirtualControls controls;
   KeyBindings bindings{kPadTable};
-  GamepadFeed feed{controls, bindings};
+  GamepadFeed feed{controls, bindings, kPadAxes};
 
   // One frame: the pads' states are fed and applied, as before an Input phase.
   void Frame() {
@@ -73,8 +79,8 @@ TEST_P(Sticks, FeedTheWalkAndLookAxesPastTheDeadZone) {
   EXPECT_NEAR(controls.Axis("Horizontal"), c.walkX, 1e-4f);
   EXPECT_NEAR(controls.Axis("VerticalJoystick"), c.walkY, 1e-4f);
   EXPECT_NEAR(controls.Axis("Vertical"), c.walkY, 1e-4f);
-  EXPECT_NEAR(controls.Axis("HorizontalJoysitckCamera"), c.lookX * GamepadFeed::kCameraTurnPerFrame, 1e-4f);
-  EXPECT_NEAR(controls.Axis("VerticalJoysitckCamera"), c.lookY * GamepadFeed::kCameraRisePerFrame, 1e-4f);
+  EXPECT_NEAR(controls.Axis("HorizontalJoysitckCamera"), c.lookX * kTurn, 1e-4f);
+  EXPECT_NEAR(controls.Axis("VerticalJoysitckCamera"), c.lookY * kRise, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Sticks,

@@ -336,10 +336,24 @@ TEST(PauseMenu, TheSaveFileRowsShowOnlyWhereTheGameCarriesTheSaveFile) {
   }
 }
 
+// The row that lets toggling actions be held names them as the key table does.
+TEST_F(SettingsPages, TheHoldRowNamesTheTogglingActions) {
+  const auto row = [&] { return Find(menu.Layout(1280, 720), Command::TogglesMode).label; };
+  EXPECT_EQ(row(), "Toggles: press on, press off") << "none marked";
+  KeyBindings toggling{{{"Duck", "duck low", {KeyCode::C, KeyCode::None}, "Duck", true, std::nullopt},
+                        {"Jump", "jump", {KeyCode::Space, KeyCode::None}, "Jump", false, std::nullopt},
+                        {"Purr", "purr", {KeyCode::P, KeyCode::None}, "Purr", true, std::nullopt}}};
+  menu.SetKeyBindings(&toggling);
+  EXPECT_EQ(row(), "Duck low, purr: press on, press off");
+  menu.Run(Command::TogglesMode);
+  EXPECT_EQ(row(), "Duck low, purr: hold the key");
+  menu.SetKeyBindings(&keys);
+}
+
 TEST_F(SettingsPages, ChoicesStepWithinTheirRange) {
   menu.SetChoices({2.9f, false, 1.9f});
   for (Command c : {Command::SensitivityUp, Command::SensitivityUp, Command::ScaleUp, Command::ScaleUp,
-                    Command::InvertLook, Command::CrouchMode})
+                    Command::InvertLook, Command::TogglesMode})
     menu.Run(c);
   EXPECT_FLOAT_EQ(calls.sensitivity, PauseMenu::kSensitivityMax);
   EXPECT_FLOAT_EQ(calls.scale, PauseMenu::kScaleMax);

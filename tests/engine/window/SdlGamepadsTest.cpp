@@ -17,7 +17,7 @@ struct SdlPads : testing::Test {
   void SetUp() override {
     SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");  // only the virtual device, whatever is plugged in here
     if (SDL_Init(SDL_INIT_EVENTS) != 0) GTEST_SKIP() << SDL_GetError();
-    pads.emplace(controls, bindings);
+    pads.emplace(controls, bindings, std::vector<PadAxis>{{"VerticalJoystick", PadStick::Left, true}});
   }
   void TearDown() override {
     pads.reset();

@@ -83,6 +83,18 @@ TEST_F(GameMenu, TheKeyboardPageNamesAKeyOnceItIsRemapped) {
   EXPECT_FALSE(words.contains("Space")) << "Space no longer jumps";
 }
 
+TEST_F(GameMenu, TheSettingsPageOffersToHoldCrouch) {
+  menu.Run(Command::Settings);
+  const auto row = [&] {
+    for (const auto& item : menu.Layout(1280, 720))
+      if (item.command == Command::TogglesMode) return item.label;
+    return std::string("no such row");
+  };
+  EXPECT_EQ(row(), "Crouch: press on, press off");
+  menu.Run(Command::TogglesMode);
+  EXPECT_EQ(row(), "Crouch: hold the key");
+}
+
 TEST_F(GameMenu, TheKeyboardLinesNameOnlyActionsOfTheKeyTable) {
   for (const std::string& label : ControlsLabels("Keyboard and mouse"))
     EXPECT_EQ(label.find('{'), std::string::npos) << label;
