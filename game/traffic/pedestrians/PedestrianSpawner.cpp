@@ -1,5 +1,7 @@
 #include "game/traffic/pedestrians/PedestrianSpawner.h"
 
+#include <algorithm>
+
 #include "game/traffic/pedestrians/PedestrianController.h"
 #include "game/traffic/pedestrians/PedestrianNavigator.h"
 #include "game/traffic/Waypoint.h"
@@ -45,9 +47,10 @@ void PedestrianSpawner::GetSpawnPoints() {
 void PedestrianSpawner::SpawnNewPedestrian() {
   std::erase_if(points, [](const engine::Ptr<engine::Collider>& point) { return !point; });
   if (points.empty() || pedestrianTemplates.empty()) return;
+  const std::vector<glm::vec3> standing = StandingPositions();
   std::vector<const engine::Collider*> free;
   for (const auto& point : points)
-    if (!Taken(point->transform().position())) free.push_back(point.get());
+    if (!Taken(point->transform().position(), standing)) free.push_back(point.get());
   const auto pickFrom = [](const auto& list) -> const engine::Collider& {
     return *list[static_cast<std::size_t>(engine::Random::Stream("traffic").Range(0, static_cast<int>(list.size())))];
   };
@@ -61,13 +64,17 @@ void PedestrianSpawner::SpawnNewPedestrian() {
   pedestrian->transform().SetPosition(point.transform().position());
 }
 
-// Someone standing on a spawn point: a new pedestrian there would be made inside them.
-bool PedestrianSpawner::Taken(const glm::vec3& at) const {
-  const auto near = [&at](const glm::vec3& other) {
-    return glm::length(glm::vec2(other.x - at.x, other.z - at.z)) < kSpawnClearance;
-  };
-  if (target && near(target->position())) return true;
+std::vector<glm::vec3> PedestrianSpawner::StandingPositions() const {
+  std::vector<glm::vec3> standing;
+  if (target) standing.push_back(target->position());
   for (const PedestrianController* pedestrian : gameObject().world()->FindObjectsOfType<PedestrianController>())
-    if (near(pedestrian->transform().position())) return true;
-  return false;
+    standing.push_back(pedestrian->transform().position());
+  return standing;
+}
+
+// Someone standing on a spawn point: a new pedestrian there would be made inside them.
+bool PedestrianSpawner::Taken(const glm::vec3& at, const std::vector<glm::vec3>& standing) {
+  return std::any_of(standing.begin(), standing.end(), [&at](const glm::vec3& other) {
+    return glm::length(glm::vec2(other.x - at.x, other.z - at.z)) < kSpawnClearance;
+  });
 }

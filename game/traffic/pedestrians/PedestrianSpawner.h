@@ -51,7 +51,9 @@ class PedestrianSpawner : public engine::Component {
 
  private:
   engine::Task SpawnAtStart();
-  bool Taken(const glm::vec3& at) const;
+  // Where the player and every pedestrian stand, gathered once for all the points of a spawn.
+  std::vector<glm::vec3> StandingPositions() const;
+  static bool Taken(const glm::vec3& at, const std::vector<glm::vec3>& standing);
   void CountKnockDown(PedestrianController*) { ++knockedDown_; }
 
   int knockedDown_ = 0;
