@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioWorld.h"
 #include "engine/core/Transform.h"
@@ -109,16 +111,26 @@ void AudioSource::Stop() {
   world_ = nullptr;
 }
 
-bool AudioSource::FollowVoice() {
+bool AudioSource::Audible(const glm::vec3& at, const glm::vec3* listener) const {
+  if (volume_ <= 0) return false;
+  return !spatial_ || !listener || glm::distance(at, *listener) < maxDistance_;
+}
+
+bool AudioSource::FollowVoice(const glm::vec3* listener) {
   if (!isPlaying()) {
     voice_ = 0;  // the device ends a voice whose clip has run out by itself
     return false;
   }
   AudioDevice& device = AudioDevice::Instance();
-  if (voice_ == 0) {
-    voice_ = device.Play(clip_, Settings(), transform().position(), PlaceInClip());
+  const glm::vec3 at = transform().position();
+  if (!Audible(at, listener)) {
+    // Silent anyway (a voice fades out before its max distance): mixing it would cost all the same.
+    device.Stop(voice_);
+    voice_ = 0;
+  } else if (voice_ == 0) {
+    voice_ = device.Play(clip_, Settings(), at, PlaceInClip());
   } else {
-    device.Move(voice_, transform().position());
+    device.Move(voice_, at);
   }
   return true;
 }

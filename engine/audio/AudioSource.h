@@ -4,7 +4,9 @@
 // not the sound device is open. The sound itself goes to the AudioDevice when it is open,
 // and follows the object while it sounds; a source playing while the device is closed (or
 // has no voice left) gets its voice on a later frame, from where it has got to in its clip
-// by then. Play restarts from the beginning; disabling the
+// by then. A source that cannot be heard (volume 0, or spatial and at its max distance from
+// the listener or beyond) gives its voice up until it can. Play restarts from the
+// beginning; disabling the
 // component stops it; playOnAwake plays it whenever it is enabled. Volume is clamped to
 // 0..1 and pitch to 0.05..4 when used.
 //
@@ -72,9 +74,11 @@ class AudioSource final : public Component {
   // Restarts the clock from the current clip position (after a pitch or loop change).
   void Rebase();
   void SyncVoice();
-  // Moves the voice to the object, or asks for one while it has none; false once the sound
-  // has ended (the world then drops it).
-  bool FollowVoice();
+  bool Audible(const glm::vec3& at, const glm::vec3* listener) const;
+  // Moves the voice to the object, asks for one while it has none and can be heard, and
+  // gives it up while it cannot (listener: where it is heard from, null when nowhere in
+  // particular); false once the sound has ended (the world then drops it).
+  bool FollowVoice(const glm::vec3* listener);
 
   std::shared_ptr<const AudioClip> clip_;
   float volume_ = 1;

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioWorld.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
@@ -26,14 +27,16 @@ void AudioWorld::Remove(AudioSource& source) { std::erase(playing_, &source); }
 
 void AudioWorld::Frame() {
   AudioDevice& device = AudioDevice::Instance();
+  std::optional<glm::vec3> listener;
   if (const Camera* camera = Camera::main()) {
     const Transform& eye = camera->transform();
-    device.SetListener(eye.position(), eye.forward(), eye.up());
+    listener = eye.position();
+    device.SetListener(*listener, eye.forward(), eye.up());
   }
   // Indexes: a source whose sound has ended leaves the list here.
   for (std::size_t i = 0; i < playing_.size();) {
     AudioSource* source = playing_[i];
-    if (source->FollowVoice()) {
+    if (source->FollowVoice(listener ? &*listener : nullptr)) {
       ++i;
     } else {
       source->world_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The world's side of the sound, once a frame after the cameras have moved: the listener
-// goes to the main camera, every sounding audio source's voice to its object's position,
+// goes to the main camera, every sounding audio source's voice to its object's position
+// (a source out of the listener's hearing gives its voice up meanwhile),
 // a full-screen advertisement (the clock suspended) pauses the output, and a Silent output
 // mixes the frame's game time. Sources enter the list when they play (with a voice or,
 // the device closed or out of voices, to be given one here once it has one) and leave it

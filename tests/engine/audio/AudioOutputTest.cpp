@@ -125,6 +125,22 @@ TEST_F(Loopback, BeyondItsMaxDistanceASourceIsSilent) {
   EXPECT_EQ(*std::max_element(out.begin(), out.end()), 0.0f);
 }
 
+// A car across the town costs no mixing: its voice comes back when it comes within hearing.
+TEST_F(Loopback, ASourceThatCannotBeHeardHoldsNoVoice) {
+  AudioSource* source = Speaker({0, 0, 40}, Tone());
+  source->Play();
+  Record(0.1f);
+  EXPECT_EQ(AudioDevice::Instance().sounding(), 0) << "beyond its max distance";
+  source->transform().SetPosition({0, 0, 2});
+  Record(0.1f);
+  EXPECT_EQ(AudioDevice::Instance().sounding(), 1);
+  EXPECT_GT(LevelsOf(Record(0.3f)).left, 0.05) << "heard again";
+  source->SetVolume(0);
+  Record(0.1f);
+  EXPECT_EQ(AudioDevice::Instance().sounding(), 0) << "at no volume";
+  EXPECT_TRUE(source->isPlaying());
+}
+
 TEST_F(Loopback, ManyLoudSourcesAtOnceNeverReachFullScale) {
   for (int i = 0; i < 40; ++i) Speaker({0.1f * static_cast<float>(i % 5), 0, 0.5f}, Tone(1.0f))->Play();
   const auto out = Record(1.0f);
