@@ -79,7 +79,9 @@ bool TrafficAI::BrakingForCat() const { return IsBraking() && yieldingTo_ && yie
 
 const engine::Transform* TrafficAI::Sense(const glm::vec3& center, float radius, bool beside) const {
   const engine::Transform* own = &transform();
-  for (engine::Collider* collider : engine::Physics::OverlapSphere(center, radius, engine::LayerMask::Everything(),
+  // The road under the sensor is never in the way, and testing the sphere against it costs
+  // more than the rest of the query.
+  for (engine::Collider* collider : engine::Physics::OverlapSphere(center, radius, ~engine::Layers::GetMask("Ground"),
                                                                     engine::QueryTriggerInteraction::Ignore)) {
     const engine::Transform* root = collider->transform().root();
     if (root == own || !IsObstacle(root->gameObject(), beside)) continue;

@@ -41,7 +41,7 @@ void PedestrianController::FixedUpdate() {
   const glm::vec3 offset{toDestination.x, 0.0f, toDestination.z};
   if (const float distance = glm::length(offset); distance >= stopDistance) {
     reachedDestination = false;
-    const WalkerSteering around(gameObject(), position, radius_, height_);
+    const WalkerSteering around(position, radius_, surroundings_.Near(gameObject(), position, radius_, height_));
     const glm::quat facing = engine::Quat::LookRotation(around.Heading(offset / distance), kUp);
     const glm::quat turned =
         engine::Quat::RotateTowards(rb->rotation(), facing, turnSpeed * engine::Time::fixedDeltaTime());
@@ -95,7 +95,11 @@ engine::Task PedestrianController::KnockDown() {
 
   co_await engine::WaitForSeconds(kLieTime);
   // Not up into someone who is stepping over it, or the cat sitting by it.
-  while (WalkerSteering(gameObject(), transform().position(), radius_, height_).Overlapped())
+  const auto roomToGetUp = [this] {
+    const glm::vec3 feet = transform().position();
+    return !WalkerSteering(feet, radius_, WalkerSteering::LookAround(gameObject(), feet, radius_, height_)).Overlapped();
+  };
+  while (!roomToGetUp())
     co_await engine::WaitForSeconds(kRoomCheckInterval);
   if (animator_) animator_->SetTrigger("GetUp");
   co_await engine::WaitForSeconds(kGetUpDuration);

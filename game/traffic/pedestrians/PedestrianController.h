@@ -1,7 +1,7 @@
 #pragma once
 // Walks a pedestrian towards its destination on the ground plane, in the physics step: it
 // turns at turnSpeed towards the destination, bent round the cat, other walkers and what
-// stands on the pavement (WalkerSteering), steps along its facing at walkSpeed (drawn once
+// stands on the pavement (WalkerSteering, WalkerSurroundings), steps along its facing at walkSpeed (drawn once
 // per pedestrian) short of walking into any of them, and it has arrived within stopDistance
 // measured horizontally.
 // A body whose root object is a car (tag "CarAI" or "TrafficAI") knocks the pedestrian down,
@@ -21,6 +21,7 @@
 #include "engine/core/Event.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/traffic/pedestrians/WalkerSurroundings.h"
 
 class PedestrianController : public engine::Component {
  public:
@@ -70,6 +71,7 @@ class PedestrianController : public engine::Component {
   engine::Task KnockDown();
   void SetWalking(bool walking);
 
+  WalkerSurroundings surroundings_;
   engine::Ptr<engine::Animator> animator_;
   bool walking_ = false;
   engine::Coroutine knockDown_;

@@ -1,6 +1,7 @@
 #include "game/traffic/pedestrians/WalkerSteering.h"
 
 #include <cmath>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -11,34 +12,45 @@
 
 namespace {
 glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.z}; }
-
-bool Counts(const engine::Collider& collider, const engine::Transform& own, float feet, float head) {
-  const engine::Transform* root = collider.transform().root();
-  if (root == &own) return false;
-  const engine::GameObject& owner = root->gameObject();
-  if (PedestrianController::IsCar(owner)) return false;
-  if (collider.isTrigger()) {
-    const auto* walker = owner.GetComponent<PedestrianController>();
-    if (!walker || !walker->isAlive) return false;  // interaction zones, spawn points
-  }
-  const engine::Bounds box = collider.bounds();
-  return box.max().y > feet + WalkerSteering::kStepHeight && box.min().y < head;
-}
 }  // namespace
 
-WalkerSteering::WalkerSteering(const engine::GameObject& self, const glm::vec3& feet, float radius, float height)
-    : at_(Flat(feet)), radius_(radius) {
-  const engine::Transform& own = *self.transform().root();
-  const glm::vec3 waist = feet + glm::vec3(0.0f, height * 0.5f, 0.0f);
-  const float reach = std::sqrt((kLookAhead + radius) * (kLookAhead + radius) + height * height * 0.25f);
-  for (const engine::Collider* collider :
-       engine::Physics::OverlapSphere(waist, reach, ~engine::Layers::GetMask("PedestrianPoints", "Ground"),
-                                      engine::QueryTriggerInteraction::Collide)) {
-    if (!Counts(*collider, own, feet.y, feet.y + height)) continue;
-    const engine::Bounds box = collider->bounds();
-    obstacles_.push_back({Flat(box.min()), Flat(box.max())});
-  }
+float WalkerSteering::Reach(float radius, float height) {
+  return std::sqrt((kLookAhead + radius) * (kLookAhead + radius) + height * height * 0.25f);
 }
+
+WalkerSteering::Candidate WalkerSteering::Consider(const engine::Collider& collider, const engine::Transform& own) {
+  const engine::Transform* root = collider.transform().root();
+  if (root == &own) return {};
+  const engine::GameObject& owner = root->gameObject();
+  if (PedestrianController::IsCar(owner)) return {};
+  if (!collider.isTrigger()) return {true, nullptr};
+  const auto* walker = owner.GetComponent<PedestrianController>();
+  return {walker != nullptr, walker};
+}
+
+bool WalkerSteering::CountsNow(const PedestrianController* walker, const engine::Bounds& box, float feet, float head) {
+  if (walker && !walker->isAlive) return false;
+  return box.max().y > feet + kStepHeight && box.min().y < head;
+}
+
+std::vector<WalkerSteering::Box> WalkerSteering::LookAround(const engine::GameObject& self, const glm::vec3& feet,
+                                                            float radius, float height) {
+  const engine::Transform& own = *self.transform().root();
+  std::vector<Box> found;
+  for (const engine::Collider* collider :
+       engine::Physics::OverlapSphere(Waist(feet, height), Reach(radius, height),
+                                      ~engine::Layers::GetMask("PedestrianPoints", "Ground"),
+                                      engine::QueryTriggerInteraction::Collide)) {
+    const Candidate candidate = Consider(*collider, own);
+    if (!candidate.mayCount) continue;
+    const engine::Bounds box = collider->bounds();
+    if (CountsNow(candidate.walker, box, feet.y, feet.y + height)) found.push_back({Flat(box.min()), Flat(box.max())});
+  }
+  return found;
+}
+
+WalkerSteering::WalkerSteering(const glm::vec3& feet, float radius, std::vector<Box> obstacles)
+    : obstacles_(std::move(obstacles)), at_(Flat(feet)), radius_(radius) {}
 
 glm::vec2 WalkerSteering::ToNearest(const Box& box) const {
   const glm::vec2 nearest = glm::clamp(at_, box.min, box.max);

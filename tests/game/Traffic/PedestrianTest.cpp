@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/traffic/pedestrians/PedestrianSpawner.h"
+#include "game/traffic/pedestrians/WalkerSurroundings.h"
 #include "TrafficWorld.h"
 
 namespace traffictest {
@@ -114,6 +115,31 @@ INSTANTIATE_TEST_SUITE_P(Tags, PedestrianKnockDown,
                                          KnockCase{"TrafficCarIntoASolidPedestrian", "TrafficAI", true, true},
                                          KnockCase{"UntaggedIntoASolidPedestrian", "", false, true}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// Between two looks a walker reads what it saw where it is now (WalkerSurroundings).
+TEST_F(PedestrianWalk, BetweenLooksWhatIsGoneOrOutOfReachNoLongerCounts) {
+  PedestrianController* walker = Pedestrian({0, 0, 0});
+  Step();
+  engine::GameObject* bowl = world.CreateObject("Bowl");
+  bowl->transform().SetPosition({0, 0.15f, 1});
+  bowl->AddComponent<engine::BoxCollider>()->SetSize({0.6f, 0.35f, 0.6f});
+  WalkerSurroundings surroundings;
+  const auto counted = [&] {
+    return surroundings.Near(walker->gameObject(), walker->transform().position(), 0.26f, 1.7f).size();
+  };
+  ASSERT_EQ(counted(), 1u) << "seen at the look";
+  bowl->SetActive(false);
+  EXPECT_EQ(counted(), 0u) << "switched off";
+  bowl->SetActive(true);
+  EXPECT_EQ(counted(), 1u);
+  bowl->transform().SetPosition({0, 0.15f, 3.2f});  // past the steering's reach, within the look's
+  EXPECT_EQ(counted(), 0u) << "out of reach";
+  bowl->transform().SetPosition({0, 0.15f, 1});
+  EXPECT_EQ(counted(), 1u) << "back within reach";
+  world.Destroy(bowl);
+  Step();
+  EXPECT_EQ(counted(), 0u) << "destroyed";
+}
 
 struct AvoidCase {
   const char* name;
