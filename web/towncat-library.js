@@ -7,6 +7,9 @@ mergeInto(LibraryManager.library, {
   towncat_show_failure: function (message) {
     if (Module.towncatShowFailure) Module.towncatShowFailure(UTF8ToString(message));
   },
+  towncat_show_end: function (message) {
+    if (Module.towncatShowEnd) Module.towncatShowEnd(UTF8ToString(message));
+  },
   towncat_show_notice: function (message) {
     if (Module.towncatShowNotice) Module.towncatShowNotice(UTF8ToString(message));
   },

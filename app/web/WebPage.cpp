@@ -25,7 +25,10 @@ std::unique_ptr<engine::Application> g_app;
 bool g_running = false;
 std::string g_report = "{}";  // the last report made
 
-extern "C" void towncat_show_failure(const char* message);  // web/towncat-library.js
+extern "C" {  // web/towncat-library.js
+void towncat_show_failure(const char* message);
+void towncat_show_end(const char* message);
+}
 
 void Fail(const std::string& message) {
   std::fprintf(stderr, "towncat: %s\n", message.c_str());
@@ -43,13 +46,20 @@ void MakeReport(const nlohmann::json& live, const std::optional<UserData>& recor
   g_report = RunReport(g_app->stats(), live, record).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// As the desktop game ends a run: what was live before the scene goes, the record after the last save.
+// As the desktop game ends a run (Quit, or the page's ?seconds): what was live before the
+// scene goes, the record after the last save. The page then says so, where the desktop
+// game's window would close.
 void EndRun() {
   emscripten_cancel_main_loop();
   g_running = false;
   const nlohmann::json live = LiveSections(g_app->world());
   g_app->Shutdown();
   MakeReport(live, SavedRecord());
+  const UserDataService* progress = Progress();
+  const std::string failure = progress ? progress->lastSaveFailure() : std::string();
+  const std::string kept =
+      failure.empty() ? "Your progress is saved." : "The progress since the last good save was not kept (" + failure + ").";
+  towncat_show_end(("Town Cat has ended. " + kept + " Reload the page to play again.").c_str());
 }
 
 void BrowserFrame() {

@@ -4,8 +4,8 @@
 // scripted run (the page's ?input=), which takes a quest and walks the cat; fingers on the
 // on-screen stick and the jump button walk and jump at once; the canvas follows rotation;
 // the full-screen button; sound starts with the first key or touch; a hidden tab pauses the
-// game and its sound; the pause menu downloads the save file and uploads one (refusing a
-// file that is no save); a reload keeps the saved progress.
+// game and its sound; Quit ends the game, saying so; the pause menu downloads the save file
+// and uploads one (refusing a file that is no save); a reload keeps the saved progress.
 // Usage: node test-web.mjs URL DESKTOP-GAME  (scripts/test-web serves the page, builds the
 // desktop game and passes both)
 import assert from 'node:assert/strict';
@@ -239,10 +239,10 @@ test('desktop: the full-screen button fills the screen and leaves it', async () 
   await load(page, '?seed=7');
   await page.click('#fullscreen');
   await page.waitForFunction(() => document.fullscreenElement === document.documentElement &&
-    document.getElementById('fullscreen').textContent === 'Leave full screen', { timeout: 5000 });
+    document.getElementById('fullscreen').ariaLabel === 'Leave full screen', { timeout: 5000 });
   await page.click('#fullscreen');
   await page.waitForFunction(() => document.fullscreenElement === null &&
-    document.getElementById('fullscreen').textContent === 'Full screen', { timeout: 5000 });
+    document.getElementById('fullscreen').ariaLabel === 'Full screen', { timeout: 5000 });
   assert.deepEqual(page.errors, [], 'no errors on the console');
   await page.browserContext().close();
 });
@@ -291,6 +291,24 @@ test('desktop: a hidden tab pauses the game and its sound until the player resum
   await page.keyboard.press('Escape');  // Resume
   await gameTimeReached(page, back + 1);
   await page.waitForFunction(() => window.towncat.sound() === 'running', { timeout: 5000, polling: 100 });
+  assert.deepEqual(page.errors, [], 'no errors on the console');
+  await page.browserContext().close();
+});
+
+test('desktop: Quit in the pause menu ends the game, saying so, with the progress saved', async () => {
+  const page = await openPage(viewports.desktop);
+  await load(page, '?seed=7&input=' + encodeURIComponent('0.5 key tap Return'));
+  await page.waitForFunction(() => window.towncat.report().quest?.setUp, { timeout: 20000, polling: 100 });
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('ArrowUp');  // round to Quit
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.getElementById('status').hidden, { timeout: 10000 });
+  assert.equal(await page.$eval('#status-text', (t) => t.textContent),
+    'Town Cat has ended. Your progress is saved. Reload the page to play again.');
+  const ended = await report(page);
+  await page.evaluate(() => window.towncat.stored());
+  await load(page);
+  assert.deepEqual((await report(page)).record, ended.record, 'the record saved at the end is there after a reload');
   assert.deepEqual(page.errors, [], 'no errors on the console');
   await page.browserContext().close();
 });
