@@ -274,4 +274,33 @@ TEST_F(NavMeshAgentTest, WarpLandsOnTheMeshOrRefuses) {
   EXPECT_FALSE(agent->hasPath());
 }
 
+// A strip of dear area across the yard's open half, with a cheap gap at one end: an agent
+// that weighs areas goes round by the gap, in its own plans and in the reachability test.
+TEST(NavMeshAgentAreaTest, PlansByItsOwnAreaCosts) {
+  engine::World world;
+  std::vector<glm::vec3> ground;
+  navtest::AppendBox(ground, {-15, -0.2f, -15}, {15, 0, 15});
+  const auto box = [](float x0, float x1, float z0, float z1, int area) {
+    return engine::NavMeshAreaBox{{glm::vec2{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}}, -1, 1, area};
+  };
+  ASSERT_TRUE(world.Get<engine::NavMesh>().Build(ground, {}, {box(-2, 2, -15, 15, 1), box(-2, 2, 8, 10, 2)}));
+  const glm::vec3 from{-8, 0, -4}, to{8, 0, -4};
+  const auto spawn = [&](const char* name) {
+    engine::GameObject* object = world.CreateObject(name);
+    object->transform().SetPosition(from);
+    return object->AddComponent<NavMeshAgent>();
+  };
+  NavMeshAgent* careful = spawn("Careful");
+  careful->SetAreaCost(1, 20);
+  NavMeshAgent* plain = spawn("Plain");
+
+  engine::NavMeshPath test;
+  ASSERT_TRUE(careful->CalculatePath(to, test));
+  EXPECT_GE(test.corners.size(), 4u) << "to the gap and back";
+  ASSERT_TRUE(careful->SetDestination(to));
+  EXPECT_EQ(careful->path().corners.size(), test.corners.size());
+  ASSERT_TRUE(plain->SetDestination(to));
+  EXPECT_EQ(plain->path().corners.size(), 2u) << "straight over";
+}
+
 }  // namespace
