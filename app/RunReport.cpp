@@ -12,7 +12,7 @@
 #include "game/needs/NeedsController.h"
 #include "game/world/DayNightManager.h"
 #include "game/needs/FoodManager.h"
-#include "game/economy/GameManager.h"
+#include "game/economy/Wallet.h"
 #include "game/quests/QuestManager.h"
 #include "game/hud/UIManager.h"
 #include "engine/core/World.h"
@@ -95,11 +95,11 @@ nlohmann::json Vector(const glm::vec3& v) { return nlohmann::json::array({v.x, v
 nlohmann::json LiveSections(engine::World& world) {
   nlohmann::json live = nlohmann::json::object();
   if (engine::GameObject* player = world.FindWithTag("Player")) live["player"] = PlayerJson(*player);
-  if (const GameManager* money = GameManager::current.get()) live["money"] = money->GetMoneyAmount();
   if (const DayNightManager* clock = DayNightManager::current.get()) live["timeOfDay"] = clock->TimeOfDay;
   if (const auto* food = world.FindObjectOfType<FoodManager>()) live["foodPlaces"] = FoodPlacesJson(*food);
   if (const auto* manager = world.FindObjectOfType<QuestManager>()) live["quest"] = QuestJson(*manager);
   if (const auto* hud = world.FindObjectOfType<UIManager>()) {
+    live["money"] = hud->wallet().Amount();  // the game scene's
     live["hud"] = HudJson(*hud);
     live["hud"]["controls"] = ControlsJson(world);
     const glm::vec2 screen = world.Get<engine::UiSystem>().screenSize();

@@ -2,12 +2,10 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "game/economy/Coin.h"
-#include "game/economy/GameManager.h"
 #include "game/economy/MoneyReward.h"
 
 void RegisterEconomyTypes() {
   auto& registry = engine::TypeRegistry::Instance();
-  registry.Register<GameManager>("GameManager");
   registry.Register<MoneyReward>("MoneyReward");
   registry.Register<Coin>("Coin");
 }

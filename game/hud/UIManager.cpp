@@ -5,7 +5,6 @@
 #include "game/ads/AdsManager.h"
 #include "game/cat/CatController.h"
 #include "game/needs/NeedsController.h"
-#include "game/economy/GameManager.h"
 #include "game/economy/Wallet.h"
 #include "game/needs/PaidInteractable.h"
 #include "game/quests/QuestManager.h"
@@ -186,7 +185,7 @@ engine::Task UIManager::PlaySequence() {
   fireworks->Play();
   while (fireworks->isPlaying()) co_await engine::NextFrame();
   holdMoneyText_ = true;  // the old total stays up until it counts up to the new one
-  const std::int32_t paid = GameManager::current->RewardForQuest();
+  const std::int32_t paid = quests_ ? quests_->CollectReward() : 0;
   co_await StartCoroutine(LerpMoney(paid));
   holdMoneyText_ = false;
   co_await StartCoroutine(Fade(engine::Color::black));

@@ -47,7 +47,8 @@ class UIManager : public engine::Component {
     m("GetReward", &UIManager::GetReward)("ShowReviveAd", &UIManager::ShowReviveAd);
   }
 
-  // The scene's quests, when it has any: their texts and zones are shown.
+  // The scene's quests, when it has any: their texts and zones are shown, and their rewards
+  // collected through them.
   void Construct(QuestManager* quests, Wallet& wallet) {
     quests_ = quests;
     wallet_ = &wallet;
@@ -107,6 +108,8 @@ class UIManager : public engine::Component {
   void OnInterstitialEnd();
 
   bool IsTrackingPrice() const { return trackingTask_.IsRunning(); }
+  // The money this HUD counts.
+  const Wallet& wallet() const { return *wallet_; }
 
  private:
   void SubscribeToNeedsEvents();

@@ -3,20 +3,35 @@
 #include <string>
 
 #include "game/ads/AdsManager.h"
+#include "game/economy/Wallet.h"
 #include "game/save/UserDataService.h"
 #include "engine/di/Container.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
 
 void QuestManager::InjectDependencies(engine::Container& container) {
-  Construct(container.Resolve<UserDataService>());
+  Construct(container.Resolve<UserDataService>(), container.Resolve<Wallet>());
 }
 
 void QuestManager::OnEnable() {
-  ConnectEach(questsComplete_, &QuestTrigger::onQuestComplete, this, &QuestManager::ChangeToNextQuestAd);
+  ConnectEach(questEvents_, &QuestTrigger::onQuestComplete, this, &QuestManager::ChangeToNextQuestAd);
+  ConnectEach(questEvents_, &QuestTrigger::onQuestReward, this, &QuestManager::OweReward);
 }
 
-void QuestManager::OnDisable() { questsComplete_.Clear(); }
+void QuestManager::OnDisable() {
+  questEvents_.Clear();
+  // The next scene has what is still owed, as the record does. A manager placed without
+  // the container (a test's own world) owes nothing.
+  if (_wallet) _wallet->PayOwed();
+}
+
+void QuestManager::OweReward(std::int32_t reward) { _wallet->Owe(reward); }
+
+std::int32_t QuestManager::CollectReward() {
+  const std::int32_t paid = _wallet->PayOwed();
+  _userData->RequestSave();
+  return paid;
+}
 
 void QuestManager::Start() {
   if (quests.empty()) {

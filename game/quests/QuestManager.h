@@ -2,6 +2,9 @@
 // The quest sequence of the game scene: offers one quest at a time, sets it up when the
 // player asks (the HUD's quest button), moves on when it completes or is skipped for a
 // rewarded advertisement, and keeps the index of the quest last set up in the saved record.
+// A completed quest's reward is owed in the wallet until the player collects it
+// (CollectReward, from the HUD's reward panel); one still owed when the scene ends is paid
+// then, the record holding it already.
 // The scene's one list of quests (a scene service): the HUD, the tutorial and the quest
 // pointer hear the quests' own events through ConnectEach.
 #include <cstdint>
@@ -12,6 +15,7 @@
 #include "engine/di/SceneService.h"
 
 class UserDataService;
+class Wallet;
 
 class QuestManager : public engine::SceneService<QuestManager> {
  public:
@@ -36,7 +40,10 @@ class QuestManager : public engine::SceneService<QuestManager> {
   std::vector<engine::Ptr<QuestTrigger>> quests;
   std::int32_t currentQuestIndex = 0;
 
-  void Construct(UserDataService& userData) { _userData = &userData; }
+  void Construct(UserDataService& userData, Wallet& wallet) {
+    _userData = &userData;
+    _wallet = &wallet;
+  }
   void InjectDependencies(engine::Container& container) override;
 
   void OnEnable() override;
@@ -50,6 +57,9 @@ class QuestManager : public engine::SceneService<QuestManager> {
   void ChangeToNextQuestAd();  // on completion
   void ChangeToNextQuest();    // on a skip
   void OnLevelSkip();          // the skip advertisement's reward
+
+  // Pays what completed quests have left owed, and saves; what it paid.
+  std::int32_t CollectReward();
 
   // The offered or active quest; null when the list is empty.
   QuestTrigger* CurrentQuest() const;
@@ -65,6 +75,9 @@ class QuestManager : public engine::SceneService<QuestManager> {
   // Sets the current quest up and keeps it as the one taken.
   void Activate();
 
+  void OweReward(std::int32_t reward);
+
   UserDataService* _userData = nullptr;
-  engine::Subscriptions questsComplete_;
+  Wallet* _wallet = nullptr;
+  engine::Subscriptions questEvents_;
 };

@@ -22,7 +22,7 @@ class QuestTrigger : public engine::Component {
   engine::Event<std::string> onEnterQuestZone;
   engine::Event<> onExitQuestZone;
   engine::Event<> onQuestComplete;
-  static inline engine::Event<std::int32_t> onQuestReward;
+  engine::Event<std::int32_t> onQuestReward;
 
   bool canSetup = true;  // false: the manager steps over this quest when it advances onto it
   bool isTutorialQuest = false;

@@ -135,9 +135,6 @@ void AddGameplay(Town& town) {
   town.roots.push_back(std::move(installer));
   town.roots.push_back(CameraRig());
 
-  SceneNode money = Anchor("GameManager", {0.0f, 0.0f, 0.0f});
-  money.components.push_back(Json{{"type", "GameManager"}});
-  town.roots.push_back(std::move(money));
   SceneNode clock = Instance("DayNight", "DayNight", glm::vec3(0.0f));
   clock.components.push_back(Json{{"type", "DayNightManager"}, {"DirectionalLight", Ref("Environment/Sun")}});
   town.roots.push_back(std::move(clock));

@@ -9,7 +9,6 @@
 
 #include "game/cat/CatController.h"
 #include "game/needs/NeedsController.h"
-#include "game/economy/GameManager.h"
 #include "game/economy/Wallet.h"
 #include "game/needs/PaidInteractable.h"
 #include "game/quests/QuestManager.h"
@@ -38,13 +37,12 @@ class Hud : public testing::Test {
       needs->*interval = 1e6f;  // no decay during a test
 
     service.UserData.MoneyAmount = 50;
-    money = world.CreateObject("Money")->AddComponent<GameManager>();
-    money->Construct(service, wallet);
 
     quest = world.CreateObject("Eat")->AddComponent<DestinationQuest>();
     quest->enDescription = "Eat";
     quest->reward = 10;
     questList = world.CreateObject("Quests")->AddComponent<QuestManager>();
+    questList->Construct(service, wallet);
     questList->SetEnabled(false);  // its events are raised by hand
     questList->quests = {quest};
 
@@ -100,7 +98,6 @@ class Hud : public testing::Test {
   engine::World world;
   CatController* cat = nullptr;
   NeedsController* needs = nullptr;
-  GameManager* money = nullptr;
   DestinationQuest* quest = nullptr;
   QuestManager* questList = nullptr;
   UIManager* hud = nullptr;
@@ -123,7 +120,7 @@ TEST_F(Hud, LabelsReadAsTheEventsSay) {
        "Jump on top of cars - 2"},
       {"price", [&] { PaidInteractable::onPlayerEnter.Raise("PRICE 5", &bowl->transform()); }, &UIManager::priceText,
        "PRICE 5<sprite=0>"},
-      {"reward", [] { QuestTrigger::onQuestReward.Raise(25); }, &UIManager::questRewardText, "+25<sprite=0>"},
+      {"reward", [&] { wallet.Owe(25); }, &UIManager::questRewardText, "+25<sprite=0>"},
       {"death", [&] { cat->Die("Caught by the goat"); }, &UIManager::deathReason,
        "Caught by the goat"},
   };
@@ -248,7 +245,7 @@ TEST_P(HudReward, PaysAfterTheFireworksAndCountsUpToTheExactTotal) {
   const RewardCase& c = GetParam();
   wallet.Add(c.moneyBefore - wallet.Amount());
   const int before = wallet.Amount();
-  QuestTrigger::onQuestReward.Raise(c.reward);
+  wallet.Owe(c.reward);  // a quest done
   const int total = before + c.reward;
   hud->GetReward();
   EXPECT_FALSE(hud->ok->activeSelf());
@@ -287,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HudReward,
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Hud, AnUnconfirmedPanelPaysNothing) {
-  QuestTrigger::onQuestReward.Raise(40);
+  wallet.Owe(40);
   for (int frame = 0; frame < 300; ++frame) world.Step(kFrame);
   EXPECT_EQ(wallet.Amount(), 50);
   EXPECT_EQ(hud->moneyText->text, "50");

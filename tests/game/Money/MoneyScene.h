@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/economy/GameManager.h"
 #include "engine/core/World.h"
 #include "support/TestDataFolder.h"
 #include "tests/game/Money/RunServices.h"
@@ -32,7 +31,6 @@ class MoneyScene {
     object->SetActive(true);
     return component;
   }
-  GameManager* SpawnManager() { return Spawn<GameManager>("GameManager"); }
 
   std::vector<std::int32_t> announced;  // outlives the world: components pay as they go
   RunServices services;  // outlives the world: components save through it when they go

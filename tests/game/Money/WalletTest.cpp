@@ -1,5 +1,5 @@
 // The one money rule: what each operation of the wallet does to the amount, to the saved
-// record and to the announcements; and the game scene's quest rewards paid through it.
+// record and to the announcements.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,13 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "game/quests/QuestTrigger.h"
 #include "tests/game/Money/MoneyScene.h"
 
 namespace moneytest {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 struct MoneyCase {
@@ -77,55 +75,6 @@ TEST_P(MoneyRules, Play) {
 
 INSTANTIATE_TEST_SUITE_P(Money, MoneyRules, testing::ValuesIn(kMoneyCases),
                          [](const auto& p) { return std::string(p.param.name); });
-
-void QuestReward(std::int32_t reward) { QuestTrigger::onQuestReward.Raise(reward); }
-
-TEST(QuestRewards, ARewardNotCollectedWhenTheSceneEndsIsSavedAndNotPaidTwice) {
-  MoneyScene scene(50);
-  GameManager* manager = scene.SpawnManager();
-  scene.world.Step(kFrame);
-  QuestReward(20);
-  EXPECT_EQ(scene.wallet.Amount(), 50) << "owed, not paid";
-  manager->gameObject().SetActive(false);  // the game ends with the reward panel open
-  EXPECT_EQ(scene.wallet.Amount(), 70) << "the next scene has it";
-  QuestReward(40);
-  EXPECT_EQ(scene.wallet.Owed(), 0) << "a disabled manager no longer hears quest rewards";
-  scene.service.Dispose();  // the service's save at quit
-  UserDataService nextRun;
-  nextRun.Initialize([] {});
-  EXPECT_EQ(nextRun.UserData.MoneyAmount, 70);
-
-  MoneyScene collected(50);
-  GameManager* payer = collected.SpawnManager();
-  collected.world.Step(kFrame);
-  QuestReward(20);
-  EXPECT_EQ(payer->RewardForQuest(), 20);
-  EXPECT_EQ(collected.wallet.Amount(), 70);
-  EXPECT_EQ(collected.service.UserData.MoneyAmount, 70) << "counted once, not once owed and once paid";
-}
-
-TEST(QuestRewards, ACollectedRewardIsSavedAtTheEndOfItsFrame) {
-  MoneyScene scene(50);
-  GameManager* manager = scene.SpawnManager();
-  scene.world.Step(kFrame);
-  QuestReward(20);
-  manager->RewardForQuest();
-  scene.service.AutoSave(0);  // the end of the frame: saves only when asked to
-  scene.service.WaitForBackgroundSaves();
-  UserDataService nextRun;
-  nextRun.Initialize([] {});
-  EXPECT_EQ(nextRun.UserData.MoneyAmount, 70);
-}
-
-TEST(QuestRewards, CurrentIsTheNewestAndGoesWithIt) {
-  MoneyScene scene;
-  scene.SpawnManager();
-  GameManager* reloaded = scene.SpawnManager();
-  EXPECT_EQ(GameManager::current.get(), reloaded);
-  scene.world.Destroy(&reloaded->gameObject());
-  scene.world.Step(kFrame);
-  EXPECT_EQ(GameManager::current.get(), nullptr) << "payers find no holder instead of a dead one";
-}
 
 }  // namespace
 }  // namespace moneytest

@@ -43,10 +43,7 @@ class ScriptedQuest : public QuestTrigger {
 // Logs the broadcasts of every quest and manager it watches, for the life of the object.
 class QuestEventLog {
  public:
-  explicit QuestEventLog(Log& log) : log_(log) {
-    QuestTrigger::onQuestReward.Add(this, 4, [this](std::int32_t r) { log_.push_back("reward " + std::to_string(r)); });
-  }
-  ~QuestEventLog() { QuestTrigger::onQuestReward.Remove(this, 4); }
+  explicit QuestEventLog(Log& log) : log_(log) {}
   QuestEventLog(const QuestEventLog&) = delete;
   QuestEventLog& operator=(const QuestEventLog&) = delete;
 
@@ -54,6 +51,7 @@ class QuestEventLog {
     watched_.Connect(quest.onEnterQuestZone, this, 1, [this](const std::string& text) { log_.push_back("enter " + text); });
     watched_.Connect(quest.onExitQuestZone, this, 2, [this] { log_.push_back("exit"); });
     watched_.Connect(quest.onQuestComplete, this, 3, [this] { log_.push_back("complete"); });
+    watched_.Connect(quest.onQuestReward, this, 4, [this](std::int32_t r) { log_.push_back("reward " + std::to_string(r)); });
   }
   void Watch(QuestManager& manager) {
     watched_.Connect(manager.onQuestChanged, this, 5, [this](QuestTrigger* q) { log_.push_back("offer " + q->gameObject().name); });

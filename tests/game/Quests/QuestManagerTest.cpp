@@ -3,6 +3,7 @@
 
 #include "game/quests/QuestManager.h"
 #include "game/ads/AdsManager.h"
+#include "game/economy/Wallet.h"
 #include "engine/ads/AdService.h"
 #include "engine/platform/Settings.h"
 #include "tests/game/Quests/QuestFixture.h"
@@ -44,7 +45,7 @@ class QuestSequence : public questtest::QuestWorld {
     engine::GameObject* object = world.CreateObject(name);
     object->SetActive(false);
     auto* added = object->AddComponent<QuestManager>();
-    added->Construct(service);
+    added->Construct(service, wallet);
     events.Watch(*added);
     for (auto* q : quests) added->quests.emplace_back(q);
     object->SetActive(true);
@@ -67,6 +68,7 @@ class QuestSequence : public questtest::QuestWorld {
   }
 
   UserDataService service;
+  Wallet wallet{service};
   std::vector<ScriptedQuest*> quests;
   QuestManager* manager = nullptr;
 };
@@ -150,6 +152,36 @@ TEST_F(QuestSequence, CompletionRunsTheSequenceWithTheManagerAdvancingInsideIt) 
   EXPECT_FALSE(quests[0]->setUp);
   EXPECT_FALSE(quests[1]->setUp) << "the next quest is only offered";
   EXPECT_EQ(service.UserData.CurrentQuest, 1) << "the next quest is kept in the record too";
+}
+
+// The reward flows one way: the quest done owes it in the wallet (the record counts it at
+// once, the amount does not), the player's collecting pays it, once, and asks for a save.
+TEST_F(QuestSequence, ACompletedQuestsRewardIsOwedUntilCollectedAndPaidOnce) {
+  service.UserData.MoneyAmount = 10;
+  Build({true, true});
+  manager->SetupCurrentQuest();
+  SavesAskedFor();
+  Complete(*quests[0]);
+  EXPECT_EQ(wallet.Amount(), 10);
+  EXPECT_EQ(service.UserData.MoneyAmount, 35) << "the record offers the next quest: it holds the reward too";
+  EXPECT_EQ(manager->CollectReward(), 25);
+  EXPECT_EQ(wallet.Amount(), 35);
+  EXPECT_EQ(SavesAskedFor(), 1) << "collected: on disk at the end of the frame";
+  EXPECT_EQ(manager->CollectReward(), 0) << "paid once";
+  EXPECT_EQ(service.UserData.MoneyAmount, 35);
+}
+
+TEST_F(QuestSequence, ARewardStillOwedWhenTheSceneEndsIsPaidThenAndNotAgain) {
+  service.UserData.MoneyAmount = 10;
+  Build({true, true});
+  manager->SetupCurrentQuest();
+  Complete(*quests[0]);
+  manager->gameObject().SetActive(false);  // the scene ends with the reward panel open
+  EXPECT_EQ(wallet.Amount(), 35) << "the next scene has it";
+  EXPECT_EQ(service.UserData.MoneyAmount, 35) << "counted once";
+  Restart();
+  EXPECT_EQ(manager->CollectReward(), 0) << "nothing is owed to the new manager";
+  EXPECT_EQ(wallet.Amount(), 35);
 }
 
 TEST_F(QuestSequence, ASingleQuestIsOfferedAgainAfterItsCompletion) {

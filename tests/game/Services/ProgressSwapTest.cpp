@@ -10,7 +10,7 @@
 #include "engine/di/Container.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/serialization/Formatter.h"
-#include "game/economy/GameManager.h"
+#include "game/economy/Wallet.h"
 #include "game/save/ProgressSwap.h"
 #include "game/save/UserDataCodec.h"
 #include "game/save/UserDataService.h"
@@ -49,8 +49,7 @@ TEST(ProgressSwap, AnUploadedSaveFileIsPlayedOnFromStartUp) {
   EXPECT_EQ(outcome.message, "Playing on from 'Data.ws'.");
   EXPECT_EQ(app->scenes().activeSceneName(), app->scenes().buildList().front()) << "from start-up";
   PlayUntilTheTown(*app);
-  ASSERT_TRUE(GameManager::current);
-  EXPECT_EQ(GameManager::current->GetMoneyAmount(), 777);
+  EXPECT_EQ(app->appContainer().Resolve<Wallet>().Amount(), 777);
   auto& progress = app->appContainer().Resolve<UserDataService>();
   progress.SaveProgress();
   EXPECT_EQ(UserDataService::ReadSaveFile(testsupport::ReadFileBytes(SaveFileOnDisk())).UnlockedSkins, brought.UnlockedSkins);
