@@ -23,7 +23,11 @@ void BodyRecord::MoveTriggers(btCollisionWorld& world) {
   const btTransform& pose = object->body().getWorldTransform();
   for (ColliderRecord* trigger : triggers) {
     btCollisionObject& triggerObject = trigger->object->object();
-    triggerObject.setWorldTransform(pose * trigger->offset);
+    const btTransform triggerPose = pose * trigger->offset;
+    // Only code moves a trigger, and its box is brought up to date each time: where the
+    // pose is the same, so is the box (a step asks for the same pose up to three times).
+    if (triggerPose == triggerObject.getWorldTransform()) continue;
+    triggerObject.setWorldTransform(triggerPose);
     world.updateSingleAabb(&triggerObject);
   }
 }
