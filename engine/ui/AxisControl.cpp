@@ -1,21 +1,24 @@
 #include "engine/ui/AxisControl.h"
 
 #include "engine/input/TouchInput.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
 void AxisControl::OnEnable() {
   registeredH_ = horizontalAxis;
   registeredV_ = verticalAxis;
-  TouchInput::RegisterAxis(registeredH_);
-  TouchInput::RegisterAxis(registeredV_);
+  if (registeredH_.empty() && registeredV_.empty())
+    Log::Warning("the control on '" + gameObject().name + "' feeds no axis: horizontalAxis and verticalAxis are empty");
+  for (const std::string* name : {&registeredH_, &registeredV_})
+    if (!name->empty()) TouchInput::RegisterAxis(*name);
 }
 
 void AxisControl::OnDisable() {
   owned_ = false;
   Release();
-  TouchInput::UnregisterAxis(registeredH_);
-  TouchInput::UnregisterAxis(registeredV_);
+  for (const std::string* name : {&registeredH_, &registeredV_})
+    if (!name->empty()) TouchInput::UnregisterAxis(*name);
 }
 
 void AxisControl::OnPointerDown(const PointerEvent& e) {

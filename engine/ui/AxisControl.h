@@ -1,8 +1,9 @@
 #pragma once
 // Base of the on-screen controls that feed two axes of the touch facility (the stick,
 // the camera pad), steered by one finger at a time: the first finger pressed on the
-// control owns it until it lifts; others are ignored. The axis names are registered
-// while the control is enabled; disabling it lets go and feeds 0.
+// control owns it until it lifts; others are ignored. The axes are the game's, named in
+// scene data; their names are registered while the control is enabled, and disabling it
+// lets go and feeds 0. An empty name feeds nothing (a control with neither is logged).
 #include <cstdint>
 #include <string>
 
@@ -25,8 +26,6 @@ class AxisControl : public Component, public PointerHandler {
   void OnPointerUp(const PointerEvent& e) final;
 
  protected:
-  AxisControl(std::string horizontal, std::string vertical)
-      : horizontalAxis(std::move(horizontal)), verticalAxis(std::move(vertical)) {}
   template <class T, class F>
   static void DeclareAxisFields(F& f) {
     f("horizontalAxis", &T::horizontalAxis)("verticalAxis", &T::verticalAxis);

@@ -17,8 +17,6 @@ class Joystick final : public AxisControl {
     f("handle", &Joystick::handle)("handleRange", &Joystick::handleRange)("deadZone", &Joystick::deadZone);
   }
 
-  Joystick() : AxisControl("HorizontalJoysitck", "VerticalJoystick") {}
-
   Ptr<RectTransform> handle;  // moved with the finger; anchored at the stick's centre
   float handleRange = 1.0f;
   float deadZone = 0.0f;

@@ -16,8 +16,6 @@ class TouchPad final : public AxisControl {
     f("sensitivity", &TouchPad::sensitivity);
   }
 
-  TouchPad() : AxisControl("HorizontalJoysitckCamera", "VerticalJoysitckCamera") {}
-
   float sensitivity = 0.05f;
 
   void OnEnable() override;

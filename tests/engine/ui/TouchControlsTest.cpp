@@ -25,6 +25,7 @@ struct Controls : UiWorld {
     knob->GetComponent<engine::Image>()->raycastTarget = false;
     stick = stickObject->AddComponent<engine::Joystick>();
     stick->handle = knob;
+    Named(*stick, "HorizontalJoysitck", "VerticalJoystick");
     auto* jumpObject = Panel("Jump", nullptr, At({1600, 300}, {150, 150}));
     jumpObject->AddComponent<engine::VirtualButton>();
     jumpObject->GetComponent<engine::VirtualButton>()->buttonName = "Jump";
@@ -33,6 +34,14 @@ struct Controls : UiWorld {
     jump = jumpObject->GetComponent<engine::VirtualButton>();
     pad = Panel("Pad", nullptr, At({1400, 800}, {800, 400}))->AddComponent<engine::TouchPad>();
     pad->sensitivity = 0.1f;
+    Named(*pad, "HorizontalJoysitckCamera", "VerticalJoysitckCamera");
+  }
+  // The axes a control feeds, as scene data names them; taken up as it wakes again.
+  static void Named(engine::AxisControl& control, const char* horizontal, const char* vertical) {
+    control.horizontalAxis = horizontal;
+    control.verticalAxis = vertical;
+    control.gameObject().SetActive(false);
+    control.gameObject().SetActive(true);
   }
   glm::vec2 Axes() const { return {TouchInput::GetAxis("HorizontalJoysitck"), TouchInput::GetAxis("VerticalJoystick")}; }
 

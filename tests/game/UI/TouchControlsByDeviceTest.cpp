@@ -71,6 +71,26 @@ TEST_F(ByDevice, KeysAndPadsHideThemATouchOrClickShowsThem) {
   EXPECT_TRUE(Shown()) << "a click anywhere";
 }
 
+// The stick walks and the pad turns the camera through the axes the cat and its camera read.
+TEST_F(ByDevice, AFingerOnTheStickOrThePadMovesTheGamesAxes) {
+  struct Drag {
+    const char* control;
+    const char* axis;
+  };
+  engine::UiSystem& ui = world.Get<engine::UiSystem>();
+  std::int64_t finger = 1;
+  for (const Drag& drag : {Drag{"Joystick", "HorizontalJoysitck"}, Drag{"CameraPad", "HorizontalJoysitckCamera"}}) {
+    const auto placement = ui.PlacementOf(controls->transform().Find(drag.control)->gameObject());
+    ASSERT_TRUE(placement) << drag.control;
+    const glm::vec2 centre = placement->screen().center();
+    ui.PointerDown(finger, centre);
+    ui.PointerMove(finger, centre + glm::vec2(30, 0));
+    Step();
+    EXPECT_GT(engine::TouchInput::GetAxis(drag.axis), 0.0f) << drag.control;
+    ui.PointerUp(finger++, centre);
+  }
+}
+
 TEST_F(ByDevice, ControlsHiddenFromTheStartComeWithATouch) {
   controls->GetComponent<MobileUI>()->state = true;
   controls->SetActive(false);  // as MobileUI's first run does with state set
