@@ -63,6 +63,9 @@ class Connection {
   Connection& operator=(const Connection&) = delete;
   ~Connection() { Reset(); }
 
+  // Whether its event is still there and its entry not reset.
+  bool connected() const { return !event_.expired(); }
+
   void Reset() {
     if (const std::shared_ptr<detail::Disconnectable> event = event_.lock()) event->Disconnect(entry_);
     event_.reset();
@@ -218,14 +221,18 @@ class Event {
   std::shared_ptr<State> state_;
 };
 
-// The connections of one listener, dropped together (typically in OnDisable).
+// The connections of one listener, dropped together (typically in OnDisable). Those whose
+// event has gone (a pedestrian's, a car's) are let go at the next Connect, so a listener
+// that connects to each object it makes holds no more than there are objects.
 class Subscriptions {
  public:
   template <class... Args, class... Handler>
   void Connect(Event<Args...>& event, Handler&&... handler) {
+    std::erase_if(connections_, [](const Connection& c) { return !c.connected(); });
     connections_.push_back(event.Connect(std::forward<Handler>(handler)...));
   }
   void Clear() { connections_.clear(); }
+  std::size_t size() const { return connections_.size(); }
 
  private:
   std::vector<Connection> connections_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 #include "game/traffic/cars/CarNavigator.h"
 #include "game/traffic/cars/TrafficAI.h"
@@ -31,9 +32,6 @@ class CarSight {
   std::optional<engine::Frustum> view_;
 };
 
-void CarSpawner::OnEnable() { carCollided_ = TrafficAI::onCarCollision.Connect(this, &CarSpawner::CountCollision); }
-void CarSpawner::OnDisable() { carCollided_.Reset(); }
-
 void CarSpawner::Start() {
   const auto fail = [this](const std::string& why) { throw engine::ObjectDataError(gameObject(), why); };
   if (carsToSpawn > 0 && carTemplates.empty()) fail("field 'CarSpawner.carTemplates': no cars to make");
@@ -51,12 +49,14 @@ void CarSpawner::Start() {
 
 engine::Task CarSpawner::SpawnCars() {
   cars.assign(static_cast<std::size_t>(carsToSpawn), nullptr);
+  if (carsToSpawn > 0 && !scene_) throw std::logic_error("CarSpawner on '" + gameObject().Path() + "': no container to make cars through");
   for (std::size_t i = 0; i < cars.size(); ++i) {
     const engine::Template& kind =
         *carTemplates[static_cast<std::size_t>(engine::Random::Stream("traffic").Range(0, static_cast<int>(carTemplates.size())))];
     Waypoint& node = *Spawnpoints[i];
-    engine::GameObject* car = engine::Instantiate(kind, node.transform().position(), engine::Quat::Identity());
+    engine::GameObject* car = engine::InstantiateInjected(*scene_, kind, node.transform().position(), engine::Quat::Identity());
     car->GetComponent<CarNavigator>()->PlaceAt(node);
+    if (auto* driver = car->GetComponent<TrafficAI>()) carsCollided_.Connect(driver->onCarCollision, this, &CarSpawner::CountCollision);
     car->SetActive(false);
     cars[i] = car;
     co_await engine::NextFixedStep();

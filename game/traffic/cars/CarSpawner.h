@@ -9,8 +9,9 @@
 // player (kRecycleNear .. kRecycleFar away), preferring one whose lane leads towards the
 // player, and wakes there; both the car and the node must be out of the main camera's view
 // volume, so no car is seen to appear or vanish by it. At most one car a physics step.
-// Counts the cars' collisions with buildings and with each other, and the cars that pass
-// the player (CarPasses).
+// Counts its cars' collisions with buildings and with each other, and the cars that pass
+// the player (CarPasses). The cars are made through the scene's container (Construct), so
+// they get what they need from it.
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,9 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/Template.h"
 
+namespace engine {
+class Container;
+}
 class CarNavigator;
 class TrafficAI;
 class CarSight;
@@ -50,8 +54,9 @@ class CarSpawner : public engine::Component {
   int carCollisions() const { return carCollisions_; }
   const CarPasses& passes() const { return passes_; }
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void Construct(engine::Container& scene) { scene_ = &scene; }
+  void InjectDependencies(engine::Container& container) override { Construct(container); }
+
   void Start() override;
   void FixedUpdate() override;
 
@@ -68,5 +73,6 @@ class CarSpawner : public engine::Component {
   double startTime_ = 0;
   int carCollisions_ = 0;
   CarPasses passes_;
-  engine::Connection carCollided_;
+  engine::Container* scene_ = nullptr;
+  engine::Subscriptions carsCollided_;  // one per car made
 };

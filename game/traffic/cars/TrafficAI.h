@@ -31,7 +31,7 @@ class TrafficAI : public engine::Component {
     f.InRange("brakeHoldTime", &TrafficAI::brakeHoldTime, 0.0f, 60.0f);
   }
 
-  static inline engine::Event<TrafficAI*> onCarCollision;
+  engine::Event<TrafficAI*> onCarCollision;
 
   static constexpr float kFullTorque = 50;
   static constexpr float kFullBrake = 99999;

@@ -34,7 +34,7 @@ class PedestrianController : public engine::Component {
   }
 
   // A pedestrian was knocked down (once per pedestrian).
-  static inline engine::Event<PedestrianController*> onKnockedDown;
+  engine::Event<PedestrianController*> onKnockedDown;
 
   static constexpr float kKnockDownDelay = 1.5f;
   static constexpr float kStandUpDuration = 0.5f;

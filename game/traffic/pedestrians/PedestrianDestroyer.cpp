@@ -4,6 +4,11 @@
 #include "game/traffic/pedestrians/PedestrianSpawner.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/di/Container.h"
+
+void PedestrianDestroyer::InjectDependencies(engine::Container& container) {
+  Construct(container.TryResolve<PedestrianSpawner>());
+}
 
 void PedestrianDestroyer::Start() {
   nav = GetComponent<PedestrianNavigator>();
@@ -11,18 +16,16 @@ void PedestrianDestroyer::Start() {
 }
 
 bool PedestrianDestroyer::IsFarFromPlayer() const {
-  const PedestrianSpawner* spawner = PedestrianSpawner::instance.get();
-  if (!spawner || !spawner->target) return false;
-  const glm::vec3 offset = spawner->target->position() - transform().position();
+  if (!spawner_ || !spawner_->target) return false;
+  const glm::vec3 offset = spawner_->target->position() - transform().position();
   return glm::length(glm::vec2(offset.x, offset.z)) > distanceToRespawn;
 }
 
 engine::Task PedestrianDestroyer::ReplaceWhenFar() {
   while (true) {
     if (!(nav && nav->questPedestrian) && IsFarFromPlayer()) {
-      PedestrianSpawner& spawner = *PedestrianSpawner::instance;
-      spawner.GetSpawnPoints();
-      spawner.SpawnNewPedestrian();
+      spawner_->GetSpawnPoints();
+      spawner_->SpawnNewPedestrian();
       co_await engine::NextFixedStep();
       gameObject().world()->Destroy(&gameObject());
       co_return;

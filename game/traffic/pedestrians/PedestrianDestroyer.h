@@ -2,11 +2,12 @@
 // Replaces its pedestrian once the player is farther than distanceToRespawn from it
 // (measured horizontally, checked once a second): the scene's PedestrianSpawner makes a new
 // one near the player and this one is destroyed a physics step later. Quest pedestrians
-// stay.
+// stay, and so does everyone in a scene without a spawner.
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 
 class PedestrianNavigator;
+class PedestrianSpawner;
 
 class PedestrianDestroyer : public engine::Component {
  public:
@@ -23,8 +24,13 @@ class PedestrianDestroyer : public engine::Component {
   // Whether the player is too far away horizontally (height ignored).
   bool IsFarFromPlayer() const;
 
+  void Construct(PedestrianSpawner* spawner) { spawner_ = spawner; }
+  void InjectDependencies(engine::Container& container) override;
+
   void Start() override;
 
  private:
   engine::Task ReplaceWhenFar();
+
+  PedestrianSpawner* spawner_ = nullptr;
 };

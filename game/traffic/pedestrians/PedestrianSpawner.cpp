@@ -1,6 +1,7 @@
 #include "game/traffic/pedestrians/PedestrianSpawner.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "game/traffic/pedestrians/PedestrianController.h"
 #include "game/traffic/pedestrians/PedestrianNavigator.h"
@@ -10,13 +11,6 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneDataError.h"
-
-void PedestrianSpawner::Awake() { instance = this; }
-
-void PedestrianSpawner::OnEnable() {
-  knockDowns_ = PedestrianController::onKnockedDown.Connect(this, &PedestrianSpawner::CountKnockDown);
-}
-void PedestrianSpawner::OnDisable() { knockDowns_.Reset(); }
 
 void PedestrianSpawner::Start() {
   engine::GameObject* player = gameObject().world()->FindWithTag("Player");
@@ -59,7 +53,10 @@ void PedestrianSpawner::SpawnNewPedestrian() {
       engine::Random::Stream("traffic").Range(0, static_cast<int>(pedestrianTemplates.size())))];
   auto* node = point.GetComponent<Waypoint>();
   if (!node) throw engine::ObjectDataError(point.gameObject(), "a spawn point needs a Waypoint");
-  engine::GameObject* pedestrian = engine::Instantiate(kind);
+  if (!scene_) throw std::logic_error("PedestrianSpawner on '" + gameObject().Path() + "': no container to make people through");
+  engine::GameObject* pedestrian = engine::InstantiateInjected(*scene_, kind);
+  if (auto* walker = pedestrian->GetComponent<PedestrianController>())
+    knockDowns_.Connect(walker->onKnockedDown, this, &PedestrianSpawner::CountKnockDown);
   pedestrian->GetComponent<PedestrianNavigator>()->currentWaypoint = node;
   pedestrian->transform().SetPosition(point.transform().position());
 }

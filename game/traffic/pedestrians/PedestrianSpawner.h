@@ -3,22 +3,23 @@
 // points within kSpawnRadius of the player (trigger volumes on the layer "PedestrianPoints"
 // with a Waypoint) and creates pedestriansToSpawn pedestrians on them, one every 0.1 s.
 // Each PedestrianDestroyer asks it for a new pedestrian near the player when it removes a
-// far one, so the crowd follows the player. One spawner per scene (instance); it counts the
-// pedestrians knocked down while it runs.
+// far one, so the crowd follows the player. The scene's one spawner (a scene service); it
+// counts its pedestrians knocked down. They are made through the scene's container
+// (Construct), so they find the spawner, and what else they need, there.
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/di/SceneService.h"
 #include "engine/scene/Template.h"
 
 class PedestrianNavigator;
 class PedestrianController;
 
-class PedestrianSpawner : public engine::Component {
+class PedestrianSpawner : public engine::SceneService<PedestrianSpawner> {
  public:
   template <class F>
   static void DeclareFields(F& f) {
@@ -29,8 +30,6 @@ class PedestrianSpawner : public engine::Component {
   static constexpr float kSpawnRadius = 25;
   static constexpr float kSpawnInterval = 0.1f;
   static constexpr float kSpawnClearance = 0.8f;  // from anyone else, when a free point is left
-
-  static inline engine::Ptr<PedestrianSpawner> instance;
 
   engine::Ptr<engine::Transform> target;  // the player
   std::vector<engine::TemplateOf<PedestrianNavigator>> pedestrianTemplates;
@@ -44,9 +43,9 @@ class PedestrianSpawner : public engine::Component {
   void SpawnNewPedestrian();
   int knockedDown() const { return knockedDown_; }
 
-  void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void Construct(engine::Container& scene) { scene_ = &scene; }
+  void InjectDependencies(engine::Container& container) override { Construct(container); }
+
   void Start() override;
 
  private:
@@ -57,5 +56,6 @@ class PedestrianSpawner : public engine::Component {
   void CountKnockDown(PedestrianController*) { ++knockedDown_; }
 
   int knockedDown_ = 0;
-  engine::Connection knockDowns_;
+  engine::Container* scene_ = nullptr;
+  engine::Subscriptions knockDowns_;  // one per pedestrian made
 };

@@ -404,6 +404,20 @@ TEST(Event, SubscriptionsDropEveryConnectionTogether) {
   EXPECT_EQ(numbers.Count(), 1);
 }
 
+TEST(Event, SubscriptionsLetGoOfConnectionsToEventsThatAreGone) {
+  Counter x;
+  Event<int> lasting;
+  Subscriptions subscriptions;
+  for (int i = 0; i < 3; ++i) {
+    Event<int> perObject;  // an object made and destroyed
+    subscriptions.Connect(perObject, &x, &Counter::First);
+  }
+  subscriptions.Connect(lasting, &x, &Counter::First);
+  EXPECT_EQ(subscriptions.size(), 1u) << "only the living event's connection is held";
+  lasting.Raise(0);
+  EXPECT_EQ(x.first, 1);
+}
+
 TEST(Event, ClearEmptiesTheList) {
   Event<> event;
   int calls = 0;

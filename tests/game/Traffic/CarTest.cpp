@@ -149,9 +149,10 @@ TEST_F(CarDriving, OfTwoCarsWaitingForEachOtherTheOneWithTheOtherBesideItDrivesO
 // Each crash between two cars is counted once, by one of the two.
 TEST_F(CarDriving, ACarPushedIntoAStandingCarIsOneCollision) {
   int collisions = 0;
-  engine::Connection counting = TrafficAI::onCarCollision.Connect(this, 1, [&](TrafficAI*) { ++collisions; });
   TrafficAI* standing = Car("Standing", {0, 0, 6});
   TrafficAI* pushed = Car("Pushed", {0, 0, 0});
+  engine::Subscriptions counting;
+  for (TrafficAI* car : {standing, pushed}) counting.Connect(car->onCarCollision, this, 1, [&](TrafficAI*) { ++collisions; });
   for (TrafficAI* car : {standing, pushed}) car->SetEnabled(false);  // pushed, not driven
   Step(20);
   pushed->GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 5});

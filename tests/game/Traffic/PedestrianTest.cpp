@@ -84,9 +84,8 @@ class PedestrianKnockDown : public TrafficWorld, public testing::WithParamInterf
 TEST_P(PedestrianKnockDown, OnlyACarKnocksAPedestrianDown) {
   const KnockCase& c = GetParam();
   int announced = 0;
-  engine::Connection counting =
-      PedestrianController::onKnockedDown.Connect(this, 1, [&](PedestrianController*) { ++announced; });
   PedestrianController* walker = Pedestrian({0, 0, 0}, nullptr, c.solid);
+  engine::Connection counting = walker->onKnockedDown.Connect(this, 1, [&](PedestrianController*) { ++announced; });
   Step(5);
   TrafficAI* car = Car("Car", {0, 0, -4}, 0, c.tag);
   car->SetEnabled(false);  // pushed, not driven
@@ -241,9 +240,8 @@ INSTANTIATE_TEST_SUITE_P(Bodies, PedestrianGettingUp, testing::Values(false, tru
 // Two cars run into one walker from either side: one knock-down, one announcement.
 TEST_F(PedestrianWalk, TwoCarsAtOnceKnockAWalkerDownOnce) {
   int announced = 0;
-  engine::Connection counting =
-      PedestrianController::onKnockedDown.Connect(this, 1, [&](PedestrianController*) { ++announced; });
   PedestrianController* walker = Pedestrian({0, 0, 0});
+  engine::Connection counting = walker->onKnockedDown.Connect(this, 1, [&](PedestrianController*) { ++announced; });
   Step(5);
   TrafficAI* behind = Car("Behind", {0, 0, -4});
   TrafficAI* ahead = Car("Ahead", {0, 0, 4}, 180);
@@ -293,9 +291,10 @@ TEST_P(PedestrianReplacement, IsReplacedOnlyWhenThePlayerIsFarAwayHorizontally) 
   engine::GameObject* player = world.CreateObject("Cat");
   player->tag = "Player";
   player->transform().SetPosition(c.player);
-  world.CreateObject("Spawner")->AddComponent<PedestrianSpawner>();
+  auto* spawner = world.CreateObject("Spawner")->AddComponent<PedestrianSpawner>();
   Waypoint* node = Node("Node", {0, 0, 0}, 0, 0);
   PedestrianController* walker = Pedestrian({0, 0, 0}, node);
+  walker->GetComponent<PedestrianDestroyer>()->Construct(spawner);
   walker->GetComponent<PedestrianNavigator>()->questPedestrian = c.quest;
   engine::Ptr<engine::GameObject> pedestrian = &walker->gameObject();
   Seconds(1.5f);

@@ -154,6 +154,20 @@ TEST_F(TrafficTown, ACarThrownIntoACarAndAWalkerIsCounted) {
   EXPECT_FALSE(walker->isAlive);
 }
 
+// A walker the cat has left far behind goes, and the spawner that made it puts a new one
+// near the cat in its place.
+TEST_F(TrafficTown, AWalkerLeftFarBehindIsReplacedNearTheCat) {
+  Run(6);  // the crowd is made
+  const glm::vec3 cat = Cat().transform().position();
+  auto* walker = world().FindObjectsOfType<PedestrianController>().front();
+  walker->GetComponent<engine::Rigidbody>()->SetPosition(cat + glm::vec3(0, 0, 60));
+  const engine::Ptr<engine::GameObject> left = &walker->gameObject();
+  const std::size_t crowd = world().FindObjectsOfType<PedestrianController>().size();
+  Run(1.5f);  // checked once a second
+  EXPECT_FALSE(left) << "replaced";
+  EXPECT_EQ(world().FindObjectsOfType<PedestrianController>().size(), crowd);
+}
+
 // Seen from above, the nearest two living people come, and the nearest one comes to the cat.
 struct Crowding {
   float betweenPeople = 1e9f, toTheCat = 1e9f;
