@@ -1,6 +1,7 @@
 #include "game/cat/Player.h"
 
 #include "game/save/UserDataService.h"
+#include "game/world/DayNightManager.h"
 #include <cmath>
 #include <string>
 
@@ -21,7 +22,10 @@ float Mended(const char* need, float level, float maximum) {
 
 }  // namespace
 
-void Player::InjectDependencies(engine::Container& container) { Construct(container.Resolve<UserDataService>()); }
+void Player::InjectDependencies(engine::Container& container) {
+  UseDayClock(container.TryResolve<DayNightManager>());
+  Construct(container.Resolve<UserDataService>());
+}
 
 void Player::Construct(UserDataService& userData) {
   _userData = &userData;

@@ -5,6 +5,7 @@
 #include "game/cat/CatController.h"
 #include "game/needs/NeedsController.h"
 #include "game/creatures/DamagableTarget.h"
+#include "game/world/DayNightManager.h"
 
 class UserDataService;
 
@@ -25,6 +26,10 @@ class Player : public DamagableTarget {
   void Construct(UserDataService& userData);
   void InjectDependencies(engine::Container& container) override;
 
+  // The scene's clock, when it has one: the day runs faster while the player's cat sleeps.
+  DayNightManager* dayClock() const { return dayClock_.get(); }
+  void UseDayClock(DayNightManager* clock) { dayClock_ = clock; }
+
   // Plain stores of the three levels, then the three amount events.
   void SetupNeeds(float food, float water, float sleep);
   void RecieveDamage(int damage) override;
@@ -42,4 +47,5 @@ class Player : public DamagableTarget {
 
   UserDataService* _userData = nullptr;
   engine::Connection saving_;
+  engine::Ptr<DayNightManager> dayClock_;
 };

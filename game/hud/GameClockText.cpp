@@ -6,6 +6,7 @@
 #include "game/world/DayNightManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/di/Container.h"
 
 namespace {
 constexpr int kMinutesPerDay = 24 * 60;
@@ -26,9 +27,11 @@ std::string GameClockText::ClockText(float hours) {
 void GameClockText::Update() {
   auto* label = gameObject().GetComponent<engine::Text>();
   if (!label) return;
-  const DayNightManager* clock = DayNightManager::current.get();
+  const DayNightManager* clock = clock_.get();
   const int minute = clock ? MinuteOfDay(clock->TimeOfDay) : -1;
   if (minute == shownMinute_) return;
   shownMinute_ = minute;
   label->text = clock ? ClockText(clock->TimeOfDay) : std::string();
 }
+
+void GameClockText::InjectDependencies(engine::Container& container) { Construct(container.TryResolve<DayNightManager>()); }

@@ -4,6 +4,7 @@
 // Shows nothing while there is no manager.
 #include <string>
 
+#include "game/world/DayNightManager.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -18,8 +19,13 @@ class GameClockText : public engine::Component {
   // "07:05" for 7.09 hours; hours outside 0..24 wrap round the day.
   static std::string ClockText(float hours);
 
+  // The scene's clock (blank without one).
+  void Construct(DayNightManager* clock) { clock_ = clock; }
+  void InjectDependencies(engine::Container& container) override;
+
   void Update() override;
 
  private:
   int shownMinute_ = -1;
+  engine::Ptr<DayNightManager> clock_;
 };

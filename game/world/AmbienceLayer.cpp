@@ -8,6 +8,7 @@
 #include "game/world/DayNightManager.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
+#include "engine/di/Container.h"
 
 namespace {
 constexpr float kDawn = 5, kDusk = 18, kTwilightHours = 2;
@@ -39,8 +40,10 @@ void AmbienceLayer::Start() {
 void AmbienceLayer::Update() {
   if (!source_) return;
   if (!player_) player_ = gameObject().world()->FindWithTag("Player");  // the player's cat comes with its installer
-  const DayNightManager* clock = DayNightManager::current.get();
+  const DayNightManager* clock = clock_.get();
   const float hours = clock ? clock->TimeOfDay : 12.0f;
   const glm::vec3 where = player_ ? player_->transform().position() : transform().position();
   source_->SetVolume(VolumeAt(hours, where));
 }
+
+void AmbienceLayer::InjectDependencies(engine::Container& container) { Construct(container.TryResolve<DayNightManager>()); }

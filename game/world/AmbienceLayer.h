@@ -8,6 +8,7 @@
 // share `elsewhere` at outerRadius; without places it is the same everywhere.
 #include <vector>
 
+#include "game/world/DayNightManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
@@ -35,10 +36,15 @@ class AmbienceLayer : public engine::Component {
   // The volume for this hour with the listener at this position.
   float VolumeAt(float hours, const glm::vec3& position) const;
 
+  // The scene's clock (always day without one).
+  void Construct(DayNightManager* clock) { clock_ = clock; }
+  void InjectDependencies(engine::Container& container) override;
+
   void Start() override;
   void Update() override;
 
  private:
   engine::Ptr<engine::AudioSource> source_;
   engine::Ptr<engine::GameObject> player_;
+  engine::Ptr<DayNightManager> clock_;
 };

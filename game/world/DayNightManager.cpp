@@ -14,7 +14,6 @@ void DayNightManager::InjectDependencies(engine::Container& container) {
 }
 
 void DayNightManager::Awake() {
-  current = this;
   if (_timeOfDay)
     if (const auto kept = _timeOfDay->Recall()) TimeOfDay = *kept;
 }

@@ -3,17 +3,15 @@
 // light, fog colour, the sun's colour and direction), with colours from a LightingPreset.
 // The sleep animation speeds the clock up through speed. The first game scene of a run
 // starts at the scene's TimeOfDay; later loads go on from the hour the last one closed at.
-#include "engine/core/Component.h"
+// The scene's one clock (a scene service): what follows the day resolves it.
+#include "engine/di/SceneService.h"
 #include "engine/render/Light.h"
 
 class LightingPreset;
 class TimeOfDayService;
 
-class DayNightManager : public engine::Component {
+class DayNightManager : public engine::SceneService<DayNightManager> {
  public:
-  // The manager created last; null once it is gone.
-  static inline engine::Ptr<DayNightManager> current;
-
   template <class F>
   static void DeclareFields(F& f) {
     f("DirectionalLight", &DayNightManager::DirectionalLight)("speed", &DayNightManager::speed)(
@@ -29,7 +27,7 @@ class DayNightManager : public engine::Component {
   void Construct(TimeOfDayService& runClock) { _timeOfDay = &runClock; }
   void InjectDependencies(engine::Container& container) override;
 
-  // Makes itself current and takes up the hour an earlier game scene of the run left off at.
+  // Takes up the hour an earlier game scene of the run left off at.
   void Awake() override;
   void Update() override;
   void OnDisable() override;

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/di/Container.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void TownLights::Start() {
 }
 
 void TownLights::Update() {
-  const DayNightManager* clock = DayNightManager::current.get();
+  const DayNightManager* clock = clock_.get();
   if (!clock) return;
   const int minute = static_cast<int>(std::floor(clock->TimeOfDay * 60.0f));
   if (minute == shownMinute_) return;
@@ -76,3 +77,5 @@ void TownLights::Apply(float hours) {
     windows_[i].renderer->emission = lit ? 0.9f : 0.0f;
   }
 }
+
+void TownLights::InjectDependencies(engine::Container& container) { Construct(container.TryResolve<DayNightManager>()); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/world/DayNightManager.h"
 #include "engine/core/Component.h"
 #include "engine/math/ColorVector.h"
 
@@ -32,6 +33,10 @@ class TownLights : public engine::Component {
   // Whether the window of this number is lit at this hour.
   static bool WindowLit(std::size_t window, float hours);
 
+  // The scene's clock (the lamps stay as they are without one).
+  void Construct(DayNightManager* clock) { clock_ = clock; }
+  void InjectDependencies(engine::Container& container) override;
+
   void Start() override;
   void Update() override;
 
@@ -45,4 +50,5 @@ class TownLights : public engine::Component {
   std::vector<engine::MeshRenderer*> lamps_, pools_, glows_;
   std::vector<Window> windows_;
   int shownMinute_ = -1;
+  engine::Ptr<DayNightManager> clock_;
 };

@@ -36,8 +36,9 @@ void KnockAWalkerDown(PlayerDriver& driver) {
 }
 
 void NightFalls(PlayerDriver& driver) {
-  DayNightManager::current->speed = 0;
-  DayNightManager::current->TimeOfDay = 22;
+  DayNightManager& clock = *driver.world().FindObjectOfType<DayNightManager>();
+  clock.speed = 0;
+  clock.TimeOfDay = 22;
   driver.Wait(0.5);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/di/Container.h"
 
 void CarLights::Start() {
   town_ = gameObject().world()->FindObjectOfType<TownLights>();
@@ -18,7 +19,7 @@ void CarLights::Start() {
 }
 
 void CarLights::Update() {
-  const DayNightManager* clock = DayNightManager::current.get();
+  const DayNightManager* clock = clock_.get();
   if (!clock || !town_) return;
   const int minute = static_cast<int>(std::floor(clock->TimeOfDay * 60.0f));
   if (minute == shownMinute_) return;
@@ -38,3 +39,5 @@ void CarLights::Apply(float glow) {
     beam->SetColor(c);
   }
 }
+
+void CarLights::InjectDependencies(engine::Container& container) { Construct(container.TryResolve<DayNightManager>()); }

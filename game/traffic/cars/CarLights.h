@@ -7,6 +7,7 @@
 // in the scene the lamps stay dark. Checked once a game minute.
 #include <vector>
 
+#include "game/world/DayNightManager.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -26,6 +27,10 @@ class CarLights : public engine::Component {
   // How brightly the lamps shine now: 0 by day, 1 at night.
   float glow() const { return glow_; }
 
+  // The scene's clock (the lamps stay as they are without one).
+  void Construct(DayNightManager* clock) { clock_ = clock; }
+  void InjectDependencies(engine::Container& container) override;
+
   void Start() override;
   void Update() override;
 
@@ -36,4 +41,5 @@ class CarLights : public engine::Component {
   std::vector<engine::Ptr<engine::MeshRenderer>> lamps_, beams_;
   float glow_ = 0;
   int shownMinute_ = -1;
+  engine::Ptr<DayNightManager> clock_;
 };

@@ -36,6 +36,7 @@ class Soundscape : public testing::Test {
     auto* source = object->AddComponent<engine::AudioSource>();
     source->SetPlayOnAwake(false);
     auto* layer = object->AddComponent<AmbienceLayer>();
+    layer->Construct(manager);
     layer->dayVolume = day;
     layer->nightVolume = night;
     return layer;

@@ -23,14 +23,16 @@ class DayAcrossLoads : public testing::TestWithParam<LoadsCase> {};
 TEST_P(DayAcrossLoads, TheClockGoesOnFromWhereItWasLeft) {
   const auto started = StartedGame();
   engine::Application& app = *started;
-  ASSERT_NE(DayNightManager::current.get(), nullptr);
-  const float morning = DayNightManager::current->TimeOfDay;
-  DayNightManager::current->TimeOfDay = 21.5f;  // late in the evening
+  DayNightManager* clock = app.world().FindObjectOfType<DayNightManager>();
+  ASSERT_NE(clock, nullptr);
+  const float morning = clock->TimeOfDay;
+  clock->TimeOfDay = 21.5f;  // late in the evening
   for (const std::string& scene : GetParam().scenesBetween) app.scenes().LoadSceneNow(scene);
   app.scenes().LoadSceneNow("Game");
   app.Frame();
-  ASSERT_NE(DayNightManager::current.get(), nullptr);
-  EXPECT_NEAR(DayNightManager::current->TimeOfDay, 21.5f, 0.01f) << "not back to " << morning;
+  clock = app.world().FindObjectOfType<DayNightManager>();
+  ASSERT_NE(clock, nullptr);
+  EXPECT_NEAR(clock->TimeOfDay, 21.5f, 0.01f) << "not back to " << morning;
 }
 
 INSTANTIATE_TEST_SUITE_P(Trips, DayAcrossLoads,

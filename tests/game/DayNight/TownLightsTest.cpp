@@ -70,7 +70,7 @@ TEST(TownLights, SwitchesPartsFoundByTheirSlot) {
   clock->speed = 0;
   clock->TimeOfDay = 22.0f;
   day->SetActive(true);
-  world.CreateObject("TownLights")->AddComponent<TownLights>();
+  world.CreateObject("TownLights")->AddComponent<TownLights>()->Construct(clock);
   world.Step(1.0f / 60);
   world.Step(1.0f / 60);
 

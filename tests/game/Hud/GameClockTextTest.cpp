@@ -32,7 +32,7 @@ TEST(GameClock, FollowsTheDayNightManagerAndIsBlankWithoutOne) {
   engine::World world;
   engine::GameObject* label = world.CreateObject("Time");
   auto* text = label->AddComponent<engine::Text>();
-  label->AddComponent<GameClockText>();
+  auto* clockText = label->AddComponent<GameClockText>();
   world.Step(1.0f / 60);
   EXPECT_EQ(text->text, "");
 
@@ -43,6 +43,7 @@ TEST(GameClock, FollowsTheDayNightManagerAndIsBlankWithoutOne) {
   manager->TimeOfDay = 18.5f;
   manager->speed = 0.0f;
   day->SetActive(true);
+  clockText->Construct(manager);
   world.Step(1.0f / 60);
   world.Step(1.0f / 60);
   EXPECT_EQ(text->text, "18:30");

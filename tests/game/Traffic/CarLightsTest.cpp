@@ -30,13 +30,14 @@ class CarLamps : public testing::TestWithParam<LampCase> {
     clock->Preset = day->AddComponent<LightingPreset>();
     clock->speed = 0;
     day->SetActive(true);
-    world.CreateObject("TownLights")->AddComponent<TownLights>();
+    world.CreateObject("TownLights")->AddComponent<TownLights>()->Construct(clock);
     car = world.CreateObject("Car");
     headlight = Part("headlight");
     rearLight = Part("rearLight");
     beam = Part("headlightBeam");
     body = Part("paint");
     lights = car->AddComponent<CarLights>();
+    lights->Construct(clock);
   }
 
   engine::MeshRenderer* Part(const char* slot) {

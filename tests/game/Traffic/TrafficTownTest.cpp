@@ -194,7 +194,7 @@ TEST_F(TrafficTown, PeopleNeverWalkIntoEachOtherOrTheCat) {
 }
 
 TEST_F(TrafficTown, CarsDriveWithTheirLampsOnAtNightAndOffByDay) {
-  DayNightManager& clock = *DayNightManager::current;
+  DayNightManager& clock = *world().FindObjectOfType<DayNightManager>();
   clock.speed = 0;
   const auto lampsOfActiveCars = [&](float hours) {
     clock.TimeOfDay = hours;
