@@ -94,18 +94,20 @@ engine::Task PedestrianController::KnockDown() {
   rb->SetIsKinematic(true);
 
   co_await engine::WaitForSeconds(kLieTime);
-  // Not up into someone who is stepping over it, or the cat sitting by it.
-  const auto roomToGetUp = [this] {
-    const glm::vec3 feet = transform().position();
-    return !WalkerSteering(feet, radius_, WalkerSteering::LookAround(gameObject(), feet, radius_, height_)).Overlapped();
-  };
-  while (!roomToGetUp())
+  while (!RoomToGetUp())
     co_await engine::WaitForSeconds(kRoomCheckInterval);
   if (animator_) animator_->SetTrigger("GetUp");
   co_await engine::WaitForSeconds(kGetUpDuration);
   rb->SetIsKinematic(wasKinematic_);
   if (capsule) capsule->SetEnabled(true);
   isAlive = true;
+}
+
+// Not up into someone who is stepping over it, or the cat sitting by it. (A function, not a
+// lambda in the coroutine: GCC refuses a frame holding a lambda in a batched build.)
+bool PedestrianController::RoomToGetUp() {
+  const glm::vec3 feet = transform().position();
+  return !WalkerSteering(feet, radius_, WalkerSteering::LookAround(gameObject(), feet, radius_, height_)).Overlapped();
 }
 
 // Out of sight, a pedestrian stands still: nobody sees it walk, and the physics step is spared.

@@ -69,6 +69,7 @@ class PedestrianController : public engine::Component {
  private:
   void HitBy(const engine::GameObject& root);
   engine::Task KnockDown();
+  bool RoomToGetUp();
   void SetWalking(bool walking);
 
   WalkerSurroundings surroundings_;
