@@ -109,8 +109,11 @@ void Application::Start() {
   if (!options_.headless || !options_.screenshot.empty()) OpenDisplay(project);
   ApplyChoices();
   AudioDevice::Instance().RecordTo(options_.soundRecording);
-  // Headless, sound is still mixed (to no device, following game time) so that it runs as in a window.
-  if (options_.headless) AudioDevice::Instance().Open(AudioOutput::Silent);
+  // Headless, sound is still mixed (to no device, following game time) so that it runs as
+  // in a window; at the clips' own rate unless it is recorded.
+  if (options_.headless)
+    AudioDevice::Instance().Open(AudioOutput::Silent, options_.soundRecording.empty() ? AudioDevice::kClipRate
+                                                                                        : AudioDevice::kSilentRate);
   appContainer_ = std::make_unique<Container>();
   if (!project.contextTemplate.empty()) BuildAppContainer(project.contextTemplate);
   scenes_ = std::make_unique<SceneManager>(*world_, *assets_, *appContainer_, project.scenes);

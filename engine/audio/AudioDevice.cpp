@@ -36,14 +36,14 @@ AudioDevice& AudioDevice::Instance() {
 AudioDevice::AudioDevice() : shared_(std::make_unique<Shared>()) {}
 AudioDevice::~AudioDevice() { Close(); }
 
-bool AudioDevice::Open(AudioOutput output) {
+bool AudioDevice::Open(AudioOutput output, int silentRate) {
   if (isOpen()) return true;
   shared_->blocks = 0;
   shared_->outputClosed = false;
   pendingFrames_ = 0;
   try {
     if (output == AudioOutput::Silent) {
-      output_ = std::make_unique<detail::OpenAlOutput>(detail::OpenAlOutput::Kind::Loopback, kSilentRate);
+      output_ = std::make_unique<detail::OpenAlOutput>(detail::OpenAlOutput::Kind::Loopback, silentRate);
     } else if (!OpenSpeakers()) {
       return false;
     }

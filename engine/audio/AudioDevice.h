@@ -40,12 +40,16 @@ class AudioDevice {
  public:
   using VoiceId = std::uint64_t;
   static constexpr int kSilentRate = 44100;
+  // The game's clips' own rate (tools/make_sounds). A Silent output mixed at it does half
+  // the work, and its figures (peak, clipped) differ by little: for headless runs that
+  // record nothing.
+  static constexpr int kClipRate = 22050;
 
   static AudioDevice& Instance();
 
   // Opens the output; false, with a logged warning, when there is none. Opening an open
-  // device changes nothing.
-  bool Open(AudioOutput output = AudioOutput::Speakers);
+  // device changes nothing. A Silent output mixes at silentRate.
+  bool Open(AudioOutput output = AudioOutput::Speakers, int silentRate = kSilentRate);
   // Writes the recording asked for (RecordTo), if any, then closes.
   void Close();
   bool isOpen() const { return voices_ != nullptr; }

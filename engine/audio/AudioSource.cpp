@@ -56,12 +56,15 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
   clip_ = std::move(clip);
 }
 
+// Unchanged values change nothing (a car's engine sets its loudness and pitch every frame).
 void AudioSource::SetVolume(float volume) {
+  if (volume == volume_) return;
   volume_ = volume;
   SyncVoice();
 }
 
 void AudioSource::SetPitch(float pitch) {
+  if (pitch == pitch_) return;
   Rebase();
   pitch_ = pitch;
   SyncVoice();

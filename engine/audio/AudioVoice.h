@@ -21,6 +21,8 @@ struct VoiceSettings {
   float referenceDistance = 1;
   float maxDistance = 30;
   AudioBus bus = AudioBus::Sound;
+
+  bool operator==(const VoiceSettings&) const = default;
 };
 
 // The share of a spatial voice's loudness left at this distance by the fade before maxDistance.

@@ -1,6 +1,7 @@
 // The towncat executable, headless, from a fresh data folder on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -8,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/WavCodec.h"
 #include "game/save/UserDataService.h"
 #include "support/FileBytes.h"
 #include "scenarios/GameRun.h"
@@ -147,6 +150,23 @@ INSTANTIATE_TEST_SUITE_P(
                                 R"({"objects": [{"name": "Shop", "components": [{"type": "SkinSelectionManagerInstaller"}, {"type": "SkinSelectionManager"}]}]})",
                                 {"object 'Shop'", "field 'SkinSelectionManager.skins'", "at least 1 entry"}}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// Headless, the sound is mixed at the clips' own rate, which a recording does not keep to.
+TEST(Startup, ARecordedRunKeepsTheOutputsFullRateAndLength) {
+  TempFolder data;
+  auto run = RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "1", "--data-dir", data.path(), "--record-sound",
+                                      data / "sound.wav"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const engine::PcmSound sound =
+      engine::WavCodec::Decode(testsupport::ReadFileBytes(data / "sound.wav"), "sound.wav");
+  EXPECT_EQ(sound.sampleRate, engine::AudioDevice::kSilentRate);
+  EXPECT_EQ(sound.channels, 2);
+  EXPECT_NEAR(static_cast<double>(sound.samples.size()) / 2, engine::AudioDevice::kSilentRate,
+              engine::AudioDevice::kSilentRate / 60.0 + 1)
+      << "a second of it, but for a frame at most";
+  EXPECT_TRUE(std::any_of(sound.samples.begin(), sound.samples.end(), [](std::int16_t x) { return x != 0; }))
+      << "the town is heard";
+}
 
 TEST(Startup, BadArgumentsStopWithStatusTwo) {
   TempFolder data;

@@ -44,8 +44,17 @@ OpenAlVoices::VoiceId OpenAlVoices::Play(std::shared_ptr<const AudioClip> clip, 
 void OpenAlVoices::Change(VoiceId id, const VoiceSettings& settings) {
   auto it = voices_.find(id);
   if (it == voices_.end() || it->second.stage == Stage::Stopping) return;
-  it->second.settings = settings;
-  Apply(it->second);
+  Voice& voice = it->second;
+  VoiceSettings placedAsBefore = settings;
+  placedAsBefore.volume = voice.settings.volume;
+  placedAsBefore.pitch = voice.settings.pitch;
+  const bool pitchChanged = settings.pitch != voice.settings.pitch;
+  const bool placeChanged = placedAsBefore != voice.settings;
+  voice.settings = settings;
+  if (placeChanged) return Apply(voice);
+  // The loudness goes to the library in Update, before the next block: a car's engine
+  // changes its loudness and pitch every frame, and each call to the library takes its lock.
+  if (pitchChanged) alSourcef(voice.source, AL_PITCH, Mathf::Clamp(settings.pitch, kMinVoicePitch, kMaxVoicePitch));
 }
 
 void OpenAlVoices::Move(VoiceId id, const glm::vec3& position) {

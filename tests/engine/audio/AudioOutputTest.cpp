@@ -141,6 +141,21 @@ TEST_F(Loopback, ASourceThatCannotBeHeardHoldsNoVoice) {
   EXPECT_TRUE(source->isPlaying());
 }
 
+TEST_F(Loopback, ALoudnessOrPitchChangedWhilePlayingIsHeard) {
+  AudioSource* source = Speaker({0, 0, 0.5f}, Tone());
+  source->Play();
+  Record(0.1f);
+  const std::vector<float> before = Record(0.5f);
+  const int rate = AudioDevice::Instance().rate();
+  source->SetVolume(0.5f);
+  Record(0.1f);
+  EXPECT_NEAR(LevelsOf(Record(0.5f)).left / LevelsOf(before).left, 0.5, 0.02) << "half as loud";
+  source->SetPitch(2);
+  Record(0.1f);
+  const std::vector<float> after = Record(0.5f);
+  EXPECT_GT(AmplitudeAt(after, 882, rate), 10 * AmplitudeAt(after, 441, rate)) << "an octave up";
+}
+
 TEST_F(Loopback, ManyLoudSourcesAtOnceNeverReachFullScale) {
   for (int i = 0; i < 40; ++i) Speaker({0.1f * static_cast<float>(i % 5), 0, 0.5f}, Tone(1.0f))->Play();
   const auto out = Record(1.0f);
