@@ -93,7 +93,11 @@ float ProceduralPose::SpeedFactor(const LivePose& live, const std::vector<Parame
 
 void ProceduralPose::LateUpdate() {
   if (!poses) return;
-  Animator* source = animator ? animator.get() : gameObject().GetComponentInParent<Animator>();
+  // The one found above is kept while it lives: a search up the hierarchy every frame cost
+  // more than a crowd's posing.
+  Animator* source = animator        ? animator.get()
+                     : boundAnimator_ ? boundAnimator_.get()
+                                      : gameObject().GetComponentInParent<Animator>();
   if (!source) return;
   if (poses != boundPoses_ || source != boundAnimator_.get() || source->controller != boundController_) Bind(*source);
   if (!boundController_) return;
