@@ -47,6 +47,17 @@ void Player::SetupNeeds(float food, float water, float sleep) {
 
 void Player::RecieveDamage(int damage) { controller->RecieveDamage(static_cast<float>(damage), kBeatenByTheRival); }
 
+void Player::Revive() {
+  controller->Revive();
+  FillNeeds();
+}
+
+void Player::FillNeeds() {
+  needs->IncreaseFood(kFill);
+  needs->IncreaseSleep(kFill);
+  needs->IncreaseWater(kFill);
+}
+
 void Player::OnEnable() {
   if (_userData) saving_ = _userData->onSaving.Connect(this, &Player::WriteNeeds);
 }

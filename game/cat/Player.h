@@ -1,6 +1,7 @@
 #pragma once
 // Makes the cat the player's: restores the saved need levels when the cat is created and
-// saves them when it goes away, and passes the blows of rival creatures on to the cat.
+// saves them when it goes away, passes the blows of rival creatures on to the cat, and brings
+// it back to life (the death panel's revive).
 // The player carries no interaction volume of its own.
 #include "game/cat/CatController.h"
 #include "game/needs/NeedsController.h"
@@ -18,6 +19,8 @@ class Player : public DamagableTarget {
 
   // What a blow passed on kills the cat of: only the rival cat strikes the player.
   static constexpr const char* kBeatenByTheRival = "Beaten by the rival cat";
+  // More than any need holds: filling tops each up to its maximum.
+  static constexpr float kFill = 9999;
 
   engine::Ptr<CatController> controller;
   engine::Ptr<NeedsController> needs;
@@ -33,6 +36,10 @@ class Player : public DamagableTarget {
   // Plain stores of the three levels, then the three amount events.
   void SetupNeeds(float food, float water, float sleep);
   void RecieveDamage(int damage) override;
+  // Alive again at full health, every need filled.
+  void Revive();
+  // Tops up food, sleep and water, in that order, each announcing its new level.
+  void FillNeeds();
 
   void OnEnable() override;
   void OnDisable() override;

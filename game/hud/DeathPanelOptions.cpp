@@ -1,8 +1,13 @@
 #include "game/hud/DeathPanelOptions.h"
 
 #include "game/ads/AdsManager.h"
-#include "game/needs/RestorePlayerNeeds.h"
+#include "game/cat/Player.h"
+#include "engine/di/Container.h"
 #include "engine/scene/SceneManager.h"
+
+void DeathPanelOptions::Construct(Player* player) { player_ = player; }
+
+void DeathPanelOptions::InjectDependencies(engine::Container& container) { Construct(container.TryResolve<Player>()); }
 
 void DeathPanelOptions::Update() {
   const bool ready = AdsManager::instance && AdsManager::instance->IsRewardedReady();
@@ -11,6 +16,6 @@ void DeathPanelOptions::Update() {
 
 void DeathPanelOptions::StartAgain() {
   // The player object saves the filled needs as the scene closes, so the new cat starts full.
-  RestorePlayerNeeds::FillPlayerNeeds();
+  if (player_) player_->FillNeeds();
   if (auto* scenes = engine::SceneManager::Current()) scenes->LoadScene(scenes->activeSceneName());
 }

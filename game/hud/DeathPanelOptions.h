@@ -6,6 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
+class Player;
+
 class DeathPanelOptions : public engine::Component {
  public:
   template <class F>
@@ -19,8 +21,15 @@ class DeathPanelOptions : public engine::Component {
 
   engine::Ptr<engine::GameObject> adRevive;  // the control that asks for the revive advertisement
 
+  // The scene's player, when it has one.
+  void Construct(Player* player);
+  void InjectDependencies(engine::Container& container) override;
+
   // Bound to the panel's start-again control.
   void StartAgain();
 
   void Update() override;
+
+ private:
+  engine::Ptr<Player> player_;
 };

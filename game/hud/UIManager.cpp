@@ -4,6 +4,7 @@
 
 #include "game/ads/AdsManager.h"
 #include "game/cat/CatController.h"
+#include "game/cat/Player.h"
 #include "game/needs/NeedsController.h"
 #include "game/economy/Wallet.h"
 #include "game/needs/PaidInteractable.h"
@@ -19,21 +20,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
-namespace {
-
-engine::GameObject* FindPlayer() {
-  engine::World* world = engine::World::Current();
-  return world ? world->FindWithTag("Player") : nullptr;
-}
-
-template <class T>
-T* PlayerComponent() {
-  engine::GameObject* player = FindPlayer();
-  return player ? player->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 void UIManager::NeedsBar::UpdateBar(float amount, float maxAmount) {
   bar->fillAmount = maxAmount > 0 ? amount / maxAmount : 0.0f;  // a need without room shows empty
 }
@@ -42,10 +28,10 @@ void UIManager::SubscribeToNeedsEvents() {
   subscriptions_.Connect(NeedsController::onFoodAmountChanged, &foodBar, &NeedsBar::UpdateBar);
   subscriptions_.Connect(NeedsController::onWaterAmountChanged, &waterBar, &NeedsBar::UpdateBar);
   subscriptions_.Connect(NeedsController::onSleepAmountChanged, &sleepBar, &NeedsBar::UpdateBar);
-  playerCat_ = PlayerComponent<CatController>();
+  playerCat_ = player_ ? player_->controller.get() : nullptr;
   if (!playerCat_) {
     engine::Log::Warning("UIManager on '" + gameObject().Path() +
-                         "': no object tagged Player with a CatController; health and death are not shown");
+                         "': the scene has no player with a CatController; health and death are not shown");
     return;
   }
   subscriptions_.Connect(playerCat_->onCatHealthChanged, &healthBar, &NeedsBar::UpdateBar);
@@ -53,8 +39,14 @@ void UIManager::SubscribeToNeedsEvents() {
   subscriptions_.Connect(playerCat_->onCatDie, this, &UIManager::ShowDeathPanel);
 }
 
+void UIManager::Construct(QuestManager* quests, Wallet& wallet, Player* player) {
+  quests_ = quests;
+  wallet_ = &wallet;
+  player_ = player;
+}
+
 void UIManager::InjectDependencies(engine::Container& container) {
-  Construct(container.TryResolve<QuestManager>(), container.Resolve<Wallet>());
+  Construct(container.TryResolve<QuestManager>(), container.Resolve<Wallet>(), container.TryResolve<Player>());
 }
 
 void UIManager::OnEnable() {
@@ -161,16 +153,11 @@ void UIManager::ShowCompletePanel(std::int32_t reward) {
 void UIManager::OnReviveReward() {
   deathPanel->SetActive(false);
   deathReason->text.clear();  // the revived cat is alive: no reason is left to show
-  if (auto* cat = PlayerComponent<CatController>()) {
-    cat->Revive();
-    // Reviving raises no health event: without this the bar would stay empty until the next hit.
-    if (healthBar.bar) healthBar.UpdateBar(cat->currentHealth, cat->maxHealth);
-  }
-  if (auto* needs = PlayerComponent<NeedsController>()) {
-    needs->IncreaseFood(9999);
-    needs->IncreaseSleep(9999);
-    needs->IncreaseWater(9999);
-  }
+  if (!player_) return;
+  player_->Revive();
+  // Reviving raises no health event: without this the bar would stay empty until the next hit.
+  if (const CatController* cat = player_->controller.get(); cat && healthBar.bar)
+    healthBar.UpdateBar(cat->currentHealth, cat->maxHealth);
 }
 
 void UIManager::ShowReviveAd() {

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 
 class CatController;
+class Player;
 class QuestManager;
 class QuestTrigger;
 class Wallet;
@@ -47,12 +48,10 @@ class UIManager : public engine::Component {
     m("GetReward", &UIManager::GetReward)("ShowReviveAd", &UIManager::ShowReviveAd);
   }
 
-  // The scene's quests, when it has any: their texts and zones are shown, and their rewards
-  // collected through them.
-  void Construct(QuestManager* quests, Wallet& wallet) {
-    quests_ = quests;
-    wallet_ = &wallet;
-  }
+  // The scene's quests (their texts and zones are shown, their rewards collected through
+  // them) and its player (health, death and the revive), each when the scene has one; the
+  // money comes from the wallet.
+  void Construct(QuestManager* quests, Wallet& wallet, Player* player);
   void InjectDependencies(engine::Container& container) override;
 
   static constexpr const char* kMoneySprite = "<sprite=0>";
@@ -122,6 +121,7 @@ class UIManager : public engine::Component {
   engine::Ptr<CatController> playerCat_;  // whose health and death this HUD listens to
   QuestManager* quests_ = nullptr;
   Wallet* wallet_ = nullptr;
+  engine::Ptr<Player> player_;  // the scene's, when it has one
   engine::Subscriptions subscriptions_;
   engine::Coroutine trackingTask_;
   engine::Coroutine cannotPayTask_;

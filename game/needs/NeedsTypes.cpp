@@ -7,7 +7,6 @@
 #include "game/needs/FoodManager.h"
 #include "game/needs/NeedsController.h"
 #include "game/needs/PaidInteractable.h"
-#include "game/needs/RestorePlayerNeeds.h"
 #include "game/needs/Water.h"
 #include "game/needs/WaterBowl.h"
 
@@ -21,5 +20,4 @@ void RegisterNeedsTypes() {
   registry.Register<FoodBowl>("FoodBowl");
   registry.Register<WaterBowl>("WaterBowl");
   registry.Register<FoodManager>("FoodManager");
-  registry.Register<RestorePlayerNeeds>("RestorePlayerNeeds");
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/cat/CatController.h"
+#include "game/cat/Player.h"
 #include "game/needs/NeedsController.h"
 #include "game/economy/Wallet.h"
 #include "game/needs/PaidInteractable.h"
@@ -32,6 +33,9 @@ class Hud : public testing::Test {
     player->AddComponent<engine::Animator>();
     cat = player->AddComponent<CatController>();
     needs = player->AddComponent<NeedsController>();
+    auto* playersCat = player->AddComponent<Player>();
+    playersCat->controller = cat;
+    playersCat->needs = needs;
     for (float NeedsController::*interval : {&NeedsController::foodDecreaseInterval, &NeedsController::waterDecreaseInterval,
                                              &NeedsController::sleepDecreaseInterval})
       needs->*interval = 1e6f;  // no decay during a test
@@ -49,7 +53,7 @@ class Hud : public testing::Test {
     engine::GameObject* hudObject = world.CreateObject("HUD");
     hudObject->SetActive(false);  // woken once wired, as a scene is
     hud = hudObject->AddComponent<UIManager>();
-    hud->Construct(questList, wallet);
+    hud->Construct(questList, wallet, playersCat);
     const auto label = [&](const char* name) { return Under(hudObject, name)->AddComponent<engine::Text>(); };
     const auto image = [&](const char* name) { return Under(hudObject, name)->AddComponent<engine::Image>(); };
     const auto particles = [&](const char* name) {

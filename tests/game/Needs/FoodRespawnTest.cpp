@@ -6,7 +6,6 @@
 
 #include "game/needs/FoodManager.h"
 #include "game/needs/Food.h"
-#include "game/needs/RestorePlayerNeeds.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
 #include "tests/game/Needs/NeedsWorld.h"
@@ -95,17 +94,6 @@ TEST_F(FoodRespawn, FoodWithoutAPlaceComesBackAtTheRoot) {
   ASSERT_EQ(rootFood.size(), 1u);
   EXPECT_FLOAT_EQ(rootFood[0]->transform().position().y, rootFood[0]->name == "Fish" ? 0.05f : 0.1f)
       << "at the template's own position";
-}
-
-TEST(RestorePlayerNeeds, FillsFoodSleepWaterInThatOrderEvenWhenFull) {
-  NeedsWorld w;
-  Cat cat = w.AddCat({0, 0, 0}, 100, 3, 40);
-  auto* restore = w.Add<RestorePlayerNeeds>("Restore", {0, 0, 5});
-  EventLog log;
-  restore->RestoreNeeds();
-  EXPECT_EQ(log.entries, (std::vector<std::string>{"food 100.000000/100.000000", "sleep 100.000000/100.000000",
-                                                   "water 100.000000/100.000000"}));
-  EXPECT_EQ(cat.needs->CurrentWaterAmount(), 100);
 }
 
 }  // namespace

@@ -139,6 +139,34 @@ TEST_F(PlayerObject, MadeOnceAtTheSpawnPointAndBound) {
   EXPECT_NE(player.gameObject().GetComponent<CatUserInput>(), nullptr);
 }
 
+TEST_F(PlayerObject, FillingTopsUpFoodSleepWaterInThatOrderEvenWhenFull) {
+  Player& player = MakePlayer();
+  world.Step(0.02f);
+  player.needs->SetCurrentWaterAmount(3);
+  player.needs->SetCurrentSleepAmount(40);
+  EventLog log;
+  player.FillNeeds();
+  const auto full = [](const char* need, float maximum) {
+    return std::string(need) + " " + std::to_string(maximum) + "/" + std::to_string(maximum);
+  };
+  EXPECT_EQ(log.entries, (std::vector<std::string>{full("food", player.needs->maxFoodAmount),
+                                                   full("sleep", player.needs->maxSleepAmount),
+                                                   full("water", player.needs->maxWaterAmount)}));
+}
+
+TEST_F(PlayerObject, ARevivedCatIsAliveAtFullHealthWithItsNeedsFilled) {
+  Player& player = MakePlayer();
+  world.Step(0.02f);
+  player.needs->SetCurrentFoodAmount(0);
+  player.RecieveDamage(9999);
+  ASSERT_FALSE(player.controller->IsAlive());
+  player.Revive();
+  EXPECT_TRUE(player.controller->IsAlive());
+  EXPECT_EQ(player.controller->DeathReason(), "");
+  EXPECT_FLOAT_EQ(player.controller->currentHealth, player.controller->maxHealth);
+  EXPECT_EQ(player.needs->CurrentFoodAmount(), player.needs->maxFoodAmount);
+}
+
 TEST_F(PlayerObject, BlowsReachTheCatsHealth) {
   Player& player = MakePlayer();
   world.Step(0.02f);
