@@ -38,6 +38,11 @@ std::unique_ptr<Record> RemoveRecord(std::vector<std::unique_ptr<Record>>& list,
   return removed;
 }
 
+template <class Record>
+bool ByIndex(const Record* a, const Record* b) {
+  return a->index < b->index;
+}
+
 }  // namespace
 
 PhysicsScene::PhysicsScene(float fixedStep)
@@ -106,6 +111,7 @@ void PhysicsScene::AddBody(Rigidbody& rigidbody) {
   for (const Transform* t = rigidbody.transform().parent(); t; t = t->parent()) ++record->depth;
   rigidbody.record_ = record.get();
   bodies_.push_back(std::move(record));
+  MarkDirty(*rigidbody.record_);
   stepper_.BodiesChanged();
   moves_.Add(*rigidbody.record_, rigidbody.transform());
   // Its colliders were static or parts of an outer body until now.
@@ -124,6 +130,7 @@ void PhysicsScene::RemoveBody(Rigidbody& rigidbody) {
   TakeOutOfWorld(*body);
   ReplaceAll(std::move(records));
   moves_.Remove(*body);
+  if (body->dirty) EraseValue(dirtyBodies_, body);
   rigidbody.record_ = nullptr;
   RemoveRecord(bodies_, *body);
   stepper_.BodiesChanged();
@@ -137,7 +144,7 @@ void PhysicsScene::ReplaceAll(std::vector<ColliderRecord*> records) {
 }
 
 void PhysicsScene::RebuildBody(Rigidbody& rigidbody) {
-  if (rigidbody.record_) rigidbody.record_->dirty = true;
+  if (rigidbody.record_) MarkDirty(*rigidbody.record_);
 }
 
 void PhysicsScene::ApplyBodySettings(Rigidbody& rigidbody) {
@@ -147,6 +154,12 @@ void PhysicsScene::ApplyBodySettings(Rigidbody& rigidbody) {
 
 void PhysicsScene::WheelsChanged(WheelCollider& wheel) {
   if (Rigidbody* rigidbody = wheel.attachedRigidbody()) RebuildBody(*rigidbody);
+}
+
+void PhysicsScene::MarkDirty(BodyRecord& body) {
+  if (body.dirty) return;
+  body.dirty = true;
+  dirtyBodies_.push_back(&body);
 }
 
 void PhysicsScene::MarkPending(ColliderRecord& record) {
@@ -166,7 +179,7 @@ void PhysicsScene::Place(ColliderRecord& record) {
   if (rigidbody && !collider.isTrigger()) {
     record.body = rigidbody->record_;
     record.body->parts.push_back(&record);
-    record.body->dirty = true;
+    MarkDirty(*record.body);
     record.placed = true;
     return;
   }
@@ -192,7 +205,7 @@ void PhysicsScene::Unplace(ColliderRecord& record) {
       EraseValue(body->triggers, &record);
     } else {
       EraseValue(body->parts, &record);
-      body->dirty = true;
+      MarkDirty(*body);
     }
   }
   if (record.object) {
@@ -272,8 +285,14 @@ void PhysicsScene::Flush() {
       Place(*record);
     }
   }
-  for (auto& body : bodies_)
-    if (body->dirty) Rebuild(*body);
+  if (!dirtyBodies_.empty()) {
+    // In the order of the list of bodies, as when every body was looked at: Bullet's world
+    // then takes them in the same order.
+    std::vector<BodyRecord*> dirty;
+    dirty.swap(dirtyBodies_);
+    std::sort(dirty.begin(), dirty.end(), ByIndex<BodyRecord>);
+    for (BodyRecord* body : dirty) Rebuild(*body);
+  }
   SyncMovedTransforms();
 }
 
@@ -313,9 +332,8 @@ void PhysicsScene::TakeMovedTransforms() {
                    });
   // In the order of the lists, as when every record was looked at: Bullet's broadphase
   // then sees its boxes updated in the same order.
-  const auto byIndex = [](const auto* a, const auto* b) { return a->index < b->index; };
-  std::sort(movedBodies_.begin(), movedBodies_.end(), byIndex);
-  std::sort(movedColliders_.begin(), movedColliders_.end(), byIndex);
+  std::sort(movedBodies_.begin(), movedBodies_.end(), ByIndex<BodyRecord>);
+  std::sort(movedColliders_.begin(), movedColliders_.end(), ByIndex<ColliderRecord>);
   movedColliders_.erase(std::unique(movedColliders_.begin(), movedColliders_.end()), movedColliders_.end());
 }
 

@@ -65,6 +65,7 @@ class PhysicsScene {
 
  private:
   void MarkPending(ColliderRecord& record);
+  void MarkDirty(BodyRecord& body);
   void Place(ColliderRecord& record);
   void Unplace(ColliderRecord& record);
   void AddToWorld(ColliderObject& object);
@@ -97,6 +98,7 @@ class PhysicsScene {
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
   std::vector<ColliderRecord*> pending_;
+  std::vector<BodyRecord*> dirtyBodies_;
   MovedRecords moves_;  // the transforms of every collider and body
   std::vector<BodyRecord*> movedBodies_;
   std::vector<ColliderRecord*> movedColliders_;

@@ -53,7 +53,7 @@ struct BodyRecord {
   const Transform* transform = nullptr;  // the body's, as MovedRecords follows it
   std::size_t index = 0;  // in the scene's list of bodies
   int depth = 0;          // in the hierarchy: parents are written back first
-  bool dirty = true;      // to be rebuilt by the next Flush
+  bool dirty = false;     // to be rebuilt by the next Flush (on the scene's list of such)
   bool moved = false;     // a kinematic body moved by code in this step
   bool moveDue = false;   // queued to take in its moved transforms
   std::unique_ptr<BodyObject> object;

@@ -180,6 +180,23 @@ TEST_F(PhysicsTest, KinematicBodyIsMovedOnlyByCodeAndPushesDynamicOnes) {
   EXPECT_GT(crate->transform().position().z, 2.8f) << "pushed ahead of the kinematic box";
 }
 
+TEST_F(PhysicsTest, BodySwitchedBetweenKinematicAndDynamicMovesAsItIsNow) {
+  Ground();
+  engine::GameObject* crate = Object("Crate", {0, 2, 0});
+  crate->AddComponent<engine::BoxCollider>();
+  auto* body = crate->AddComponent<engine::Rigidbody>();
+  body->SetIsKinematic(true);
+  Steps(20);
+  EXPECT_EQ(crate->transform().position().y, 2) << "held where it is";
+  body->SetIsKinematic(false);
+  Steps(100);
+  EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.02f) << "fell onto the ground";
+  body->SetIsKinematic(true);
+  body->MovePosition({0, 3, 0});
+  Steps(20);
+  EXPECT_NEAR(crate->transform().position().y, 3, 1e-3f) << "held where code put it";
+}
+
 TEST_F(PhysicsTest, SwitchedOffBodyKeepsItsVelocityForLater) {
   engine::GameObject* ball = Object("Ball", {0, 5, 0});
   ball->AddComponent<engine::SphereCollider>();
