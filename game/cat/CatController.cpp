@@ -222,15 +222,12 @@ engine::Task CatController::FlyTowardsTarget(engine::Ptr<DamagableTarget> leapTa
   disableAirCheck = false;
 }
 
-void CatController::ChangeAttackState(bool state) {
-  isInAttack = state;
-  if (state) return;
+void CatController::EndStrike() {
+  isInAttack = false;
   const engine::Ptr<DamagableTarget> pounced = std::exchange(leapStruck, nullptr);
   DamagableTarget* struck = pounced ? pounced.get() : target.get();
   if (!struck) return;
   if (attackSource && !attackSource->isPlaying()) attackSource->Play();
-  // A paw strike lands only if the target is still within reach when the animation ends;
-  // a leap's lands on what it came down beside.
   if (pounced || Vec::Distance(transform().position(), struck->transform().position()) <= normalAttackDistance)
     struck->RecieveDamage(static_cast<int>(attackDamage));
 }

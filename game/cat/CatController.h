@@ -66,7 +66,6 @@ class CatController : public engine::Component {
   bool crouching = false;
   bool jumping = false;
   bool attacking = false;
-  bool isInAttack = false;
   float currentSpeed = 0;
   bool visibility = true;
   bool isAlive = true;
@@ -78,7 +77,13 @@ class CatController : public engine::Component {
   bool IsVisible() const;
   bool IsInAir();
 
-  void ChangeAttackState(bool state);
+  // The strike's animation: begun when its state is entered, and when it is left the blow
+  // lands on the target if it is still within reach (a leap's on what it came down beside).
+  void BeginStrike() { isInAttack = true; }
+  void EndStrike();
+  bool IsStriking() const { return isInAttack; }
+  // Stands the cat still at once (a driver taking over starts from rest).
+  void StopMoving() { currentSpeed = 0; }
   // deathReason: what the cat dies of, should this blow kill it.
   void RecieveDamage(float damage, const std::string& deathReason);
   // The one way to die; a dead cat does not die again, and keeps its first reason.
@@ -124,6 +129,7 @@ class CatController : public engine::Component {
   engine::Task FlyTowardsTarget(engine::Ptr<DamagableTarget> leapTarget);
   glm::vec3 AirCheckOrigin() const;
 
+  bool isInAttack = false;   // between BeginStrike and EndStrike
   bool aimHasTarget = false;  // the crouching aim found a target in its last check
   // The target a leap landed beside: its strike hits it even if it has scurried on (or left
   // the cat's target slot) by the time the strike's animation ends.

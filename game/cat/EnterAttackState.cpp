@@ -3,5 +3,5 @@
 #include "game/cat/CatController.h"
 
 void EnterAttackState::OnStateEnter(engine::Animator& animator, const engine::AnimatorState&) {
-  if (auto* controller = animator.gameObject().GetComponent<CatController>()) controller->isInAttack = true;
+  if (auto* controller = animator.gameObject().GetComponent<CatController>()) controller->BeginStrike();
 }

@@ -3,5 +3,5 @@
 #include "game/cat/CatController.h"
 
 void ExitAttackState::OnStateExit(engine::Animator& animator, const engine::AnimatorState&) {
-  if (auto* controller = animator.gameObject().GetComponent<CatController>()) controller->ChangeAttackState(false);
+  if (auto* controller = animator.gameObject().GetComponent<CatController>()) controller->EndStrike();
 }

@@ -69,7 +69,7 @@ CatAI::FightInput CatAI::NextInput(const glm::vec3& goal) {
   const double now = engine::Time::time();
   // While it strikes and for a moment after, the rival stands still where it is: the
   // player's moment to strike back.
-  if (controller->isInAttack || now < holdUntil) return {0, 0, false};
+  if (controller->IsStriking() || now < holdUntil) return {0, 0, false};
   if (distance < kAttackDistance) {
     holdUntil = now + kStrikeRecovery;
     return {0, 0, true};

@@ -1,13 +1,10 @@
 #include "game/needs/NeedsController.h"
 
-#include <utility>
-
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchInput.h"
 #include "engine/math/Mathf.h"
-#include "engine/math/Vector.h"
 
 using engine::Input;
 using engine::KeyCode;
@@ -38,7 +35,7 @@ const NeedsController::Need NeedsController::kSleep{
 
 void NeedsController::Start() {
   controller = GetComponent<CatController>();
-  userInput = GetComponent<CatUserInput>();
+  walk.Attach(controller.get(), GetComponent<CatUserInput>(), sleepSource);
   for (const Need* need : {&kFood, &kWater, &kSleep}) this->*need->decay = StartCoroutine(Decrease(*need));
 }
 
@@ -89,167 +86,65 @@ void NeedsController::Update() {
   }
 }
 
-void NeedsController::BeginInteraction() {
-  if (interacting) return;
-  interacting = true;
-  onCatInteract.Raise();
-}
-
-void NeedsController::EndInteraction() {
-  if (!interacting) return;
-  interacting = false;
-  onCatInteract.Raise();
-}
-
 void NeedsController::ConsumeFood() {
   if ((!currentFood && !currentFoodBowl) || IsWalking()) return;
-  BeginInteraction();
-  // Both set: two walks run side by side and feedTask keeps the bowl's.
-  if (currentFood) StartWalk(currentFood->transform(), &CatController::Eat, &currentFood->transform());
+  interaction.Begin();
+  // Both set: two walks run side by side and the bowl's is the one kept.
+  if (currentFood) walk.Start(currentFood->transform(), &CatController::Eat, &currentFood->transform());
   if (currentFoodBowl)
-    StartWalk(currentFoodBowl->transform(), &CatController::Eat, &currentFoodBowl->transform());
+    walk.Start(currentFoodBowl->transform(), &CatController::Eat, &currentFoodBowl->transform());
 }
 
 void NeedsController::ConsumeWater() {
   if ((!currentWater && !currentWaterBowl) || IsWalking()) return;
-  BeginInteraction();
+  interaction.Begin();
   // From its drinking place the cat turns to the water; water without one it drinks over.
   if (currentWater)
-    StartWalk(currentWater->drinkPosition ? *currentWater->drinkPosition : currentWater->transform(),
+    walk.Start(currentWater->drinkPosition ? *currentWater->drinkPosition : currentWater->transform(),
               &CatController::Drink, &currentWater->transform());
   if (currentWaterBowl)
-    StartWalk(currentWaterBowl->transform(), &CatController::Drink, &currentWaterBowl->transform());
+    walk.Start(currentWaterBowl->transform(), &CatController::Drink, &currentWaterBowl->transform());
 }
 
 void NeedsController::Sleep() {
   if (!currentBed || IsWalking()) return;
-  StartWalk(currentBed->transform(), &CatController::Sleep, nullptr);
-}
-
-void NeedsController::StartWalk(engine::Transform& target, void (CatController::*endAction)(),
-                                engine::Transform* consumed) {
-  // Arrived at the thing itself, the cat puts its head over it; from a place beside it, it turns to it.
-  const bool headOverIt = consumed == &target;
-  engine::Ptr<CatController> cat = controller;
-  engine::Ptr<engine::AudioSource> snore = endAction == &CatController::Sleep ? sleepSource : nullptr;
-  engine::Ptr<engine::Transform> faced = consumed;
-  engine::Coroutine walk = StartCoroutine(MoveToFeedTarget(&target, [this, cat, endAction, snore, faced, headOverIt] {
-    if (faced) FaceWhatItConsumes(*faced, headOverIt);
-    if (cat) (cat.get()->*endAction)();
-    if (snore) snore->Play();  // stopped again when the sleep is consumed
-  }));
-  // A walk that arrived in its first step has nothing left to hold.
-  if (walk.IsRunning()) feedTask = walk;
-}
-
-engine::Task NeedsController::MoveToFeedTarget(engine::Ptr<engine::Transform> target, std::function<void()> endAction) {
-  if (userInput) userInput->SetEnabled(false);
-  controller->currentSpeed = 0;
-  float t = 0;
-  while (true) {
-    if (!target) {  // what the cat walked to is gone: hand the cat back
-      if (userInput) userInput->SetEnabled(true);
-      EndInteraction();
-      feedTask = {};
-      co_return;
-    }
-    engine::Transform& cat = controller->transform();
-    const glm::vec3 toTarget = target->position() - cat.position();
-    controller->attacking = controller->crouching = controller->jumping = false;
-    if (glm::length(toTarget) <= kArrivalDistance) {
-      controller->xInput = controller->yInput = 0;
-      feedTask = {};
-      endAction();  // input stays off until Consume
-      StartCoroutine(HandBackIfTheAnimationNeverStarts());
-      co_return;
-    }
-    SteerTowards(toTarget);
-    if (CatUserInput::IsSteering() && t > kCancelGrace) {
-      EndInteraction();
-      if (userInput) userInput->SetEnabled(true);
-      feedTask = {};
-      co_return;
-    }
-    t += engine::Time::deltaTime();
-    co_await engine::NextFrame();
-  }
-}
-
-void NeedsController::SteerTowards(const glm::vec3& toTarget) {
-  const engine::Transform& cat = controller->transform();
-  const glm::vec3 flat = engine::Vec::Normalized(glm::vec3(toTarget.x, 0, toTarget.z));
-  const float aside = glm::dot(cat.right(), flat);
-  const bool overhead = glm::dot(flat, flat) == 0;
-  if (!overhead && glm::dot(cat.forward(), flat) < kWalkWhileTurningCos) {
-    // Well aside or behind: a step forward would lead away (off a table, into a U-turn).
-    controller->yInput = 0;
-    controller->xInput = aside < 0 ? -1.0f : 1.0f;
-    return;
-  }
-  controller->yInput = 0.1f;  // a slow walk
-  controller->xInput = glm::dot(cat.right(), engine::Vec::Normalized(toTarget));
-}
-
-void NeedsController::FaceWhatItConsumes(const engine::Transform& consumed, bool headOverIt) {
-  engine::Transform& cat = controller->transform();
-  glm::vec3 flat = consumed.position() - cat.position();
-  flat.y = 0;
-  if (glm::length(flat) > 1e-4f) cat.SetForward(glm::normalize(flat));  // standing on it: keep the heading
-  if (!headOverIt) return;
-  glm::vec3 place = consumed.position() - cat.forward() * kHeadReach;
-  place.y = cat.position().y;
-  cat.SetPosition(place);
-}
-
-engine::Task NeedsController::HandBackIfTheAnimationNeverStarts() {
-  co_await engine::WaitForSeconds(kAnimationStartGrace);
-  // A trigger still set is an animation that did not begin; one that began took its trigger.
-  bool stuck = false;
-  for (const char* trigger : {"Eat", "Drink", "Sleep"}) {
-    if (!controller->animator->GetBool(trigger)) continue;
-    controller->animator->ResetTrigger(trigger);
-    stuck = true;
-  }
-  if (!stuck) co_return;
-  if (userInput) userInput->SetEnabled(true);
-  if (sleepSource) sleepSource->Stop();
-  EndInteraction();
+  walk.Start(currentBed->transform(), &CatController::Sleep, nullptr);
 }
 
 void NeedsController::PayAtBowl(PaidInteractable& bowl, const Need& need, float amount, engine::Event<>& consumed) {
   if (!bowl.TryPay()) {  // nothing paid, nothing changes
     onCatCannotPay.Raise();
-    EndInteraction();
+    interaction.End();
     return;
   }
   Increase(need, amount);
-  EndInteraction();
+  interaction.End();
   consumed.Raise();
 }
 
 void NeedsController::Consume() {
-  if (userInput) userInput->SetEnabled(true);
+  walk.HandBack();
   if (currentFood) {
     IncreaseFood(currentFood->feedAmount);
     currentFood->gameObject().world()->Destroy(&currentFood->gameObject());
     currentFood = nullptr;
-    EndInteraction();
+    interaction.End();
     onCatConsumedFood.Raise();
   } else if (currentFoodBowl) {
     PayAtBowl(*currentFoodBowl, kFood, currentFoodBowl->feedAmount, onCatConsumedFood);
   } else if (currentWater) {
     IncreaseWater(currentWater->thristAmount);
     currentWater = nullptr;  // drinking here again takes a fresh entry
-    EndInteraction();
+    interaction.End();
     onCatConsumedWater.Raise();
   } else if (currentWaterBowl) {
     PayAtBowl(*currentWaterBowl, kWater, currentWaterBowl->thristAmount, onCatConsumedWater);
   } else if (currentBed) {
     IncreaseSleep(maxSleepAmount);
     onCatSlept.Raise();
-    if (sleepSource) sleepSource->Stop();
+    walk.StopSnoring();
   } else {
-    EndInteraction();  // what the cat walked to went meanwhile
+    interaction.End();  // what the cat walked to went meanwhile
   }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The player cat's three needs (food, water, sleep). Each falls by a step at a fixed
 // interval of game time; one that reaches 0 kills the cat of it. The cat eats, drinks and
-// sleeps at whatever consumable it stands at: the action key makes it walk onto the
-// consumable by itself and play the matching animation, whose end applies the consumable
-// (Consume). Every level change is broadcast.
-#include <functional>
+// sleeps at whatever consumable it stands at (the consumables register themselves in its
+// slots): the action key hands the cat to WalkToConsumable, which walks it there and plays
+// the matching animation, whose end applies the consumable (Consume; a paid bowl is paid
+// for first). Every level change is broadcast; each interaction is announced in pairs
+// (InteractionPairing).
 #include <string>
 
 #include "game/cat/CatController.h"
@@ -13,6 +14,8 @@
 #include "game/needs/Food.h"
 #include "game/needs/FoodBowl.h"
 #include "game/needs/Water.h"
+#include "game/needs/InteractionPairing.h"
+#include "game/needs/WalkToConsumable.h"
 #include "game/needs/WaterBowl.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
@@ -48,15 +51,6 @@ class NeedsController : public engine::Component {
   static constexpr const char* kHungerDeath = "Died from hunger";
   static constexpr const char* kThirstDeath = "Died from thirst";
   static constexpr const char* kSleepDeath = "Died from lack of sleep";
-  // How close the cat must come to what it walks to, and how long a walk ignores steering.
-  static constexpr float kArrivalDistance = 0.5f;
-  // The walk to a consumable turns on the spot while it lies more than 45 degrees aside.
-  static constexpr float kWalkWhileTurningCos = 0.7071f;
-  static constexpr float kCancelGrace = 1.0f;
-  // How long an arrived cat's eat, drink or sleep animation may take to begin.
-  static constexpr float kAnimationStartGrace = 0.5f;
-  // How far ahead of the cat's feet its head is, over what it eats or drinks.
-  static constexpr float kHeadReach = 0.3f;
 
   engine::Ptr<engine::AudioSource> sleepSource;
   float maxFoodAmount = 100;
@@ -94,7 +88,7 @@ class NeedsController : public engine::Component {
   Bed* CurrentBed() const { return currentBed.get(); }
 
   // Whether a walk to a consumable is under way.
-  bool IsWalking() const { return feedTask.IsRunning(); }
+  bool IsWalking() const { return walk.IsWalking(); }
   // Applies the first registered consumable (food, food bowl, water, water bowl, bed);
   // called when the eat, drink or sleep animation ends.
   void Consume();
@@ -116,22 +110,7 @@ class NeedsController : public engine::Component {
   void ConsumeFood();
   void ConsumeWater();
   void Sleep();
-  // Starts a walk and keeps it in feedTask while it runs. On arrival the cat turns to what
-  // it consumes (if given) and, when it walked to that thing itself, steps so that its head
-  // is over it.
-  void StartWalk(engine::Transform& target, void (CatController::*endAction)(), engine::Transform* consumed);
-  void FaceWhatItConsumes(const engine::Transform& consumed, bool headOverIt);
-  // Writes the walk's turn and forward input for one frame towards `toTarget` (cat to target).
-  void SteerTowards(const glm::vec3& toTarget);
-  engine::Task MoveToFeedTarget(engine::Ptr<engine::Transform> target, std::function<void()> endAction);
-  // An animation that cannot begin (the cat is in the air, say) would never call Consume:
-  // then the cat is handed back to the player as after a cancel.
-  engine::Task HandBackIfTheAnimationNeverStarts();
   void PayAtBowl(PaidInteractable& bowl, const Need& need, float amount, engine::Event<>& consumed);
-  // onCatInteract comes in pairs, so the camera that swaps on it always swaps back: one
-  // when an interaction begins, one when it ends, whether it consumed something or not.
-  void BeginInteraction();
-  void EndInteraction();
 
   float currentFoodAmount = 0;
   float currentWaterAmount = 0;
@@ -141,9 +120,8 @@ class NeedsController : public engine::Component {
   engine::Ptr<Water> currentWater;
   engine::Ptr<WaterBowl> currentWaterBowl;
   engine::Ptr<Bed> currentBed;
-  engine::Coroutine feedTask;
   engine::Ptr<CatController> controller;
-  engine::Ptr<CatUserInput> userInput;
   engine::Coroutine foodDecay, waterDecay, sleepDecay;
-  bool interacting = false;  // between BeginInteraction and EndInteraction
+  InteractionPairing interaction{onCatInteract};
+  WalkToConsumable walk{*this, interaction};
 };

@@ -45,13 +45,13 @@ TEST_P(Strike, LandsWhenTheAnimationEndsAndOnlyWithinReach) {
   Step();
   EXPECT_FALSE(cat->attacking) << "the request is cleared either way";
   EXPECT_EQ(animator->IsInState("Attack"), c.strikes);
-  EXPECT_EQ(cat->isInAttack, c.strikes);
+  EXPECT_EQ(cat->IsStriking(), c.strikes);
   cat->ApplyInput(0, 0, false, false, false);
   dummy->transform().SetPosition({0, 0, c.distanceAtEnd});
   Step(24);  // the strike lasts 25 frames
   EXPECT_EQ(dummy->hits, 0) << "nothing lands before the animation ends";
   Step();
-  EXPECT_FALSE(cat->isInAttack);
+  EXPECT_FALSE(cat->IsStriking());
   EXPECT_EQ(dummy->damageTaken, c.damage);
   EXPECT_EQ(cat->attackSource->isPlaying(), c.strikes) << "the strike sounds whether it lands or not";
 }

@@ -61,7 +61,7 @@ class CatTurn : public CatWorld, public testing::WithParamInterface<TurnCase> {}
 TEST_P(CatTurn, TurnsAtRotateSpeedTimesInputUnlessStriking) {
   const TurnCase& c = GetParam();
   cat->currentSpeed = 3;
-  cat->isInAttack = c.inAttack;
+  if (c.inAttack) cat->BeginStrike();
   const float before = Heading(cat->transform());
   for (int i = 0; i < 25; ++i) {  // half a second
     cat->ApplyInput(c.x, 0, false, false, false);
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CatTurn,
 TEST_F(CatWorld, KeepsMovingAtItsSpeedWhileStriking) {
   cat->ApplyInput(0, 1, false, false, false);
   Step();
-  cat->isInAttack = true;
+  cat->BeginStrike();
   cat->ApplyInput(0, 0, false, false, false);
   const float z = cat->transform().position().z;
   Step(25);

@@ -109,7 +109,7 @@ TEST_P(RivalReach, StrikesOnlyWhenThePlayerIsWellWithinReach) {
   Place({0, 0, GetParam().distance});
   Step();  // the fight starts in the physics step; its next step ends the frame
   ASSERT_TRUE(rival->process.IsRunning());
-  EXPECT_EQ(rival->controller->isInAttack, GetParam().attacks) << "the strike begins in the same frame";
+  EXPECT_EQ(rival->controller->IsStriking(), GetParam().attacks) << "the strike begins in the same frame";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rival, RivalReach,
@@ -148,8 +148,8 @@ TEST_F(ChaseWorld, TheRivalClosesInAndStandsStillWhileItStrikes) {
   CatAI* rival = Spawn<CatAI>("RivalCat", {0, 0, 0});
   Step();
   Place({0, 0, 3});
-  StepUntil([&] { return rival->controller->isInAttack; }, 5);
-  ASSERT_TRUE(rival->controller->isInAttack) << "it comes within reach and strikes";
+  StepUntil([&] { return rival->controller->IsStriking(); }, 5);
+  ASSERT_TRUE(rival->controller->IsStriking()) << "it comes within reach and strikes";
   const glm::vec3 struckFrom = rival->transform().position();
   EXPECT_LT(engine::Vec::Distance(struckFrom, cat->transform().position()), cat->normalAttackDistance)
       << "within the player's reach";
@@ -178,7 +178,7 @@ TEST_F(ChaseWorld, APlayerWhoStrikesWhenTheRivalIsCloseWinsTheFight) {
   float t = 0;
   for (; t < 60 && rival->controller->IsAlive() && cat->IsAlive(); t += cattest::kDt) {
     const bool close = engine::Vec::Distance(cat->transform().position(), rival->transform().position()) < 0.9f;
-    cat->ApplyInput(0, 0, false, false, close && !cat->isInAttack);
+    cat->ApplyInput(0, 0, false, false, close && !cat->IsStriking());
     Step();
   }
   EXPECT_FALSE(rival->controller->IsAlive()) << "after " << t << " s";

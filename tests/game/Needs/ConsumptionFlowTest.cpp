@@ -172,7 +172,7 @@ TEST_F(ConsumptionFlow, TheCatFacesWhatItEatsWithItsHeadOverIt) {
   const engine::Transform& body = cat.object->transform();
   const glm::vec3 toFood = glm::normalize(glm::vec3(0.4f, 0, 0.2f));
   EXPECT_GT(glm::dot(body.forward(), toFood), 0.99f);
-  const glm::vec3 head = body.position() + body.forward() * NeedsController::kHeadReach;
+  const glm::vec3 head = body.position() + body.forward() * WalkToConsumable::kHeadReach;
   EXPECT_LT(glm::length(glm::vec2(head.x - 0.4f, head.z - 0.2f)), 0.01f);
 }
 
