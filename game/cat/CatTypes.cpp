@@ -3,22 +3,13 @@
 #include "engine/animation/StateHook.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/cat/CatController.h"
+#include "game/cat/CatStateHooks.h"
 #include "game/cat/CatEmotes.h"
-#include "game/cat/CatJump.h"
 #include "game/cat/CatUserInput.h"
-#include "game/cat/ConsumeOnAnimationEnd.h"
-#include "game/cat/Die.h"
-#include "game/cat/DisableRootMotion.h"
-#include "game/cat/DisableUserInput.h"
-#include "game/cat/EnableRootMotion.h"
-#include "game/cat/EnableUserInput.h"
-#include "game/cat/EnterAttackState.h"
-#include "game/cat/ExitAttackState.h"
 #include "game/cat/FallRecovery.h"
 #include "game/cat/Player.h"
 #include "game/cat/PlayerCamera.h"
 #include "game/cat/PlayerInstaller.h"
-#include "game/cat/SpeedupDayCycle.h"
 
 void RegisterCatTypes() {
   auto& registry = engine::TypeRegistry::Instance();
@@ -37,8 +28,8 @@ void RegisterCatTypes() {
   StateHookRegistry::Register<DisableUserInput>("DisableUserInput");
   StateHookRegistry::Register<EnableUserInput>("EnableUserInput");
   StateHookRegistry::Register<Die>("Die");
-  StateHookRegistry::Register<DisableRootMotion>("DisableRootMotion");
-  StateHookRegistry::Register<EnableRootMotion>("EnableRootMotion");
+  StateHookRegistry::Register<RootMotionMarker>("DisableRootMotion");
+  StateHookRegistry::Register<RootMotionMarker>("EnableRootMotion");
   StateHookRegistry::Register<ConsumeOnAnimationEnd>("ConsumeOnAnimationEnd");
   StateHookRegistry::Register<SpeedupDayCycle>("SpeedupDayCycle");
 }

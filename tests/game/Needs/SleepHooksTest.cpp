@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "game/cat/Player.h"
-#include "game/cat/SpeedupDayCycle.h"
+#include "game/cat/CatStateHooks.h"
 #include "game/world/DayNightManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
