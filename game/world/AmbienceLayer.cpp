@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/cat/Player.h"
 #include "game/world/DayNightManager.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
@@ -34,16 +35,21 @@ float AmbienceLayer::VolumeAt(float hours, const glm::vec3& position) const {
 
 void AmbienceLayer::Start() {
   source_ = GetComponent<engine::AudioSource>();
-  player_ = gameObject().world()->FindWithTag("Player");
 }
 
 void AmbienceLayer::Update() {
   if (!source_) return;
-  if (!player_) player_ = gameObject().world()->FindWithTag("Player");  // the player's cat comes with its installer
   const DayNightManager* clock = clock_.get();
   const float hours = clock ? clock->TimeOfDay : 12.0f;
   const glm::vec3 where = player_ ? player_->transform().position() : transform().position();
   source_->SetVolume(VolumeAt(hours, where));
 }
 
-void AmbienceLayer::InjectDependencies(engine::Container& container) { Construct(container.TryResolve<DayNightManager>()); }
+void AmbienceLayer::Construct(DayNightManager* clock, Player* player) {
+  clock_ = clock;
+  player_ = player;
+}
+
+void AmbienceLayer::InjectDependencies(engine::Container& container) {
+  Construct(container.TryResolve<DayNightManager>(), container.TryResolve<Player>());
+}

@@ -13,6 +13,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
+class Player;
+
 class AmbienceLayer : public engine::Component {
  public:
   template <class F>
@@ -37,7 +39,8 @@ class AmbienceLayer : public engine::Component {
   float VolumeAt(float hours, const glm::vec3& position) const;
 
   // The scene's clock (always day without one).
-  void Construct(DayNightManager* clock) { clock_ = clock; }
+  // The scene's clock and player, each when it has one.
+  void Construct(DayNightManager* clock, Player* player);
   void InjectDependencies(engine::Container& container) override;
 
   void Start() override;
@@ -45,6 +48,6 @@ class AmbienceLayer : public engine::Component {
 
  private:
   engine::Ptr<engine::AudioSource> source_;
-  engine::Ptr<engine::GameObject> player_;
+  engine::Ptr<Player> player_;
   engine::Ptr<DayNightManager> clock_;
 };

@@ -4,6 +4,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "game/cat/Player.h"
+#include "engine/di/Container.h"
 #include "game/traffic/cars/CarNavigator.h"
 #include "game/traffic/cars/TrafficAI.h"
 #include "engine/core/Time.h"
@@ -40,8 +42,8 @@ void CarSpawner::Start() {
   for (std::size_t i = 0; i < Spawnpoints.size(); ++i)
     if (!Spawnpoints[i] || !Spawnpoints[i]->nextWaypoint)
       fail("field 'CarSpawner.Spawnpoints': entry " + std::to_string(i) + " is not a node with a nextWaypoint");
-  engine::GameObject* found = gameObject().world()->FindWithTag("Player");
-  if (!found) fail("no object tagged \"Player\"");
+  Player* found = scene_ ? scene_->TryResolve<Player>() : nullptr;
+  if (!found) fail("the scene binds no player (its PlayerInstaller)");
   player = &found->transform();
   startTime_ = engine::Time::time();
   StartCoroutine(SpawnCars());

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/cat/Player.h"
+#include "engine/di/Container.h"
 #include "game/traffic/pedestrians/PedestrianController.h"
 #include "game/traffic/pedestrians/PedestrianNavigator.h"
 #include "game/traffic/Waypoint.h"
@@ -13,8 +15,8 @@
 #include "engine/scene/SceneDataError.h"
 
 void PedestrianSpawner::Start() {
-  engine::GameObject* player = gameObject().world()->FindWithTag("Player");
-  if (!player) throw engine::ObjectDataError(gameObject(), "no object tagged \"Player\"");
+  Player* player = scene_ ? scene_->TryResolve<Player>() : nullptr;
+  if (!player) throw engine::ObjectDataError(gameObject(), "the scene binds no player (its PlayerInstaller)");
   target = &player->transform();
   StartCoroutine(SpawnAtStart());
 }

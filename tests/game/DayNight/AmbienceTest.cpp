@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "game/cat/Player.h"
 #include "game/world/AmbienceLayer.h"
 #include "game/world/DayNightManager.h"
 #include "game/world/LightingPreset.h"
@@ -29,14 +30,14 @@ class Soundscape : public testing::Test {
     manager->speed = 0;  // the clock stands where the case puts it
     clock->SetActive(true);
     player = world.CreateObject("Cat");
-    player->tag = "Player";
+    playersCat = player->AddComponent<Player>();
   }
   AmbienceLayer* Layer(float day, float night) {
     engine::GameObject* object = world.CreateObject("Layer");
     auto* source = object->AddComponent<engine::AudioSource>();
     source->SetPlayOnAwake(false);
     auto* layer = object->AddComponent<AmbienceLayer>();
-    layer->Construct(manager);
+    layer->Construct(manager, playersCat);
     layer->dayVolume = day;
     layer->nightVolume = night;
     return layer;
@@ -47,6 +48,7 @@ class Soundscape : public testing::Test {
   engine::GameObject* clock = nullptr;
   DayNightManager* manager = nullptr;
   engine::GameObject* player = nullptr;
+  Player* playersCat = nullptr;
 };
 
 class AtDusk : public Soundscape, public testing::WithParamInterface<DuskCase> {};

@@ -174,10 +174,9 @@ class CarActivation : public TrafficWorld, public testing::WithParamInterface<Ac
 
 TEST_P(CarActivation, ACarIsActiveOnlyNearThePlayer) {
   const ActivationCase& c = GetParam();
-  engine::GameObject* player = world.CreateObject("Cat");
-  player->tag = "Player";
-  player->transform().SetPosition({0, 0, 0});
+  PlayersCat({0, 0, 0});
   auto* spawner = world.CreateObject("Spawner")->AddComponent<CarSpawner>();
+  spawner->Construct(scene);
   spawner->carsToSpawn = 0;
   Step();
   engine::GameObject* car = world.CreateObject("Car");
@@ -214,8 +213,7 @@ class CarRecycling : public TrafficWorld, public testing::WithParamInterface<Rec
 
 TEST_P(CarRecycling, ASleeperOutOfSightIsBroughtToAFreeNodeOutOfSightNearThePlayer) {
   const RecycleCase& c = GetParam();
-  engine::GameObject* player = world.CreateObject("Cat");
-  player->tag = "Player";
+  PlayersCat();
   engine::GameObject* eye = world.CreateObject("Camera");
   eye->transform().SetPosition({0, 2, -4});
   eye->AddComponent<engine::Camera>();
@@ -230,6 +228,7 @@ TEST_P(CarRecycling, ASleeperOutOfSightIsBroughtToAFreeNodeOutOfSightNearThePlay
   Chain(towards, near);
   Chain(near, Node("NearNext", {-3, 0, 0}));
   auto* spawner = world.CreateObject("Spawner")->AddComponent<CarSpawner>();
+  spawner->Construct(scene);
   spawner->carsToSpawn = 0;
   spawner->carsAroundPlayer = c.carsAroundPlayer;
   for (Waypoint* node : {ahead, away, towards, near}) spawner->Spawnpoints.emplace_back(node);

@@ -288,10 +288,9 @@ class PedestrianReplacement : public TrafficWorld, public testing::WithParamInte
 
 TEST_P(PedestrianReplacement, IsReplacedOnlyWhenThePlayerIsFarAwayHorizontally) {
   const ReplaceCase& c = GetParam();
-  engine::GameObject* player = world.CreateObject("Cat");
-  player->tag = "Player";
-  player->transform().SetPosition(c.player);
+  PlayersCat(c.player);
   auto* spawner = world.CreateObject("Spawner")->AddComponent<PedestrianSpawner>();
+  spawner->Construct(scene);
   Waypoint* node = Node("Node", {0, 0, 0}, 0, 0);
   PedestrianController* walker = Pedestrian({0, 0, 0}, node);
   walker->GetComponent<PedestrianDestroyer>()->Construct(spawner);

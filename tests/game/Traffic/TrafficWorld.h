@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/cat/Player.h"
 #include "game/traffic/cars/CarNavigator.h"
 #include "game/traffic/cars/TrafficAI.h"
 #include "game/traffic/pedestrians/PedestrianController.h"
@@ -15,6 +16,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/World.h"
+#include "engine/di/Container.h"
 #include "engine/math/Quat.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -123,6 +125,15 @@ class TrafficWorld : public ::testing::Test {
   }
   void Seconds(float seconds) { Step(static_cast<int>(seconds / kDt + 0.5f)); }
 
+  // The player's cat as the game scene's installer binds it, for the spawners to find.
+  engine::GameObject* PlayersCat(const glm::vec3& at = {0, 0, 0}) {
+    engine::GameObject* cat = world.CreateObject("Cat");
+    cat->transform().SetPosition(at);
+    scene.BindInstance<Player>(*cat->AddComponent<Player>());
+    return cat;
+  }
+
+  engine::Container scene;  // the game scene's: the player and what the spawners make copies through
   engine::World world;
 };
 
