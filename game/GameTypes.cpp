@@ -1,6 +1,8 @@
 #include "game/GameTypes.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/ServicesInstaller.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsTypes.h"
 #include "game/cat/CatTypes.h"
@@ -26,6 +28,7 @@ void RegisterGameTypes() {
   engine::ControlsHelp::SetGameHelp(GameControlsHelp());
   engine::SpriteAtlas::SetGamePictures(HudPictures());
   engine::Text::SetDefaultSprites(HudInlinePictures());
+  engine::TypeRegistry::Instance().Register<ServicesInstaller>("ServicesInstaller");
   RegisterWorldTypes();
   RegisterSaveTypes();
   RegisterCatTypes();

@@ -2,10 +2,8 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "game/save/AutoSave.h"
-#include "game/save/ServicesInstaller.h"
 
 void RegisterSaveTypes() {
   auto& registry = engine::TypeRegistry::Instance();
-  registry.Register<ServicesInstaller>("ServicesInstaller");
   registry.Register<AutoSave>("AutoSave");
 }

@@ -1,4 +1,4 @@
-#include "game/save/ServicesInstaller.h"
+#include "game/ServicesInstaller.h"
 
 #include "game/economy/Wallet.h"
 #include "game/world/TimeOfDayService.h"
