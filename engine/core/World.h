@@ -28,6 +28,8 @@
 
 namespace engine {
 
+class Container;
+
 enum class Phase { Physics, Input, Animation, Tweens, Camera, Visibility, Render, Count };
 
 // A per-world engine service (physics, navigation, audio, ...), created on first use by
@@ -101,6 +103,11 @@ class World {
   // Runs fn after this frame's destruction (scene loads go here).
   void RunAtEndOfFrame(std::function<void()> fn);
 
+  // The container of the scene now loaded (the scene manager sets it), or null. Copies made
+  // with Instantiate while a scene runs get their services from it, as the scene's own did.
+  void SetSceneContainer(Container* container) { sceneContainer_ = container; }
+  Container* sceneContainer() const { return sceneContainer_; }
+
  private:
   friend class GameObject;
   friend class Component;
@@ -137,6 +144,7 @@ class World {
   std::vector<std::function<void()>> endOfFrame_;
   bool garbage_ = false;
   World* previous_ = nullptr;
+  Container* sceneContainer_ = nullptr;
   std::map<std::type_index, std::unique_ptr<Subsystem>> subsystems_;
 };
 

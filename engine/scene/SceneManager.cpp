@@ -86,6 +86,7 @@ void SceneManager::LoadScene(int buildIndex) {
 }
 
 void SceneManager::UnloadActiveScene() {
+  world_.SetSceneContainer(nullptr);
   world_.DestroyImmediateAll(true);
   if (sceneContainer_) {
     sceneContainer_->Dispose();
@@ -103,6 +104,7 @@ void SceneManager::LoadSceneNow(const std::string& name) {
   UnloadActiveScene();
   activeName_ = name;
   sceneContainer_ = std::make_unique<Container>(&appContainer_);
+  world_.SetSceneContainer(sceneContainer_.get());
 
   std::vector<GameObject*> sceneRoots = built.roots;
   std::vector<GameObject*> made;  // copies made through the container by installers

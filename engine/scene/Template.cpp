@@ -80,15 +80,21 @@ GameObject* Woken(GameObject* root) {
   World::Current()->Wake({root});
   return root;
 }
+
+// Spawned creatures, food and traffic reach the scene's services as its own objects do.
+GameObject* WokenInScene(GameObject* root) {
+  if (Container* scene = World::Current()->sceneContainer()) scene->Inject(*root);
+  return Woken(root);
+}
 }  // namespace
 
 GameObject* Instantiate(const Template& original, Transform* parent) {
-  return Woken(InstantiateAsleep(original, parent, nullptr, nullptr));
+  return WokenInScene(InstantiateAsleep(original, parent, nullptr, nullptr));
 }
 
 GameObject* Instantiate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
                         Transform* parent) {
-  return Woken(InstantiateAsleep(original, parent, &position, &rotation));
+  return WokenInScene(InstantiateAsleep(original, parent, &position, &rotation));
 }
 
 namespace {

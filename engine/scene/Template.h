@@ -51,7 +51,8 @@ class TemplateOf {
 std::vector<std::unique_ptr<GameObject>> CloneTree(const GameObject& root);
 
 // A live copy in the current world, woken at once. The root's local pose is the template's
-// unless a position and rotation are given.
+// unless a position and rotation are given. While a scene is loaded the copy is injected
+// from its container first (World::sceneContainer), as the scene's own objects were.
 GameObject* Instantiate(const Template& original, Transform* parent = nullptr);
 GameObject* Instantiate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
                         Transform* parent = nullptr);

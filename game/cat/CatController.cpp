@@ -7,6 +7,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Time.h"
+#include "engine/di/Container.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Random.h"
@@ -23,6 +24,10 @@ constexpr float kRayLift = 0.25f;
 constexpr float kAirCheckLength = 0.5f;
 constexpr float kAlignRate = 5;
 }  // namespace
+
+void CatController::InjectDependencies(engine::Container& container) {
+  Construct(container.TryResolve<TargetNotices>());
+}
 
 void CatController::Start() {
   rb = GetComponent<engine::Rigidbody>();
@@ -149,7 +154,7 @@ DamagableTarget* CatController::CheckForSpecialAttack() {
   if (!found) found = TargetWhoseVolumeTheAimIsIn();
   if (found) {
     aimHasTarget = true;
-    Target::OnPlayerEnter.Raise();
+    if (targetNotices_) targetNotices_->onPlayerEnter.Raise();
     return found;
   }
   if (aimHasTarget) LoseAim();
@@ -183,7 +188,7 @@ void CatController::LoseAim() {
   // Once, when the target is left: every frame would stop the attack button's pulse at a
   // bowl the cat stands at.
   aimHasTarget = false;
-  Target::OnPlayerExit.Raise();
+  if (targetNotices_) targetNotices_->onPlayerExit.Raise();
 }
 
 void CatController::FaceOnTheLevel(const glm::vec3& point) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/creatures/DamagableTarget.h"
+#include "game/creatures/TargetNotices.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
@@ -108,6 +109,10 @@ class CatController : public engine::Component {
   static constexpr float kAimPointRadius = 0.02f;
   bool IsInReviveGrace() const;
 
+  // The scene's target notices, told of the crouching aim's target; none outside the game scene.
+  void Construct(TargetNotices* notices) { targetNotices_ = notices; }
+  void InjectDependencies(engine::Container& container) override;
+
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
@@ -130,6 +135,7 @@ class CatController : public engine::Component {
   glm::vec3 AirCheckOrigin() const;
 
   bool isInAttack = false;   // between BeginStrike and EndStrike
+  TargetNotices* targetNotices_ = nullptr;
   bool aimHasTarget = false;  // the crouching aim found a target in its last check
   // The target a leap landed beside: its strike hits it even if it has scurried on (or left
   // the cat's target slot) by the time the strike's animation ends.

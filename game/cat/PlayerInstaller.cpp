@@ -1,6 +1,7 @@
 #include "game/cat/PlayerInstaller.h"
 
 #include "game/cat/Player.h"
+#include "game/creatures/TargetNotices.h"
 #include "engine/di/Container.h"
 #include "engine/scene/SceneDataError.h"
 #include "engine/scene/SceneManager.h"
@@ -13,6 +14,8 @@ void PlayerInstaller::InstallBindings(engine::Container& container) {
   const engine::SceneManager* scenes = engine::SceneManager::Current();
   const bool returning = !_returnFrom.empty() && scenes && scenes->previousSceneName() == _returnFrom;
   const engine::Transform& start = returning ? *_returnPoint : *_spawnPoint;
+  // Before the cat is made: its aim tells them too.
+  container.BindInterfacesAndSelfTo<TargetNotices>();
   engine::GameObject* copy = engine::InstantiateInjected(container, *_player, start.position(), start.rotation());
   container.BindInstance<Player>(*copy->GetComponent<Player>());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Scene installer of the game scene: creates the player's cat from its template at the
-// spawn point, through the container, and binds it so the camera (and anyone else) gets it.
+// spawn point, through the container, and binds it so the camera (and anyone else) gets it,
+// with the notices of what the cat is at (TargetNotices), which only a scene with a player has.
 // A cat coming back from the scene _returnFrom (the skin shop) starts at _returnPoint
 // instead (the shop's door); a new game and a reload start at the spawn point.
 #include <string>

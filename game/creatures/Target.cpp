@@ -1,9 +1,20 @@
 #include "game/creatures/Target.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/di/Container.h"
 #include "engine/platform/Log.h"
 
 bool Target::IsPlayer(const engine::Collider& other) { return other.gameObject().CompareTag("Player"); }
+
+void Target::InjectDependencies(engine::Container& container) { UseNotices(container.TryResolve<TargetNotices>()); }
+
+void Target::TellPlayerAt() const {
+  if (notices_) notices_->onPlayerEnter.Raise();
+}
+
+void Target::TellPlayerLeft() const {
+  if (notices_) notices_->onPlayerExit.Raise();
+}
 
 void Target::Start() {
   // The last trigger sphere in component order is the interaction volume.
@@ -17,13 +28,13 @@ void Target::Start() {
 }
 
 void Target::OnTriggerEnter(engine::Collider& other) {
-  if (IsPlayer(other)) OnPlayerEnter.Raise();
+  if (IsPlayer(other)) TellPlayerAt();
 }
 
 void Target::OnTriggerStay(engine::Collider& other) {
-  if (IsPlayer(other)) OnPlayerEnter.Raise();
+  if (IsPlayer(other)) TellPlayerAt();
 }
 
 void Target::OnTriggerExit(engine::Collider& other) {
-  if (IsPlayer(other)) OnPlayerExit.Raise();
+  if (IsPlayer(other)) TellPlayerLeft();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Base of everything with an interaction volume: a trigger sphere sized when the
-// component first runs, and two broadcast events telling the game that the player is
-// at (or has left) such a volume.
+// component first runs, telling the scene's TargetNotices that the player is at (or has
+// left) such a volume.
+#include "game/creatures/TargetNotices.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/physics/SphereCollider.h"
 
 class Target : public engine::Component {
@@ -13,9 +13,10 @@ class Target : public engine::Component {
     f("radiusToInteract", &Target::radiusToInteract);
   }
 
-  // Raised while the player is inside a volume (on entry and every physics step after).
-  static inline engine::Event<> OnPlayerEnter;
-  static inline engine::Event<> OnPlayerExit;
+  // The scene's notices; none in a scene without a player (nothing is told). Kinds that
+  // inject more call this InjectDependencies too.
+  void UseNotices(TargetNotices* notices) { notices_ = notices; }
+  void InjectDependencies(engine::Container& container) override;
 
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;
@@ -24,7 +25,13 @@ class Target : public engine::Component {
 
  protected:
   static bool IsPlayer(const engine::Collider& other);
+  // The player is at this target (each physics step while inside), or has left it.
+  void TellPlayerAt() const;
+  void TellPlayerLeft() const;
 
   float radiusToInteract = 1;
   engine::Ptr<engine::SphereCollider> radiusCollider;
+
+ private:
+  TargetNotices* notices_ = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "game/hud/AttackButton.h"
 
-#include "game/creatures/Target.h"
+#include "engine/di/Container.h"
 #include "engine/math/ColorVector.h"
 #include "engine/tween/Tween.h"
 
@@ -15,9 +15,14 @@ engine::Tween ColorTween(engine::Image& img, engine::Color to) {
 }
 }  // namespace
 
+void AttackButton::InjectDependencies(engine::Container& container) {
+  Construct(container.TryResolve<TargetNotices>());
+}
+
 void AttackButton::OnEnable() {
-  subscriptions_.Connect(Target::OnPlayerEnter, this, &AttackButton::OnPlayerEnter);
-  subscriptions_.Connect(Target::OnPlayerExit, this, &AttackButton::OnPlayerExit);
+  if (!notices_) return;
+  subscriptions_.Connect(notices_->onPlayerEnter, this, &AttackButton::OnPlayerEnter);
+  subscriptions_.Connect(notices_->onPlayerExit, this, &AttackButton::OnPlayerExit);
 }
 
 void AttackButton::OnDisable() { subscriptions_.Clear(); }

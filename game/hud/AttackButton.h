@@ -3,8 +3,8 @@
 // since the same button starts eating, drinking and sleeping.
 #include <glm/vec4.hpp>
 
+#include "game/creatures/TargetNotices.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/ui/Image.h"
 
 class AttackButton : public engine::Component {
@@ -21,6 +21,10 @@ class AttackButton : public engine::Component {
   engine::Ptr<engine::Image> _img;
   bool _isPlaying = false;
 
+  // The scene's target notices; without them the button never pulses.
+  void Construct(TargetNotices* notices) { notices_ = notices; }
+  void InjectDependencies(engine::Container& container) override;
+
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
@@ -29,5 +33,6 @@ class AttackButton : public engine::Component {
   void OnPlayerEnter();
   void OnPlayerExit();
 
+  TargetNotices* notices_ = nullptr;
   engine::Subscriptions subscriptions_;
 };

@@ -14,6 +14,6 @@ void Food::OnTriggerExit(engine::Collider& other) {
 
 void Food::OnDestroy() {
   // The attack button stops pulsing whether or not the player was here.
-  Target::OnPlayerExit.Raise();
+  TellPlayerLeft();
   onFoodPlaceFreed.Raise(transform().parent());
 }

@@ -3,7 +3,10 @@
 #include "game/economy/Wallet.h"
 #include "engine/di/Container.h"
 
-void PaidInteractable::InjectDependencies(engine::Container& container) { Construct(container.Resolve<Wallet>()); }
+void PaidInteractable::InjectDependencies(engine::Container& container) {
+  Target::InjectDependencies(container);
+  Construct(container.Resolve<Wallet>());
+}
 
 bool PaidInteractable::TryPay() { return wallet_ && wallet_->TryPay(price); }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <stdexcept>
 
 #include "game/cat/Player.h"
 #include "engine/di/Container.h"
@@ -51,12 +50,11 @@ void CarSpawner::Start() {
 
 engine::Task CarSpawner::SpawnCars() {
   cars.assign(static_cast<std::size_t>(carsToSpawn), nullptr);
-  if (carsToSpawn > 0 && !scene_) throw std::logic_error("CarSpawner on '" + gameObject().Path() + "': no container to make cars through");
   for (std::size_t i = 0; i < cars.size(); ++i) {
     const engine::Template& kind =
         *carTemplates[static_cast<std::size_t>(engine::Random::Stream("traffic").Range(0, static_cast<int>(carTemplates.size())))];
     Waypoint& node = *Spawnpoints[i];
-    engine::GameObject* car = engine::InstantiateInjected(*scene_, kind, node.transform().position(), engine::Quat::Identity());
+    engine::GameObject* car = engine::Instantiate(kind, node.transform().position(), engine::Quat::Identity());
     car->GetComponent<CarNavigator>()->PlaceAt(node);
     if (auto* driver = car->GetComponent<TrafficAI>()) carsCollided_.Connect(driver->onCarCollision, this, &CarSpawner::CountCollision);
     car->SetActive(false);

@@ -10,8 +10,7 @@
 // player, and wakes there; both the car and the node must be out of the main camera's view
 // volume, so no car is seen to appear or vanish by it. At most one car a physics step.
 // Counts its cars' collisions with buildings and with each other, and the cars that pass
-// the player (CarPasses). The cars are made through the scene's container (Construct), so
-// they get what they need from it.
+// the player (CarPasses).
 #include <cstdint>
 #include <vector>
 
@@ -54,6 +53,7 @@ class CarSpawner : public engine::Component {
   int carCollisions() const { return carCollisions_; }
   const CarPasses& passes() const { return passes_; }
 
+  // The scene's container, where the spawner finds the player's cat when it starts.
   void Construct(engine::Container& scene) { scene_ = &scene; }
   void InjectDependencies(engine::Container& container) override { Construct(container); }
 

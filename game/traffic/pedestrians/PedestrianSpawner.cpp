@@ -1,7 +1,6 @@
 #include "game/traffic/pedestrians/PedestrianSpawner.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "game/cat/Player.h"
 #include "engine/di/Container.h"
@@ -55,8 +54,7 @@ void PedestrianSpawner::SpawnNewPedestrian() {
       engine::Random::Stream("traffic").Range(0, static_cast<int>(pedestrianTemplates.size())))];
   auto* node = point.GetComponent<Waypoint>();
   if (!node) throw engine::ObjectDataError(point.gameObject(), "a spawn point needs a Waypoint");
-  if (!scene_) throw std::logic_error("PedestrianSpawner on '" + gameObject().Path() + "': no container to make people through");
-  engine::GameObject* pedestrian = engine::InstantiateInjected(*scene_, kind);
+  engine::GameObject* pedestrian = engine::Instantiate(kind);
   if (auto* walker = pedestrian->GetComponent<PedestrianController>())
     knockDowns_.Connect(walker->onKnockedDown, this, &PedestrianSpawner::CountKnockDown);
   pedestrian->GetComponent<PedestrianNavigator>()->currentWaypoint = node;

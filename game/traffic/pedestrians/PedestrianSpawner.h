@@ -4,8 +4,7 @@
 // with a Waypoint) and creates pedestriansToSpawn pedestrians on them, one every 0.1 s.
 // Each PedestrianDestroyer asks it for a new pedestrian near the player when it removes a
 // far one, so the crowd follows the player. The scene's one spawner (a scene service); it
-// counts its pedestrians knocked down. They are made through the scene's container
-// (Construct), so they find the spawner, and what else they need, there.
+// counts its pedestrians knocked down.
 #include <cstdint>
 #include <vector>
 
@@ -43,6 +42,7 @@ class PedestrianSpawner : public engine::SceneService<PedestrianSpawner> {
   void SpawnNewPedestrian();
   int knockedDown() const { return knockedDown_; }
 
+  // The scene's container, where the spawner finds the player's cat when it starts.
   void Construct(engine::Container& scene) { scene_ = &scene; }
   void InjectDependencies(engine::Container& container) override { Construct(container); }
 

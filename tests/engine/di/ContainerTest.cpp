@@ -129,6 +129,27 @@ TEST(Container, SceneServicesAreBoundBeforeInstallersRun) {
   }
 }
 
+TEST(Container, CopiesMadeWhileASceneRunsAreInjectedFromItsContainer) {
+  engine::TypeRegistry::Instance().Register<Board>("Board");
+  engine::TypeRegistry::Instance().Register<BoardReader>("BoardReader");
+  engine::TypeRegistry::Instance().Register<SceneInstaller>("SceneInstaller");
+  const testsupport::TempFolder folder;
+  WriteBoardScene(folder.path(), 1);
+  engine::Assets assets(folder.path());
+  engine::World world;
+  engine::Container app;
+  engine::SceneManager scenes(world, assets, app, {"S"});
+  scenes.LoadSceneNow("S");
+  const engine::Template& reader = assets.GetTemplate("Reader");
+  Journal().clear();
+  engine::Instantiate(reader);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"board for Copy"}));
+  scenes.UnloadActiveScene();
+  Journal().clear();
+  engine::Instantiate(reader);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{})) << "no scene, no container to inject from";
+}
+
 TEST(Container, SceneLoadRunsInstallersThenInjectsThenWakes) {
   engine::TypeRegistry::Instance().Register<Client>("Client");
   engine::TypeRegistry::Instance().Register<SceneInstaller>("SceneInstaller");

@@ -11,19 +11,22 @@
 namespace cattest {
 namespace {
 
-// Counts the two target events while alive.
+// Counts the target notices the cat gives while alive.
 class TargetEvents {
  public:
-  TargetEvents() {
-    Target::OnPlayerEnter.Add(this, 1, [this] { ++enters; });
-    Target::OnPlayerExit.Add(this, 2, [this] { ++exits; });
+  explicit TargetEvents(CatController& cat) : cat_(cat) {
+    cat_.Construct(&notices_);
+    counted_.Connect(notices_.onPlayerEnter, this, 1, [this] { ++enters; });
+    counted_.Connect(notices_.onPlayerExit, this, 2, [this] { ++exits; });
   }
-  ~TargetEvents() {
-    Target::OnPlayerEnter.Remove(this, 1);
-    Target::OnPlayerExit.Remove(this, 2);
-  }
+  ~TargetEvents() { cat_.Construct(nullptr); }
   int enters = 0;
   int exits = 0;
+
+ private:
+  CatController& cat_;
+  TargetNotices notices_;
+  engine::Subscriptions counted_;
 };
 
 struct StrikeCase {
@@ -222,7 +225,7 @@ TEST_F(CatWorld, ADeathSoonAfterARevivalIsAnnouncedOnceAtItsOwnTime) {
 }
 
 TEST_F(CatWorld, TheCrouchingAimRaisesEnterEveryFrameAndExitOnceItsTargetIsLost) {
-  TargetEvents events;
+  TargetEvents events{*cat};
   cat->ApplyInput(0, 0, true, false, false);
   Step(5);
   EXPECT_EQ(events.exits, 0) << "nothing ahead, nothing left";
@@ -312,7 +315,7 @@ TEST_F(Leap, AimsAtATargetWhoseVolumeItIsAlreadyIn) {
   bird->AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
   auto* pigeon = bird->AddComponent<Dummy>();
   MakeDummy({0.7f, 0, 0.3f});  // off to the side, out of the aim's cone, its volume about the aim too
-  TargetEvents events;
+  TargetEvents events{*cat};
   cat->ApplyInput(0, 0, true, false, false);
   Step();
   EXPECT_EQ(cat->target.get(), pigeon);

@@ -19,12 +19,8 @@ constexpr float kStep = 0.02f;
 class Targets : public testing::Test {
  protected:
   Targets() {
-    Target::OnPlayerEnter.Add(this, 1, [this] { log.push_back('E'); });
-    Target::OnPlayerExit.Add(this, 2, [this] { log.push_back('X'); });
-  }
-  ~Targets() override {
-    Target::OnPlayerEnter.Remove(this, 1);
-    Target::OnPlayerExit.Remove(this, 2);
+    logged.Connect(notices.onPlayerEnter, this, 1, [this] { log.push_back('E'); });
+    logged.Connect(notices.onPlayerExit, this, 2, [this] { log.push_back('X'); });
   }
 
   engine::SphereCollider* Sphere(engine::GameObject* o, float radius, bool trigger) {
@@ -46,6 +42,8 @@ class Targets : public testing::Test {
     for (int i = 0; i < n; ++i) world.Step(kStep);
   }
 
+  TargetNotices notices;  // outlives the world, whose targets tell it
+  engine::Subscriptions logged;
   engine::World world;
   std::string log;
 };
@@ -62,7 +60,7 @@ class TargetPass : public Targets, public testing::WithParamInterface<PassCase> 
 TEST_P(TargetPass, OnlyThePlayerRaisesTheEventsAndEveryStepInside) {
   engine::GameObject* target = world.CreateObject("Food");
   Sphere(target, 0.5f, true);
-  target->AddComponent<Target>();
+  target->AddComponent<Target>()->UseNotices(&notices);
   engine::GameObject* walker = Walker(GetParam().tag, -3);
   Steps(2);
   walker->transform().SetPosition({0, 0, 0});
@@ -82,7 +80,7 @@ TEST_F(Targets, TheLastTriggerSphereBecomesTheVolumeTheOtherStillReports) {
   engine::SphereCollider* solid = Sphere(target, 0.3f, false);
   engine::SphereCollider* first = Sphere(target, 0.4f, true);
   engine::SphereCollider* last = Sphere(target, 0.2f, true);
-  target->AddComponent<DamagableTarget>();  // radiusToInteract 1 by default
+  target->AddComponent<DamagableTarget>()->UseNotices(&notices);  // radiusToInteract 1 by default
   Steps(1);
   EXPECT_FLOAT_EQ(last->radius(), 1);
   EXPECT_FLOAT_EQ(first->radius(), 0.4f);

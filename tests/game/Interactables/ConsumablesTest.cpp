@@ -17,16 +17,15 @@ class Consumables : public testing::Test {
  protected:
   void SetUp() override {
     cat = w.AddCat({0, 0, -10});
-    Target::OnPlayerEnter.Add(this, 1, [this] { Note("target enter"); });
-    Target::OnPlayerExit.Add(this, 1, [this] { Note("target exit"); });
+    noted.Connect(notices.onPlayerEnter, this, 1, [this] { Note("target enter"); });
+    noted.Connect(notices.onPlayerExit, this, 1, [this] { Note("target exit"); });
     PaidInteractable::onPlayerEnter.Add(this, 1, [this](const std::string& price, engine::Transform* paid) {
       Note("paid enter " + price + " at " + paid->gameObject().name);
     });
     PaidInteractable::onPlayerExit.Add(this, 1, [this] { Note("paid exit"); });
   }
   void TearDown() override {
-    Target::OnPlayerEnter.Remove(this, 1);
-    Target::OnPlayerExit.Remove(this, 1);
+    noted.Clear();  // the food's going with the world tells the notices after `notes` is gone
     PaidInteractable::onPlayerEnter.Remove(this, 1);
     PaidInteractable::onPlayerExit.Remove(this, 1);
   }
@@ -35,6 +34,7 @@ class Consumables : public testing::Test {
   template <class T>
   T* Place(const std::string& name, const glm::vec3& at) {
     T* consumable = w.Add<T>(name, at);
+    consumable->UseNotices(&notices);
     consumable->gameObject().template AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
     engine::GameObject* glow = w.world.CreateObject(name + "Glow", &consumable->transform());
     auto* particles = glow->AddComponent<engine::ParticleSystem>();
@@ -56,6 +56,8 @@ class Consumables : public testing::Test {
     notes.push_back(what + (registered ? " [registered" : " [idle") + (lit ? ", lit]" : "]"));
   }
 
+  TargetNotices notices;  // outlives the world, whose targets tell it
+  engine::Subscriptions noted;
   NeedsWorld w;
   Cat cat;
   FoodBowl* bowl = nullptr;

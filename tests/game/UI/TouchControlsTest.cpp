@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/creatures/Target.h"
+#include "game/creatures/TargetNotices.h"
 #include "game/hud/AttackButton.h"
 #include "game/hud/CrouchButton.h"
 #include "game/hud/MobileUI.h"
@@ -40,11 +40,16 @@ class Controls : public testing::Test {
 class Attack : public Controls {
  protected:
   void SetUp() override {
-    button = Element("Attack")->AddComponent<AttackButton>();
+    engine::GameObject* o = Element("Attack");
+    o->SetActive(false);  // as a scene builds it: fields first, then enabled
+    button = o->AddComponent<AttackButton>();
+    button->Construct(&notices);
     button->_img = image;
     button->_defaultColor = kIdle;
+    o->SetActive(true);
     Step();
   }
+  TargetNotices notices;
   AttackButton* button = nullptr;
 };
 
@@ -57,7 +62,7 @@ TEST_F(Attack, StartsIdleInItsDefaultColour) {
 TEST_F(Attack, PulsesOnceHoweverOftenThePlayerIsAtATarget) {
   float smallest = 1, largestAfterSmallest = 0;
   for (int i = 0; i < 75; ++i) {  // 1.5 s: down to the pulse scale in 0.75 s and back
-    Target::OnPlayerEnter.Raise();
+    notices.onPlayerEnter.Raise();
     Step();
     smallest = std::min(smallest, Scale());
     if (smallest < 0.51f) largestAfterSmallest = std::max(largestAfterSmallest, Scale());
@@ -69,11 +74,11 @@ TEST_F(Attack, PulsesOnceHoweverOftenThePlayerIsAtATarget) {
 }
 
 TEST_F(Attack, LeavingStopsThePulseAndEasesBack) {
-  Target::OnPlayerEnter.Raise();
+  notices.onPlayerEnter.Raise();
   Step(20);
   const float held = Scale();
   ASSERT_LT(held, 0.9f);
-  Target::OnPlayerExit.Raise();
+  notices.onPlayerExit.Raise();
   EXPECT_FALSE(button->_isPlaying);
   Step(25);  // 0.5 s
   EXPECT_NEAR(image->color().r, kIdle.x, 1e-4f);
@@ -86,9 +91,9 @@ TEST_F(Attack, LeavingStopsThePulseAndEasesBack) {
 }
 
 TEST_F(Attack, EntersAgainAfterAnExitRestartTheInterruptedPulse) {
-  Target::OnPlayerEnter.Raise();
-  Target::OnPlayerExit.Raise();
-  Target::OnPlayerEnter.Raise();
+  notices.onPlayerEnter.Raise();
+  notices.onPlayerExit.Raise();
+  notices.onPlayerEnter.Raise();
   EXPECT_TRUE(button->_isPlaying);
   Step(37);
   EXPECT_LT(Scale(), 0.6f);
@@ -96,7 +101,7 @@ TEST_F(Attack, EntersAgainAfterAnExitRestartTheInterruptedPulse) {
 
 TEST_F(Attack, StopsListeningWhenDisabled) {
   button->SetEnabled(false);
-  Target::OnPlayerEnter.Raise();
+  notices.onPlayerEnter.Raise();
   EXPECT_FALSE(button->_isPlaying);
 }
 
