@@ -134,7 +134,7 @@ void Application::BuildAppContainer(const std::string& contextTemplate) {
   for (Installer* installer : root->GetComponentsInChildren<Installer>(true))
     InjectOrFail(file, *installer, [&] { installer->InstallBindings(*appContainer_); });
   for (Component* c : root->GetComponentsInChildren<Component>(true))
-    InjectOrFail(file, *c, [&] { c->InjectDependencies(*appContainer_); });
+    InjectOrFail(file, *c, [&] { appContainer_->Inject(*c); });
   world_->Wake({root});
 }
 

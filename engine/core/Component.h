@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Coroutine.h"
+#include "engine/core/Dependencies.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -42,6 +43,8 @@ class Component : public Object {
   Transform& transform() const;
   const std::string& name() const;
   const ComponentType* type() const { return type_; }
+  // What its class declares with DeclareDependencies (Dependencies.h); null when nothing.
+  const DependencyTable* dependencies() const { return dependencies_; }
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -74,8 +77,9 @@ class Component : public Object {
   virtual void OnBecameVisible() {}
   virtual void OnBecameInvisible() {}
 
-  // Injection hook: the service container calls it once before Awake. Resolve what the
-  // component needs from the container and hand it to the component's Construct method.
+  // Injection hook: the service container calls it once before Awake, after filling the
+  // declared dependencies. For a component that needs the container itself (to make
+  // copies through it); plain services are declared with DeclareDependencies.
   virtual void InjectDependencies(Container&) {}
 
  private:
@@ -90,6 +94,7 @@ class Component : public Object {
 
   GameObject* gameObject_ = nullptr;
   const ComponentType* type_ = nullptr;
+  const DependencyTable* dependencies_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enabledInWorld_ = false;  // OnEnable ran and OnDisable has not

@@ -9,7 +9,7 @@ namespace engine {
 GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {
   auto transform = std::make_unique<Transform>();
   transform_ = transform.get();
-  PrepareComponent(*transform_, 0);
+  PrepareComponent(*transform_, 0, nullptr);
   transform_->gameObject_ = this;
   components_.push_back(std::move(transform));
 }
@@ -88,9 +88,10 @@ void GameObject::Deactivate() {
   }
 }
 
-void GameObject::PrepareComponent(Component& component, std::uint8_t hooks) {
+void GameObject::PrepareComponent(Component& component, std::uint8_t hooks, const DependencyTable* dependencies) {
   component.gameObject_ = this;
   component.hooks_ = hooks;
+  component.dependencies_ = dependencies;
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {

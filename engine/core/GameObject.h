@@ -17,6 +17,7 @@ namespace engine {
 class Component;
 class Transform;
 class World;
+struct DependencyTable;
 
 class GameObject final : public Object {
  public:
@@ -66,7 +67,7 @@ class GameObject final : public Object {
   friend class ObjectBuilder;
 
   void CollectInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const;
-  void PrepareComponent(Component& component, std::uint8_t hooks);
+  void PrepareComponent(Component& component, std::uint8_t hooks, const DependencyTable* dependencies);
   // Runs OnEnable/OnDisable (and first Awake) where activeInHierarchy changed from wasActive.
   void OnHierarchyActivityMayHaveChanged(bool wasActive);
   void Activate();    // this subtree became active in the hierarchy
@@ -93,7 +94,7 @@ template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = component.get();
-  PrepareComponent(*raw, FrameHooksOf<T>());
+  PrepareComponent(*raw, FrameHooksOf<T>(), DependencyTableOf<T>());
   AddComponent(std::move(component));
   return raw;
 }

@@ -1,5 +1,7 @@
 #include "engine/di/Container.h"
 
+#include <string_view>
+
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -22,8 +24,37 @@ void* Container::Find(std::type_index type, const std::string& name) const {
   return it->second.front();
 }
 
+void* Container::FindHereOrAbove(std::type_index type, const std::string& name) const {
+  for (const Container* c = this; c; c = c->parent_)
+    if (void* found = c->Find(type, name)) return found;
+  return nullptr;
+}
+
+void Container::FillDeclared(Component& component) const {
+  const DependencyTable* table = component.dependencies();
+  if (!table) return;
+  for (const DependencySlot& slot : table->slots) {
+    void* found = FindHereOrAbove(slot.type, slot.typeName);
+    if (!found && !slot.optional) throw ResolveError("nothing is bound as " + slot.typeName);
+    slot.assign(component, found);
+  }
+  for (const auto& hook : table->afterInjection) hook(component);
+}
+
+void Container::Inject(Component& component) {
+  try {
+    FillDeclared(component);
+    component.InjectDependencies(*this);
+  } catch (const ResolveError& e) {
+    // A copy made through the container while injecting has named its own object.
+    if (std::string_view(e.what()).starts_with("object '")) throw;
+    throw ResolveError("object '" + component.gameObject().Path() + "': " + DemangledName(typeid(component)) + ": " +
+                       e.what());
+  }
+}
+
 void Container::Inject(GameObject& root) {
-  for (Component* c : root.GetComponentsInChildren<Component>(true)) c->InjectDependencies(*this);
+  for (Component* c : root.GetComponentsInChildren<Component>(true)) Inject(*c);
 }
 
 void Container::Dispose() {

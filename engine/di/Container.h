@@ -1,8 +1,8 @@
 #pragma once
 // The service container. The app-wide container lives for the run; each scene load
 // builds a scene container whose parent is the app-wide one. Installers bind
-// services into it, then every component of the scene gets InjectDependencies
-// before it wakes.
+// services into it, then every component of the scene is injected before it wakes:
+// its declared dependencies (engine/core/Dependencies.h) filled, then InjectDependencies.
 //
 //   container.BindInterfacesAndSelfTo<UserDataService>();   // eager, owned, disposed with the container
 //   container.BindInstance<Player>(player);                 // not owned
@@ -21,6 +21,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 
 struct ResolveError : std::logic_error {
@@ -59,9 +60,7 @@ class Container {
 
   template <class T>
   T* TryResolve() const {
-    for (const Container* c = this; c; c = c->parent_)
-      if (void* found = c->Find(typeid(T), TypeName<T>())) return static_cast<T*>(found);
-    return nullptr;
+    return static_cast<T*>(FindHereOrAbove(typeid(T), TypeName<T>()));
   }
 
   template <class T>
@@ -70,7 +69,11 @@ class Container {
     throw ResolveError("nothing is bound as " + TypeName<T>());
   }
 
-  // Calls InjectDependencies on every component of the tree (inactive ones too).
+  // Fills the component's declared dependencies, runs its after-injection hooks, then
+  // calls its InjectDependencies. A ResolveError names the object and the component:
+  // "object 'HUD/Money': Coin: nothing is bound as Wallet".
+  void Inject(Component& component);
+  // The same for every component of the tree (inactive ones too).
   void Inject(GameObject& root);
 
   // Disposes every disposable binding, the last bound first, each once.
@@ -85,6 +88,8 @@ class Container {
   // A concrete type is bound once; an interface may stand for several services.
   void Add(std::type_index type, void* instance, const std::string& name, bool unique);
   void* Find(std::type_index type, const std::string& name) const;
+  void* FindHereOrAbove(std::type_index type, const std::string& name) const;
+  void FillDeclared(Component& component) const;
 
   Container* parent_;
   std::map<std::type_index, std::vector<void*>> bindings_;

@@ -6,7 +6,7 @@
 // scene refuse the load (ResolveError, named with the file).
 //
 //   class QuestManager : public engine::SceneService<QuestManager> { ... };
-//   void QuestNavigator::InjectDependencies(Container& c) { Construct(c.Resolve<QuestManager>()); }
+//   template <class D> static void DeclareDependencies(D& d) { d.Optional(&QuestNavigator::quests_); }
 //
 // Not owned by the container; it goes with its scene. Outside a scene load (a test's own
 // world) nothing binds it: bind it with BindInstance.

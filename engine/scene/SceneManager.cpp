@@ -22,10 +22,13 @@ void InjectOrFail(const std::string& file, Component& component, const std::func
   try {
     inject();
   } catch (const ResolveError& e) {
+    // The container's injection names the object and component itself; an installer's does not.
     const ComponentType* type = component.type();
-    throw SceneDataError(file + ": object '" + component.gameObject().Path() + "': " +
-                         (type ? type->name + ": " : std::string()) + e.what() +
-                         " (no installer of the project or the scene binds it)");
+    const std::string where = std::string_view(e.what()).starts_with("object '")
+                                  ? std::string()
+                                  : "object '" + component.gameObject().Path() + "': " +
+                                        (type ? type->name + ": " : std::string());
+    throw SceneDataError(file + ": " + where + e.what() + " (no installer of the project or the scene binds it)");
   } catch (const SceneDataError& e) {
     // An installer's own complaint names its object and field; the file is ours to add.
     if (std::string_view(e.what()).starts_with("object '")) throw SceneDataError(file + ": " + e.what());
@@ -122,7 +125,7 @@ void SceneManager::LoadSceneNow(const std::string& name) {
   sceneContainer_->BeginStaging(&made);
   for (Installer* installer : installers) InjectOrFail(file, *installer, [&] { installer->InstallBindings(*sceneContainer_); });
   sceneContainer_->EndStaging();
-  for (Component* c : sceneComponents) InjectOrFail(file, *c, [&] { c->InjectDependencies(*sceneContainer_); });
+  for (Component* c : sceneComponents) InjectOrFail(file, *c, [&] { sceneContainer_->Inject(*c); });
 
   sceneRoots.insert(sceneRoots.end(), made.begin(), made.end());
   onSceneBuilt.Raise(name);

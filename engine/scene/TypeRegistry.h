@@ -25,9 +25,11 @@ struct ComponentType {
 
   const FieldDesc* FindField(std::string_view fieldName) const;
   const MethodDesc* FindMethod(std::string_view methodName) const;
-  static void Stamp(Component& component, const ComponentType* type, std::uint8_t hooks) {
+  static void Stamp(Component& component, const ComponentType* type, std::uint8_t hooks,
+                    const DependencyTable* dependencies) {
     component.type_ = type;
     component.hooks_ = hooks;
+    component.dependencies_ = dependencies;
   }
 };
 
@@ -48,7 +50,7 @@ class TypeRegistry {
     raw->id = typeid(T);
     raw->create = [raw]() -> std::unique_ptr<Component> {
       auto component = std::make_unique<T>();
-      ComponentType::Stamp(*component, raw, FrameHooksOf<T>());
+      ComponentType::Stamp(*component, raw, FrameHooksOf<T>(), DependencyTableOf<T>());
       return component;
     };
     if constexpr (DeclaresFields<T>) {
