@@ -272,15 +272,18 @@ for (const [name, viewport] of Object.entries(viewports)) {
   });
 }
 
-test('desktop: a hidden tab pauses the game and its sound until the player resumes', async () => {
+test('desktop: a hidden tab saves, and pauses the game and its sound until the player resumes', async () => {
   const page = await openPage(viewports.desktop);
   await load(page, '?seed=7');
   await page.keyboard.press('KeyW');  // the player's first key: the sound is on
   await page.waitForFunction(() => window.towncat.sound() === 'running', { timeout: 5000, polling: 100 });
+  const savedBytes = () => page.evaluate(() => FS.stat('/data/Data.ws').size);
+  assert.equal(await savedBytes(), 0, 'a new game, not saved yet');
   const other = await page.browserContext().newPage();
   await other.bringToFront();
   await page.waitForFunction(() => document.hidden, { timeout: 5000 });
   assert.equal(await page.evaluate(() => window.towncat.sound()), 'suspended', 'silent while hidden');
+  assert.ok(await savedBytes() > 0, 'saved as the page was hidden: it may be closed unseen');
   await new Promise((r) => setTimeout(r, 1000));
   await page.bringToFront();
   await page.waitForFunction(() => !document.hidden, { timeout: 5000 });
