@@ -22,7 +22,7 @@ class SkinSelectionManager : public engine::Component {
   // The skin now on the stage: at start, after a switch, a purchase and a choice.
   engine::Event<CatSkinController*> onControllerChanged;
   // A purchase was refused for lack of money.
-  static inline engine::Event<> onNotEnoughMoney;
+  engine::Event<> onNotEnoughMoney;
 
   template <class F>
   static void DeclareFields(F& f) {

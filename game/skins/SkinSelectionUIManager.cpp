@@ -16,7 +16,7 @@ void SkinSelectionUIManager::OnEnable() {
   subscriptions_.Connect(_skinSelectionManager->onControllerChanged, this, &SkinSelectionUIManager::OnSkinChanged);
   subscriptions_.Connect(_wallet->onMoneyAmountChanged, this, &SkinSelectionUIManager::OnMoneyAmountChanged);
   OnMoneyAmountChanged(_wallet->Amount());
-  subscriptions_.Connect(SkinSelectionManager::onNotEnoughMoney, this, &SkinSelectionUIManager::OnNotEnoughMoney);
+  subscriptions_.Connect(_skinSelectionManager->onNotEnoughMoney, this, &SkinSelectionUIManager::OnNotEnoughMoney);
 }
 
 void SkinSelectionUIManager::OnDisable() { subscriptions_.Clear(); }

@@ -44,10 +44,6 @@ inline ShopSetup Saved(std::int32_t money, std::int32_t currentSkin = 0, std::ve
 
 class SkinShop : public testing::Test {
  protected:
-  void TearDown() override {
-    SkinSelectionManager::onNotEnoughMoney.Remove(this, 2);
-  }
-
   // A first run with this record in memory.
   void Open(const ShopSetup& setup) {
     testsupport::ClearTestDataFolder();
@@ -62,7 +58,6 @@ class SkinShop : public testing::Test {
 
   void Build(const std::vector<std::int32_t>& prices) {
     wallet.onMoneyAmountChanged.Add(this, 1, [this](std::int32_t amount) { amounts.push_back(amount); });
-    SkinSelectionManager::onNotEnoughMoney.Add(this, 2, [this] { ++refusals; });
 
     engine::GameObject* floor = world.CreateObject("Floor");
     floor->AddComponent<engine::BoxCollider>()->SetSize({10.0f, 0.2f, 10.0f});
@@ -74,6 +69,7 @@ class SkinShop : public testing::Test {
     root->AddComponent<SkinSelectionManagerInstaller>();
     shop = root->AddComponent<SkinSelectionManager>();
     showing_ = shop->onControllerChanged.Connect(this, 0, [this](CatSkinController* skin) { shown.push_back(IndexOf(skin)); });
+    refusing_ = shop->onNotEnoughMoney.Connect(this, 2, [this] { ++refusals; });
     const auto controller = engine::AnimatorController::LoadAsset(TOWNCAT_ASSETS_DIR "/animation/DisplayCat.json");
     for (std::size_t i = 0; i < prices.size(); ++i) {
       engine::GameObject* cat = world.CreateObject("Skin" + std::to_string(i), &root->transform());
@@ -150,7 +146,8 @@ class SkinShop : public testing::Test {
   std::vector<int> shown;
   std::vector<std::int32_t> amounts;
   int refusals = 0;
-  engine::Connection showing_;  // shown
+  engine::Connection showing_;   // shown
+  engine::Connection refusing_;  // refusals
 };
 
 }  // namespace skinstest
