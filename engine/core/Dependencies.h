@@ -14,7 +14,8 @@
 // member is filled: the work that needs them at once (reading the save, say).
 //
 // The table is built once per class, on first use, and stamped on every component the
-// type registry or AddComponent<T> makes. A class that declares nothing has none.
+// type registry or AddComponent<T> makes. A class that declares nothing has none; a class
+// derived from one that declares gets its base's, or calls it first from its own.
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -53,8 +54,9 @@ struct DependencyService<Ptr<T>> {
   using type = T;
 };
 
-// What DeclareDependencies receives.
-template <class C>
+// What DeclareDependencies receives. Members and hooks are named through the class that
+// has them, so a class may declare in its .cpp, where the services' types are complete:
+//   static void DeclareDependencies(engine::DependencyList& d);
 class DependencyList {
  public:
   explicit DependencyList(DependencyTable& table) : table_(table) {}
@@ -69,18 +71,16 @@ class DependencyList {
   }
   template <class Owner>
   DependencyList& AfterInjection(void (Owner::*hook)()) {
-    static_assert(std::is_base_of_v<Owner, C>, "hook of an unrelated class");
-    table_.afterInjection.push_back([hook](Component& target) { (static_cast<C&>(target).*hook)(); });
+    table_.afterInjection.push_back([hook](Component& target) { (static_cast<Owner&>(target).*hook)(); });
     return *this;
   }
 
  private:
   template <class M, class Owner>
   DependencyList& Add(M Owner::*member, bool optional) {
-    static_assert(std::is_base_of_v<Owner, C>, "dependency of an unrelated class");
     using Service = typename DependencyService<M>::type;
     table_.slots.push_back({typeid(Service), TypeName<Service>(), optional, [member](Component& target, void* found) {
-                              static_cast<C&>(target).*member = static_cast<Service*>(found);
+                              static_cast<Owner&>(target).*member = static_cast<Service*>(found);
                             }});
     return *this;
   }
@@ -89,14 +89,14 @@ class DependencyList {
 };
 
 template <class T>
-concept DeclaresDependencies = requires(DependencyList<T>& d) { T::DeclareDependencies(d); };
+concept DeclaresDependencies = requires(DependencyList& d) { T::DeclareDependencies(d); };
 
 template <class T>
 const DependencyTable* DependencyTableOf() {
   if constexpr (DeclaresDependencies<T>) {
     static const DependencyTable table = [] {
       DependencyTable declared;
-      DependencyList<T> list(declared);
+      DependencyList list(declared);
       T::DeclareDependencies(list);
       return declared;
     }();

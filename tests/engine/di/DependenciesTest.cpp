@@ -27,11 +27,7 @@ std::vector<std::string>& ShopperLog() {
 
 class Shopper : public engine::Component {
  public:
-  template <class D>
-  static void DeclareDependencies(D& d) {
-    d(&Shopper::purse_)(&Shopper::stockroom_).Optional(&Shopper::clock_);
-    d.AfterInjection(&Shopper::Ready);
-  }
+  static void DeclareDependencies(engine::DependencyList& d);  // out of line, as the game's are
   void Awake() override { ShopperLog().push_back("awake " + name()); }
 
   Purse* purse_ = nullptr;
@@ -45,6 +41,11 @@ class Shopper : public engine::Component {
                      (clock_ ? " clock" : " -"));
   }
 };
+
+void Shopper::DeclareDependencies(engine::DependencyList& d) {
+  d(&Shopper::purse_)(&Shopper::stockroom_).Optional(&Shopper::clock_);
+  d.AfterInjection(&Shopper::Ready);
+}
 
 // Inherits its base's declaration and adds the container-taking hook after it.
 struct Regular : Shopper {
