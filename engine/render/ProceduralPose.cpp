@@ -8,6 +8,9 @@
 #include "engine/core/World.h"
 #include "engine/math/Quat.h"
 #include "engine/platform/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelVisibility.h"
+#include "engine/render/RenderWorld.h"
 
 namespace engine {
 
@@ -36,6 +39,7 @@ void ProceduralPose::Bind(Animator& source) {
   boundController_ = source.controller;
   lastState_.clear();
   lastStateIndex_ = -1;
+  sight_ = gameObject().GetComponentInParent<ModelVisibility>();
   const AnimatorController* controller = boundController_.get();
   const auto parameter = [&](const std::string& name, const char* role) {
     const int index = controller ? controller->FindParameter(name) : -1;
@@ -62,7 +66,52 @@ void ProceduralPose::Bind(Animator& source) {
     for (const PoseChannel& channel : pose.channels) live.channelParts.push_back(PartIndex(channel.part));
     live_.push_back(std::move(live));
   }
+  reachRadius_ = ReachRadius();
 }
+
+// However the parts turn, each point of a renderer stays within the sum of the link lengths
+// from this object down to it (a link stretched by its pose's largest offsets), plus the
+// mesh's own reach; a renderer's world box then lies in the cube of that radius. Zero (no
+// waiting) when this object is itself a part, as its pose then moves the centre.
+float ProceduralPose::ReachRadius() const {
+  std::vector<float> stretch(parts_.size(), 0.0f);
+  const std::vector<Pose>& library = boundPoses_->poses();
+  for (std::size_t i = 0; i < live_.size(); ++i)
+    for (std::size_t c = 0; c < library[i].channels.size(); ++c)
+      if (const int part = live_[i].channelParts[c]; part >= 0) {
+        const PoseChannel& channel = library[i].channels[c];
+        stretch[static_cast<std::size_t>(part)] += glm::length(channel.position) + glm::length(channel.positionSwing);
+      }
+  const auto partAt = [this](const Transform* t) -> int {
+    for (std::size_t i = 0; i < parts_.size(); ++i)
+      if (parts_[i].transform.get() == t) return static_cast<int>(i);
+    return -1;
+  };
+  if (partAt(&transform()) >= 0) return 0.0f;
+  // A matrix stretches a vector by at most the product of its factors' largest scales.
+  const auto largest = [](const glm::vec3& v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); };
+  float above = 1.0f;
+  for (const Transform* t = &transform(); t; t = t->parent()) above *= largest(t->localScale());
+  float reach = 0.0f;
+  std::vector<const Transform*> chain;
+  for (const MeshRenderer* renderer : gameObject().GetComponentsInChildren<MeshRenderer>(true)) {
+    chain.clear();
+    for (const Transform* t = &renderer->transform(); t != &transform(); t = t->parent()) chain.push_back(t);
+    float scale = above;
+    float length = 0.0f;
+    for (auto link = chain.rbegin(); link != chain.rend(); ++link) {
+      const int part = partAt(*link);
+      const glm::vec3 rest = part >= 0 ? parts_[static_cast<std::size_t>(part)].restPosition : (*link)->localPosition();
+      length += (glm::length(rest) + (part >= 0 ? stretch[static_cast<std::size_t>(part)] : 0.0f)) * scale;
+      scale *= largest((*link)->localScale());
+    }
+    const Bounds mesh = PrimitiveBounds(renderer->mesh());
+    reach = std::max(reach, length + (glm::length(mesh.center) + glm::length(mesh.extents)) * scale);
+  }
+  return reach;
+}
+
+Bounds ProceduralPose::reach() const { return Bounds{transform().position(), glm::vec3(reachRadius_)}; }
 
 float ProceduralPose::TargetWeight(const LivePose& live, const std::vector<ParameterValue>& values) const {
   if (live.state >= 0) return live.state == lastStateIndex_ ? 1.0f : 0.0f;
@@ -113,32 +162,47 @@ void ProceduralPose::LateUpdate() {
   const float blend = boundPoses_->blendTime();
   const float fade = blend > 0.0f ? dt / blend : 1.0f;
 
-  for (Part& part : parts_) part.position = part.rotation = glm::vec3(0.0f);
   bool anyInForce = false;
-  const std::vector<Pose>& library = boundPoses_->poses();
-  for (std::size_t i = 0; i < live_.size(); ++i) {
-    LivePose& live = live_[i];
+  for (LivePose& live : live_) {
     const bool entered = stateChanged && live.state >= 0 && live.state == lastStateIndex_;
     const float target = TargetWeight(live, values);
     if (target > 0.0f && (live.weight == 0.0f || entered)) live.elapsed = 0.0;
     live.weight = live.weight < target ? std::min(target, live.weight + fade) : std::max(target, live.weight - fade);
     if (live.weight <= 0.0f) continue;
     anyInForce = true;
-    const float speed = SpeedFactor(live, values);
-    live.elapsed += static_cast<double>(dt) * speed * source->speed;
+    live.speed = SpeedFactor(live, values);
+    live.elapsed += static_cast<double>(dt) * live.speed * source->speed;
+  }
+  // Out of sight the parts wait for the visibility pass, which poses them only if the view
+  // may reach them.
+  if (anyInForce || !atRest_) {
+    if (sight_ && sight_->isActiveAndEnabled() && !sight_->isVisible() && reachRadius_ > 0.0f)
+      gameObject().world()->Get<RenderWorld>().PoseBeforePass(*this);
+    else
+      PoseParts();
+  }
+}
+
+void ProceduralPose::PoseParts() {
+  for (Part& part : parts_) part.position = part.rotation = glm::vec3(0.0f);
+  bool anyInForce = false;
+  const std::vector<Pose>& library = boundPoses_->poses();
+  for (std::size_t i = 0; i < live_.size(); ++i) {
+    const LivePose& live = live_[i];
+    if (live.weight <= 0.0f) continue;
+    anyInForce = true;
     float t = static_cast<float>(live.elapsed / live.period);
     if (!live.loop) t = std::min(t, 1.0f);
     const std::vector<PoseChannel>& channels = library[i].channels;
     for (std::size_t c = 0; c < channels.size(); ++c) {
       if (live.channelParts[c] < 0) continue;
       const PoseChannel& channel = channels[c];
-      const float wave = std::sin(2.0f * std::numbers::pi_v<float> * (channel.cycles * t + channel.phase)) * speed;
+      const float wave = std::sin(2.0f * std::numbers::pi_v<float> * (channel.cycles * t + channel.phase)) * live.speed;
       Part& part = parts_[static_cast<std::size_t>(live.channelParts[c])];
       part.position += live.weight * (channel.position + channel.positionSwing * wave);
       part.rotation += live.weight * (channel.rotation + channel.rotationSwing * wave);
     }
   }
-  if (!anyInForce && atRest_) return;  // spare idle models their transform updates
   for (Part& part : parts_) {
     if (!part.transform) continue;
     part.transform->SetLocalPosition(part.restPosition + part.position);

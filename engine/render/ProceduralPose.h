@@ -10,6 +10,12 @@
 // was when first posed) plus the weighted sum of the poses' channels. Disabling the
 // component puts the parts back to rest. Parts, states and parameters the model or its
 // controller lacks are skipped with one warning each.
+//
+// A model marked with ModelVisibility that nobody saw last frame keeps its poses' clocks
+// running, but its parts are set only in the visibility pass, and only when the view volume
+// meets the cube the posed model can reach (see ReachRadius): the pass sees what it would
+// have seen had every model been posed, and a model comes into view already posed. The
+// parts are taken to move only by this component.
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,9 +26,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/PoseLibrary.h"
 
 namespace engine {
+
+class ModelVisibility;
 
 class ProceduralPose final : public Component {
  public:
@@ -41,6 +50,7 @@ class ProceduralPose final : public Component {
   void OnDisable() override;
 
  private:
+  friend class RenderWorld;
   struct Part {
     Ptr<Transform> transform;
     glm::vec3 restPosition{0.0f};
@@ -56,6 +66,7 @@ class ProceduralPose final : public Component {
     float period = 1.0f;
     bool loop = true;
     float weight = 0.0f;
+    float speed = 1.0f;     // this frame's pace, from its speed parameters
     double elapsed = 0.0;  // seconds of its cycle since it came into force
   };
 
@@ -65,10 +76,17 @@ class ProceduralPose final : public Component {
   float SpeedFactor(const LivePose& live, const std::vector<ParameterValue>& values) const;
   void Warn(const std::string& what) const;
   void RestoreRest();
+  // Sets every part from the poses' weights and clocks as they stand.
+  void PoseParts();
+  float ReachRadius() const;
+  // The world box every renderer below this object stays in, however it is posed.
+  Bounds reach() const;
 
   std::shared_ptr<const PoseLibrary> boundPoses_;
   std::shared_ptr<const AnimatorController> boundController_;
   Ptr<Animator> boundAnimator_;
+  Ptr<ModelVisibility> sight_;  // the model it poses, when marked
+  float reachRadius_ = 0.0f;    // 0: always posed at once
   std::vector<Part> parts_;
   std::vector<LivePose> live_;
   std::string lastState_;

@@ -11,6 +11,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelVisibility.h"
+#include "engine/render/ProceduralPose.h"
 
 namespace engine {
 
@@ -82,10 +83,15 @@ void RenderWorld::Remove(ModelVisibility& model) {
   model.visible_ = false;
 }
 
+void RenderWorld::PoseBeforePass(ProceduralPose& pose) { waitingPoses_.emplace_back(&pose); }
+
 void RenderWorld::UpdateVisibility() {
   const Camera* camera = mainCamera();
   std::optional<Frustum> frustum;
   if (camera) frustum.emplace(camera->projectionMatrix() * camera->viewMatrix());
+  for (const Ptr<ProceduralPose>& pose : waitingPoses_)
+    if (pose && (!frustum || frustum->Intersects(pose->reach()))) pose->PoseParts();
+  waitingPoses_.clear();
 
   std::vector<Ptr<GameObject>> cameIntoView;
   std::vector<Ptr<GameObject>> leftView;

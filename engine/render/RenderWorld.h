@@ -9,6 +9,8 @@
 // start out invisible, and a disabled or inactive renderer counts as invisible. Models
 // marked with ModelVisibility hear as one (see there). A renderer's world bounds are
 // worked out again only after its transform moved (a PoseWatch tells which did).
+// Before the pass, the out-of-sight models whose posing waited (PoseBeforePass) are posed
+// when the view volume may reach them, so the pass sees each model as if it had been posed.
 #include <vector>
 
 #include "engine/core/PoseWatch.h"
@@ -20,6 +22,7 @@ class Camera;
 class Light;
 class MeshRenderer;
 class ModelVisibility;
+class ProceduralPose;
 
 class RenderWorld final : public Subsystem {
  public:
@@ -40,6 +43,10 @@ class RenderWorld final : public Subsystem {
   const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
   // The renderers found in view by the last visibility pass.
   const std::vector<MeshRenderer*>& visibleRenderers() const { return visible_; }
+
+  // Has pose set its parts in this frame's pass if its reach meets the view; for a model
+  // nobody saw last frame (ProceduralPose).
+  void PoseBeforePass(ProceduralPose& pose);
 
   // The visibility pass; the world runs it in the Visibility phase.
   void UpdateVisibility();
@@ -69,6 +76,7 @@ class RenderWorld final : public Subsystem {
   std::vector<Light*> lights_;
   std::vector<MeshRenderer*> visible_;
   std::vector<ModelVisibility*> models_;  // enabled ones
+  std::vector<Ptr<ProceduralPose>> waitingPoses_;
 };
 
 // A camera's, light's or marked model's place on its world's list while it is enabled:

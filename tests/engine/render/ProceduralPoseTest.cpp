@@ -10,6 +10,9 @@
 
 #include "engine/core/World.h"
 #include "engine/math/Quat.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelVisibility.h"
 #include "DataErrorMatcher.h"
 
 namespace engine {
@@ -261,6 +264,72 @@ INSTANTIATE_TEST_SUITE_P(
                 "cat.pose.json: pose #2 ('Walk'): part 'LegFL': field 'rotationSwing': expected an array of 3 numbers"},
         BadPose{R"({"poses": [{"state": "Walk", "parts": {"Head": {"swing": 3}}}]})",
                 "cat.pose.json: pose #1 ('Walk'): part 'Head': field 'swing': unknown key"}));
+
+// A rig marked as a model, boxes on its body and front left leg, walking; the camera at the
+// origin looks along +Z (yaw 0) or away from the rig.
+struct SeenRig : PoseRig {
+  GameObject* camera = nullptr;
+
+  void Mark() {
+    root->AddComponent<ModelVisibility>();
+    Find("Body")->gameObject().AddComponent<MeshRenderer>();
+    Find("Body/LegFL")->gameObject().AddComponent<MeshRenderer>();
+  }
+  void SetUp() override {
+    PoseRig::SetUp();
+    Mark();
+    camera = world.CreateObject("Camera");
+    camera->AddComponent<Camera>();
+  }
+  void Walk(Animator& walker) {
+    walker.SetFloat("WalkY", 1.0f);
+    walker.SetTrigger("GoWalk");
+  }
+};
+
+TEST_F(SeenRig, OutOfSightThePartsWaitAndComeIntoViewPosed) {
+  ProceduralPose* hidden = pose;
+  Animator* hiddenWalker = animator;
+  root->transform().SetPosition({0, 0, 10});
+  Build();  // a twin with no mark, posed every frame, beside it
+  root->transform().SetPosition({3, 0, 10});
+  camera->transform().SetEulerAngles({0, 180, 0});
+  Walk(*hiddenWalker);
+  Walk(*animator);
+  Run(1.25f);  // a quarter into a stride
+  const Transform& hiddenLeg = *hidden->transform().Find("Body/LegFL");
+  EXPECT_NEAR(hidden->weight(0), 1.0f, 1e-6f) << "its clocks run";
+  EXPECT_NEAR(Pitch(hiddenLeg), 0.0f, 1e-4f) << "nobody sees it: the leg is left at rest";
+  ASSERT_GT(std::abs(Pitch(*Find("Body/LegFL"))), 1.0f);
+
+  camera->transform().SetEulerAngles({0, 0, 0});
+  Run(kDt);
+  EXPECT_TRUE(hidden->GetComponent<ModelVisibility>()->isVisible());
+  EXPECT_NEAR(Pitch(hiddenLeg), Pitch(*Find("Body/LegFL")), 1e-4f) << "posed in the frame it came into view";
+}
+
+struct ReachCase {
+  friend void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.name; }
+  const char* name;
+  float behind;  // how far behind the camera the rig stands
+  bool posed;
+};
+
+class RigBehindTheCamera : public SeenRig, public testing::WithParamInterface<ReachCase> {};
+
+// At rest neither rig's boxes reach the near plane; a turned leg could bring the near one's
+// in, so the visibility pass must see it posed.
+TEST_P(RigBehindTheCamera, IsPosedWhenItsPartsCouldReachTheView) {
+  const ReachCase c = GetParam();
+  root->transform().SetPosition({0, 0, -c.behind});
+  Walk(*animator);
+  Run(0.3f);
+  EXPECT_FALSE(root->GetComponent<ModelVisibility>()->isVisible());
+  EXPECT_EQ(std::abs(Pitch(*Find("Body/LegFL"))) > 1e-3f, c.posed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reach, RigBehindTheCamera,
+                         testing::Values(ReachCase{"just behind", 1.0f, true}, ReachCase{"far behind", 3.0f, false}));
 
 }  // namespace
 }  // namespace engine
