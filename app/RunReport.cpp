@@ -95,7 +95,7 @@ nlohmann::json Vector(const glm::vec3& v) { return nlohmann::json::array({v.x, v
 nlohmann::json LiveSections(engine::World& world) {
   nlohmann::json live = nlohmann::json::object();
   if (engine::GameObject* player = world.FindWithTag("Player")) live["player"] = PlayerJson(*player);
-  if (const auto* clock = world.FindObjectOfType<DayNightManager>()) live["timeOfDay"] = clock->TimeOfDay;
+  if (const auto* clock = world.FindObjectOfType<DayNightManager>()) live["timeOfDay"] = clock->timeOfDay;
   if (const auto* food = world.FindObjectOfType<FoodManager>()) live["foodPlaces"] = FoodPlacesJson(*food);
   if (const auto* manager = world.FindObjectOfType<QuestManager>()) live["quest"] = QuestJson(*manager);
   if (const auto* hud = world.FindObjectOfType<UIManager>()) {

@@ -25,10 +25,10 @@ namespace bench {
 namespace {
 void ScaleTraffic(engine::World& world, int factor) {
   for (auto* spawner : world.FindObjectsOfType<CarSpawner>()) {
-    const auto nodes = spawner->Spawnpoints;
+    const auto nodes = spawner->spawnpoints;
     spawner->carsToSpawn *= factor;
-    while (static_cast<std::int64_t>(spawner->Spawnpoints.size()) < spawner->carsToSpawn)
-      spawner->Spawnpoints.insert(spawner->Spawnpoints.end(), nodes.begin(), nodes.end());
+    while (static_cast<std::int64_t>(spawner->spawnpoints.size()) < spawner->carsToSpawn)
+      spawner->spawnpoints.insert(spawner->spawnpoints.end(), nodes.begin(), nodes.end());
   }
   for (auto* spawner : world.FindObjectsOfType<PedestrianSpawner>()) spawner->pedestriansToSpawn *= factor;
 }

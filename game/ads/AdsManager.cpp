@@ -23,9 +23,9 @@ void AdsManager::Start() {
 
 void AdsManager::CreateWrappers() {
   engine::AdService& ads = gameObject().world()->Get<engine::AdService>();
-  rewarded = std::make_unique<GoogleRewarded>(rewardId, ads);
-  interstitial = std::make_unique<GoogleInterstitial>(interstitialId, ads);
-  banner = std::make_unique<GoogleBanner>(bannerId, ads);
+  rewarded = std::make_unique<RewardedAdWrapper>(rewardId, ads);
+  interstitial = std::make_unique<InterstitialAdWrapper>(interstitialId, ads);
+  banner = std::make_unique<BannerAdWrapper>(bannerId, ads);
 }
 
 void AdsManager::ShowRewarded(std::function<void()> callback) {

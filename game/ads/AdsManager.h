@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "game/ads/GoogleBanner.h"
-#include "game/ads/GoogleInterstitial.h"
-#include "game/ads/GoogleRewarded.h"
+#include "game/ads/BannerAdWrapper.h"
+#include "game/ads/InterstitialAdWrapper.h"
+#include "game/ads/RewardedAdWrapper.h"
 #include "engine/core/Component.h"
 
 // An advertising callback that calls obj's method only while obj lives: answers come in a
@@ -38,9 +38,9 @@ class AdsManager : public engine::Component {
   std::string interstitialId;
   std::string bannerId;
   // None until the service reports that it is initialised.
-  std::unique_ptr<GoogleRewarded> rewarded;
-  std::unique_ptr<GoogleInterstitial> interstitial;
-  std::unique_ptr<GoogleBanner> banner;
+  std::unique_ptr<RewardedAdWrapper> rewarded;
+  std::unique_ptr<InterstitialAdWrapper> interstitial;
+  std::unique_ptr<BannerAdWrapper> banner;
 
   void Awake() override;
   void Start() override;

@@ -7,7 +7,6 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Time.h"
-#include "engine/di/Container.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Random.h"
@@ -25,8 +24,8 @@ constexpr float kAirCheckLength = 0.5f;
 constexpr float kAlignRate = 5;
 }  // namespace
 
-void CatController::InjectDependencies(engine::Container& container) {
-  Construct(container.TryResolve<TargetNotices>());
+void CatController::DeclareDependencies(engine::DependencyList& d) {
+  d.Optional(&CatController::targetNotices_);
 }
 
 void CatController::Start() {
@@ -131,7 +130,7 @@ void CatController::Attack(bool inAir) {
   if (inAir) return;
   if (!crouching && aimHasTarget) LoseAim();  // stood up: the aim is over
   if (crouching) {
-    if (DamagableTarget* found = CheckForSpecialAttack()) {
+    if (DamageableTarget* found = CheckForSpecialAttack()) {
       target = found;
       if (attacking) {
         PerformSpecialAttack(*found);
@@ -146,11 +145,11 @@ void CatController::Attack(bool inAir) {
   attacking = false;
 }
 
-DamagableTarget* CatController::CheckForSpecialAttack() {
-  DamagableTarget* found = nullptr;
+DamageableTarget* CatController::CheckForSpecialAttack() {
+  DamageableTarget* found = nullptr;
   engine::RaycastHit hit;
   if (engine::Physics::Raycast(raycastPoint->position(), transform().forward(), hit, specialAttackDistance))
-    found = hit.collider->gameObject().GetComponent<DamagableTarget>();
+    found = hit.collider->gameObject().GetComponent<DamageableTarget>();
   if (!found) found = TargetWhoseVolumeTheAimIsIn();
   if (found) {
     aimHasTarget = true;
@@ -161,18 +160,18 @@ DamagableTarget* CatController::CheckForSpecialAttack() {
   return nullptr;
 }
 
-DamagableTarget* CatController::TargetWhoseVolumeTheAimIsIn() const {
+DamageableTarget* CatController::TargetWhoseVolumeTheAimIsIn() const {
   // A ray never hits a volume it starts in, so a pigeon on a bench within its own volume's
   // reach would go unseen behind the seat the ray meets.
   const glm::vec3 from = transform().position();
   glm::vec3 ahead = transform().forward();
   ahead.y = 0;
   ahead = Vec::Normalized(ahead);
-  DamagableTarget* nearest = nullptr;
+  DamageableTarget* nearest = nullptr;
   float nearestDistance = specialAttackDistance;
   for (engine::Collider* volume : engine::Physics::OverlapSphere(raycastPoint->position(), kAimPointRadius,
                                                                  engine::Layers::DefaultRaycastLayers())) {
-    auto* candidate = volume->gameObject().GetComponent<DamagableTarget>();
+    auto* candidate = volume->gameObject().GetComponent<DamageableTarget>();
     if (!candidate || &candidate->gameObject() == &gameObject()) continue;
     glm::vec3 to = candidate->transform().position() - from;
     to.y = 0;
@@ -198,13 +197,13 @@ void CatController::FaceOnTheLevel(const glm::vec3& point) {
   if (glm::dot(to, to) > 1e-10f) transform().SetForward(glm::normalize(to));
 }
 
-void CatController::PerformSpecialAttack(DamagableTarget& leapTarget) {
+void CatController::PerformSpecialAttack(DamageableTarget& leapTarget) {
   FaceOnTheLevel(leapTarget.transform().position());
   animator->SetTrigger("Jump");
   StartCoroutine(FlyTowardsTarget(&leapTarget));
 }
 
-engine::Task CatController::FlyTowardsTarget(engine::Ptr<DamagableTarget> leapTarget) {
+engine::Task CatController::FlyTowardsTarget(engine::Ptr<DamageableTarget> leapTarget) {
   // The impulse comes from the jump state's hook; the leap starts once the cat is off the ground.
   while (!IsInAir()) co_await engine::NextFrame();
   disableAirCheck = true;
@@ -229,15 +228,15 @@ engine::Task CatController::FlyTowardsTarget(engine::Ptr<DamagableTarget> leapTa
 
 void CatController::EndStrike() {
   isInAttack = false;
-  const engine::Ptr<DamagableTarget> pounced = std::exchange(leapStruck, nullptr);
-  DamagableTarget* struck = pounced ? pounced.get() : target.get();
+  const engine::Ptr<DamageableTarget> pounced = std::exchange(leapStruck, nullptr);
+  DamageableTarget* struck = pounced ? pounced.get() : target.get();
   if (!struck) return;
   if (attackSource && !attackSource->isPlaying()) attackSource->Play();
   if (pounced || Vec::Distance(transform().position(), struck->transform().position()) <= normalAttackDistance)
-    struck->RecieveDamage(static_cast<int>(attackDamage));
+    struck->ReceiveDamage(static_cast<int>(attackDamage));
 }
 
-void CatController::RecieveDamage(float damage, const std::string& deathReason) {
+void CatController::ReceiveDamage(float damage, const std::string& deathReason) {
   if (!isAlive) return;
   currentHealth -= damage;
   if (damagedSource && !damagedSource->isPlaying()) damagedSource->Play();

@@ -5,7 +5,7 @@
 // animator. The physics step carries the body forward at currentSpeed.
 #include <string>
 
-#include "game/creatures/DamagableTarget.h"
+#include "game/creatures/DamageableTarget.h"
 #include "game/creatures/TargetNotices.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -71,7 +71,7 @@ class CatController : public engine::Component {
   bool visibility = true;
   bool isAlive = true;
   bool disableAirCheck = false;
-  engine::Ptr<DamagableTarget> target;
+  engine::Ptr<DamageableTarget> target;
 
   void ApplyInput(float x, float y, bool isCrouching, bool isJumping, bool isAttacking);
   void AddForceToJump();
@@ -86,14 +86,14 @@ class CatController : public engine::Component {
   // Stands the cat still at once (a driver taking over starts from rest).
   void StopMoving() { currentSpeed = 0; }
   // deathReason: what the cat dies of, should this blow kill it.
-  void RecieveDamage(float damage, const std::string& deathReason);
+  void ReceiveDamage(float damage, const std::string& deathReason);
   // The one way to die; a dead cat does not die again, and keeps its first reason.
   void Die(const std::string& reason);
   void Revive();
   void Eat();
   void Drink();
   void Sleep();
-  void SetCurrentTarget(DamagableTarget* newTarget) { target = newTarget; }
+  void SetCurrentTarget(DamageableTarget* newTarget) { target = newTarget; }
   bool IsAlive() const { return isAlive; }
   // What the cat died of; empty while it lives.
   const std::string& DeathReason() const { return causeOfDeath; }
@@ -110,8 +110,7 @@ class CatController : public engine::Component {
   bool IsInReviveGrace() const;
 
   // The scene's target notices, told of the crouching aim's target; none outside the game scene.
-  void Construct(TargetNotices* notices) { targetNotices_ = notices; }
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
 
   void Start() override;
   void Update() override;
@@ -125,13 +124,13 @@ class CatController : public engine::Component {
   void Jump(bool inAir);
   void Attack(bool inAir);
   void RotateOnCollision();
-  DamagableTarget* CheckForSpecialAttack();
+  DamageableTarget* CheckForSpecialAttack();
   // Among the targets whose volumes hold the aim's point, the nearest lying ahead.
-  DamagableTarget* TargetWhoseVolumeTheAimIsIn() const;
+  DamageableTarget* TargetWhoseVolumeTheAimIsIn() const;
   void LoseAim();
-  void PerformSpecialAttack(DamagableTarget& leapTarget);
+  void PerformSpecialAttack(DamageableTarget& leapTarget);
   void FaceOnTheLevel(const glm::vec3& point);
-  engine::Task FlyTowardsTarget(engine::Ptr<DamagableTarget> leapTarget);
+  engine::Task FlyTowardsTarget(engine::Ptr<DamageableTarget> leapTarget);
   glm::vec3 AirCheckOrigin() const;
 
   bool isInAttack = false;   // between BeginStrike and EndStrike
@@ -139,7 +138,7 @@ class CatController : public engine::Component {
   bool aimHasTarget = false;  // the crouching aim found a target in its last check
   // The target a leap landed beside: its strike hits it even if it has scurried on (or left
   // the cat's target slot) by the time the strike's animation ends.
-  engine::Ptr<DamagableTarget> leapStruck;
+  engine::Ptr<DamageableTarget> leapStruck;
   int revivals = 0;
   std::string causeOfDeath;
   int idleVoices = 0;

@@ -17,7 +17,7 @@ void CatEmotes::Update() {
     if (engine::Input::GetActionUp(kEmoteActions[i])) animator->SetTrigger(animatorTriggers[i]);
 }
 
-void CatEmotes::PlayAnimationsSequentally() {
+void CatEmotes::PlayAnimationsSequentially() {
   if (animatorTriggers.empty()) return;  // nothing to cycle through (and no length to wrap by)
   const auto count = static_cast<float>(animatorTriggers.size());
   const float next = engine::Mathf::Repeat(static_cast<float>(currentAnimationIndex + 1), count);

@@ -15,7 +15,7 @@ class CatEmotes : public engine::Component {
   }
   template <class M>
   static void DeclareMethods(M& m) {
-    m("PlayAnimationsSequentally", &CatEmotes::PlayAnimationsSequentally);
+    m("PlayAnimationsSequentally", &CatEmotes::PlayAnimationsSequentially);
   }
 
   std::vector<std::string> animatorTriggers;
@@ -23,7 +23,7 @@ class CatEmotes : public engine::Component {
   int currentAnimationIndex = 0;
 
   // Advances first, so the first press plays entry 1.
-  void PlayAnimationsSequentally();
+  void PlayAnimationsSequentially();
 
   void Start() override;
   void Update() override;

@@ -22,7 +22,7 @@ void CatUserInput::Start() {
 }
 
 void CatUserInput::Update() {
-  if (TouchInput::GetButtonUp("Emote")) emotes->PlayAnimationsSequentally();
+  if (TouchInput::GetButtonUp("Emote")) emotes->PlayAnimationsSequentially();
   // Two devices at once steer no harder than one: the cat never walks faster than its speed.
   const float x = engine::Mathf::Clamp(KeyboardTurn() + TouchInput::GetAxis("HorizontalJoysitck"), -1.0f, 1.0f);
   const float y = engine::Mathf::Clamp(TouchInput::GetAxis("VerticalJoystick") + KeyboardForward(), -1.0f, 1.0f);

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/di/Container.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -22,14 +21,13 @@ float Mended(const char* need, float level, float maximum) {
 
 }  // namespace
 
-void Player::InjectDependencies(engine::Container& container) {
-  UseDayClock(container.TryResolve<DayNightManager>());
-  Construct(container.Resolve<UserDataService>());
+void Player::DeclareDependencies(engine::DependencyList& d) {
+  d.Optional(&Player::dayClock_)(&Player::userData_);
+  d.AfterInjection(&Player::LoadSavedNeeds);
 }
 
-void Player::Construct(UserDataService& userData) {
-  _userData = &userData;
-  UserData& record = userData.UserData;
+void Player::LoadSavedNeeds() {
+  UserData& record = userData_->UserData;
   record.CurrentFoodAmount = Mended("food", record.CurrentFoodAmount, needs->maxFoodAmount);
   record.CurrentWaterAmount = Mended("water", record.CurrentWaterAmount, needs->maxWaterAmount);
   record.CurrentSleepAmount = Mended("sleep", record.CurrentSleepAmount, needs->maxSleepAmount);
@@ -45,7 +43,7 @@ void Player::SetupNeeds(float food, float water, float sleep) {
   NeedsController::onSleepAmountChanged.Raise(sleep, needs->maxSleepAmount);
 }
 
-void Player::RecieveDamage(int damage) { controller->RecieveDamage(static_cast<float>(damage), kBeatenByTheRival); }
+void Player::ReceiveDamage(int damage) { controller->ReceiveDamage(static_cast<float>(damage), kBeatenByTheRival); }
 
 void Player::Revive() {
   controller->Revive();
@@ -59,21 +57,21 @@ void Player::FillNeeds() {
 }
 
 void Player::OnEnable() {
-  if (_userData) saving_ = _userData->onSaving.Connect(this, &Player::WriteNeeds);
+  if (userData_) saving_ = userData_->onSaving.Connect(this, &Player::WriteNeeds);
 }
 
 // The levels go into the record, and the record to the disk with the next save: at the end
 // of this frame (a scene change) or the service's own at quit, one write either way.
 void Player::OnDisable() {
   saving_.Reset();
-  if (!_userData || !needs) return;  // never given a record (a cat placed without the container)
+  if (!userData_ || !needs) return;  // never given a record (a cat placed without the container)
   WriteNeeds();
-  _userData->RequestSave();
+  userData_->RequestSave();
 }
 
 void Player::WriteNeeds() {
   if (!needs) return;
-  UserData& record = _userData->UserData;
+  UserData& record = userData_->UserData;
   record.CurrentFoodAmount = needs->CurrentFoodAmount();
   record.CurrentWaterAmount = needs->CurrentWaterAmount();
   record.CurrentSleepAmount = needs->CurrentSleepAmount();

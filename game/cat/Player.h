@@ -5,12 +5,12 @@
 // The player carries no interaction volume of its own.
 #include "game/cat/CatController.h"
 #include "game/needs/NeedsController.h"
-#include "game/creatures/DamagableTarget.h"
+#include "game/creatures/DamageableTarget.h"
 #include "game/world/DayNightManager.h"
 
 class UserDataService;
 
-class Player : public DamagableTarget {
+class Player : public DamageableTarget {
  public:
   template <class F>
   static void DeclareFields(F& f) {
@@ -25,9 +25,7 @@ class Player : public DamagableTarget {
   engine::Ptr<CatController> controller;
   engine::Ptr<NeedsController> needs;
 
-  // Stores the service and sets the needs from its record.
-  void Construct(UserDataService& userData);
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
 
   // The scene's clock, when it has one: the day runs faster while the player's cat sleeps.
   DayNightManager* dayClock() const { return dayClock_.get(); }
@@ -35,7 +33,7 @@ class Player : public DamagableTarget {
 
   // Plain stores of the three levels, then the three amount events.
   void SetupNeeds(float food, float water, float sleep);
-  void RecieveDamage(int damage) override;
+  void ReceiveDamage(int damage) override;
   // Alive again at full health, every need filled.
   void Revive();
   // Tops up food, sleep and water, in that order, each announcing its new level.
@@ -49,10 +47,12 @@ class Player : public DamagableTarget {
   void OnTriggerExit(engine::Collider&) override {}
 
  private:
+  // Sets the needs from the save's record, mended into their ranges, once injected.
+  void LoadSavedNeeds();
   // The three levels into the record (before every save of the service).
   void WriteNeeds();
 
-  UserDataService* _userData = nullptr;
+  UserDataService* userData_ = nullptr;
   engine::Connection saving_;
   engine::Ptr<DayNightManager> dayClock_;
 };

@@ -4,16 +4,17 @@
 
 #include "game/needs/NeedsController.h"
 #include "game/cat/Player.h"
-#include "engine/di/Container.h"
 #include "engine/input/TouchInput.h"
 
 using engine::TouchInput;
 
-void PlayerCamera::InjectDependencies(engine::Container& container) { Construct(container.Resolve<Player>()); }
+void PlayerCamera::DeclareDependencies(engine::DependencyList& d) {
+  d(&PlayerCamera::player_);
+}
 
 void PlayerCamera::Start() {
   camera = GetComponent<engine::FreeLookCamera>();
-  engine::Transform* cat = &_player->transform();
+  engine::Transform* cat = &player_->transform();
   camera->follow = camera->lookAt = cat;
   cameraLookingAtObject->follow = cameraLookingAtObject->lookAt = cat;
   xMaxSpeed = camera->xAxis.maxSpeed;

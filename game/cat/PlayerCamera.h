@@ -17,9 +17,7 @@ class PlayerCamera : public engine::Component {
   }
 
   engine::Ptr<engine::LookAtCamera> cameraLookingAtObject;
-
-  void Construct(Player& player) { _player = &player; }
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
 
   bool IsLocked() const { return isLocked; }
 
@@ -36,6 +34,6 @@ class PlayerCamera : public engine::Component {
   engine::Ptr<engine::FreeLookCamera> camera;
   float xMaxSpeed = 0;
   bool isLocked = false;
-  engine::Ptr<Player> _player;
+  engine::Ptr<Player> player_;
   engine::Connection catInteract_;
 };

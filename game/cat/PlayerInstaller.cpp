@@ -8,14 +8,14 @@
 #include "engine/scene/Template.h"
 
 void PlayerInstaller::InstallBindings(engine::Container& container) {
-  if (!_returnFrom.empty() && !_returnPoint)
+  if (!returnFrom.empty() && !returnPoint)
     throw engine::ObjectDataError(gameObject(), "field 'PlayerInstaller._returnPoint': no point to come back to from '" +
-                                                    _returnFrom + "'");
+                                                    returnFrom + "'");
   const engine::SceneManager* scenes = engine::SceneManager::Current();
-  const bool returning = !_returnFrom.empty() && scenes && scenes->previousSceneName() == _returnFrom;
-  const engine::Transform& start = returning ? *_returnPoint : *_spawnPoint;
+  const bool returning = !returnFrom.empty() && scenes && scenes->previousSceneName() == returnFrom;
+  const engine::Transform& start = returning ? *returnPoint : *spawnPoint;
   // Before the cat is made: its aim tells them too.
   container.BindInterfacesAndSelfTo<TargetNotices>();
-  engine::GameObject* copy = engine::InstantiateInjected(container, *_player, start.position(), start.rotation());
+  engine::GameObject* copy = engine::InstantiateInjected(container, *player, start.position(), start.rotation());
   container.BindInstance<Player>(*copy->GetComponent<Player>());
 }

@@ -5,14 +5,14 @@
 #include "engine/physics/Collider.h"
 
 void BirdAI::Start() {
-  DamagableTarget::Start();
+  DamageableTarget::Start();
   col = radiusCollider;
   animator = GetComponent<engine::Animator>();
   initialPosition = transform().position();
 }
 
 void BirdAI::OnTriggerEnter(engine::Collider& other) {
-  DamagableTarget::OnTriggerEnter(other);
+  DamageableTarget::OnTriggerEnter(other);
   if (!IsPlayer(other)) return;
   catController = other.gameObject().GetComponent<CatController>();
   if (!catController) return;
@@ -21,7 +21,7 @@ void BirdAI::OnTriggerEnter(engine::Collider& other) {
 }
 
 void BirdAI::OnTriggerExit(engine::Collider& other) {
-  DamagableTarget::OnTriggerExit(other);
+  DamageableTarget::OnTriggerExit(other);
   if (!IsPlayer(other)) return;
   if (catController) catController->SetCurrentTarget(nullptr);
   catController = nullptr;
@@ -55,4 +55,4 @@ void BirdAI::Fly() {
   startedFly = false;
 }
 
-void BirdAI::RecieveDamage(int /*damage*/) { DieLeaving(drop); }
+void BirdAI::ReceiveDamage(int /*damage*/) { DieLeaving(drop); }

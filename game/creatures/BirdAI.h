@@ -5,7 +5,7 @@
 // A cat that enters unnoticed is not checked again until it leaves and enters anew. Any
 // strike kills it, leaving its drop where it was.
 #include "game/cat/CatController.h"
-#include "game/creatures/DamagableTarget.h"
+#include "game/creatures/DamageableTarget.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Coroutine.h"
 #include "engine/physics/SphereCollider.h"
@@ -13,11 +13,11 @@
 
 class Food;
 
-class BirdAI : public DamagableTarget {
+class BirdAI : public DamageableTarget {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    DamagableTarget::DeclareFields(f);
+    DamageableTarget::DeclareFields(f);
     f.Required("drop", &BirdAI::drop);
   }
 
@@ -33,7 +33,7 @@ class BirdAI : public DamagableTarget {
   bool startedFly = false;
   engine::Coroutine process;
 
-  void RecieveDamage(int damage) override;
+  void ReceiveDamage(int damage) override;
 
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;

@@ -7,21 +7,21 @@
 #include "engine/physics/Collider.h"
 
 void CatAI::Start() {
-  DamagableTarget::Start();
+  DamageableTarget::Start();
   controller = GetComponent<CatController>();
   agent = GetComponent<engine::NavMeshAgent>();
   agent->updatePosition = false;
   agent->updateRotation = false;
 }
 
-void CatAI::RecieveDamage(int damage) { controller->RecieveDamage(static_cast<float>(damage), kBeatenByThePlayer); }
+void CatAI::ReceiveDamage(int damage) { controller->ReceiveDamage(static_cast<float>(damage), kBeatenByThePlayer); }
 
 CatController* CatAI::PlayersController() const {
   return player ? player->gameObject().GetComponent<CatController>() : nullptr;
 }
 
 void CatAI::OnTriggerEnter(engine::Collider& other) {
-  DamagableTarget::OnTriggerEnter(other);
+  DamageableTarget::OnTriggerEnter(other);
   if (!IsPlayer(other)) return;
   if (!player) {
     player = other.gameObject().GetComponent<Player>();
@@ -36,7 +36,7 @@ void CatAI::OnTriggerEnter(engine::Collider& other) {
 }
 
 void CatAI::OnTriggerExit(engine::Collider& other) {
-  DamagableTarget::OnTriggerExit(other);
+  DamageableTarget::OnTriggerExit(other);
   if (!IsPlayer(other) || !player) return;
   // The fight goes on; only the player loses the rival as a target.
   if (CatController* theirs = PlayersController()) theirs->SetCurrentTarget(nullptr);

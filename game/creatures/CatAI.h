@@ -7,16 +7,16 @@
 // on, wherever the player goes, until the navigation mesh no longer reaches the player;
 // then the rival stands still with zero input. Its navigation agent only plans.
 #include "game/cat/CatController.h"
-#include "game/creatures/DamagableTarget.h"
+#include "game/creatures/DamageableTarget.h"
 #include "engine/core/Coroutine.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshPath.h"
 
-class CatAI : public DamagableTarget {
+class CatAI : public DamageableTarget {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    DamagableTarget::DeclareFields(f);
+    DamageableTarget::DeclareFields(f);
   }
 
   // It strikes from a little nearer than a cat's reach (1), so that the player standing
@@ -30,13 +30,13 @@ class CatAI : public DamagableTarget {
   static constexpr const char* kBeatenByThePlayer = "Beaten by the player";
 
   engine::Ptr<engine::NavMeshAgent> agent;
-  engine::Ptr<DamagableTarget> player;  // the Player of the cat being fought; none between fights
+  engine::Ptr<DamageableTarget> player;  // the Player of the cat being fought; none between fights
   engine::NavMeshPath path;
   engine::Coroutine process;
   engine::Ptr<CatController> controller;
 
   // The player's strikes: the rival's own controller takes them.
-  void RecieveDamage(int damage) override;
+  void ReceiveDamage(int damage) override;
   // Whether the agent finds a complete path to the player.
   bool IsOnNavmesh();
 

@@ -3,7 +3,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/creatures/BirdAI.h"
 #include "game/creatures/CatAI.h"
-#include "game/creatures/DamagableTarget.h"
+#include "game/creatures/DamageableTarget.h"
 #include "game/creatures/GoatAI.h"
 #include "game/creatures/MouseAI.h"
 #include "game/creatures/Target.h"
@@ -16,5 +16,5 @@ void RegisterCreatureTypes() {
   registry.Register<GoatAI>("GoatAI");
   registry.Register<MouseAI>("MouseAI");
   registry.Register<Target>("Target");
-  registry.Register<DamagableTarget>("DamagableTarget");
+  registry.Register<DamageableTarget>("DamagableTarget");  // scene files name it so
 }

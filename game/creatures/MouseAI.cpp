@@ -9,7 +9,7 @@
 #include "engine/physics/Collider.h"
 
 void MouseAI::Start() {
-  DamagableTarget::Start();
+  DamageableTarget::Start();
   initialPosition = transform().position();
   target = initialPosition;
 }
@@ -31,15 +31,15 @@ void MouseAI::Update() {
 }
 
 void MouseAI::OnTriggerEnter(engine::Collider& other) {
-  DamagableTarget::OnTriggerEnter(other);
+  DamageableTarget::OnTriggerEnter(other);
   if (!IsPlayer(other)) return;
   if (auto* cat = other.gameObject().GetComponent<CatController>()) cat->SetCurrentTarget(this);
 }
 
 void MouseAI::OnTriggerExit(engine::Collider& other) {
-  DamagableTarget::OnTriggerExit(other);
+  DamageableTarget::OnTriggerExit(other);
   if (!IsPlayer(other)) return;
   if (auto* cat = other.gameObject().GetComponent<CatController>()) cat->SetCurrentTarget(nullptr);
 }
 
-void MouseAI::RecieveDamage(int /*damage*/) { DieLeaving(drop); }
+void MouseAI::ReceiveDamage(int /*damage*/) { DieLeaving(drop); }

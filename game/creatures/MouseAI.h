@@ -2,16 +2,16 @@
 // A mouse: scurries about the point where it first ran, within 2 units of it and at its
 // height, facing where it goes. The player's cat that comes close may strike it; any strike
 // kills it, leaving its drop where it was. It moves by its transform, not by physics.
-#include "game/creatures/DamagableTarget.h"
+#include "game/creatures/DamageableTarget.h"
 #include "engine/scene/Template.h"
 
 class Food;
 
-class MouseAI : public DamagableTarget {
+class MouseAI : public DamageableTarget {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    DamagableTarget::DeclareFields(f);
+    DamageableTarget::DeclareFields(f);
     f.Required("drop", &MouseAI::drop);
   }
 
@@ -24,7 +24,7 @@ class MouseAI : public DamagableTarget {
   glm::vec3 initialPosition{0.0f};
 
   // Any damage kills: the drop appears upright where the mouse was, and the mouse goes.
-  void RecieveDamage(int damage) override;
+  void ReceiveDamage(int damage) override;
   // A new point to run to, near the start point.
   void GetTarget();
 

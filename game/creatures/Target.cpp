@@ -1,12 +1,13 @@
 #include "game/creatures/Target.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/di/Container.h"
 #include "engine/platform/Log.h"
 
 bool Target::IsPlayer(const engine::Collider& other) { return other.gameObject().CompareTag("Player"); }
 
-void Target::InjectDependencies(engine::Container& container) { UseNotices(container.TryResolve<TargetNotices>()); }
+void Target::DeclareDependencies(engine::DependencyList& d) {
+  d.Optional(&Target::notices_);
+}
 
 void Target::TellPlayerAt() const {
   if (notices_) notices_->onPlayerEnter.Raise();

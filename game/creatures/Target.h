@@ -14,9 +14,8 @@ class Target : public engine::Component {
   }
 
   // The scene's notices; none in a scene without a player (nothing is told). Kinds that
-  // inject more call this InjectDependencies too.
-  void UseNotices(TargetNotices* notices) { notices_ = notices; }
-  void InjectDependencies(engine::Container& container) override;
+  // declare more call this first.
+  static void DeclareDependencies(engine::DependencyList& d);
 
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;

@@ -1,7 +1,6 @@
 #include "game/economy/Coin.h"
 
 #include "game/economy/Wallet.h"
-#include "engine/di/Container.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -18,7 +17,9 @@ bool IsPlayer(const engine::Collider& other) {
 
 }  // namespace
 
-void Coin::InjectDependencies(engine::Container& container) { Construct(container.Resolve<Wallet>()); }
+void Coin::DeclareDependencies(engine::DependencyList& d) {
+  d(&Coin::wallet_);
+}
 
 void Coin::OnTriggerEnter(engine::Collider& other) {
   // Passers-by, cars and prey do not pick coins up for the player; and a cat whose
@@ -28,6 +29,6 @@ void Coin::OnTriggerEnter(engine::Collider& other) {
     engine::Log::Error("Coin '" + gameObject().Path() + "': placed without the container, no wallet to pay into");
     return;
   }
-  wallet_->Add(_moneyReward);
+  wallet_->Add(moneyReward);
   gameObject().world()->Destroy(&gameObject());
 }

@@ -11,15 +11,13 @@ class Coin : public engine::Component {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f("_moneyReward", &Coin::_moneyReward);
+    f("_moneyReward", &Coin::moneyReward);
   }
-
-  void Construct(Wallet& wallet) { wallet_ = &wallet; }
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
 
   void OnTriggerEnter(engine::Collider& other) override;
 
  private:
-  std::int32_t _moneyReward = 1;
+  std::int32_t moneyReward = 1;
   Wallet* wallet_ = nullptr;
 };

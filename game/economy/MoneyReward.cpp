@@ -4,11 +4,10 @@
 #include "game/economy/Wallet.h"
 #include "game/save/UserDataService.h"
 #include "engine/core/GameObject.h"
-#include "engine/di/Container.h"
 #include "engine/platform/Log.h"
 
-void MoneyReward::InjectDependencies(engine::Container& container) {
-  Construct(container.Resolve<Wallet>(), container.Resolve<UserDataService>());
+void MoneyReward::DeclareDependencies(engine::DependencyList& d) {
+  d(&MoneyReward::wallet_)(&MoneyReward::userData_);
 }
 
 void MoneyReward::ShowMoneyReward() {

@@ -20,12 +20,7 @@ class MoneyReward : public engine::Component {
   }
 
   std::int32_t reward = 0;  // money paid per watched advertisement
-
-  void Construct(Wallet& wallet, UserDataService& userData) {
-    wallet_ = &wallet;
-    userData_ = &userData;
-  }
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
 
   // Asks for a rewarded advertisement that pays OnReward.
   void ShowMoneyReward();

@@ -1,6 +1,5 @@
 #include "game/hud/AttackButton.h"
 
-#include "engine/di/Container.h"
 #include "engine/math/ColorVector.h"
 #include "engine/tween/Tween.h"
 
@@ -15,8 +14,8 @@ engine::Tween ColorTween(engine::Image& img, engine::Color to) {
 }
 }  // namespace
 
-void AttackButton::InjectDependencies(engine::Container& container) {
-  Construct(container.TryResolve<TargetNotices>());
+void AttackButton::DeclareDependencies(engine::DependencyList& d) {
+  d.Optional(&AttackButton::notices_);
 }
 
 void AttackButton::OnEnable() {
@@ -27,22 +26,22 @@ void AttackButton::OnEnable() {
 
 void AttackButton::OnDisable() { subscriptions_.Clear(); }
 
-void AttackButton::Start() { _img->SetColor(engine::ToColor(_defaultColor)); }
+void AttackButton::Start() { img->SetColor(engine::ToColor(defaultColor)); }
 
 void AttackButton::OnPlayerEnter() {
-  if (_isPlaying) return;  // raised again every physics step in the volume
-  _isPlaying = true;
-  engine::Tween::Scale(_img->transform(), glm::vec3(_scaleFactor), _scaleTime)
+  if (isPlaying) return;  // raised again every physics step in the volume
+  isPlaying = true;
+  engine::Tween::Scale(img->transform(), glm::vec3(scaleFactor), scaleTime)
       .SetEase(engine::Ease::InOutSine)
       .SetLoops(-1, engine::LoopType::Yoyo);
-  ColorTween(*_img, engine::Color::white);
+  ColorTween(*img, engine::Color::white);
 }
 
 void AttackButton::OnPlayerExit() {
-  _isPlaying = false;
+  isPlaying = false;
   // Stop the pulse where it is (and a colour fade still under way), then ease back.
-  engine::Tween::KillTweensOf(_img->transform());
-  engine::Tween::KillTweensOf(*_img);
-  ColorTween(*_img, engine::ToColor(_defaultColor));
-  engine::Tween::Scale(_img->transform(), glm::vec3(1.0f), kScaleBackTime);
+  engine::Tween::KillTweensOf(img->transform());
+  engine::Tween::KillTweensOf(*img);
+  ColorTween(*img, engine::ToColor(defaultColor));
+  engine::Tween::Scale(img->transform(), glm::vec3(1.0f), kScaleBackTime);
 }

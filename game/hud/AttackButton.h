@@ -11,19 +11,18 @@ class AttackButton : public engine::Component {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f("_scaleFactor", &AttackButton::_scaleFactor)("_scaleTime", &AttackButton::_scaleTime)(
-        "_defaultColor", &AttackButton::_defaultColor).Required("_img", &AttackButton::_img);
+    f("_scaleFactor", &AttackButton::scaleFactor)("_scaleTime", &AttackButton::scaleTime)(
+        "_defaultColor", &AttackButton::defaultColor).Required("_img", &AttackButton::img);
   }
 
-  float _scaleFactor = 0.5f;
-  float _scaleTime = 0.75f;
-  glm::vec4 _defaultColor{1.0f};
-  engine::Ptr<engine::Image> _img;
-  bool _isPlaying = false;
+  float scaleFactor = 0.5f;
+  float scaleTime = 0.75f;
+  glm::vec4 defaultColor{1.0f};
+  engine::Ptr<engine::Image> img;
+  bool isPlaying = false;
 
   // The scene's target notices; without them the button never pulses.
-  void Construct(TargetNotices* notices) { notices_ = notices; }
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
 
   void OnEnable() override;
   void OnDisable() override;

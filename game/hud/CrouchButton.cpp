@@ -3,8 +3,8 @@
 #include "engine/input/TouchInput.h"
 
 void CrouchButton::OnTap() {
-  _img->sprite = _state ? _offState : _onState;
-  _state = !_state;
+  img->sprite = state ? offState : onState;
+  state = !state;
 }
 
 void CrouchButton::OnEnable() {
@@ -20,9 +20,9 @@ void CrouchButton::OnDisable() {
 }
 
 void CrouchButton::FixedUpdate() {
-  if (_state == written_) return;
-  written_ = _state;
-  if (_state)
+  if (state == written_) return;
+  written_ = state;
+  if (state)
     engine::TouchInput::PressButton(registered_);
   else
     engine::TouchInput::ReleaseButton(registered_);

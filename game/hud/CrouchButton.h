@@ -14,15 +14,15 @@ class CrouchButton : public engine::Component, public engine::TapHandler {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f("button", &CrouchButton::button)("_onState", &CrouchButton::_onState)("_offState", &CrouchButton::_offState)(
-        "_img", &CrouchButton::_img);
+    f("button", &CrouchButton::button)("_onState", &CrouchButton::onState)("_offState", &CrouchButton::offState)(
+        "_img", &CrouchButton::img);
   }
 
   std::string button;  // the virtual button's name
-  engine::Sprite _onState;
-  engine::Sprite _offState;
-  engine::Ptr<engine::Image> _img;
-  bool _state = false;
+  engine::Sprite onState;
+  engine::Sprite offState;
+  engine::Ptr<engine::Image> img;
+  bool state = false;
 
   void OnTap() override;
   void OnEnable() override;

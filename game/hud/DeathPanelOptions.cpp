@@ -2,12 +2,11 @@
 
 #include "game/ads/AdsManager.h"
 #include "game/cat/Player.h"
-#include "engine/di/Container.h"
 #include "engine/scene/SceneManager.h"
 
-void DeathPanelOptions::Construct(Player* player) { player_ = player; }
-
-void DeathPanelOptions::InjectDependencies(engine::Container& container) { Construct(container.TryResolve<Player>()); }
+void DeathPanelOptions::DeclareDependencies(engine::DependencyList& d) {
+  d.Optional(&DeathPanelOptions::player_);
+}
 
 void DeathPanelOptions::Update() {
   const bool ready = AdsManager::instance && AdsManager::instance->IsRewardedReady();

@@ -22,8 +22,7 @@ class DeathPanelOptions : public engine::Component {
   engine::Ptr<engine::GameObject> adRevive;  // the control that asks for the revive advertisement
 
   // The scene's player, when it has one.
-  void Construct(Player* player);
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
 
   // Bound to the panel's start-again control.
   void StartAgain();

@@ -6,7 +6,6 @@
 #include "game/world/DayNightManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "engine/di/Container.h"
 
 namespace {
 constexpr int kMinutesPerDay = 24 * 60;
@@ -28,10 +27,13 @@ void GameClockText::Update() {
   auto* label = gameObject().GetComponent<engine::Text>();
   if (!label) return;
   const DayNightManager* clock = clock_.get();
-  const int minute = clock ? MinuteOfDay(clock->TimeOfDay) : -1;
+  const int minute = clock ? MinuteOfDay(clock->timeOfDay) : -1;
   if (minute == shownMinute_) return;
   shownMinute_ = minute;
-  label->text = clock ? ClockText(clock->TimeOfDay) : std::string();
+  label->text = clock ? ClockText(clock->timeOfDay) : std::string();
 }
 
-void GameClockText::InjectDependencies(engine::Container& container) { Construct(container.TryResolve<DayNightManager>()); }
+void GameClockText::DeclareDependencies(engine::DependencyList& d) {
+  d.Optional(&GameClockText::clock_);
+}
+

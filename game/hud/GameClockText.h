@@ -20,8 +20,7 @@ class GameClockText : public engine::Component {
   static std::string ClockText(float hours);
 
   // The scene's clock (blank without one).
-  void Construct(DayNightManager* clock) { clock_ = clock; }
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
 
   void Update() override;
 

@@ -4,12 +4,11 @@
 
 #include "game/quests/QuestManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/di/Container.h"
 #include "engine/input/TouchInput.h"
 #include "engine/ui/TapHandler.h"
 
-void QuestControls::InjectDependencies(engine::Container& container) {
-  Construct(container.TryResolve<QuestManager>());
+void QuestControls::DeclareDependencies(engine::DependencyList& d) {
+  d.Optional(&QuestControls::quests_);
 }
 
 void QuestControls::OnEnable() {

@@ -30,8 +30,7 @@ class QuestControls : public engine::Component {
   engine::Ptr<engine::Button> collectButton;    // its Ok
 
   // The scene's quests, when it has any: a HUD without them keeps its labels.
-  void Construct(QuestManager* quests) { quests_ = quests; }
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
 
   void OnEnable() override;
   void OnDisable() override;

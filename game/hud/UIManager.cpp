@@ -13,7 +13,6 @@
 #include "game/tutorial/TutorialActionHint.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/di/Container.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
@@ -39,14 +38,8 @@ void UIManager::SubscribeToNeedsEvents() {
   subscriptions_.Connect(playerCat_->onCatDie, this, &UIManager::ShowDeathPanel);
 }
 
-void UIManager::Construct(QuestManager* quests, Wallet& wallet, Player* player) {
-  quests_ = quests;
-  wallet_ = &wallet;
-  player_ = player;
-}
-
-void UIManager::InjectDependencies(engine::Container& container) {
-  Construct(container.TryResolve<QuestManager>(), container.Resolve<Wallet>(), container.TryResolve<Player>());
+void UIManager::DeclareDependencies(engine::DependencyList& d) {
+  d.Optional(&UIManager::quests_)(&UIManager::wallet_).Optional(&UIManager::player_);
 }
 
 void UIManager::OnEnable() {
@@ -95,7 +88,7 @@ void UIManager::HideQuestDescription() { taskDescription->gameObject().SetActive
 void UIManager::ShowPriceText(const std::string& price, engine::Transform* paidObject) {
   priceText->gameObject().SetActive(true);
   priceText->text = price + kMoneySprite;
-  paidInterctableTransform = paidObject;
+  paidInteractableTransform = paidObject;
   // One tracking task at a time: a second bowl takes over the running one's label.
   if (!trackingTask_.IsRunning()) trackingTask_ = StartCoroutine(TrackPaidInteractable());
 }
@@ -110,8 +103,8 @@ engine::Task UIManager::TrackPaidInteractable() {
   while (true) {
     const engine::Camera* camera = engine::Camera::main();
     auto* rect = priceText->GetComponent<engine::RectTransform>();
-    if (camera && rect && paidInterctableTransform) {
-      const glm::vec3 screen = engine::WorldToScreenPoint(*camera, paidInterctableTransform->position());
+    if (camera && rect && paidInteractableTransform) {
+      const glm::vec3 screen = engine::WorldToScreenPoint(*camera, paidInteractableTransform->position());
       if (screen.z > 0) rect->SetScreenPosition({screen.x, screen.y + kPriceLabelRise});  // behind the camera: stay put
     }
     co_await engine::NextFrame();

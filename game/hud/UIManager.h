@@ -51,8 +51,7 @@ class UIManager : public engine::Component {
   // The scene's quests (their texts and zones are shown, their rewards collected through
   // them) and its player (health, death and the revive), each when the scene has one; the
   // money comes from the wallet.
-  void Construct(QuestManager* quests, Wallet& wallet, Player* player);
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
 
   static constexpr const char* kMoneySprite = "<sprite=0>";
   static constexpr float kFadeSeconds = 0.5f;
@@ -79,7 +78,7 @@ class UIManager : public engine::Component {
   engine::Ptr<engine::GameObject> ok;  // the panel's confirm control, hidden while the sequence runs
   engine::Ptr<engine::ParticleSystem> fireworks;
   engine::Ptr<engine::Image> black;  // full-screen overlay, transparent until the fade
-  engine::Ptr<engine::Transform> paidInterctableTransform;
+  engine::Ptr<engine::Transform> paidInteractableTransform;
 
   void OnEnable() override;
   void OnDisable() override;

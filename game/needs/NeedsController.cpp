@@ -133,12 +133,12 @@ void NeedsController::Consume() {
   } else if (currentFoodBowl) {
     PayAtBowl(*currentFoodBowl, kFood, currentFoodBowl->feedAmount, onCatConsumedFood);
   } else if (currentWater) {
-    IncreaseWater(currentWater->thristAmount);
+    IncreaseWater(currentWater->thirstAmount);
     currentWater = nullptr;  // drinking here again takes a fresh entry
     interaction.End();
     onCatConsumedWater.Raise();
   } else if (currentWaterBowl) {
-    PayAtBowl(*currentWaterBowl, kWater, currentWaterBowl->thristAmount, onCatConsumedWater);
+    PayAtBowl(*currentWaterBowl, kWater, currentWaterBowl->thirstAmount, onCatConsumedWater);
   } else if (currentBed) {
     IncreaseSleep(maxSleepAmount);
     onCatSlept.Raise();

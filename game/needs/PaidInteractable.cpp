@@ -1,11 +1,10 @@
 #include "game/needs/PaidInteractable.h"
 
 #include "game/economy/Wallet.h"
-#include "engine/di/Container.h"
 
-void PaidInteractable::InjectDependencies(engine::Container& container) {
-  Target::InjectDependencies(container);
-  Construct(container.Resolve<Wallet>());
+void PaidInteractable::DeclareDependencies(engine::DependencyList& d) {
+  Target::DeclareDependencies(d);
+  d(&PaidInteractable::wallet_);
 }
 
 bool PaidInteractable::TryPay() { return wallet_ && wallet_->TryPay(price); }

@@ -24,9 +24,7 @@ class PaidInteractable : public Target {
   int price = 0;
 
   std::string PriceText() const { return "PRICE " + std::to_string(price); }
-
-  void Construct(Wallet& wallet) { wallet_ = &wallet; }
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
 
   // Takes the price from the wallet; false, and nothing taken, when it is short (or the
   // bowl was placed without the container).

@@ -9,10 +9,10 @@ class Water : public Target {
   template <class F>
   static void DeclareFields(F& f) {
     Target::DeclareFields(f);
-    f("thristAmount", &Water::thristAmount)("drinkPosition", &Water::drinkPosition)("ps", &Water::ps);
+    f("thristAmount", &Water::thirstAmount)("drinkPosition", &Water::drinkPosition)("ps", &Water::ps);
   }
 
-  float thristAmount = 5;
+  float thirstAmount = 5;
   engine::Ptr<engine::Transform> drinkPosition;
   engine::Ptr<engine::ParticleSystem> ps;
 

@@ -8,10 +8,10 @@ class WaterBowl : public PaidInteractable {
   template <class F>
   static void DeclareFields(F& f) {
     PaidInteractable::DeclareFields(f);
-    f("thristAmount", &WaterBowl::thristAmount)("highlightParticle", &WaterBowl::highlightParticle);
+    f("thristAmount", &WaterBowl::thirstAmount)("highlightParticle", &WaterBowl::highlightParticle);
   }
 
-  float thristAmount = 5;
+  float thirstAmount = 5;
   engine::Ptr<engine::ParticleSystem> highlightParticle;
 
   void OnTriggerEnter(engine::Collider& other) override;

@@ -7,13 +7,13 @@ void BirdQuest::SetupQuest() {
   spawnpoints::FillEmpty(spawnPoints, *birdTemplate);
 }
 
-void BirdQuest::CheckForCompletition() {
+void BirdQuest::CheckForCompletion() {
   const int left = spawnpoints::CountOccupied(spawnPoints);
   onEnterQuestZone.Raise("Catch pigeons - " + std::to_string(left));
   if (left == 0) RunCompletionSequence();
 }
 
-void BirdQuest::DesetupQuest() {
+void BirdQuest::TearDownQuest() {
   setUp = false;
   spawnpoints::DestroyFirstChildren(spawnPoints);
 }

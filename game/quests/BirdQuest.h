@@ -20,8 +20,8 @@ class BirdQuest : public QuestTrigger {
   spawnpoints::Points spawnPoints;
 
   void SetupQuest() override;
-  void DesetupQuest() override;
+  void TearDownQuest() override;
 
  private:
-  void CheckForCompletition() override;
+  void CheckForCompletion() override;
 };

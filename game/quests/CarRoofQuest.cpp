@@ -43,13 +43,13 @@ void CarRoofQuest::SetupQuest() {
   }
 }
 
-void CarRoofQuest::CheckForCompletition() {
+void CarRoofQuest::CheckForCompletion() {
   std::erase_if(selectedDestinationPoints, [](const auto& area) { return area->reached; });
   onEnterQuestZone.Raise("Jump on top of cars - " + std::to_string(selectedDestinationPoints.size()));
   if (selectedDestinationPoints.empty()) RunCompletionSequence();
 }
 
-void CarRoofQuest::DesetupQuest() {
+void CarRoofQuest::TearDownQuest() {
   for (const auto& area : selectedDestinationPoints) area->ShowMarker(false);
   selectedDestinationPoints.clear();
   setUp = false;

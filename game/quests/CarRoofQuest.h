@@ -24,11 +24,11 @@ class CarRoofQuest : public QuestTrigger {
 
   // Refuses (stays idle, logs why) when too few distinct areas could ever be picked.
   void SetupQuest() override;
-  void DesetupQuest() override;
+  void TearDownQuest() override;
   // The nearest picked roof not yet jumped on (the quest's own place once none is left).
   glm::vec3 NavigationGoal(const glm::vec3& from) const override;
 
  private:
-  void CheckForCompletition() override;
+  void CheckForCompletion() override;
   bool CanPickEnough() const;
 };

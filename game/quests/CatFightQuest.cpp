@@ -9,11 +9,11 @@ void CatFightQuest::SetupQuest() {
   ShowHealth(true);
 }
 
-void CatFightQuest::CheckForCompletition() {
+void CatFightQuest::CheckForCompletion() {
   if (!cat->IsAlive()) RunCompletionSequence();
 }
 
-void CatFightQuest::DesetupQuest() {
+void CatFightQuest::TearDownQuest() {
   setUp = false;
   ShowHealth(false);
 }

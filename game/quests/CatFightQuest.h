@@ -16,9 +16,9 @@ class CatFightQuest : public QuestTrigger {
   engine::Ptr<CatController> cat;  // the rival's
 
   void SetupQuest() override;
-  void DesetupQuest() override;
+  void TearDownQuest() override;
 
  private:
-  void CheckForCompletition() override;
+  void CheckForCompletion() override;
   void ShowHealth(bool shown);
 };

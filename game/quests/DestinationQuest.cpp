@@ -5,6 +5,6 @@ void DestinationQuest::SetupQuest() {
   destination->reached = false;
 }
 
-void DestinationQuest::CheckForCompletition() {
+void DestinationQuest::CheckForCompletion() {
   if (destination->reached) RunCompletionSequence();
 }

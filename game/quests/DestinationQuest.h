@@ -14,8 +14,8 @@ class DestinationQuest : public QuestTrigger {
   engine::Ptr<DestinationArea> destination;
 
   void SetupQuest() override;
-  void DesetupQuest() override { setUp = false; }
+  void TearDownQuest() override { setUp = false; }
 
  private:
-  void CheckForCompletition() override;
+  void CheckForCompletion() override;
 };

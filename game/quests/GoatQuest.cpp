@@ -14,11 +14,11 @@ void GoatQuest::SetupQuest() {
   goatAI = engine::Instantiate(*goatTemplate, goatSpawnPoint.get())->GetComponent<GoatAI>();
 }
 
-void GoatQuest::CheckForCompletition() {
+void GoatQuest::CheckForCompletion() {
   if (goatAI && goatAI->escaped) RunCompletionSequence();
 }
 
-void GoatQuest::DesetupQuest() {
+void GoatQuest::TearDownQuest() {
   setUp = false;
   if (goatSpawnPoint->childCount() == 0) return;
   goatAI = nullptr;

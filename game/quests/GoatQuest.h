@@ -20,8 +20,8 @@ class GoatQuest : public QuestTrigger {
   engine::Ptr<GoatAI> goatAI;  // the goat of this quest; none when there is none
 
   void SetupQuest() override;
-  void DesetupQuest() override;
+  void TearDownQuest() override;
 
  private:
-  void CheckForCompletition() override;
+  void CheckForCompletion() override;
 };

@@ -7,7 +7,7 @@ void MouseQuest::SetupQuest() {
   spawnpoints::FillEmpty(spawnPoints, *mouseAITemplate);
 }
 
-void MouseQuest::CheckForCompletition() {
+void MouseQuest::CheckForCompletion() {
   const int left = spawnpoints::CountOccupied(spawnPoints);
   onEnterQuestZone.Raise("Catch mice - " + std::to_string(left));
   if (left == 0) RunCompletionSequence();
@@ -17,7 +17,7 @@ void MouseQuest::AfterReward() {
   if (isTutorialQuest) onTutorialQuestComplete.Raise();
 }
 
-void MouseQuest::DesetupQuest() {
+void MouseQuest::TearDownQuest() {
   setUp = false;
   spawnpoints::DestroyFirstChildren(spawnPoints);
 }

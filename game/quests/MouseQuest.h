@@ -23,11 +23,11 @@ class MouseQuest : public QuestTrigger {
   spawnpoints::Points spawnPoints;
 
   void SetupQuest() override;
-  void DesetupQuest() override;
+  void TearDownQuest() override;
 
  protected:
   void AfterReward() override;
 
  private:
-  void CheckForCompletition() override;
+  void CheckForCompletion() override;
 };

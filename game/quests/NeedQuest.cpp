@@ -15,7 +15,7 @@ void NeedQuest::CheckForFoodConsuming() {
   if (setUp) isCompleted = true;
 }
 
-void NeedQuest::CheckForCompletition() {
+void NeedQuest::CheckForCompletion() {
   onEnterQuestZone.Raise(progressText);
   if (!isCompleted) return;
   engine::Settings::SetInt(gameObject().name, 1);

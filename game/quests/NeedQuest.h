@@ -32,14 +32,14 @@ class NeedQuest : public QuestTrigger {
     setUp = true;
     isCompleted = false;
   }
-  void DesetupQuest() override { setUp = false; }
+  void TearDownQuest() override { setUp = false; }
 
  protected:
   NeedQuest(engine::Event<>& needMet, const char* defaultProgressText)
       : progressText(defaultProgressText), needMet_(needMet) {}
 
  private:
-  void CheckForCompletition() override;
+  void CheckForCompletion() override;
 
   engine::Event<>& needMet_;
   engine::Connection needMetConnection_;

@@ -5,16 +5,15 @@
 #include "game/ads/AdsManager.h"
 #include "game/economy/Wallet.h"
 #include "game/save/UserDataService.h"
-#include "engine/di/Container.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
 
-void QuestManager::InjectDependencies(engine::Container& container) {
-  Construct(container.Resolve<UserDataService>(), container.Resolve<Wallet>());
+void QuestManager::DeclareDependencies(engine::DependencyList& d) {
+  d(&QuestManager::userData_)(&QuestManager::wallet_);
 }
 
 void QuestManager::OnEnable() {
-  ConnectEach(questEvents_, &QuestTrigger::onQuestComplete, this, &QuestManager::ChangeToNextQuestAd);
+  ConnectEach(questEvents_, &QuestTrigger::onQuestComplete, this, &QuestManager::ChangeToNextQuest);
   ConnectEach(questEvents_, &QuestTrigger::onQuestReward, this, &QuestManager::OweReward);
 }
 
@@ -22,14 +21,14 @@ void QuestManager::OnDisable() {
   questEvents_.Clear();
   // The next scene has what is still owed, as the record does. A manager placed without
   // the container (a test's own world) owes nothing.
-  if (_wallet) _wallet->PayOwed();
+  if (wallet_) wallet_->PayOwed();
 }
 
-void QuestManager::OweReward(std::int32_t reward) { _wallet->Owe(reward); }
+void QuestManager::OweReward(std::int32_t reward) { wallet_->Owe(reward); }
 
 std::int32_t QuestManager::CollectReward() {
-  const std::int32_t paid = _wallet->PayOwed();
-  _userData->RequestSave();
+  const std::int32_t paid = wallet_->PayOwed();
+  userData_->RequestSave();
   return paid;
 }
 
@@ -38,7 +37,7 @@ void QuestManager::Start() {
     engine::Log::Warning("QuestManager on '" + gameObject().Path() + "' has no quests to offer");
     return;
   }
-  currentQuestIndex = _userData->UserData.CurrentQuest;
+  currentQuestIndex = userData_->UserData.CurrentQuest;
   if (currentQuestIndex < 0 || currentQuestIndex >= static_cast<std::int32_t>(quests.size())) {
     // A save from a longer quest list: begin the sequence again.
     engine::Log::Warning("saved quest " + std::to_string(currentQuestIndex) + " is not in the list of " +
@@ -68,8 +67,8 @@ void QuestManager::Activate() {
   quest->SetupQuest();
   if (!quest->setUp) return;  // the quest refused (it logged why): nothing to activate or save
   onQuestActivated.Raise(quest);
-  _userData->UserData.CurrentQuest = currentQuestIndex;
-  _userData->RequestSave();
+  userData_->UserData.CurrentQuest = currentQuestIndex;
+  userData_->RequestSave();
   engine::Settings::SetInt(kTakenQuestKey, currentQuestIndex);
 }
 
@@ -81,12 +80,10 @@ void QuestManager::SkipCurrentQuest() {
 
 void QuestManager::OnLevelSkip() { ChangeToNextQuest(); }
 
-void QuestManager::ChangeToNextQuestAd() { ChangeToNextQuest(); }
-
 void QuestManager::ChangeToNextQuest() {
   if (quests.empty()) return;
   const auto n = static_cast<std::int32_t>(quests.size());
-  if (QuestTrigger* leaving = CurrentQuest(); leaving->setUp) leaving->DesetupQuest();
+  if (QuestTrigger* leaving = CurrentQuest(); leaving->setUp) leaving->TearDownQuest();
   engine::Settings::DeleteKey(kTakenQuestKey);
   // Every quest that cannot be set up is stepped over (the one just left included); when
   // none can, the next one is offered all the same, there being nothing better to offer.
@@ -101,6 +98,6 @@ void QuestManager::ChangeToNextQuest() {
   currentQuestIndex = next;
   // Kept in the record at once: a restart offers this quest, not the one just done again
   // (with its reward paid again). The record reaches the file with the money.
-  _userData->UserData.CurrentQuest = currentQuestIndex;
+  userData_->UserData.CurrentQuest = currentQuestIndex;
   onQuestChanged.Raise(CurrentQuest());
 }

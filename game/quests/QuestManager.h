@@ -39,12 +39,7 @@ class QuestManager : public engine::SceneService<QuestManager> {
 
   std::vector<engine::Ptr<QuestTrigger>> quests;
   std::int32_t currentQuestIndex = 0;
-
-  void Construct(UserDataService& userData, Wallet& wallet) {
-    _userData = &userData;
-    _wallet = &wallet;
-  }
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -54,7 +49,6 @@ class QuestManager : public engine::SceneService<QuestManager> {
   void SetupCurrentQuest();
   void SkipCurrentQuest();
 
-  void ChangeToNextQuestAd();  // on completion
   void ChangeToNextQuest();    // on a skip
   void OnLevelSkip();          // the skip advertisement's reward
 
@@ -77,7 +71,7 @@ class QuestManager : public engine::SceneService<QuestManager> {
 
   void OweReward(std::int32_t reward);
 
-  UserDataService* _userData = nullptr;
-  Wallet* _wallet = nullptr;
+  UserDataService* userData_ = nullptr;
+  Wallet* wallet_ = nullptr;
   engine::Subscriptions questEvents_;
 };

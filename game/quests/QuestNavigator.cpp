@@ -7,7 +7,6 @@
 #include "game/traffic/StreetAreas.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/di/Container.h"
 #include "engine/math/Quat.h"
 #include "engine/navigation/NavMesh.h"
 
@@ -17,8 +16,8 @@ float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(
 
 }  // namespace
 
-void QuestNavigator::InjectDependencies(engine::Container& container) {
-  Construct(container.TryResolve<QuestManager>());
+void QuestNavigator::DeclareDependencies(engine::DependencyList& d) {
+  d.Optional(&QuestNavigator::quests_);
 }
 
 void QuestNavigator::Start() {

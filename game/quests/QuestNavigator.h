@@ -41,8 +41,7 @@ class QuestNavigator : public engine::Component {
   }
 
   // The scene's quests, when it has any; a scene without them never shows the pointer.
-  void Construct(QuestManager* quests) { quests_ = quests; }
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
 
   void Start() override;
   void Update() override;

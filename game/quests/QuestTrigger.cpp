@@ -11,7 +11,7 @@ void QuestTrigger::OnTriggerEnter(engine::Collider& other) {
 }
 
 void QuestTrigger::OnTriggerStay(engine::Collider& other) {
-  if (setUp && IsPlayer(other)) CheckForCompletition();
+  if (setUp && IsPlayer(other)) CheckForCompletion();
 }
 
 void QuestTrigger::OnTriggerExit(engine::Collider& other) {

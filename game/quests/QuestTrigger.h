@@ -37,7 +37,7 @@ class QuestTrigger : public engine::Component {
 
   // Called by QuestManager only.
   virtual void SetupQuest() = 0;
-  virtual void DesetupQuest() = 0;
+  virtual void TearDownQuest() = 0;
 
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerStay(engine::Collider& other) override;
@@ -52,5 +52,5 @@ class QuestTrigger : public engine::Component {
 
  private:
   // Runs every physics step while the quest is set up and the player is in the zone.
-  virtual void CheckForCompletition() = 0;
+  virtual void CheckForCompletion() = 0;
 };

@@ -1,5 +1,5 @@
 #include "game/quests/StealFoodQuest.h"
 
-void StealFoodQuest::CheckForCompletition() {
+void StealFoodQuest::CheckForCompletion() {
   if (foodPoint->childCount() == 0) RunCompletionSequence();
 }

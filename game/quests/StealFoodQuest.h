@@ -15,8 +15,8 @@ class StealFoodQuest : public QuestTrigger {
   engine::Ptr<engine::Transform> foodPoint;
 
   void SetupQuest() override { setUp = true; }
-  void DesetupQuest() override { setUp = false; }
+  void TearDownQuest() override { setUp = false; }
 
  private:
-  void CheckForCompletition() override;
+  void CheckForCompletion() override;
 };

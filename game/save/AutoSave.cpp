@@ -2,8 +2,9 @@
 
 #include "game/save/UserDataService.h"
 #include "engine/core/Time.h"
-#include "engine/di/Container.h"
 
-void AutoSave::InjectDependencies(engine::Container& container) { Construct(container.Resolve<UserDataService>()); }
+void AutoSave::DeclareDependencies(engine::DependencyList& d) {
+  d(&AutoSave::userData_);
+}
 
-void AutoSave::LateUpdate() { _userData->AutoSave(engine::Time::deltaTime()); }
+void AutoSave::LateUpdate() { userData_->AutoSave(engine::Time::deltaTime()); }

@@ -8,10 +8,9 @@ class UserDataService;
 
 class AutoSave : public engine::Component {
  public:
-  void Construct(UserDataService& userData) { _userData = &userData; }
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
   void LateUpdate() override;
 
  private:
-  UserDataService* _userData = nullptr;
+  UserDataService* userData_ = nullptr;
 };

@@ -11,14 +11,14 @@
 #include "engine/platform/Log.h"
 #include "engine/serialization/Formatter.h"
 
-UserDataService::UserDataService() : writer_(_dataPath()) { _formatter(); }
+UserDataService::UserDataService() : writer_(dataPath_()) { formatter_(); }
 
-const std::string& UserDataService::_dataPath() {
+const std::string& UserDataService::dataPath_() {
   static const std::string path = engine::DataFolder::Path() + "/Data.ws";
   return path;
 }
 
-const engine::nrbf::Formatter& UserDataService::_formatter() {
+const engine::nrbf::Formatter& UserDataService::formatter_() {
   static const engine::nrbf::Formatter formatter;
   return formatter;
 }
@@ -29,12 +29,12 @@ void UserDataService::Initialize(std::function<void()> onComplete) {
   onComplete();
   // The log keeps its two terse outcome lines; the console says it in words.
   engine::Log::Diagnostic(loaded ? "Not fail" : "OnInitializeFail");
-  engine::Log::Info(loaded ? "Saved progress loaded from " + _dataPath()
-                           : "No saved progress in " + _dataPath() + ": a new game starts");
+  engine::Log::Info(loaded ? "Saved progress loaded from " + dataPath_()
+                           : "No saved progress in " + dataPath_() + ": a new game starts");
 }
 
 bool UserDataService::Load() {
-  const SaveFile file(_dataPath());
+  const SaveFile file(dataPath_());
   std::vector<unsigned char> bytes;
   try {
     bytes = file.ReadOrCreate();
@@ -60,17 +60,17 @@ bool UserDataService::StartAfresh(const std::string& why, bool damaged) {
   if (damaged) {
     // Keep the file: the next save must not overwrite progress we could not read.
     try {
-      const std::string aside = SaveFile(_dataPath()).KeepAside();
+      const std::string aside = SaveFile(dataPath_()).KeepAside();
       engine::Log::Warning("cannot load saved progress (" + why + "); kept the file as " + aside +
                            " and started afresh");
       return false;
     } catch (const std::exception& stuck) {
       engine::Log::Error("cannot load saved progress (" + why + ") nor keep the file aside (" + stuck.what() +
-                         "); started afresh, and this run does not save over " + _dataPath());
+                         "); started afresh, and this run does not save over " + dataPath_());
     }
   } else {
     engine::Log::Error("cannot read saved progress (" + why + "); started afresh, and this run leaves " +
-                       _dataPath() + " as it is");
+                       dataPath_() + " as it is");
   }
   leaveFileAlone_ = true;
   return false;
@@ -91,7 +91,7 @@ bool UserDataService::MayWrite() {
     return false;
   }
   if (!leaveFileAlone_) return true;
-  lastSaveFailure_ = _dataPath() + " could not be read and is left as it is";
+  lastSaveFailure_ = dataPath_() + " could not be read and is left as it is";
   if (!saidLeftAlone_) engine::Log::Error("progress not saved: " + lastSaveFailure_);
   saidLeftAlone_ = true;
   return false;
@@ -112,7 +112,7 @@ void UserDataService::SaveProgress() {
   writer_.Wait();  // an older record must not land after this one
   ReportBackgroundErrors();
   try {
-    SaveFile(_dataPath()).Replace(_formatter().Serialize(UserDataCodec::ToGraph(UserData)));
+    SaveFile(dataPath_()).Replace(formatter_().Serialize(UserDataCodec::ToGraph(UserData)));
     lastSaveFailure_.clear();
   } catch (const std::exception& failure) {
     engine::Log::Error(std::string("progress not saved: ") + failure.what());
@@ -129,15 +129,15 @@ bool UserDataService::TakeOver(const ::UserData& record) { return Replace(record
     throw std::runtime_error("larger than " + std::to_string(engine::MaxBytesOf(engine::DataKind::SavedProgress)) +
                              " bytes");
   if (bytes.empty()) throw std::runtime_error("the file is empty");
-  return UserDataCodec::FromGraph(_formatter().Deserialize(bytes));
+  return UserDataCodec::FromGraph(formatter_().Deserialize(bytes));
 }
 
 bool UserDataService::Replace(const ::UserData& record, const std::string& why) {
   writer_.Wait();  // a background save must not land after the file is kept aside
   ReportBackgroundErrors();
-  const SaveFile file(_dataPath());
+  const SaveFile file(dataPath_());
   std::error_code unknown;
-  if (std::filesystem::exists(_dataPath(), unknown)) {
+  if (std::filesystem::exists(dataPath_(), unknown)) {
     try {
       engine::Log::Info("the saved progress is kept as " + file.KeepAside(why));
     } catch (const std::exception& stuck) {
@@ -156,7 +156,7 @@ bool UserDataService::Replace(const ::UserData& record, const std::string& why) 
 
 std::vector<unsigned char> UserDataService::SaveFileNow() {
   SaveProgress();
-  return _formatter().Serialize(UserDataCodec::ToGraph(UserData));
+  return formatter_().Serialize(UserDataCodec::ToGraph(UserData));
 }
 
 void UserDataService::RequestSave() { saveRequested_ = true; }
@@ -169,7 +169,7 @@ void UserDataService::AutoSave(float playedSeconds) {
   playedSinceSave_ = 0;
   saveRequested_ = false;
   if (!MayWrite()) return;
-  writer_.Write(_formatter().Serialize(UserDataCodec::ToGraph(UserData)));
+  writer_.Write(formatter_().Serialize(UserDataCodec::ToGraph(UserData)));
 }
 
 void UserDataService::Dispose() { SaveProgress(); }

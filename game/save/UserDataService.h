@@ -74,8 +74,8 @@ class UserDataService : public engine::IDisposable {
 
  private:
   // Both fixed on first use of the class.
-  static const std::string& _dataPath();
-  static const engine::nrbf::Formatter& _formatter();
+  static const std::string& dataPath_();
+  static const engine::nrbf::Formatter& formatter_();
 
   // True when a saved record replaced the one in memory.
   bool Load();

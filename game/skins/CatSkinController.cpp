@@ -2,15 +2,14 @@
 
 #include "game/skins/SkinSelectionManager.h"
 #include "engine/core/Time.h"
-#include "engine/di/Container.h"
 #include "engine/physics/Physics.h"
 
-void CatSkinController::InjectDependencies(engine::Container& container) {
-  Construct(container.Resolve<SkinSelectionManager>());
+void CatSkinController::DeclareDependencies(engine::DependencyList& d) {
+  d(&CatSkinController::skinSelectionManager_);
 }
 
 void CatSkinController::Awake() {
-  if (!isUnlocked) isUnlocked = _skinSelectionManager->IsCurrentSkinUnlocked(*this);
+  if (!isUnlocked) isUnlocked = skinSelectionManager_->IsCurrentSkinUnlocked(*this);
 }
 
 void CatSkinController::FixedUpdate() {
@@ -40,5 +39,5 @@ void CatSkinController::JumpOut() {
 
 void CatSkinController::Unlock() {
   isUnlocked = true;
-  _skinSelectionManager->UnlockCurrentSkin(*this);
+  skinSelectionManager_->UnlockCurrentSkin(*this);
 }

@@ -28,9 +28,7 @@ class CatSkinController : public engine::Component {
   engine::Ptr<engine::Transform> initPosition;
   engine::Ptr<engine::Animator> animator;
   bool jumpIn = false;  // falling onto the stage
-
-  void Construct(SkinSelectionManager& shop) { _skinSelectionManager = &shop; }
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
 
   void Awake() override;
   void FixedUpdate() override;
@@ -43,5 +41,5 @@ class CatSkinController : public engine::Component {
  private:
   void Land();
 
-  SkinSelectionManager* _skinSelectionManager = nullptr;
+  SkinSelectionManager* skinSelectionManager_ = nullptr;
 };

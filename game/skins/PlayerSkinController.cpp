@@ -4,15 +4,14 @@
 
 #include "game/save/UserDataService.h"
 #include "engine/core/GameObject.h"
-#include "engine/di/Container.h"
 #include "engine/platform/Log.h"
 
-void PlayerSkinController::InjectDependencies(engine::Container& container) {
-  Constuct(container.Resolve<UserDataService>());
+void PlayerSkinController::DeclareDependencies(engine::DependencyList& d) {
+  d(&PlayerSkinController::userData_);
 }
 
 void PlayerSkinController::Start() {
-  const std::int32_t saved = _userData->UserData.CurrentSkin;
+  const std::int32_t saved = userData_->UserData.CurrentSkin;
   wornSkin_ = saved >= 0 && static_cast<std::size_t>(saved) < skins.size() ? saved : 0;
   if (wornSkin_ != saved)
     engine::Log::Warning("player skins '" + gameObject().Path() + "': saved skin " + std::to_string(saved) +

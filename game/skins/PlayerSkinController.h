@@ -22,9 +22,7 @@ class PlayerSkinController : public engine::Component {
 
   engine::Ptr<engine::ModelMaterial> playerRenderer;
   std::vector<std::shared_ptr<const engine::Material>> skins;
-
-  void Constuct(UserDataService& userData) { _userData = &userData; }
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
 
   void Start() override;
 
@@ -32,6 +30,6 @@ class PlayerSkinController : public engine::Component {
   std::int32_t wornSkin() const { return wornSkin_; }
 
  private:
-  UserDataService* _userData = nullptr;
+  UserDataService* userData_ = nullptr;
   std::int32_t wornSkin_ = -1;
 };

@@ -7,20 +7,19 @@
 #include "game/skins/CatSkinController.h"
 #include "game/save/UserDataService.h"
 #include "engine/core/GameObject.h"
-#include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Log.h"
 
-void SkinSelectionManager::InjectDependencies(engine::Container& container) {
-  Construct(container.Resolve<UserDataService>(), container.Resolve<Wallet>());
+void SkinSelectionManager::DeclareDependencies(engine::DependencyList& d) {
+  d(&SkinSelectionManager::userData_)(&SkinSelectionManager::wallet_);
 }
 
 void SkinSelectionManager::Start() {
   currentSkinIndex = WornSkinIndex();
-  if (currentSkinIndex != _userData->UserData.CurrentSkin)
+  if (currentSkinIndex != userData_->UserData.CurrentSkin)
     engine::Log::Warning("shop '" + gameObject().Path() + "': saved skin " +
-                         std::to_string(_userData->UserData.CurrentSkin) + " is not one of the " +
+                         std::to_string(userData_->UserData.CurrentSkin) + " is not one of the " +
                          std::to_string(skins.size()) + " skins; showing skin 0");
   currentController = skins.at(static_cast<std::size_t>(currentSkinIndex));
   currentController->JumpIn();
@@ -32,7 +31,7 @@ void SkinSelectionManager::Update() {
   if (engine::Input::GetKeyUp(engine::KeyCode::A)) SwitchToPrevious();
 }
 
-void SkinSelectionManager::OnDisable() { _userData->RequestSave(); }  // one write at quit: the service's own
+void SkinSelectionManager::OnDisable() { userData_->RequestSave(); }  // one write at quit: the service's own
 
 void SkinSelectionManager::SwitchToNext() { SwitchBy(1); }
 void SkinSelectionManager::SwitchToPrevious() { SwitchBy(-1); }
@@ -47,12 +46,12 @@ void SkinSelectionManager::SwitchBy(int step) {
 }
 
 void SkinSelectionManager::UnlockCurrentSkin() {
-  if (!_wallet->TryPay(currentController->price)) {
+  if (!wallet_->TryPay(currentController->price)) {
     onNotEnoughMoney.Raise();
     return;
   }
   currentController->Unlock();
-  _userData->RequestSave();  // paid for: on disk at the end of this frame, not when the shop is left
+  userData_->RequestSave();  // paid for: on disk at the end of this frame, not when the shop is left
   onControllerChanged.Raise(currentController.get());
 }
 
@@ -65,23 +64,23 @@ void SkinSelectionManager::SelectCurrentSkin() {
   }
   currentController = skin;
   // The record first: the interface marks the worn skin when it hears of the change.
-  _userData->UserData.CurrentSkin = currentSkinIndex;
+  userData_->UserData.CurrentSkin = currentSkinIndex;
   onControllerChanged.Raise(skin);
 }
 
-std::int32_t SkinSelectionManager::MoneyAmount() const { return _wallet->Amount(); }
+std::int32_t SkinSelectionManager::MoneyAmount() const { return wallet_->Amount(); }
 
 bool SkinSelectionManager::IsCurrentSkinUnlocked(const CatSkinController& controller) const {
-  const auto& bought = _userData->UserData.UnlockedSkins;
+  const auto& bought = userData_->UserData.UnlockedSkins;
   return std::find(bought.begin(), bought.end(), controller.gameObject().name) != bought.end();
 }
 
 void SkinSelectionManager::UnlockCurrentSkin(const CatSkinController& controller) {
-  _userData->UserData.UnlockedSkins.push_back(controller.gameObject().name);
+  userData_->UserData.UnlockedSkins.push_back(controller.gameObject().name);
 }
 
 std::int32_t SkinSelectionManager::WornSkinIndex() const {
-  const std::int32_t saved = _userData->UserData.CurrentSkin;
+  const std::int32_t saved = userData_->UserData.CurrentSkin;
   return saved >= 0 && static_cast<std::size_t>(saved) < skins.size() ? saved : 0;
 }
 

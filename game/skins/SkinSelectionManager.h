@@ -38,12 +38,7 @@ class SkinSelectionManager : public engine::Component {
   std::vector<engine::Ptr<CatSkinController>> skins;  // the display cats, in skin order
   engine::Ptr<CatSkinController> currentController;   // the skin on the stage
   std::int32_t currentSkinIndex = 0;
-
-  void Construct(UserDataService& userData, Wallet& wallet) {
-    _userData = &userData;
-    _wallet = &wallet;
-  }
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
 
   void Start() override;
   void Update() override;
@@ -69,6 +64,6 @@ class SkinSelectionManager : public engine::Component {
  private:
   void SwitchBy(int step);
 
-  UserDataService* _userData = nullptr;
-  Wallet* _wallet = nullptr;
+  UserDataService* userData_ = nullptr;
+  Wallet* wallet_ = nullptr;
 };

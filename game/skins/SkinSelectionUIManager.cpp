@@ -6,17 +6,16 @@
 #include "game/skins/CatSkinController.h"
 #include "game/skins/SkinSelectionManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/di/Container.h"
 
-void SkinSelectionUIManager::InjectDependencies(engine::Container& container) {
-  Construct(container.Resolve<SkinSelectionManager>(), container.Resolve<Wallet>());
+void SkinSelectionUIManager::DeclareDependencies(engine::DependencyList& d) {
+  d(&SkinSelectionUIManager::skinSelectionManager_)(&SkinSelectionUIManager::wallet_);
 }
 
 void SkinSelectionUIManager::OnEnable() {
-  subscriptions_.Connect(_skinSelectionManager->onControllerChanged, this, &SkinSelectionUIManager::OnSkinChanged);
-  subscriptions_.Connect(_wallet->onMoneyAmountChanged, this, &SkinSelectionUIManager::OnMoneyAmountChanged);
-  OnMoneyAmountChanged(_wallet->Amount());
-  subscriptions_.Connect(_skinSelectionManager->onNotEnoughMoney, this, &SkinSelectionUIManager::OnNotEnoughMoney);
+  subscriptions_.Connect(skinSelectionManager_->onControllerChanged, this, &SkinSelectionUIManager::OnSkinChanged);
+  subscriptions_.Connect(wallet_->onMoneyAmountChanged, this, &SkinSelectionUIManager::OnMoneyAmountChanged);
+  OnMoneyAmountChanged(wallet_->Amount());
+  subscriptions_.Connect(skinSelectionManager_->onNotEnoughMoney, this, &SkinSelectionUIManager::OnNotEnoughMoney);
 }
 
 void SkinSelectionUIManager::OnDisable() { subscriptions_.Clear(); }
@@ -26,8 +25,8 @@ void SkinSelectionUIManager::OnSkinChanged(CatSkinController* skin) {
   nameText->text = skin->gameObject().name;
   unlockButton->SetActive(!skin->isUnlocked);
   selectButton->SetActive(skin->isUnlocked);
-  const auto& skins = _skinSelectionManager->skins;
-  const auto worn = static_cast<std::size_t>(_skinSelectionManager->WornSkinIndex());
+  const auto& skins = skinSelectionManager_->skins;
+  const auto worn = static_cast<std::size_t>(skinSelectionManager_->WornSkinIndex());
   wornMark->SetActive(worn < skins.size() && skins[worn].get() == skin);
 }
 

@@ -36,12 +36,7 @@ class SkinSelectionUIManager : public engine::Component {
   engine::Ptr<engine::Text> priceText;
   engine::Ptr<engine::Text> nameText;        // the skin's name (its display cat's object name)
   engine::Ptr<engine::GameObject> wornMark;  // shown while the skin on the stage is the one worn
-
-  void Construct(SkinSelectionManager& shop, Wallet& wallet) {
-    _skinSelectionManager = &shop;
-    _wallet = &wallet;
-  }
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -52,7 +47,7 @@ class SkinSelectionUIManager : public engine::Component {
   void CloseNotEnoughPanel();
 
  private:
-  SkinSelectionManager* _skinSelectionManager = nullptr;
-  Wallet* _wallet = nullptr;
+  SkinSelectionManager* skinSelectionManager_ = nullptr;
+  Wallet* wallet_ = nullptr;
   engine::Subscriptions subscriptions_;
 };

@@ -7,5 +7,5 @@ void CarBumper::OnCollisionEnter(const engine::Collision& collision) {
   if (!collision.gameObject || !collision.gameObject->CompareTag("Player")) return;
   auto* cat = collision.gameObject->GetComponent<CatController>();
   if (!cat || !cat->IsAlive() || cat->IsInReviveGrace()) return;
-  cat->RecieveDamage(kDamage, kDeathReason);
+  cat->ReceiveDamage(kDamage, kDeathReason);
 }

@@ -7,11 +7,10 @@
 #include "game/tutorial/Tutorial.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/di/Container.h"
 #include "engine/math/Color.h"
 
-void QuestTutorialButton::InjectDependencies(engine::Container& container) {
-  Construct(container.TryResolve<QuestManager>());
+void QuestTutorialButton::DeclareDependencies(engine::DependencyList& d) {
+  d.Optional(&QuestTutorialButton::quests_);
 }
 
 void QuestTutorialButton::OnEnable() {

@@ -19,8 +19,7 @@ class QuestTutorialButton : public engine::SceneService<QuestTutorialButton>, pu
   engine::Ptr<engine::Image> img;  // looked up on this object whenever it is enabled
 
   // The scene's quests, when it has any: without them the button never blinks.
-  void Construct(QuestManager* quests) { quests_ = quests; }
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
 
   void OnEnable() override;
   void OnDisable() override;

@@ -5,7 +5,6 @@
 #include "game/quests/QuestManager.h"
 #include "game/tutorial/QuestTutorialButton.h"
 #include "engine/core/GameObject.h"
-#include "engine/di/Container.h"
 #include "engine/platform/Settings.h"
 
 bool Tutorial::IsFinished() { return engine::Settings::GetInt(kSettingKey, 0) == 1; }
@@ -16,8 +15,8 @@ Tutorial::Step Tutorial::CurrentStep() {
   return known ? static_cast<Step>(stored) : Step::QuestArrow;
 }
 
-void Tutorial::InjectDependencies(engine::Container& container) {
-  Construct(container.TryResolve<QuestManager>(), container.TryResolve<QuestTutorialButton>());
+void Tutorial::DeclareDependencies(engine::DependencyList& d) {
+  d.Optional(&Tutorial::quests_).Optional(&Tutorial::questButton_);
 }
 
 void Tutorial::OnEnable() {

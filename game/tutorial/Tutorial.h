@@ -37,11 +37,7 @@ class Tutorial : public engine::Component {
 
   // The scene's quests and quest button, when it has them: a step whose source is missing
   // is never reached from it.
-  void Construct(QuestManager* quests, QuestTutorialButton* questButton) {
-    quests_ = quests;
-    questButton_ = questButton;
-  }
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
 
   void OnEnable() override;
   void OnDisable() override;

@@ -9,7 +9,6 @@
 #include "game/world/DayNightManager.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
-#include "engine/di/Container.h"
 
 namespace {
 constexpr float kDawn = 5, kDusk = 18, kTwilightHours = 2;
@@ -40,16 +39,12 @@ void AmbienceLayer::Start() {
 void AmbienceLayer::Update() {
   if (!source_) return;
   const DayNightManager* clock = clock_.get();
-  const float hours = clock ? clock->TimeOfDay : 12.0f;
+  const float hours = clock ? clock->timeOfDay : 12.0f;
   const glm::vec3 where = player_ ? player_->transform().position() : transform().position();
   source_->SetVolume(VolumeAt(hours, where));
 }
 
-void AmbienceLayer::Construct(DayNightManager* clock, Player* player) {
-  clock_ = clock;
-  player_ = player;
+void AmbienceLayer::DeclareDependencies(engine::DependencyList& d) {
+  d.Optional(&AmbienceLayer::clock_).Optional(&AmbienceLayer::player_);
 }
 
-void AmbienceLayer::InjectDependencies(engine::Container& container) {
-  Construct(container.TryResolve<DayNightManager>(), container.TryResolve<Player>());
-}

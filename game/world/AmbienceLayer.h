@@ -40,8 +40,7 @@ class AmbienceLayer : public engine::Component {
 
   // The scene's clock (always day without one).
   // The scene's clock and player, each when it has one.
-  void Construct(DayNightManager* clock, Player* player);
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
 
   void Start() override;
   void Update() override;

@@ -4,20 +4,19 @@
 
 class UserDataService;
 
-// Start-up: loads the saved progress, then the scene named in _sceneToLoad (or the one
+// Start-up: loads the saved progress, then the scene named in sceneToLoad (or the one
 // the run was asked to start in).
 class Bootstrap : public engine::Component {
  public:
-  void Construct(UserDataService& userData) { _userData = &userData; }
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
   void Start() override;
 
   template <class F>
   static void DeclareFields(F& f) {
-    f("_sceneToLoad", &Bootstrap::_sceneToLoad);
+    f("_sceneToLoad", &Bootstrap::sceneToLoad);
   }
 
  private:
-  engine::SceneName _sceneToLoad;
-  UserDataService* _userData = nullptr;
+  engine::SceneName sceneToLoad;
+  UserDataService* userData_ = nullptr;
 };

@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/di/Container.h"
 
 namespace {
 
@@ -55,10 +54,10 @@ void TownLights::Start() {
 void TownLights::Update() {
   const DayNightManager* clock = clock_.get();
   if (!clock) return;
-  const int minute = static_cast<int>(std::floor(clock->TimeOfDay * 60.0f));
+  const int minute = static_cast<int>(std::floor(clock->timeOfDay * 60.0f));
   if (minute == shownMinute_) return;
   shownMinute_ = minute;
-  Apply(clock->TimeOfDay);
+  Apply(clock->timeOfDay);
 }
 
 void TownLights::Apply(float hours) {
@@ -78,4 +77,7 @@ void TownLights::Apply(float hours) {
   }
 }
 
-void TownLights::InjectDependencies(engine::Container& container) { Construct(container.TryResolve<DayNightManager>()); }
+void TownLights::DeclareDependencies(engine::DependencyList& d) {
+  d.Optional(&TownLights::clock_);
+}
+

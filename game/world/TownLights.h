@@ -34,8 +34,7 @@ class TownLights : public engine::Component {
   static bool WindowLit(std::size_t window, float hours);
 
   // The scene's clock (the lamps stay as they are without one).
-  void Construct(DayNightManager* clock) { clock_ = clock; }
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
 
   void Start() override;
   void Update() override;

@@ -128,12 +128,12 @@ TEST_F(QuestPlay, ANapIsTakenInTheBasket) {
   Start(Sleep);
   ASSERT_TRUE(driver->WalkTo(At("Anchors/Beds/Basket"), 0.3f));
   const DayNightManager& clock = *driver->world().FindObjectOfType<DayNightManager>();
-  const float hoursBefore = clock.TimeOfDay;
+  const float hoursBefore = clock.timeOfDay;
   const double timeBefore = driver->time();
   ASSERT_TRUE(driver->Consume());
   EXPECT_TRUE(Completes(Sleep));
   EXPECT_EQ(taskLine, "Sleep in the basket");
-  const float passed = std::fmod(clock.TimeOfDay - hoursBefore + 24.0f, 24.0f);
+  const float passed = std::fmod(clock.timeOfDay - hoursBefore + 24.0f, 24.0f);
   const auto awake = static_cast<float>(driver->time() - timeBefore) * clock.speed;
   EXPECT_GT(passed, 10 * awake) << "the day runs faster while the cat sleeps";
 }

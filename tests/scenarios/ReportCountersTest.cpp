@@ -38,7 +38,7 @@ void KnockAWalkerDown(PlayerDriver& driver) {
 void NightFalls(PlayerDriver& driver) {
   DayNightManager& clock = *driver.world().FindObjectOfType<DayNightManager>();
   clock.speed = 0;
-  clock.TimeOfDay = 22;
+  clock.timeOfDay = 22;
   driver.Wait(0.5);
 }
 

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/di/Container.h"
 
 void CarLights::Start() {
   town_ = gameObject().world()->FindObjectOfType<TownLights>();
@@ -21,10 +20,10 @@ void CarLights::Start() {
 void CarLights::Update() {
   const DayNightManager* clock = clock_.get();
   if (!clock || !town_) return;
-  const int minute = static_cast<int>(std::floor(clock->TimeOfDay * 60.0f));
+  const int minute = static_cast<int>(std::floor(clock->timeOfDay * 60.0f));
   if (minute == shownMinute_) return;
   shownMinute_ = minute;
-  Apply(town_->Darkness(clock->TimeOfDay));
+  Apply(town_->Darkness(clock->timeOfDay));
 }
 
 void CarLights::Apply(float glow) {
@@ -40,4 +39,7 @@ void CarLights::Apply(float glow) {
   }
 }
 
-void CarLights::InjectDependencies(engine::Container& container) { Construct(container.TryResolve<DayNightManager>()); }
+void CarLights::DeclareDependencies(engine::DependencyList& d) {
+  d.Optional(&CarLights::clock_);
+}
+

@@ -28,8 +28,7 @@ class CarLights : public engine::Component {
   float glow() const { return glow_; }
 
   // The scene's clock (the lamps stay as they are without one).
-  void Construct(DayNightManager* clock) { clock_ = clock; }
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
 
   void Start() override;
   void Update() override;

@@ -36,10 +36,10 @@ class CarSight {
 void CarSpawner::Start() {
   const auto fail = [this](const std::string& why) { throw engine::ObjectDataError(gameObject(), why); };
   if (carsToSpawn > 0 && carTemplates.empty()) fail("field 'CarSpawner.carTemplates': no cars to make");
-  if (static_cast<std::int64_t>(Spawnpoints.size()) < carsToSpawn)
+  if (static_cast<std::int64_t>(spawnpoints.size()) < carsToSpawn)
     fail("field 'CarSpawner.Spawnpoints': fewer spawn nodes than carsToSpawn");
-  for (std::size_t i = 0; i < Spawnpoints.size(); ++i)
-    if (!Spawnpoints[i] || !Spawnpoints[i]->nextWaypoint)
+  for (std::size_t i = 0; i < spawnpoints.size(); ++i)
+    if (!spawnpoints[i] || !spawnpoints[i]->nextWaypoint)
       fail("field 'CarSpawner.Spawnpoints': entry " + std::to_string(i) + " is not a node with a nextWaypoint");
   Player* found = scene_ ? scene_->TryResolve<Player>() : nullptr;
   if (!found) fail("the scene binds no player (its PlayerInstaller)");
@@ -53,7 +53,7 @@ engine::Task CarSpawner::SpawnCars() {
   for (std::size_t i = 0; i < cars.size(); ++i) {
     const engine::Template& kind =
         *carTemplates[static_cast<std::size_t>(engine::Random::Stream("traffic").Range(0, static_cast<int>(carTemplates.size())))];
-    Waypoint& node = *Spawnpoints[i];
+    Waypoint& node = *spawnpoints[i];
     engine::GameObject* car = engine::Instantiate(kind, node.transform().position(), engine::Quat::Identity());
     car->GetComponent<CarNavigator>()->PlaceAt(node);
     if (auto* driver = car->GetComponent<TrafficAI>()) carsCollided_.Connect(driver->onCarCollision, this, &CarSpawner::CountCollision);
@@ -120,7 +120,7 @@ engine::GameObject* CarSpawner::FarthestSleeperOutOfSight(const CarSight& sight)
 Waypoint* CarSpawner::NodeToBringACarTo(const CarSight& sight) const {
   const glm::vec3 centre = player->position();
   std::vector<Waypoint*> towards, away;
-  for (const auto& node : Spawnpoints) {
+  for (const auto& node : spawnpoints) {
     const glm::vec3 at = node->transform().position();
     const float distance = glm::distance(at, centre);
     if (distance < kRecycleNear || distance > kRecycleFar || sight.Sees(at) || !RoomAt(at, nullptr, true)) continue;

@@ -34,7 +34,7 @@ class CarSpawner : public engine::Component {
   template <class F>
   static void DeclareFields(F& f) {
     f.Required("carTemplates", &CarSpawner::carTemplates);
-    f("carsToSpawn", &CarSpawner::carsToSpawn)("Spawnpoints", &CarSpawner::Spawnpoints)("carsAroundPlayer",
+    f("carsToSpawn", &CarSpawner::carsToSpawn)("Spawnpoints", &CarSpawner::spawnpoints)("carsAroundPlayer",
                                                                                         &CarSpawner::carsAroundPlayer);
   }
 
@@ -45,7 +45,7 @@ class CarSpawner : public engine::Component {
 
   std::vector<engine::TemplateOf<CarNavigator>> carTemplates;
   std::int32_t carsToSpawn = 50;
-  std::vector<engine::Ptr<Waypoint>> Spawnpoints;
+  std::vector<engine::Ptr<Waypoint>> spawnpoints;
   std::int32_t carsAroundPlayer = 5;
   std::vector<engine::Ptr<engine::GameObject>> cars;
   engine::Ptr<engine::Transform> player;
@@ -54,8 +54,7 @@ class CarSpawner : public engine::Component {
   const CarPasses& passes() const { return passes_; }
 
   // The scene's container, where the spawner finds the player's cat when it starts.
-  void Construct(engine::Container& scene) { scene_ = &scene; }
-  void InjectDependencies(engine::Container& container) override { Construct(container); }
+  void InjectDependencies(engine::Container& container) override { scene_ = &container; }
 
   void Start() override;
   void FixedUpdate() override;

@@ -58,7 +58,7 @@ void TrafficAI::FixedUpdate() {
   const float steer = SteerAngleFor(std::atan2(local.x, local.z) * engine::Mathf::Rad2Deg);
   for (const auto& wheel : wheels) wheel->motorTorque = moveSpeed;
   for (const auto& wheel : frontWheels) wheel->steerAngle = steer;
-  if (glm::distance(transform().position(), target->position()) < targetTreshold) reachedTarget = true;
+  if (glm::distance(transform().position(), target->position()) < targetThreshold) reachedTarget = true;
 
   if (const engine::Transform* obstacle = SenseAhead()) {
     // After an accident the driver waits a while, so that a revived cat can get out of the way.

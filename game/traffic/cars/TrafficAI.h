@@ -2,7 +2,7 @@
 // Drives a car at its target in the physics step: steers the front wheels towards it
 // (0.04 of the bearing in degrees, saturating at 25 degrees off the heading, times 30 degrees
 // of wheel angle), drives every wheel with moveSpeed of torque and marks the target reached
-// within targetTreshold. Three sensor spheres ahead of the car look for other cars (root tag
+// within targetThreshold. Three sensor spheres ahead of the car look for other cars (root tag
 // "TrafficAI") and for the cat: the forward one for the cat alive or dead, the side ones for
 // a dead cat or one just revived only (a living cat on the pavement beside the road stops
 // nobody). While one sees either, and for brakeHoldTime after (kAccidentWait after a dead or
@@ -27,7 +27,7 @@ class TrafficAI : public engine::Component {
     f.Required("frontWheels", &TrafficAI::frontWheels);
     f("forwardSensorPos", &TrafficAI::forwardSensorPos)(
         "leftSensorPos", &TrafficAI::leftSensorPos)("rightSensorPos", &TrafficAI::rightSensorPos);
-    f.InRange("moveSpeed", &TrafficAI::moveSpeed, 0.0f, 1000.0f).InRange("targetTreshold", &TrafficAI::targetTreshold, 0.0f, 100.0f);
+    f.InRange("moveSpeed", &TrafficAI::moveSpeed, 0.0f, 1000.0f).InRange("targetTreshold", &TrafficAI::targetThreshold, 0.0f, 100.0f);
     f.InRange("brakeHoldTime", &TrafficAI::brakeHoldTime, 0.0f, 60.0f);
   }
 
@@ -50,7 +50,7 @@ class TrafficAI : public engine::Component {
   engine::Ptr<engine::Transform> rightSensorPos;
   std::vector<engine::Ptr<engine::Transform>> wheelMeshes;
   float moveSpeed = kFullTorque;
-  float targetTreshold = 2;
+  float targetThreshold = 2;
   double avoidOtherCarTime = 0;  // game time
   float brakeHoldTime = 0.5f;    // seconds of braking after the last detection
   engine::Ptr<engine::Rigidbody> rb;

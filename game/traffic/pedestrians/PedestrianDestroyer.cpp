@@ -4,10 +4,9 @@
 #include "game/traffic/pedestrians/PedestrianSpawner.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/di/Container.h"
 
-void PedestrianDestroyer::InjectDependencies(engine::Container& container) {
-  Construct(container.TryResolve<PedestrianSpawner>());
+void PedestrianDestroyer::DeclareDependencies(engine::DependencyList& d) {
+  d.Optional(&PedestrianDestroyer::spawner_);
 }
 
 void PedestrianDestroyer::Start() {

@@ -23,9 +23,7 @@ class PedestrianDestroyer : public engine::Component {
 
   // Whether the player is too far away horizontally (height ignored).
   bool IsFarFromPlayer() const;
-
-  void Construct(PedestrianSpawner* spawner) { spawner_ = spawner; }
-  void InjectDependencies(engine::Container& container) override;
+  static void DeclareDependencies(engine::DependencyList& d);
 
   void Start() override;
 

@@ -43,8 +43,7 @@ class PedestrianSpawner : public engine::SceneService<PedestrianSpawner> {
   int knockedDown() const { return knockedDown_; }
 
   // The scene's container, where the spawner finds the player's cat when it starts.
-  void Construct(engine::Container& scene) { scene_ = &scene; }
-  void InjectDependencies(engine::Container& container) override { Construct(container); }
+  void InjectDependencies(engine::Container& container) override { scene_ = &container; }
 
   void Start() override;
 

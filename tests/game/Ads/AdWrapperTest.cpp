@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "tests/game/Ads/AdsTestWorld.h"
-#include "game/ads/GoogleInterstitial.h"
-#include "game/ads/GoogleRewarded.h"
+#include "game/ads/InterstitialAdWrapper.h"
+#include "game/ads/RewardedAdWrapper.h"
 
 namespace adstest {
 namespace {
@@ -63,7 +63,7 @@ const Outcome kRewarded[] = {
 };
 
 TEST_P(RewardedOutcome, Request) {
-  Play<GoogleRewarded>("rewarded-unit", [](GoogleRewarded& w, std::function<void()> paid) { w.Show(paid); });
+  Play<RewardedAdWrapper>("rewarded-unit", [](RewardedAdWrapper& w, std::function<void()> paid) { w.Show(paid); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Rewarded, RewardedOutcome, testing::ValuesIn(kRewarded),
@@ -80,8 +80,8 @@ const Outcome kInterstitial[] = {
 };
 
 TEST_P(InterstitialOutcome, Request) {
-  Play<GoogleInterstitial>("interstitial-unit",
-                           [](GoogleInterstitial& w, std::function<void()> closed) { w.ShowAd(closed); });
+  Play<InterstitialAdWrapper>("interstitial-unit",
+                           [](InterstitialAdWrapper& w, std::function<void()> closed) { w.ShowAd(closed); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Interstitial, InterstitialOutcome, testing::ValuesIn(kInterstitial),
@@ -92,7 +92,7 @@ using RewardedRequests = AdsTestWorld;
 TEST_F(RewardedRequests, TwoRequestsWithNoneReadyStartTwoLoadsAndTheLaterAnswerWins) {
   config.fillRate = 0;
   Apply();
-  GoogleRewarded rewarded("rewarded-unit", ads());
+  RewardedAdWrapper rewarded("rewarded-unit", ads());
   Frames(1);
   ASSERT_FALSE(rewarded.isAdLoaded);
 
@@ -115,7 +115,7 @@ TEST_F(RewardedRequests, TwoRequestsWithNoneReadyStartTwoLoadsAndTheLaterAnswerW
 }
 
 TEST_F(RewardedRequests, RequestBeforeTheReloadAnswersFindsNothingAndLoadsAgain) {
-  GoogleRewarded rewarded("rewarded-unit", ads());
+  RewardedAdWrapper rewarded("rewarded-unit", ads());
   Frames(1);
   int paid = 0;
   rewarded.Show([&] { ++paid; });
@@ -134,7 +134,7 @@ TEST_F(RewardedRequests, RequestBeforeTheReloadAnswersFindsNothingAndLoadsAgain)
 }
 
 TEST_F(RewardedRequests, RequestWhileOnScreenIsDroppedWithoutALoad) {
-  GoogleRewarded rewarded("rewarded-unit", ads());
+  RewardedAdWrapper rewarded("rewarded-unit", ads());
   Frames(1);
   int first = 0;
   int second = 0;
@@ -150,7 +150,7 @@ TEST_F(RewardedRequests, RequestWhileOnScreenIsDroppedWithoutALoad) {
 using InterstitialRequests = AdsTestWorld;
 
 TEST_F(InterstitialRequests, RequestWhileOneIsOnScreenAnswersAtOnceAndTheFirstStillCloses) {
-  GoogleInterstitial interstitial("interstitial-unit", ads());
+  InterstitialAdWrapper interstitial("interstitial-unit", ads());
   Frames(1);
   int first = 0;
   int second = 0;
@@ -163,7 +163,7 @@ TEST_F(InterstitialRequests, RequestWhileOneIsOnScreenAnswersAtOnceAndTheFirstSt
 }
 
 TEST_F(InterstitialRequests, TheNextLoadStartsBeforeTheClosingCallback) {
-  GoogleInterstitial interstitial("interstitial-unit", ads());
+  InterstitialAdWrapper interstitial("interstitial-unit", ads());
   Frames(1);
   bool heldWhenClosed = true;
   interstitial.ShowAd([&] { heldWhenClosed = interstitial.ad != nullptr; });
@@ -173,8 +173,8 @@ TEST_F(InterstitialRequests, TheNextLoadStartsBeforeTheClosingCallback) {
 }
 
 TEST_F(InterstitialRequests, BlockedByARewardedOnScreenItStillClosesOnce) {
-  GoogleRewarded rewarded("rewarded-unit", ads());
-  GoogleInterstitial interstitial("interstitial-unit", ads());
+  RewardedAdWrapper rewarded("rewarded-unit", ads());
+  InterstitialAdWrapper interstitial("interstitial-unit", ads());
   Frames(1);
   rewarded.Show(nullptr);
   int closed = 0;

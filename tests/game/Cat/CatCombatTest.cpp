@@ -7,6 +7,7 @@
 #include "CatFixture.h"
 #include "game/creatures/Target.h"
 #include "engine/math/Vector.h"
+#include "support/InjectWith.h"
 
 namespace cattest {
 namespace {
@@ -15,11 +16,11 @@ namespace {
 class TargetEvents {
  public:
   explicit TargetEvents(CatController& cat) : cat_(cat) {
-    cat_.Construct(&notices_);
+    testsupport::InjectWith(cat_, &notices_);
     counted_.Connect(notices_.onPlayerEnter, this, 1, [this] { ++enters; });
     counted_.Connect(notices_.onPlayerExit, this, 2, [this] { ++exits; });
   }
-  ~TargetEvents() { cat_.Construct(nullptr); }
+  ~TargetEvents() { testsupport::InjectWith(cat_); }  // from a scene without notices
   int enters = 0;
   int exits = 0;
 
@@ -96,7 +97,7 @@ TEST_P(Damage, TakesHitsDownToZeroAndDies) {
   const DamageCase& c = GetParam();
   std::vector<std::pair<float, float>> events;
   cat->onCatHealthChanged.Add(this, 1, [&](float current, float max) { events.emplace_back(current, max); });
-  for (float hit : c.hits) cat->RecieveDamage(hit, kTestDeath);
+  for (float hit : c.hits) cat->ReceiveDamage(hit, kTestDeath);
   ASSERT_EQ(static_cast<int>(events.size()), c.events);
   EXPECT_FLOAT_EQ(events.back().first, c.health);
   EXPECT_FLOAT_EQ(events.back().second, 65);
@@ -117,7 +118,7 @@ TEST_F(CatWorld, DamageToADeadCatPlaysNoSound) {
   cat->Die(kTestDeath);
   int events = 0;
   cat->onCatHealthChanged.Add(this, 1, [&](float, float) { ++events; });
-  cat->RecieveDamage(7, kTestDeath);
+  cat->ReceiveDamage(7, kTestDeath);
   EXPECT_EQ(events, 0);
   EXPECT_FALSE(cat->damagedSource->isPlaying());
   EXPECT_FLOAT_EQ(cat->currentHealth, 65);
@@ -126,7 +127,7 @@ TEST_F(CatWorld, DamageToADeadCatPlaysNoSound) {
 TEST_F(CatWorld, ReviveRestoresHealthWithoutAnEvent) {
   int events = 0;
   cat->onCatHealthChanged.Add(this, 1, [&](float, float) { ++events; });
-  cat->RecieveDamage(9999, kTestDeath);
+  cat->ReceiveDamage(9999, kTestDeath);
   Step();
   ASSERT_TRUE(animator->IsInState("Death"));
   cat->Revive();

@@ -9,7 +9,7 @@
 
 #include "game/cat/CatController.h"
 #include "game/cat/CatTypes.h"
-#include "game/creatures/DamagableTarget.h"
+#include "game/creatures/DamageableTarget.h"
 #include "tests/game/Cat/CatBody.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -61,11 +61,11 @@ inline constexpr const char* kController = R"({
 })";
 
 // A target that counts the damage it takes.
-class Dummy final : public DamagableTarget {
+class Dummy final : public DamageableTarget {
  public:
   int damageTaken = 0;
   int hits = 0;
-  void RecieveDamage(int damage) override {
+  void ReceiveDamage(int damage) override {
     damageTaken += damage;
     ++hits;
   }

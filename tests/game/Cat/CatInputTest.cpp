@@ -193,7 +193,7 @@ TEST_F(PlayerInput, EmoteButtonWithAShortListWrapsByItsLength) {
   emotes->animatorTriggers = {"Sit", "Meow"};
   std::vector<int> played;
   for (int i = 0; i < 3; ++i) {
-    emotes->PlayAnimationsSequentally();
+    emotes->PlayAnimationsSequentially();
     for (int e : FiredEmotes()) played.push_back(e);
   }
   EXPECT_EQ(played, (std::vector<int>{4, 0, 4}));  // Meow, Sit, Meow

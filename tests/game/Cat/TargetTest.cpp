@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "game/creatures/DamagableTarget.h"
+#include "game/creatures/DamageableTarget.h"
 #include "game/creatures/Target.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/InjectWith.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ class TargetPass : public Targets, public testing::WithParamInterface<PassCase> 
 TEST_P(TargetPass, OnlyThePlayerRaisesTheEventsAndEveryStepInside) {
   engine::GameObject* target = world.CreateObject("Food");
   Sphere(target, 0.5f, true);
-  target->AddComponent<Target>()->UseNotices(&notices);
+  testsupport::InjectWith(*target->AddComponent<Target>(), &notices);
   engine::GameObject* walker = Walker(GetParam().tag, -3);
   Steps(2);
   walker->transform().SetPosition({0, 0, 0});
@@ -80,7 +81,7 @@ TEST_F(Targets, TheLastTriggerSphereBecomesTheVolumeTheOtherStillReports) {
   engine::SphereCollider* solid = Sphere(target, 0.3f, false);
   engine::SphereCollider* first = Sphere(target, 0.4f, true);
   engine::SphereCollider* last = Sphere(target, 0.2f, true);
-  target->AddComponent<DamagableTarget>()->UseNotices(&notices);  // radiusToInteract 1 by default
+  testsupport::InjectWith(*target->AddComponent<DamageableTarget>(), &notices);  // radiusToInteract 1 by default
   Steps(1);
   EXPECT_FLOAT_EQ(last->radius(), 1);
   EXPECT_FLOAT_EQ(first->radius(), 0.4f);

@@ -133,7 +133,7 @@ TEST_F(ChaseWorld, TheRivalSteersForThePathsNextCornerNotStraightAtThePlayer) {
 TEST_F(ChaseWorld, TheRivalsFatalBlowKillsThePlayerWithItsReason) {
   BuildMesh();
   Spawn<CatAI>("RivalCat", {0, 0, 0});
-  cat->RecieveDamage(cat->maxHealth - 1, cattest::kTestDeath);
+  cat->ReceiveDamage(cat->maxHealth - 1, cattest::kTestDeath);
   heard.clear();
   Step();
   Place({0, 0, 0.6f});
@@ -160,9 +160,9 @@ TEST_F(ChaseWorld, TheRivalClosesInAndStandsStillWhileItStrikes) {
 TEST_F(ChaseWorld, ABeatenRivalAnnouncesNoFatalBlow) {
   BuildMesh();
   CatAI* rival = Spawn<CatAI>("RivalCat", {0, 0, 0});
-  cat->RecieveDamage(cat->maxHealth - 1, cattest::kTestDeath);
+  cat->ReceiveDamage(cat->maxHealth - 1, cattest::kTestDeath);
   Step();
-  rival->RecieveDamage(1000);
+  rival->ReceiveDamage(1000);
   heard.clear();
   Place({0, 0, 0.6f});
   Step(60);
@@ -192,7 +192,7 @@ TEST_F(ChaseWorld, ADeadRivalIsSwitchedOffAndItsFightGoesOn) {
   Step();
   Place({0, 0, 2.5f});
   Step();
-  rival->RecieveDamage(1000);
+  rival->ReceiveDamage(1000);
   EXPECT_FALSE(rival->controller->IsAlive());
   Step(5);  // into the death state
   EXPECT_FALSE(rival->enabled());
@@ -210,7 +210,7 @@ class GoatCatch : public ChaseWorld, public testing::WithParamInterface<CatchCas
 TEST_P(GoatCatch, KillsAStillCatAtAnyHealthAndStaysThere) {
   BuildMesh();
   GoatAI* goat = Spawn<GoatAI>("Goat", {0, 0, 0});
-  cat->RecieveDamage(cat->maxHealth - GetParam().health, cattest::kTestDeath);
+  cat->ReceiveDamage(cat->maxHealth - GetParam().health, cattest::kTestDeath);
   heard.clear();
   Step();
   Place({0, 0, 4.5f});

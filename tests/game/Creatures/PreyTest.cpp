@@ -97,8 +97,8 @@ TEST_P(PreyKill, AnyStrikeKillsAndLeavesAnUprightDrop) {
   engine::Ptr<engine::GameObject> alive = prey;
   Step(3);
   const glm::vec3 where = prey->transform().position();
-  prey->GetComponent<DamagableTarget>()->RecieveDamage(0);
-  prey->GetComponent<DamagableTarget>()->RecieveDamage(7);  // a second strike in the frame leaves no second drop
+  prey->GetComponent<DamageableTarget>()->ReceiveDamage(0);
+  prey->GetComponent<DamageableTarget>()->ReceiveDamage(7);  // a second strike in the frame leaves no second drop
   engine::GameObject* drop = world.Find(c.dropName);
   ASSERT_NE(drop, nullptr);
   EXPECT_EQ(world.FindObjectsOfType<Food>().size(), 1u);

@@ -9,6 +9,7 @@
 #include "game/world/LightingPreset.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "support/InjectWith.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class Soundscape : public testing::Test {
     clock = world.CreateObject("DayNight");
     clock->SetActive(false);
     manager = clock->AddComponent<DayNightManager>();
-    manager->Preset = clock->AddComponent<LightingPreset>();
+    manager->preset = clock->AddComponent<LightingPreset>();
     manager->speed = 0;  // the clock stands where the case puts it
     clock->SetActive(true);
     player = world.CreateObject("Cat");
@@ -37,7 +38,7 @@ class Soundscape : public testing::Test {
     auto* source = object->AddComponent<engine::AudioSource>();
     source->SetPlayOnAwake(false);
     auto* layer = object->AddComponent<AmbienceLayer>();
-    layer->Construct(manager, playersCat);
+    testsupport::InjectWith(*layer, manager, playersCat);
     layer->dayVolume = day;
     layer->nightVolume = night;
     return layer;
@@ -57,7 +58,7 @@ TEST_P(AtDusk, DayAndNightLayersCrossFade) {
   const DuskCase& c = GetParam();
   AmbienceLayer* birds = Layer(0.8f, 0);
   AmbienceLayer* crickets = Layer(0, 0.6f);
-  manager->TimeOfDay = c.hours;
+  manager->timeOfDay = c.hours;
   world.Step(1.0f / 60);
   EXPECT_NEAR(VolumeOf(birds), 0.8f * c.birds, 1e-4f);
   EXPECT_NEAR(VolumeOf(crickets), 0.6f * c.crickets, 1e-4f);

@@ -25,14 +25,14 @@ TEST_P(DayAcrossLoads, TheClockGoesOnFromWhereItWasLeft) {
   engine::Application& app = *started;
   DayNightManager* clock = app.world().FindObjectOfType<DayNightManager>();
   ASSERT_NE(clock, nullptr);
-  const float morning = clock->TimeOfDay;
-  clock->TimeOfDay = 21.5f;  // late in the evening
+  const float morning = clock->timeOfDay;
+  clock->timeOfDay = 21.5f;  // late in the evening
   for (const std::string& scene : GetParam().scenesBetween) app.scenes().LoadSceneNow(scene);
   app.scenes().LoadSceneNow("Game");
   app.Frame();
   clock = app.world().FindObjectOfType<DayNightManager>();
   ASSERT_NE(clock, nullptr);
-  EXPECT_NEAR(clock->TimeOfDay, 21.5f, 0.01f) << "not back to " << morning;
+  EXPECT_NEAR(clock->timeOfDay, 21.5f, 0.01f) << "not back to " << morning;
 }
 
 INSTANTIATE_TEST_SUITE_P(Trips, DayAcrossLoads,

@@ -50,12 +50,12 @@ class DayNightWorld : public testing::Test {
     preset->FogColor = Ramp(Color::red, Color::blue);
     preset->DirectionalColor = Ramp(Color::black, Color::white);
     auto* manager = object->AddComponent<DayNightManager>();
-    manager->Preset = preset;
-    manager->TimeOfDay = timeOfDay;
+    manager->preset = preset;
+    manager->timeOfDay = timeOfDay;
     manager->speed = speed;
     if (withSun) {
       sun = world.CreateObject("Sun")->AddComponent<engine::Light>();
-      manager->DirectionalLight = sun;
+      manager->directionalLight = sun;
     }
     object->SetActive(true);
     return manager;
@@ -91,10 +91,10 @@ TEST_P(Clock, OneFrame) {
   const ClockCase& c = GetParam();
   DayNightManager* manager = Spawn(c.start, c.speed, c.withSun);
   world.Step(c.frame);
-  EXPECT_NEAR(manager->TimeOfDay, c.expected, 1e-3f);
-  EXPECT_GE(manager->TimeOfDay, 0.0f);
-  EXPECT_LT(manager->TimeOfDay, 24.0f);
-  const float p = manager->TimeOfDay / 24.0f;
+  EXPECT_NEAR(manager->timeOfDay, c.expected, 1e-3f);
+  EXPECT_GE(manager->timeOfDay, 0.0f);
+  EXPECT_LT(manager->timeOfDay, 24.0f);
+  const float p = manager->timeOfDay / 24.0f;
   ExpectColor(lighting().ambientLight, preset->AmbientColor.Evaluate(p), "ambient");
   ExpectColor(lighting().fogColor, preset->FogColor.Evaluate(p), "fog");
   if (sun) ExpectColor(sun->color(), preset->DirectionalColor.Evaluate(p), "sun");
@@ -179,8 +179,8 @@ TEST_P(TownPreset, LooksItsTime) {
   auto* light = world.CreateObject("Sun")->AddComponent<engine::Light>();
   auto* manager = engine::Instantiate(assets.GetTemplate("DayNight"))->GetComponent<DayNightManager>();
   ASSERT_NE(manager, nullptr);
-  manager->DirectionalLight = light;
-  manager->TimeOfDay = c.hour;
+  manager->directionalLight = light;
+  manager->timeOfDay = c.hour;
   manager->speed = 0;
   world.Step(kFrame);
 

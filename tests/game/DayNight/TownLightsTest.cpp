@@ -6,6 +6,7 @@
 #include "game/world/TownLights.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/InjectWith.h"
 
 namespace {
 
@@ -66,11 +67,11 @@ TEST(TownLights, SwitchesPartsFoundByTheirSlot) {
   engine::GameObject* day = world.CreateObject("DayNight");
   day->SetActive(false);
   auto* clock = day->AddComponent<DayNightManager>();
-  clock->Preset = day->AddComponent<LightingPreset>();
+  clock->preset = day->AddComponent<LightingPreset>();
   clock->speed = 0;
-  clock->TimeOfDay = 22.0f;
+  clock->timeOfDay = 22.0f;
   day->SetActive(true);
-  world.CreateObject("TownLights")->AddComponent<TownLights>()->Construct(clock);
+  testsupport::InjectWith(*world.CreateObject("TownLights")->AddComponent<TownLights>(), clock);
   world.Step(1.0f / 60);
   world.Step(1.0f / 60);
 
@@ -86,7 +87,7 @@ TEST(TownLights, SwitchesPartsFoundByTheirSlot) {
   EXPECT_GT(lit, 0);
   EXPECT_FLOAT_EQ(other->emission, 0.0f) << "other parts are left alone";
 
-  clock->TimeOfDay = 12.0f;
+  clock->timeOfDay = 12.0f;
   world.Step(1.0f / 60);
   world.Step(1.0f / 60);
   EXPECT_FLOAT_EQ(lamp->emission, 0.0f);

@@ -21,7 +21,7 @@ class AttackButtonInTown : public testing::Test {
   bool PulsesWithTheCatAt(const glm::vec3& at) {
     world().FindWithTag("Player")->GetComponent<engine::Rigidbody>()->SetPosition(at);
     for (int i = 0; i < 30; ++i) app_->Frame();
-    return world().FindObjectOfType<AttackButton>(true)->_isPlaying;
+    return world().FindObjectOfType<AttackButton>(true)->isPlaying;
   }
 
   std::unique_ptr<engine::Application> app_ = StartedGame();

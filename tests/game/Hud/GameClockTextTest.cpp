@@ -6,6 +6,7 @@
 #include "game/hud/GameClockText.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "support/InjectWith.h"
 
 namespace {
 
@@ -39,16 +40,16 @@ TEST(GameClock, FollowsTheDayNightManagerAndIsBlankWithoutOne) {
   engine::GameObject* day = world.CreateObject("DayNight");
   day->SetActive(false);
   auto* manager = day->AddComponent<DayNightManager>();
-  manager->Preset = day->AddComponent<LightingPreset>();
-  manager->TimeOfDay = 18.5f;
+  manager->preset = day->AddComponent<LightingPreset>();
+  manager->timeOfDay = 18.5f;
   manager->speed = 0.0f;
   day->SetActive(true);
-  clockText->Construct(manager);
+  testsupport::InjectWith(*clockText, manager);
   world.Step(1.0f / 60);
   world.Step(1.0f / 60);
   EXPECT_EQ(text->text, "18:30");
 
-  manager->TimeOfDay = 6.0f;
+  manager->timeOfDay = 6.0f;
   world.Step(1.0f / 60);
   world.Step(1.0f / 60);
   EXPECT_EQ(text->text, "06:00");

@@ -19,6 +19,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/InjectWith.h"
 
 namespace {
 
@@ -46,14 +47,14 @@ class Hud : public testing::Test {
     quest->enDescription = "Eat";
     quest->reward = 10;
     questList = world.CreateObject("Quests")->AddComponent<QuestManager>();
-    questList->Construct(service, wallet);
+    testsupport::InjectWith(*questList, service, wallet);
     questList->SetEnabled(false);  // its events are raised by hand
     questList->quests = {quest};
 
     engine::GameObject* hudObject = world.CreateObject("HUD");
     hudObject->SetActive(false);  // woken once wired, as a scene is
     hud = hudObject->AddComponent<UIManager>();
-    hud->Construct(questList, wallet, playersCat);
+    testsupport::InjectWith(*hud, questList, wallet, playersCat);
     const auto label = [&](const char* name) { return Under(hudObject, name)->AddComponent<engine::Text>(); };
     const auto image = [&](const char* name) { return Under(hudObject, name)->AddComponent<engine::Image>(); };
     const auto particles = [&](const char* name) {
@@ -135,7 +136,7 @@ TEST_F(Hud, LabelsReadAsTheEventsSay) {
   EXPECT_TRUE(Shown(*hud->taskDescription));
   EXPECT_TRUE(hud->completePanel->activeSelf()) << "shown, not paid";
   EXPECT_EQ(wallet.Amount(), 50);
-  EXPECT_EQ(hud->paidInterctableTransform.get(), &bowl->transform());
+  EXPECT_EQ(hud->paidInteractableTransform.get(), &bowl->transform());
 }
 
 TEST_F(Hud, ZoneTextAndActionHintShowAndHide) {
@@ -206,7 +207,7 @@ TEST_F(Hud, ANeedThatRunsOutNamesItsCauseOnTheDeathPanel) {
 }
 
 TEST_F(Hud, ARevivedCatShowsItsFullHealth) {
-  cat->RecieveDamage(9999, "Died in car accident");
+  cat->ReceiveDamage(9999, "Died in car accident");
   ASSERT_FLOAT_EQ(hud->healthBar.bar->fillAmount, 0.0f);
   cat->onCatDie.Raise();
   hud->OnReviveReward();
@@ -219,7 +220,7 @@ TEST_F(Hud, OnePriceTrackerFollowsTheLatestBowlUntilTheCatInteracts) {
   PaidInteractable::onPlayerEnter.Raise("PRICE 5", &first->transform());
   PaidInteractable::onPlayerEnter.Raise("PRICE 8", &second->transform());
   EXPECT_EQ(hud->priceText->text, "PRICE 8<sprite=0>");
-  EXPECT_EQ(hud->paidInterctableTransform.get(), &second->transform());
+  EXPECT_EQ(hud->paidInteractableTransform.get(), &second->transform());
   EXPECT_TRUE(hud->IsTrackingPrice());
   NeedsController::onCatInteract.Raise();
   EXPECT_FALSE(Shown(*hud->priceText));

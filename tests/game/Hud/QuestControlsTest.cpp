@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/input/TouchInput.h"
 #include "engine/platform/Settings.h"
+#include "support/InjectWith.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ class QuestKey : public testing::TestWithParam<KeyCase> {
     questList = world.CreateObject("Quests")->AddComponent<QuestManager>();
     questList->SetEnabled(false);  // its events are raised by hand
     controls = hud->AddComponent<QuestControls>();
-    controls->Construct(questList);
+    testsupport::InjectWith(*controls, questList);
     controls->takeButton = take;
     controls->takeLabel = label;
     controls->rewardPanel = panel;

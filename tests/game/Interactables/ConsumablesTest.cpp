@@ -5,10 +5,13 @@
 #include "game/needs/Bed.h"
 #include "game/needs/Food.h"
 #include "game/needs/FoodBowl.h"
+#include "game/economy/Wallet.h"
+#include "game/save/UserDataService.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/game/Needs/NeedsWorld.h"
+#include "support/InjectWith.h"
 
 namespace needstest {
 namespace {
@@ -34,7 +37,7 @@ class Consumables : public testing::Test {
   template <class T>
   T* Place(const std::string& name, const glm::vec3& at) {
     T* consumable = w.Add<T>(name, at);
-    consumable->UseNotices(&notices);
+    testsupport::InjectWith(*consumable, &notices, wallet);
     consumable->gameObject().template AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
     engine::GameObject* glow = w.world.CreateObject(name + "Glow", &consumable->transform());
     auto* particles = glow->AddComponent<engine::ParticleSystem>();
@@ -57,6 +60,8 @@ class Consumables : public testing::Test {
   }
 
   TargetNotices notices;  // outlives the world, whose targets tell it
+  UserDataService saved;
+  Wallet wallet{saved};
   engine::Subscriptions noted;
   NeedsWorld w;
   Cat cat;

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/TouchInput.h"
 #include "tests/game/Needs/NeedsWorld.h"
+#include "support/InjectWith.h"
 
 namespace needstest {
 namespace {
@@ -42,7 +43,7 @@ class ConsumptionFlow : public testing::Test {
   Bowl* AddBowl(const glm::vec3& at, int price) {
     auto* bowl = w.Add<Bowl>("Bowl", at);
     bowl->price = price;
-    bowl->Construct(wallet);
+    testsupport::InjectWith(*bowl, wallet);
     return bowl;
   }
 

@@ -42,8 +42,8 @@ class PlayerObject : public testing::Test {
   // What the game scene's installer does when the scene's container is built.
   Player& MakePlayer() {
     auto* installer = world.CreateObject("Installers")->AddComponent<PlayerInstaller>();
-    installer->_spawnPoint = &spawn->transform();
-    installer->_player = &assets.GetTemplate("Player");
+    installer->spawnPoint = &spawn->transform();
+    installer->player = &assets.GetTemplate("Player");
     installer->InstallBindings(scene);
     return scene.Resolve<Player>();
   }
@@ -158,7 +158,7 @@ TEST_F(PlayerObject, ARevivedCatIsAliveAtFullHealthWithItsNeedsFilled) {
   Player& player = MakePlayer();
   world.Step(0.02f);
   player.needs->SetCurrentFoodAmount(0);
-  player.RecieveDamage(9999);
+  player.ReceiveDamage(9999);
   ASSERT_FALSE(player.controller->IsAlive());
   player.Revive();
   EXPECT_TRUE(player.controller->IsAlive());
@@ -170,7 +170,7 @@ TEST_F(PlayerObject, ARevivedCatIsAliveAtFullHealthWithItsNeedsFilled) {
 TEST_F(PlayerObject, BlowsReachTheCatsHealth) {
   Player& player = MakePlayer();
   world.Step(0.02f);
-  player.RecieveDamage(7);
+  player.ReceiveDamage(7);
   EXPECT_FLOAT_EQ(player.controller->currentHealth, player.controller->maxHealth - 7.0f);
 }
 
@@ -189,7 +189,7 @@ class PlayerCameraRig : public PlayerObject {
     look->priority = 10;
     camera = rig->AddComponent<PlayerCamera>();
     camera->cameraLookingAtObject = look;
-    camera->InjectDependencies(scene);
+    scene.Inject(*camera);
     cat = &player.transform();
     world.Step(kFrame);
   }

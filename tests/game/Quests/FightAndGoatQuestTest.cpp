@@ -39,7 +39,7 @@ class FightWorld : public QuestWorld {
 };
 
 TEST_F(FightWorld, SetUpRevivesADeadRivalAndLeavesALivingOneAlone) {
-  rival->RecieveDamage(10, kRivalBeaten);
+  rival->ReceiveDamage(10, kRivalBeaten);
   quest->SetupQuest();
   EXPECT_FLOAT_EQ(rival->currentHealth, rival->maxHealth - 10) << "alive: untouched";
   rival->Die(kRivalBeaten);
@@ -57,7 +57,7 @@ TEST_F(FightWorld, CompletesInTheZoneOnceTheRivalIsDead) {
   StandIn(*quest);
   EXPECT_FALSE(quest->setUp);
   EXPECT_EQ(log, (Log{"exit", "complete", "reward 25"})) << "no progress text of its own";
-  quest->DesetupQuest();
+  quest->TearDownQuest();
   EXPECT_FALSE(rival->IsAlive()) << "taking it down leaves the rival as it is";
 }
 
@@ -114,7 +114,7 @@ TEST_P(OccupiedGoatSpawn, UsesAGoatFoundThereAndOtherwiseWaitsWithoutFailing) {
   StandIn(*quest);
   EXPECT_EQ(!quest->setUp, GetParam().completes);
 
-  quest->DesetupQuest();
+  quest->TearDownQuest();
   world.Step(kFrame);
   EXPECT_EQ(quest->goatSpawnPoint->childCount(), 0) << "taking it down removes what stood there";
   EXPECT_FALSE(quest->goatAI);

@@ -84,7 +84,7 @@ TEST_F(HuntWorld, TakingAHuntDownDestroysOnlyTheFirstChildOfEachPoint) {
   quest->SetupQuest();
   world.CreateObject("Extra", points[1].get());
   StandIn(*quest);
-  quest->DesetupQuest();
+  quest->TearDownQuest();
   EXPECT_FALSE(quest->setUp);
   world.Step(kFrame);
   EXPECT_EQ(points[0]->childCount(), 0);

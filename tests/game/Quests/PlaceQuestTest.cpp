@@ -66,7 +66,7 @@ TEST_F(CarRoofs, ThreeDistinctAreasArePickedFromAllTheCandidates) {
     ASSERT_EQ(picked.size(), 3u);
     ASSERT_EQ(quest->selectedDestinationPoints.size(), 3u);
     everPicked.insert(picked.begin(), picked.end());
-    quest->DesetupQuest();
+    quest->TearDownQuest();
   }
   EXPECT_EQ(everPicked, (std::set<DestinationArea*>{roofs[0], roofs[1], roofs[2], roofs[3], roofs[4]}));
 }
@@ -108,7 +108,7 @@ TEST_F(CarRoofs, PickedRoofsAreMarkedUntilReached) {
   Enter(*first);
   EXPECT_FALSE(first->marker->activeSelf()) << "goes when its roof is reached";
   EXPECT_EQ(shown().size(), 2u);
-  quest->DesetupQuest();
+  quest->TearDownQuest();
   EXPECT_TRUE(shown().empty()) << "a quest taken down leaves no marker";
 }
 

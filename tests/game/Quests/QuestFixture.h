@@ -29,13 +29,13 @@ class ScriptedQuest : public QuestTrigger {
     setUp = true;
     if (log) log->push_back("setup " + gameObject().name);
   }
-  void DesetupQuest() override {
+  void TearDownQuest() override {
     setUp = false;
     if (log) log->push_back("desetup " + gameObject().name);
   }
 
  private:
-  void CheckForCompletition() override {
+  void CheckForCompletion() override {
     if (goalMet) RunCompletionSequence();
   }
 };

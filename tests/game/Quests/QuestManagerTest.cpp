@@ -7,6 +7,7 @@
 #include "engine/ads/AdService.h"
 #include "engine/platform/Settings.h"
 #include "tests/game/Quests/QuestFixture.h"
+#include "support/InjectWith.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class QuestSequence : public questtest::QuestWorld {
     engine::GameObject* object = world.CreateObject(name);
     object->SetActive(false);
     auto* added = object->AddComponent<QuestManager>();
-    added->Construct(service, wallet);
+    testsupport::InjectWith(*added, service, wallet);
     events.Watch(*added);
     for (auto* q : quests) added->quests.emplace_back(q);
     object->SetActive(true);

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "tests/game/Quests/QuestFixture.h"
+#include "support/InjectWith.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class Pointer : public questtest::QuestWorld {
     questList = world.CreateObject("Quests")->AddComponent<QuestManager>();
     questList->quests = {quest};
     questList->SetEnabled(false);  // its events are raised by hand
-    navigator->Construct(questList);
+    testsupport::InjectWith(*navigator, questList);
     quest->transform().SetPosition({0.0f, 0.0f, 20.0f});
     world.Step(kFrame);  // first run: subscribes, then hides
   }
@@ -90,7 +91,7 @@ TEST_F(Pointer, CompletionHidesAndTheNextSetUpPlansAfresh) {
 TEST_F(Pointer, ASkippedOrTakenDownQuestHidesThePointer) {
   ActivateAlong({{0, 0, 0}, {0, 0, 20}});
   CatAt({0.0f, 0.0f, 0.0f});
-  quest->DesetupQuest();  // what a skip does to the active quest
+  quest->TearDownQuest();  // what a skip does to the active quest
   world.Step(kFrame);
   EXPECT_FALSE(Visible());
 }

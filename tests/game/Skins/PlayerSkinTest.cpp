@@ -39,8 +39,8 @@ class PlayerSkin : public testing::Test {
     service.UserData.CurrentSkin = savedSkin;
     engine::GameObject* spawn = world.CreateObject("PlayerSpawn");
     auto* installer = world.CreateObject("Installers")->AddComponent<PlayerInstaller>();
-    installer->_spawnPoint = &spawn->transform();
-    installer->_player = &assets.GetTemplate("Player");
+    installer->spawnPoint = &spawn->transform();
+    installer->player = &assets.GetTemplate("Player");
     installer->InstallBindings(scene);
     engine::GameObject& player = scene.Resolve<Player>().gameObject();
     world.Step(1.0f / 60.0f);

@@ -88,7 +88,7 @@ class SkinShop : public testing::Test {
     adMoney->reward = 25;
     for (engine::Installer* installer : root->GetComponentsInChildren<engine::Installer>(true))
       installer->InstallBindings(container);
-    for (engine::Component* c : root->GetComponentsInChildren<engine::Component>(true)) c->InjectDependencies(container);
+    container.Inject(*root);
     root->SetActive(true);
     world.Step(kFrame);  // the shop's start
   }

@@ -11,6 +11,7 @@
 #include "game/traffic/cars/CarLights.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/InjectWith.h"
 
 namespace {
 
@@ -27,17 +28,17 @@ class CarLamps : public testing::TestWithParam<LampCase> {
     engine::GameObject* day = world.CreateObject("DayNight");
     day->SetActive(false);
     clock = day->AddComponent<DayNightManager>();
-    clock->Preset = day->AddComponent<LightingPreset>();
+    clock->preset = day->AddComponent<LightingPreset>();
     clock->speed = 0;
     day->SetActive(true);
-    world.CreateObject("TownLights")->AddComponent<TownLights>()->Construct(clock);
+    testsupport::InjectWith(*world.CreateObject("TownLights")->AddComponent<TownLights>(), clock);
     car = world.CreateObject("Car");
     headlight = Part("headlight");
     rearLight = Part("rearLight");
     beam = Part("headlightBeam");
     body = Part("paint");
     lights = car->AddComponent<CarLights>();
-    lights->Construct(clock);
+    testsupport::InjectWith(*lights, clock);
   }
 
   engine::MeshRenderer* Part(const char* slot) {
@@ -47,7 +48,7 @@ class CarLamps : public testing::TestWithParam<LampCase> {
     return r;
   }
   void At(float hours) {
-    clock->TimeOfDay = hours;
+    clock->timeOfDay = hours;
     world.Step(1.0f / 60);
     world.Step(1.0f / 60);
   }

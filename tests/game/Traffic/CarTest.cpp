@@ -74,7 +74,7 @@ TEST_F(CarDriving, OutOfSightACarKeepsFollowingItsRoute) {
     nearest = std::min(nearest, glm::distance(car->transform().position(), node->transform().position()));
   }
   EXPECT_TRUE(car->enabled());
-  EXPECT_LT(nearest, car->targetTreshold) << "steered all the way to a target off to the side";
+  EXPECT_LT(nearest, car->targetThreshold) << "steered all the way to a target off to the side";
 }
 
 TEST_F(CarDriving, ComingIntoSightIsNotedInTheLogFileOnly) {
@@ -176,7 +176,7 @@ TEST_P(CarActivation, ACarIsActiveOnlyNearThePlayer) {
   const ActivationCase& c = GetParam();
   PlayersCat({0, 0, 0});
   auto* spawner = world.CreateObject("Spawner")->AddComponent<CarSpawner>();
-  spawner->Construct(scene);
+  scene.Inject(*spawner);
   spawner->carsToSpawn = 0;
   Step();
   engine::GameObject* car = world.CreateObject("Car");
@@ -228,10 +228,10 @@ TEST_P(CarRecycling, ASleeperOutOfSightIsBroughtToAFreeNodeOutOfSightNearThePlay
   Chain(towards, near);
   Chain(near, Node("NearNext", {-3, 0, 0}));
   auto* spawner = world.CreateObject("Spawner")->AddComponent<CarSpawner>();
-  spawner->Construct(scene);
+  scene.Inject(*spawner);
   spawner->carsToSpawn = 0;
   spawner->carsAroundPlayer = c.carsAroundPlayer;
-  for (Waypoint* node : {ahead, away, towards, near}) spawner->Spawnpoints.emplace_back(node);
+  for (Waypoint* node : {ahead, away, towards, near}) spawner->spawnpoints.emplace_back(node);
   Step();  // the spawner has started, with no cars of its own
   const auto sleepingCar = [&](const std::string& name, const glm::vec3& at) {
     TrafficAI* car = Car(name, at);

@@ -9,6 +9,7 @@
 #include "game/traffic/pedestrians/PedestrianSpawner.h"
 #include "game/traffic/pedestrians/WalkerSurroundings.h"
 #include "TrafficWorld.h"
+#include "support/InjectWith.h"
 
 namespace traffictest {
 namespace {
@@ -290,10 +291,10 @@ TEST_P(PedestrianReplacement, IsReplacedOnlyWhenThePlayerIsFarAwayHorizontally) 
   const ReplaceCase& c = GetParam();
   PlayersCat(c.player);
   auto* spawner = world.CreateObject("Spawner")->AddComponent<PedestrianSpawner>();
-  spawner->Construct(scene);
+  scene.Inject(*spawner);
   Waypoint* node = Node("Node", {0, 0, 0}, 0, 0);
   PedestrianController* walker = Pedestrian({0, 0, 0}, node);
-  walker->GetComponent<PedestrianDestroyer>()->Construct(spawner);
+  testsupport::InjectWith(*walker->GetComponent<PedestrianDestroyer>(), spawner);
   walker->GetComponent<PedestrianNavigator>()->questPedestrian = c.quest;
   engine::Ptr<engine::GameObject> pedestrian = &walker->gameObject();
   Seconds(1.5f);

@@ -64,7 +64,7 @@ bool OnAStreet(const glm::vec3& p) {
 
 TEST_F(TrafficTown, ACatSittingOnALaneHoldsUpTheCarsAndLives) {
   Run(0.5f);
-  Waypoint& start = *Cars().Spawnpoints[0];
+  Waypoint& start = *Cars().spawnpoints[0];
   Cat().transform().SetPosition(start.nextWaypoint->transform().position());
   auto* cat = Cat().GetComponent<CatController>();
   bool heldUp = false;
@@ -79,7 +79,7 @@ TEST_F(TrafficTown, ACatSittingOnALaneHoldsUpTheCarsAndLives) {
 }
 
 TEST_F(TrafficTown, ACatThatRunsOutJustInFrontOfACarDiesInACarAccident) {
-  Cat().transform().SetPosition(Cars().Spawnpoints[0]->transform().position() + glm::vec3(0, 0, 8));
+  Cat().transform().SetPosition(Cars().spawnpoints[0]->transform().position() + glm::vec3(0, 0, 8));
   Run(1);
   const engine::GameObject* fast = nullptr;
   for (int i = 0; i < 20 * 60 && !fast; ++i) {
@@ -197,7 +197,7 @@ TEST_F(TrafficTown, CarsDriveWithTheirLampsOnAtNightAndOffByDay) {
   DayNightManager& clock = *world().FindObjectOfType<DayNightManager>();
   clock.speed = 0;
   const auto lampsOfActiveCars = [&](float hours) {
-    clock.TimeOfDay = hours;
+    clock.timeOfDay = hours;
     Run(2);
     std::vector<float> glows;
     for (const auto& car : Cars().cars) {

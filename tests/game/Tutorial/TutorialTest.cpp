@@ -22,6 +22,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Image.h"
+#include "support/InjectWith.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ struct TutorialScene {
     engine::GameObject* guide = world.CreateObject("Tutorial");
     guide->SetActive(false);  // woken once wired, as a scene is
     tutorial = guide->AddComponent<Tutorial>();
-    tutorial->Construct(quests, questButton);
+    testsupport::InjectWith(*tutorial, quests, questButton);
     for (const char* name : {"Quest", "Food", "Water", "Sleep"}) {
       engine::GameObject* arrow = world.CreateObject(name);
       arrow->SetActive(false);
@@ -239,7 +240,7 @@ class QuestButtonBlink : public testing::Test {
     button = object->AddComponent<QuestTutorialButton>();
     quests = world.CreateObject("Quests")->AddComponent<QuestManager>();
     quests->SetEnabled(false);  // its events are raised by hand
-    button->Construct(quests);
+    testsupport::InjectWith(*button, quests);
     pressed = button->onPressed.Connect(this, 1, [this] { ++presses; });
     object->SetActive(true);
     world.Step(kFrame);

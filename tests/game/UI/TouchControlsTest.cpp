@@ -13,6 +13,7 @@
 #include "engine/input/TouchInput.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "support/InjectWith.h"
 
 namespace {
 
@@ -43,9 +44,9 @@ class Attack : public Controls {
     engine::GameObject* o = Element("Attack");
     o->SetActive(false);  // as a scene builds it: fields first, then enabled
     button = o->AddComponent<AttackButton>();
-    button->Construct(&notices);
-    button->_img = image;
-    button->_defaultColor = kIdle;
+    testsupport::InjectWith(*button, &notices);
+    button->img = image;
+    button->defaultColor = kIdle;
     o->SetActive(true);
     Step();
   }
@@ -67,7 +68,7 @@ TEST_F(Attack, PulsesOnceHoweverOftenThePlayerIsAtATarget) {
     smallest = std::min(smallest, Scale());
     if (smallest < 0.51f) largestAfterSmallest = std::max(largestAfterSmallest, Scale());
   }
-  EXPECT_TRUE(button->_isPlaying);
+  EXPECT_TRUE(button->isPlaying);
   EXPECT_NEAR(smallest, 0.5f, 0.01f) << "one pulse, not restarted each step";
   EXPECT_NEAR(largestAfterSmallest, 1.0f, 0.02f) << "and back again";
   EXPECT_FLOAT_EQ(image->color().r, 1) << "white while pulsing";
@@ -79,7 +80,7 @@ TEST_F(Attack, LeavingStopsThePulseAndEasesBack) {
   const float held = Scale();
   ASSERT_LT(held, 0.9f);
   notices.onPlayerExit.Raise();
-  EXPECT_FALSE(button->_isPlaying);
+  EXPECT_FALSE(button->isPlaying);
   Step(25);  // 0.5 s
   EXPECT_NEAR(image->color().r, kIdle.x, 1e-4f);
   EXPECT_LT(Scale(), 1) << "the scale takes a whole second";
@@ -94,7 +95,7 @@ TEST_F(Attack, EntersAgainAfterAnExitRestartTheInterruptedPulse) {
   notices.onPlayerEnter.Raise();
   notices.onPlayerExit.Raise();
   notices.onPlayerEnter.Raise();
-  EXPECT_TRUE(button->_isPlaying);
+  EXPECT_TRUE(button->isPlaying);
   Step(37);
   EXPECT_LT(Scale(), 0.6f);
 }
@@ -102,7 +103,7 @@ TEST_F(Attack, EntersAgainAfterAnExitRestartTheInterruptedPulse) {
 TEST_F(Attack, StopsListeningWhenDisabled) {
   button->SetEnabled(false);
   notices.onPlayerEnter.Raise();
-  EXPECT_FALSE(button->_isPlaying);
+  EXPECT_FALSE(button->isPlaying);
 }
 
 class Crouch : public Controls {
@@ -112,9 +113,9 @@ class Crouch : public Controls {
     o->SetActive(false);  // as a scene builds it: fields first, then enabled
     crouch = o->AddComponent<CrouchButton>();
     crouch->button = "Crouch";
-    crouch->_img = image;
-    crouch->_onState = Picture("crouchOn");
-    crouch->_offState = Picture("crouchOff");
+    crouch->img = image;
+    crouch->onState = Picture("crouchOn");
+    crouch->offState = Picture("crouchOff");
     o->SetActive(true);
     Step();
   }
@@ -124,7 +125,7 @@ class Crouch : public Controls {
 
 TEST_F(Crouch, EachTapFlipsTheStateAndThePictureShowsTheNewOne) {
   crouch->OnTap();
-  EXPECT_TRUE(crouch->_state);
+  EXPECT_TRUE(crouch->state);
   EXPECT_EQ(image->sprite, Picture("crouchOn"));
   Step();
   EXPECT_TRUE(Held()) << "written at the physics step, read in the frame";

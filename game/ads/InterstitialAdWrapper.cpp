@@ -1,13 +1,13 @@
-#include "game/ads/GoogleInterstitial.h"
+#include "game/ads/InterstitialAdWrapper.h"
 
 #include <utility>
 
-GoogleInterstitial::GoogleInterstitial(std::string unitId, engine::AdService& ads)
+InterstitialAdWrapper::InterstitialAdWrapper(std::string unitId, engine::AdService& ads)
     : FullScreenAdWrapper(std::move(unitId), ads) {
   LoadAd();
 }
 
-void GoogleInterstitial::ShowAd(std::function<void()> callback) {
+void InterstitialAdWrapper::ShowAd(std::function<void()> callback) {
   if (!ad || !isAdLoaded) {
     if (callback) callback();
     LoadAd();
@@ -21,17 +21,17 @@ void GoogleInterstitial::ShowAd(std::function<void()> callback) {
   ad->Show();
 }
 
-void GoogleInterstitial::OnAdClosed() {
+void InterstitialAdWrapper::OnAdClosed() {
   LoadAd();
   RunOnClosed();
 }
 
-void GoogleInterstitial::OnAdFailed(const engine::AdError&) {
+void InterstitialAdWrapper::OnAdFailed(const engine::AdError&) {
   isAdLoaded = false;
   RunOnClosed();
 }
 
-void GoogleInterstitial::RunOnClosed() {
+void InterstitialAdWrapper::RunOnClosed() {
   // Taken before the call: the callback may well ask for the next interstitial.
   if (auto callback = std::exchange(onClosed, nullptr)) callback();
 }

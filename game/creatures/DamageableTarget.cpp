@@ -1,10 +1,10 @@
-#include "game/creatures/DamagableTarget.h"
+#include "game/creatures/DamageableTarget.h"
 
 #include "engine/core/World.h"
 
-void DamagableTarget::RecieveDamage(int /*damage*/) {}
+void DamageableTarget::ReceiveDamage(int /*damage*/) {}
 
-void DamagableTarget::DieLeaving(engine::TemplateRef drop) {
+void DamageableTarget::DieLeaving(engine::TemplateRef drop) {
   if (gameObject().IsDestroyQueued()) return;  // two strikes in one frame leave one drop
   engine::Instantiate(*drop, transform().position(), glm::quat(1, 0, 0, 0));
   gameObject().world()->Destroy(&gameObject());

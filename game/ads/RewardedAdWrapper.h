@@ -6,10 +6,10 @@
 
 #include "game/ads/FullScreenAdWrapper.h"
 
-class GoogleRewarded final : public FullScreenAdWrapper<engine::RewardedAd> {
+class RewardedAdWrapper final : public FullScreenAdWrapper<engine::RewardedAd> {
  public:
   // Loads at once.
-  GoogleRewarded(std::string unitId, engine::AdService& ads);
+  RewardedAdWrapper(std::string unitId, engine::AdService& ads);
 
   std::function<void()> reward;  // the reward callback of the last show
 

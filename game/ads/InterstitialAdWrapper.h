@@ -7,10 +7,10 @@
 
 #include "game/ads/FullScreenAdWrapper.h"
 
-class GoogleInterstitial final : public FullScreenAdWrapper<engine::InterstitialAd> {
+class InterstitialAdWrapper final : public FullScreenAdWrapper<engine::InterstitialAd> {
  public:
   // Loads at once.
-  GoogleInterstitial(std::string unitId, engine::AdService& ads);
+  InterstitialAdWrapper(std::string unitId, engine::AdService& ads);
 
   std::function<void()> onClosed;  // the closing callback of the show on screen, until it runs
 

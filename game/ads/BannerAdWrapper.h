@@ -8,12 +8,12 @@
 #include "engine/ads/BannerView.h"
 #include "engine/core/Event.h"
 
-class GoogleBanner {
+class BannerAdWrapper {
  public:
   // Loads at once.
-  GoogleBanner(std::string unitId, engine::AdService& ads);
-  GoogleBanner(const GoogleBanner&) = delete;
-  GoogleBanner& operator=(const GoogleBanner&) = delete;
+  BannerAdWrapper(std::string unitId, engine::AdService& ads);
+  BannerAdWrapper(const BannerAdWrapper&) = delete;
+  BannerAdWrapper& operator=(const BannerAdWrapper&) = delete;
 
   std::string id;
   std::shared_ptr<engine::BannerView> ad;  // the banner view, or none

@@ -3,14 +3,14 @@
 #include "game/creatures/Target.h"
 #include "engine/scene/Template.h"
 
-class DamagableTarget : public Target {
+class DamageableTarget : public Target {
  public:
   template <class F>
   static void DeclareFields(F& f) {
     Target::DeclareFields(f);
   }
 
-  virtual void RecieveDamage(int damage);
+  virtual void ReceiveDamage(int damage);
 
  protected:
   // Prey killed by a strike: a copy of drop stands upright, unparented, where this
