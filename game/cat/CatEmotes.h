@@ -15,6 +15,7 @@ class CatEmotes : public engine::Component {
   }
   template <class M>
   static void DeclareMethods(M& m) {
+    // Scene data may name the method: it keeps its first spelling.
     m("PlayAnimationsSequentally", &CatEmotes::PlayAnimationsSequentially);
   }
 

@@ -9,6 +9,7 @@ class Water : public Target {
   template <class F>
   static void DeclareFields(F& f) {
     Target::DeclareFields(f);
+    // The key keeps the scene files' spelling.
     f("thristAmount", &Water::thirstAmount)("drinkPosition", &Water::drinkPosition)("ps", &Water::ps);
   }
 

@@ -8,6 +8,7 @@ class WaterBowl : public PaidInteractable {
   template <class F>
   static void DeclareFields(F& f) {
     PaidInteractable::DeclareFields(f);
+    // The key keeps the scene files' spelling.
     f("thristAmount", &WaterBowl::thirstAmount)("highlightParticle", &WaterBowl::highlightParticle);
   }
 

@@ -27,6 +27,7 @@ class TrafficAI : public engine::Component {
     f.Required("frontWheels", &TrafficAI::frontWheels);
     f("forwardSensorPos", &TrafficAI::forwardSensorPos)(
         "leftSensorPos", &TrafficAI::leftSensorPos)("rightSensorPos", &TrafficAI::rightSensorPos);
+    // "targetTreshold": the scene files' spelling.
     f.InRange("moveSpeed", &TrafficAI::moveSpeed, 0.0f, 1000.0f).InRange("targetTreshold", &TrafficAI::targetThreshold, 0.0f, 100.0f);
     f.InRange("brakeHoldTime", &TrafficAI::brakeHoldTime, 0.0f, 60.0f);
   }
