@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
     screenshotSaved = app.SaveScreenshot();
     app.Shutdown();
     if (auto* service = app.appContainer().TryResolve<UserDataService>()) {
-      record = service->UserData;
+      record = service->record;
       saveFailure = service->lastSaveFailure();
     }
   } catch (const engine::SceneDataError& e) {

@@ -27,7 +27,7 @@ UserData Progress() {
 void BM_SaveProgress(benchmark::State& state) {
   UserDataService service;
   service.Initialize([] {});  // a service that never loaded writes nothing
-  service.UserData = Progress();
+  service.record = Progress();
   for (auto _ : state) service.SaveProgress();
 }
 BENCHMARK(BM_SaveProgress)->Unit(benchmark::kMicrosecond);
@@ -37,7 +37,7 @@ BENCHMARK(BM_SaveProgress)->Unit(benchmark::kMicrosecond);
 void BM_AutoSaveFrame(benchmark::State& state) {
   UserDataService service;
   service.Initialize([] {});  // a service that never loaded writes nothing
-  service.UserData = Progress();
+  service.record = Progress();
   for (auto _ : state) {
     service.RequestSave();
     service.AutoSave(1.0f / 60.0f);
@@ -49,13 +49,13 @@ void BM_LoadProgress(benchmark::State& state) {
   {
     UserDataService writer;
     writer.Initialize([] {});
-    writer.UserData = Progress();
+    writer.record = Progress();
     writer.SaveProgress();
   }
   for (auto _ : state) {
     UserDataService service;
     service.Initialize([] {});
-    benchmark::DoNotOptimize(service.UserData.MoneyAmount);
+    benchmark::DoNotOptimize(service.record.MoneyAmount);
   }
 }
 BENCHMARK(BM_LoadProgress)->Unit(benchmark::kMicrosecond);

@@ -38,7 +38,7 @@ void Fail(const std::string& message) {
 UserDataService* Progress() { return g_app->appContainer().TryResolve<UserDataService>(); }
 
 std::optional<UserData> SavedRecord() {
-  if (auto* service = Progress()) return service->UserData;
+  if (auto* service = Progress()) return service->record;
   return std::nullopt;
 }
 

@@ -27,7 +27,7 @@ void Player::DeclareDependencies(engine::DependencyList& d) {
 }
 
 void Player::LoadSavedNeeds() {
-  UserData& record = userData_->UserData;
+  UserData& record = userData_->record;
   record.CurrentFoodAmount = Mended("food", record.CurrentFoodAmount, needs->maxFoodAmount);
   record.CurrentWaterAmount = Mended("water", record.CurrentWaterAmount, needs->maxWaterAmount);
   record.CurrentSleepAmount = Mended("sleep", record.CurrentSleepAmount, needs->maxSleepAmount);
@@ -71,7 +71,7 @@ void Player::OnDisable() {
 
 void Player::WriteNeeds() {
   if (!needs) return;
-  UserData& record = userData_->UserData;
+  UserData& record = userData_->record;
   record.CurrentFoodAmount = needs->CurrentFoodAmount();
   record.CurrentWaterAmount = needs->CurrentWaterAmount();
   record.CurrentSleepAmount = needs->CurrentSleepAmount();

@@ -14,13 +14,13 @@ std::int32_t WithinMoneyRange(long long sum) {
 
 }  // namespace
 
-std::int32_t Wallet::Amount() const { return userData_.UserData.MoneyAmount - owed_; }
+std::int32_t Wallet::Amount() const { return userData_.record.MoneyAmount - owed_; }
 
 void Wallet::Record(long long amount) {
   const std::int32_t kept = WithinMoneyRange(amount);
   // At the top of the range the amount comes first: what is owed is cut, never what is held.
   owed_ = std::min(owed_, std::numeric_limits<std::int32_t>::max() - kept);
-  userData_.UserData.MoneyAmount = kept + owed_;
+  userData_.record.MoneyAmount = kept + owed_;
   onMoneyAmountChanged.Raise(Amount());
 }
 
@@ -36,8 +36,8 @@ bool Wallet::TryPay(std::int32_t price) {
 
 void Wallet::Owe(std::int32_t reward) {
   const std::int32_t amount = Amount();
-  userData_.UserData.MoneyAmount = WithinMoneyRange(static_cast<long long>(userData_.UserData.MoneyAmount) + reward);
-  owed_ = userData_.UserData.MoneyAmount - amount;  // all of it, unless the range's top cut it short
+  userData_.record.MoneyAmount = WithinMoneyRange(static_cast<long long>(userData_.record.MoneyAmount) + reward);
+  owed_ = userData_.record.MoneyAmount - amount;  // all of it, unless the range's top cut it short
   onRewardOwed.Raise(owed_);
 }
 

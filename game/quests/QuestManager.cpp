@@ -37,7 +37,7 @@ void QuestManager::Start() {
     engine::Log::Warning("QuestManager on '" + gameObject().Path() + "' has no quests to offer");
     return;
   }
-  currentQuestIndex = userData_->UserData.CurrentQuest;
+  currentQuestIndex = userData_->record.CurrentQuest;
   if (currentQuestIndex < 0 || currentQuestIndex >= static_cast<std::int32_t>(quests.size())) {
     // A save from a longer quest list: begin the sequence again.
     engine::Log::Warning("saved quest " + std::to_string(currentQuestIndex) + " is not in the list of " +
@@ -67,7 +67,7 @@ void QuestManager::Activate() {
   quest->SetupQuest();
   if (!quest->setUp) return;  // the quest refused (it logged why): nothing to activate or save
   onQuestActivated.Raise(quest);
-  userData_->UserData.CurrentQuest = currentQuestIndex;
+  userData_->record.CurrentQuest = currentQuestIndex;
   userData_->RequestSave();
   engine::Settings::SetInt(kTakenQuestKey, currentQuestIndex);
 }
@@ -98,6 +98,6 @@ void QuestManager::ChangeToNextQuest() {
   currentQuestIndex = next;
   // Kept in the record at once: a restart offers this quest, not the one just done again
   // (with its reward paid again). The record reaches the file with the money.
-  userData_->UserData.CurrentQuest = currentQuestIndex;
+  userData_->record.CurrentQuest = currentQuestIndex;
   onQuestChanged.Raise(CurrentQuest());
 }

@@ -47,7 +47,7 @@ bool UserDataService::Load() {
   }
   if (bytes.empty()) return false;
   try {
-    UserData = ReadSaveFile(bytes);
+    record = ReadSaveFile(bytes);
   } catch (const std::exception& damaged) {
     return StartAfresh(damaged.what(), true);
   }
@@ -56,7 +56,7 @@ bool UserDataService::Load() {
 }
 
 bool UserDataService::StartAfresh(const std::string& why, bool damaged) {
-  UserData = ::UserData();
+  record = ::UserData();
   if (damaged) {
     // Keep the file: the next save must not overwrite progress we could not read.
     try {
@@ -77,9 +77,9 @@ bool UserDataService::StartAfresh(const std::string& why, bool damaged) {
 }
 
 void UserDataService::MendValues() {
-  if (UserData.MoneyAmount < 0) {
-    engine::Log::Warning("saved money " + std::to_string(UserData.MoneyAmount) + " is below zero; made 0");
-    UserData.MoneyAmount = 0;
+  if (record.MoneyAmount < 0) {
+    engine::Log::Warning("saved money " + std::to_string(record.MoneyAmount) + " is below zero; made 0");
+    record.MoneyAmount = 0;
   }
 }
 
@@ -112,7 +112,7 @@ void UserDataService::SaveProgress() {
   writer_.Wait();  // an older record must not land after this one
   ReportBackgroundErrors();
   try {
-    SaveFile(dataPath_()).Replace(formatter_().Serialize(UserDataCodec::ToGraph(UserData)));
+    SaveFile(dataPath_()).Replace(formatter_().Serialize(UserDataCodec::ToGraph(record)));
     lastSaveFailure_.clear();
   } catch (const std::exception& failure) {
     engine::Log::Error(std::string("progress not saved: ") + failure.what());
@@ -122,7 +122,7 @@ void UserDataService::SaveProgress() {
 
 bool UserDataService::StartNewGame() { return Replace(::UserData(), "before-new-game"); }
 
-bool UserDataService::TakeOver(const ::UserData& record) { return Replace(record, "before-upload"); }
+bool UserDataService::TakeOver(const ::UserData& uploaded) { return Replace(uploaded, "before-upload"); }
 
 ::UserData UserDataService::ReadSaveFile(std::span<const unsigned char> bytes) {
   if (bytes.size() > engine::MaxBytesOf(engine::DataKind::SavedProgress))
@@ -132,7 +132,7 @@ bool UserDataService::TakeOver(const ::UserData& record) { return Replace(record
   return UserDataCodec::FromGraph(formatter_().Deserialize(bytes));
 }
 
-bool UserDataService::Replace(const ::UserData& record, const std::string& why) {
+bool UserDataService::Replace(const ::UserData& replacement, const std::string& why) {
   writer_.Wait();  // a background save must not land after the file is kept aside
   ReportBackgroundErrors();
   const SaveFile file(dataPath_());
@@ -146,7 +146,7 @@ bool UserDataService::Replace(const ::UserData& record, const std::string& why) 
       return false;
     }
   }
-  UserData = record;
+  record = replacement;
   MendValues();
   leaveFileAlone_ = false;
   initialized_ = true;
@@ -156,7 +156,7 @@ bool UserDataService::Replace(const ::UserData& record, const std::string& why) 
 
 std::vector<unsigned char> UserDataService::SaveFileNow() {
   SaveProgress();
-  return formatter_().Serialize(UserDataCodec::ToGraph(UserData));
+  return formatter_().Serialize(UserDataCodec::ToGraph(record));
 }
 
 void UserDataService::RequestSave() { saveRequested_ = true; }
@@ -169,7 +169,7 @@ void UserDataService::AutoSave(float playedSeconds) {
   playedSinceSave_ = 0;
   saveRequested_ = false;
   if (!MayWrite()) return;
-  writer_.Write(formatter_().Serialize(UserDataCodec::ToGraph(UserData)));
+  writer_.Write(formatter_().Serialize(UserDataCodec::ToGraph(record)));
 }
 
 void UserDataService::Dispose() { SaveProgress(); }

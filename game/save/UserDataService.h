@@ -1,6 +1,6 @@
 #pragma once
 // Holds the saved progress for the whole run: loads it from "Data.ws" in the data
-// folder at start-up and writes it back whole. Components change UserData's fields in
+// folder at start-up and writes it back whole. Components change the record's fields in
 // memory; a change reaches the disk with the next save: when a component asks for one
 // (SaveProgress, at once; RequestSave, in the background at the end of the frame), every
 // kAutosaveSeconds of play, and once more when the service container goes.
@@ -26,7 +26,7 @@ class UserDataService : public engine::IDisposable {
 
   UserDataService();
 
-  ::UserData UserData;
+  ::UserData record;
 
   // Raised before every save, so that components holding progress of their own (the
   // player's needs, the money) put it into the record first.
@@ -53,7 +53,7 @@ class UserDataService : public engine::IDisposable {
   static ::UserData ReadSaveFile(std::span<const unsigned char> bytes);
   // As StartNewGame, with this record in place of the default one; the save so far is kept
   // as "Data.ws.before-upload-<UTC time>".
-  bool TakeOver(const ::UserData& record);
+  bool TakeOver(const ::UserData& uploaded);
   // The save file of the record as it stands, saved first so that the file on disk is the
   // same: what a player carries to another copy of the game.
   std::vector<unsigned char> SaveFileNow();
@@ -83,7 +83,7 @@ class UserDataService : public engine::IDisposable {
   bool StartAfresh(const std::string& why, bool damaged);
   // Keeps the save so far aside as "Data.ws.<why>-<UTC time>", then saves record in its
   // place; false (logged, nothing changed) when the file could not be kept aside.
-  bool Replace(const ::UserData& record, const std::string& why);
+  bool Replace(const ::UserData& replacement, const std::string& why);
   void MendValues();
   // False (said once) when the file on disk must not be written over.
   bool MayWrite();

@@ -11,7 +11,7 @@ void PlayerSkinController::DeclareDependencies(engine::DependencyList& d) {
 }
 
 void PlayerSkinController::Start() {
-  const std::int32_t saved = userData_->UserData.CurrentSkin;
+  const std::int32_t saved = userData_->record.CurrentSkin;
   wornSkin_ = saved >= 0 && static_cast<std::size_t>(saved) < skins.size() ? saved : 0;
   if (wornSkin_ != saved)
     engine::Log::Warning("player skins '" + gameObject().Path() + "': saved skin " + std::to_string(saved) +

@@ -17,9 +17,9 @@ void SkinSelectionManager::DeclareDependencies(engine::DependencyList& d) {
 
 void SkinSelectionManager::Start() {
   currentSkinIndex = WornSkinIndex();
-  if (currentSkinIndex != userData_->UserData.CurrentSkin)
+  if (currentSkinIndex != userData_->record.CurrentSkin)
     engine::Log::Warning("shop '" + gameObject().Path() + "': saved skin " +
-                         std::to_string(userData_->UserData.CurrentSkin) + " is not one of the " +
+                         std::to_string(userData_->record.CurrentSkin) + " is not one of the " +
                          std::to_string(skins.size()) + " skins; showing skin 0");
   currentController = skins.at(static_cast<std::size_t>(currentSkinIndex));
   currentController->JumpIn();
@@ -64,23 +64,23 @@ void SkinSelectionManager::SelectCurrentSkin() {
   }
   currentController = skin;
   // The record first: the interface marks the worn skin when it hears of the change.
-  userData_->UserData.CurrentSkin = currentSkinIndex;
+  userData_->record.CurrentSkin = currentSkinIndex;
   onControllerChanged.Raise(skin);
 }
 
 std::int32_t SkinSelectionManager::MoneyAmount() const { return wallet_->Amount(); }
 
 bool SkinSelectionManager::IsCurrentSkinUnlocked(const CatSkinController& controller) const {
-  const auto& bought = userData_->UserData.UnlockedSkins;
+  const auto& bought = userData_->record.UnlockedSkins;
   return std::find(bought.begin(), bought.end(), controller.gameObject().name) != bought.end();
 }
 
 void SkinSelectionManager::UnlockCurrentSkin(const CatSkinController& controller) {
-  userData_->UserData.UnlockedSkins.push_back(controller.gameObject().name);
+  userData_->record.UnlockedSkins.push_back(controller.gameObject().name);
 }
 
 std::int32_t SkinSelectionManager::WornSkinIndex() const {
-  const std::int32_t saved = userData_->UserData.CurrentSkin;
+  const std::int32_t saved = userData_->record.CurrentSkin;
   return saved >= 0 && static_cast<std::size_t>(saved) < skins.size() ? saved : 0;
 }
 

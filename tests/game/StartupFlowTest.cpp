@@ -27,7 +27,7 @@ struct Probe : engine::Component {
     injected.push_back(&s);
   }
   void InjectDependencies(engine::Container& c) override { Construct(c.Resolve<UserDataService>()); }
-  void Start() override { moneySeenAtStart.push_back(service->UserData.MoneyAmount); }
+  void Start() override { moneySeenAtStart.push_back(service->record.MoneyAmount); }
 };
 
 class StartupFlow : public testing::Test {
@@ -69,7 +69,7 @@ TEST_F(StartupFlow, FirstRunLoadsTheGameSceneWithTheDefaultRecord) {
   app.Frame();
   ASSERT_EQ(Probe::moneySeenAtStart, (std::vector<int>{50}));
   auto& service = app.appContainer().Resolve<UserDataService>();
-  EXPECT_EQ(service.UserData.CurrentFoodAmount, 100);
+  EXPECT_EQ(service.record.CurrentFoodAmount, 100);
 }
 
 TEST_F(StartupFlow, EveryLoadGetsTheServiceBootstrapInitialised) {
@@ -78,7 +78,7 @@ TEST_F(StartupFlow, EveryLoadGetsTheServiceBootstrapInitialised) {
   app.Frame();
   app.Frame();
   auto& service = app.appContainer().Resolve<UserDataService>();
-  service.UserData.MoneyAmount = 77;  // a change made in one scene ...
+  service.record.MoneyAmount = 77;  // a change made in one scene ...
 
   // As a button bound in scene data calls it.
   const engine::MethodDesc* reload =
@@ -95,7 +95,7 @@ TEST_F(StartupFlow, EveryLoadGetsTheServiceBootstrapInitialised) {
   app.Shutdown();
   UserDataService reread;
   reread.Initialize([] {});
-  EXPECT_EQ(reread.UserData.MoneyAmount, 77) << "disposing the app-wide container saved the record";
+  EXPECT_EQ(reread.record.MoneyAmount, 77) << "disposing the app-wide container saved the record";
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ nlohmann::json PlayFrom(const UserData& start, const GameRun& run) {
   testsupport::ClearTestDataFolder();
   UserDataService saved;
   saved.Initialize([] {});  // a service that never read the folder writes nothing to it
-  saved.UserData = start;
+  saved.record = start;
   saved.SaveProgress();
   return PlayOn(run);
 }

@@ -45,7 +45,7 @@ PlayerDriver::PlayerDriver(const UserData& start, const nlohmann::json& settings
   testsupport::ClearTestDataFolder();
   UserDataService saved;
   saved.Initialize([] {});  // a service that never read the folder writes nothing to it
-  saved.UserData = start;
+  saved.record = start;
   saved.SaveProgress();
   if (!settings.empty()) std::ofstream(testsupport::TestDataFolder() + "/settings.json") << settings.dump(2) << "\n";
   Launch(seed, screenshot);

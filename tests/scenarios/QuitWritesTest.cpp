@@ -65,8 +65,8 @@ TEST(Quit, WritesTheProgressOnceAndAsItIsWhenTheGameEnds) {
 
   UserDataService nextRun;
   nextRun.Initialize([] {});
-  EXPECT_EQ(nextRun.UserData.MoneyAmount, money);
-  EXPECT_EQ(nextRun.UserData.CurrentFoodAmount, food);
+  EXPECT_EQ(nextRun.record.MoneyAmount, money);
+  EXPECT_EQ(nextRun.record.CurrentFoodAmount, food);
 }
 
 }  // namespace

@@ -79,8 +79,8 @@ TEST_P(SceneFlag, LoadsTheSaveAndKeepsIt) {
   {
     UserDataService saved;
     saved.Initialize([] {});
-    saved.UserData.MoneyAmount = 1234;
-    saved.UserData.CurrentQuest = 2;
+    saved.record.MoneyAmount = 1234;
+    saved.record.CurrentQuest = 2;
     saved.SaveProgress();
   }
   const std::string folder = testsupport::TestDataFolder();
@@ -93,7 +93,7 @@ TEST_P(SceneFlag, LoadsTheSaveAndKeepsIt) {
   EXPECT_EQ(report["record"]["CurrentQuest"], 2);
   UserDataService nextRun;
   nextRun.Initialize([] {});
-  EXPECT_EQ(nextRun.UserData.MoneyAmount, 1234) << "the save on disk is the player's, not a default record";
+  EXPECT_EQ(nextRun.record.MoneyAmount, 1234) << "the save on disk is the player's, not a default record";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneFlag, testing::Values("Game", "Playground"),

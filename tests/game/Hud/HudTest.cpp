@@ -41,7 +41,7 @@ class Hud : public testing::Test {
                                              &NeedsController::sleepDecreaseInterval})
       needs->*interval = 1e6f;  // no decay during a test
 
-    service.UserData.MoneyAmount = 50;
+    service.record.MoneyAmount = 50;
 
     quest = world.CreateObject("Eat")->AddComponent<DestinationQuest>();
     quest->enDescription = "Eat";

@@ -15,7 +15,7 @@ class MoneyScene {
   explicit MoneyScene(std::int32_t savedMoney = 50) {
     testsupport::ClearTestDataFolder();
     service.Initialize([] {});  // as start-up does: only a loaded record is saved
-    service.UserData.MoneyAmount = savedMoney;
+    service.record.MoneyAmount = savedMoney;
     wallet.onMoneyAmountChanged.Add(this, 0, [this](std::int32_t amount) { announced.push_back(amount); });
   }
   MoneyScene(const MoneyScene&) = delete;

@@ -69,7 +69,7 @@ TEST_P(MoneyRules, Play) {
   MoneyScene scene(c.saved);
   c.play(scene.wallet);
   EXPECT_EQ(scene.wallet.Amount(), c.amount);
-  EXPECT_EQ(scene.service.UserData.MoneyAmount, c.record);
+  EXPECT_EQ(scene.service.record.MoneyAmount, c.record);
   EXPECT_EQ(scene.announced, c.announced);
 }
 

@@ -37,7 +37,7 @@ class ConsumptionFlow : public testing::Test {
     return done();
   }
 
-  void AddMoney(int amount) { service.UserData.MoneyAmount = amount; }
+  void AddMoney(int amount) { service.record.MoneyAmount = amount; }
   // A bowl paid from the wallet.
   template <class Bowl>
   Bowl* AddBowl(const glm::vec3& at, int price) {

@@ -66,9 +66,9 @@ class SavedNeeds : public PlayerObject, public testing::WithParamInterface<Saved
 
 TEST_P(SavedNeeds, ComeBackAnnouncedAndGoBackWhenThePlayerGoes) {
   const SavedCase& c = GetParam();
-  service.UserData.CurrentFoodAmount = c.food;
-  service.UserData.CurrentWaterAmount = c.water;
-  service.UserData.CurrentSleepAmount = c.sleep;
+  service.record.CurrentFoodAmount = c.food;
+  service.record.CurrentWaterAmount = c.water;
+  service.record.CurrentSleepAmount = c.sleep;
   EventLog log;
   Player& player = MakePlayer();
   const auto amount = [](const char* need, float level) {
@@ -91,15 +91,15 @@ TEST_P(SavedNeeds, ComeBackAnnouncedAndGoBackWhenThePlayerGoes) {
   service.WaitForBackgroundSaves();
   UserDataService reloaded;
   reloaded.Initialize([] {});
-  EXPECT_EQ(reloaded.UserData.CurrentFoodAmount, changed(c.food)) << "a save asked for when the player was disabled";
-  EXPECT_EQ(reloaded.UserData.CurrentWaterAmount, changed(c.water));
-  EXPECT_EQ(reloaded.UserData.CurrentSleepAmount, changed(c.sleep));
+  EXPECT_EQ(reloaded.record.CurrentFoodAmount, changed(c.food)) << "a save asked for when the player was disabled";
+  EXPECT_EQ(reloaded.record.CurrentWaterAmount, changed(c.water));
+  EXPECT_EQ(reloaded.record.CurrentSleepAmount, changed(c.sleep));
 }
 
 TEST_F(PlayerObject, SavedNeedsThatMakeNoSenseAreBroughtIntoRange) {
-  service.UserData.CurrentFoodAmount = std::nanf("");
-  service.UserData.CurrentWaterAmount = -5;
-  service.UserData.CurrentSleepAmount = 250;
+  service.record.CurrentFoodAmount = std::nanf("");
+  service.record.CurrentWaterAmount = -5;
+  service.record.CurrentSleepAmount = 250;
   std::vector<std::string> warnings;
   const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
     if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
@@ -110,7 +110,7 @@ TEST_F(PlayerObject, SavedNeedsThatMakeNoSenseAreBroughtIntoRange) {
   EXPECT_EQ(player.needs->CurrentWaterAmount(), 0);
   EXPECT_EQ(player.needs->CurrentSleepAmount(), 100);
   EXPECT_EQ(warnings.size(), 3u) << "one warning each";
-  EXPECT_EQ(service.UserData.CurrentFoodAmount, 100) << "the record is mended too";
+  EXPECT_EQ(service.record.CurrentFoodAmount, 100) << "the record is mended too";
 }
 
 TEST_F(PlayerObject, EverySaveOfTheServiceTakesTheCurrentNeeds) {
@@ -120,7 +120,7 @@ TEST_F(PlayerObject, EverySaveOfTheServiceTakesTheCurrentNeeds) {
   service.SaveProgress();
   UserDataService reloaded;
   reloaded.Initialize([] {});
-  EXPECT_EQ(reloaded.UserData.CurrentWaterAmount, 33) << "saved while the player still plays";
+  EXPECT_EQ(reloaded.record.CurrentWaterAmount, 33) << "saved while the player still plays";
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, SavedNeeds,

@@ -20,7 +20,7 @@ class QuestSequence : public questtest::QuestWorld {
   // starts from savedIndex.
   void Build(const std::vector<bool>& canSetup, int savedIndex = 0) {
     engine::Settings::DeleteAll();
-    service.UserData.CurrentQuest = savedIndex;
+    service.record.CurrentQuest = savedIndex;
     for (std::size_t i = 0; i < canSetup.size(); ++i) {
       auto* quest = AddQuest<ScriptedQuest>(std::string(1, static_cast<char>('A' + i)));
       quest->canSetup = canSetup[i];
@@ -100,21 +100,21 @@ TEST_F(QuestSequence, AnEmptyListOffersNothingAndIgnoresTheControls) {
 
 TEST_F(QuestSequence, SettingUpTwiceSetsUpOnceAndSavesTheIndex) {
   Build({true, true}, 1);
-  service.UserData.CurrentQuest = 0;  // so that only the set-up can bring the 1 back
+  service.record.CurrentQuest = 0;  // so that only the set-up can bring the 1 back
   manager->SetupCurrentQuest();
   manager->SetupCurrentQuest();
   EXPECT_EQ(log, (Log{"offer B", "setup B", "active B"}));
-  EXPECT_EQ(service.UserData.CurrentQuest, 1);
+  EXPECT_EQ(service.record.CurrentQuest, 1);
   EXPECT_EQ(SavesAskedFor(), 1) << "a quest just taken is on disk at the end of the frame, not 30 s later";
 }
 
 TEST_F(QuestSequence, AQuestThatRefusesToSetUpIsNeitherActivatedNorSaved) {
   Build({true, true}, 1);
   quests[1]->refuses = true;
-  service.UserData.CurrentQuest = 0;
+  service.record.CurrentQuest = 0;
   manager->SetupCurrentQuest();
   EXPECT_EQ(log, (Log{"offer B"}));
-  EXPECT_EQ(service.UserData.CurrentQuest, 0);
+  EXPECT_EQ(service.record.CurrentQuest, 0);
   EXPECT_EQ(SavesAskedFor(), 0);
 }
 
@@ -147,39 +147,39 @@ TEST_F(QuestSequence, CompletionRunsTheSequenceWithTheManagerAdvancingInsideIt) 
   Build({true, true});
   manager->SetupCurrentQuest();
   log.clear();
-  service.UserData.CurrentQuest = 0;
+  service.record.CurrentQuest = 0;
   Complete(*quests[0]);
   EXPECT_EQ(log, (Log{"exit", "complete", "desetup A", "offer B", "reward 25"}));
   EXPECT_FALSE(quests[0]->setUp);
   EXPECT_FALSE(quests[1]->setUp) << "the next quest is only offered";
-  EXPECT_EQ(service.UserData.CurrentQuest, 1) << "the next quest is kept in the record too";
+  EXPECT_EQ(service.record.CurrentQuest, 1) << "the next quest is kept in the record too";
 }
 
 // The reward flows one way: the quest done owes it in the wallet (the record counts it at
 // once, the amount does not), the player's collecting pays it, once, and asks for a save.
 TEST_F(QuestSequence, ACompletedQuestsRewardIsOwedUntilCollectedAndPaidOnce) {
-  service.UserData.MoneyAmount = 10;
+  service.record.MoneyAmount = 10;
   Build({true, true});
   manager->SetupCurrentQuest();
   SavesAskedFor();
   Complete(*quests[0]);
   EXPECT_EQ(wallet.Amount(), 10);
-  EXPECT_EQ(service.UserData.MoneyAmount, 35) << "the record offers the next quest: it holds the reward too";
+  EXPECT_EQ(service.record.MoneyAmount, 35) << "the record offers the next quest: it holds the reward too";
   EXPECT_EQ(manager->CollectReward(), 25);
   EXPECT_EQ(wallet.Amount(), 35);
   EXPECT_EQ(SavesAskedFor(), 1) << "collected: on disk at the end of the frame";
   EXPECT_EQ(manager->CollectReward(), 0) << "paid once";
-  EXPECT_EQ(service.UserData.MoneyAmount, 35);
+  EXPECT_EQ(service.record.MoneyAmount, 35);
 }
 
 TEST_F(QuestSequence, ARewardStillOwedWhenTheSceneEndsIsPaidThenAndNotAgain) {
-  service.UserData.MoneyAmount = 10;
+  service.record.MoneyAmount = 10;
   Build({true, true});
   manager->SetupCurrentQuest();
   Complete(*quests[0]);
   manager->gameObject().SetActive(false);  // the scene ends with the reward panel open
   EXPECT_EQ(wallet.Amount(), 35) << "the next scene has it";
-  EXPECT_EQ(service.UserData.MoneyAmount, 35) << "counted once";
+  EXPECT_EQ(service.record.MoneyAmount, 35) << "counted once";
   Restart();
   EXPECT_EQ(manager->CollectReward(), 0) << "nothing is owed to the new manager";
   EXPECT_EQ(wallet.Amount(), 35);

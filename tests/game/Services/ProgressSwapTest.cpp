@@ -62,7 +62,7 @@ TEST(ProgressSwap, AnUploadThatHoldsNoRecordChangesNothing) {
   auto& progress = app->appContainer().Resolve<UserDataService>();
   progress.SaveProgress();
   const auto before = testsupport::ReadFileBytes(SaveFileOnDisk());
-  const UserData record = progress.UserData;
+  const UserData record = progress.record;
   const engine::GameObject* player = app->world().FindWithTag("Player");
 
   const std::vector<unsigned char> notes = {'h', 'i', '\n'};
@@ -71,7 +71,7 @@ TEST(ProgressSwap, AnUploadThatHoldsNoRecordChangesNothing) {
   EXPECT_EQ(outcome.message,
             "'notes\\x1b[2J.txt' is not a Town Cat save file (unknown record type 104 at byte 0). Nothing was changed.");
   EXPECT_EQ(app->world().FindWithTag("Player"), player) << "the scene was not loaded again";
-  EXPECT_EQ(progress.UserData, record);
+  EXPECT_EQ(progress.record, record);
   EXPECT_EQ(testsupport::ReadFileBytes(SaveFileOnDisk()), before);
   EXPECT_FALSE(AnythingKeptAside());
 }

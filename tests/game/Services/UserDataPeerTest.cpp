@@ -98,7 +98,7 @@ class UserDataPeer : public testing::Test {
 TEST_F(UserDataPeer, RuntimeReadsOurSave) {
   UserDataService service;
   service.Initialize([] {});
-  service.UserData = Exchanged();
+  service.record = Exchanged();
   service.SaveProgress();
 
   const auto read = testsupport::RunProcess(kRuntime, {kPeer, "read", SavePath()}, kUtf8);
@@ -115,7 +115,7 @@ TEST_F(UserDataPeer, WeReadTheRuntimesSave) {
 
   UserDataService service;
   service.Initialize([] {});
-  EXPECT_EQ(service.UserData, expected);
+  EXPECT_EQ(service.record, expected);
 }
 
 // The skin shop's purchases and choice, written by the shop itself, cross both ways.
@@ -148,7 +148,7 @@ TEST_F(ShopSavePeer, TheShopOpensOnTheRuntimesPurchasesAndChoice) {
       kRuntime, {kPeer, "write", SavePath(), "100", "100", "100", "3", "70", "0", "0", "Skin3", "Skin1"}, kUtf8);
   ASSERT_EQ(write.exitCode, 0) << write.output;
   service.Initialize([] {});
-  ASSERT_EQ(service.UserData.UnlockedSkins, (std::vector<std::string>{"Skin3", "Skin1"}));
+  ASSERT_EQ(service.record.UnlockedSkins, (std::vector<std::string>{"Skin3", "Skin1"}));
   OpenAsSaved();
   EXPECT_EQ(shop->currentSkinIndex, 3) << "the chosen skin on the stage";
   EXPECT_EQ(shop->MoneyAmount(), 70);

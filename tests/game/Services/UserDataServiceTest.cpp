@@ -61,13 +61,13 @@ class UserDataServiceTest : public testing::Test {
     EXPECT_EQ(calls, 1);
     const auto line = std::find(log_.begin() + static_cast<std::ptrdiff_t>(linesAtCallback), log_.end(), outcome);
     EXPECT_NE(line, log_.end()) << "no \"" << outcome << "\" after the callback";
-    return service.UserData;
+    return service.record;
   }
 
   void Save(const UserData& record) {
     UserDataService service;
     service.Initialize([] {});
-    service.UserData = record;
+    service.record = record;
     service.SaveProgress();
   }
 
@@ -157,7 +157,7 @@ TEST_P(ReplacingTheRecord, KeepsTheOldSaveAsideAndSavesTheNewRecord) {
     UserDataService service;
     service.Initialize([] {});
     ASSERT_TRUE(GetParam().replace(service));
-    EXPECT_EQ(service.UserData, GetParam().saved);
+    EXPECT_EQ(service.record, GetParam().saved);
   }
   std::vector<std::string> kept;
   for (const auto& entry : fs::directory_iterator(testsupport::TestDataFolder()))
@@ -182,7 +182,7 @@ TEST_F(UserDataServiceTest, DisposeSavesTheCurrentRecord) {
   {
     UserDataService service;
     service.Initialize([] {});
-    service.UserData = SomeProgress();
+    service.record = SomeProgress();
     engine::IDisposable& disposable = service;
     disposable.Dispose();
   }
@@ -207,7 +207,7 @@ TEST_F(UserDataServiceTest, AutoSaveWritesWhatWasAskedForAndAfterThirtySecondsOf
   UserDataService service;
   service.Initialize([] {});
   int writes = 0;
-  engine::Connection writer = service.onSaving.Connect(&service, 1, [&] { service.UserData.MoneyAmount = ++writes; });
+  engine::Connection writer = service.onSaving.Connect(&service, 1, [&] { service.record.MoneyAmount = ++writes; });
 
   service.AutoSave(UserDataService::kAutosaveSeconds - 0.5f);
   EXPECT_EQ(writes, 0) << "nothing asked for, not yet half a minute of play";
@@ -255,8 +255,8 @@ TEST_F(UserDataServiceTest, AFileThatCannotBeReadOrKeptAsideIsNeverWrittenOver) 
   const auto startsAfreshAndSavesNothing = [] {
     UserDataService service;
     service.Initialize([] {});
-    const bool fresh = service.UserData == UserData();
-    service.UserData.MoneyAmount = 1;
+    const bool fresh = service.record == UserData();
+    service.record.MoneyAmount = 1;
     service.SaveProgress();
     service.RequestSave();
     service.AutoSave(0.02f);
@@ -295,7 +295,7 @@ TEST_F(UserDataServiceTest, AFileThatCannotBeReadOrKeptAsideIsNeverWrittenOver) 
 std::vector<unsigned char> SaveOf(const UserData& record) {
   UserDataService service;
   service.Initialize([] {});
-  service.UserData = record;
+  service.record = record;
   service.SaveProgress();
   return ReadFileBytes(testsupport::TestDataFolder() + "/Data.ws");
 }
@@ -372,7 +372,7 @@ TEST_F(UserDataServiceTest, FailedSaveKeepsTheOldFileAndTheRecord) {
   const auto before = ReadFileBytes(SavePath());
   UserDataService service;
   service.Initialize([] {});
-  service.UserData.MoneyAmount = 1;
+  service.record.MoneyAmount = 1;
   {
     // A full disk (or a read-only folder) fails every write: no new file to rename over the old one.
     const testsupport::FileSizeLimit diskFull;
@@ -380,7 +380,7 @@ TEST_F(UserDataServiceTest, FailedSaveKeepsTheOldFileAndTheRecord) {
     EXPECT_NO_THROW(service.Dispose());
   }
   EXPECT_EQ(ReadFileBytes(SavePath()), before);
-  EXPECT_EQ(service.UserData.MoneyAmount, 1);
+  EXPECT_EQ(service.record.MoneyAmount, 1);
   EXPECT_TRUE(Logged("progress not saved: cannot write " + SavePath() + ": write: File too large")) << "with the reason";
   for (const auto& entry : fs::directory_iterator(fs::path(SavePath()).parent_path()))
     EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << "left behind: " << entry.path();

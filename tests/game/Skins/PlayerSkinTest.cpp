@@ -36,7 +36,7 @@ class PlayerSkin : public testing::Test {
   }
 
   engine::GameObject& MakePlayer(int savedSkin) {
-    service.UserData.CurrentSkin = savedSkin;
+    service.record.CurrentSkin = savedSkin;
     engine::GameObject* spawn = world.CreateObject("PlayerSpawn");
     auto* installer = world.CreateObject("Installers")->AddComponent<PlayerInstaller>();
     installer->spawnPoint = &spawn->transform();
@@ -72,7 +72,7 @@ TEST_P(WornSkin, IsOnFromTheFirstFrame) {
   const auto& material = *skins->skins.at(static_cast<std::size_t>(c.worn));
   for (const engine::MeshRenderer* r : CatModel(player).GetComponentsInChildren<engine::MeshRenderer>(true))
     EXPECT_EQ(r->color(), material.ColorFor("", r->slot)) << r->gameObject().Path() << " in slot '" << r->slot << "'";
-  EXPECT_EQ(service.UserData.CurrentSkin, c.saved) << "the record is only changed by a choice in the shop";
+  EXPECT_EQ(service.record.CurrentSkin, c.saved) << "the record is only changed by a choice in the shop";
 }
 
 INSTANTIATE_TEST_SUITE_P(Saved, WornSkin,

@@ -48,9 +48,9 @@ class SkinShop : public testing::Test {
   void Open(const ShopSetup& setup) {
     testsupport::ClearTestDataFolder();
     service.Initialize([] {});  // as start-up does it
-    service.UserData.MoneyAmount = setup.money;
-    service.UserData.CurrentSkin = setup.currentSkin;
-    service.UserData.UnlockedSkins = setup.bought;
+    service.record.MoneyAmount = setup.money;
+    service.record.CurrentSkin = setup.currentSkin;
+    service.record.UnlockedSkins = setup.bought;
     Build(setup.prices);
   }
   // On the record the service has loaded.
@@ -125,7 +125,7 @@ class SkinShop : public testing::Test {
   static UserData OnDisk() {
     UserDataService reader;
     reader.Initialize([] {});
-    return reader.UserData;
+    return reader.record;
   }
   // Whether the file holds such a record once the saves asked for are written (they are
   // written in the background).

@@ -86,9 +86,9 @@ TEST_P(SkinShopRules, Play) {
   EXPECT_EQ(shop->currentSkinIndex, c.stage);
   EXPECT_EQ(shop->currentController.get(), &Skin(static_cast<std::size_t>(c.stage)));
   EXPECT_EQ(shop->MoneyAmount(), c.money);
-  EXPECT_EQ(service.UserData.MoneyAmount, c.money);
-  EXPECT_EQ(service.UserData.UnlockedSkins, c.bought);
-  EXPECT_EQ(service.UserData.CurrentSkin, c.currentSkin);
+  EXPECT_EQ(service.record.MoneyAmount, c.money);
+  EXPECT_EQ(service.record.UnlockedSkins, c.bought);
+  EXPECT_EQ(service.record.CurrentSkin, c.currentSkin);
   EXPECT_EQ(shown, c.shown);
   EXPECT_EQ(amounts, c.amounts);
   EXPECT_EQ(refusals, c.refusals);
