@@ -10,6 +10,8 @@
 namespace engine {
 
 // One list drives the enum and its names, so the two cannot drift apart.
+// A table laid out by hand:
+// clang-format off
 #define TOWNCAT_KEY_CODES(X)                                                                             \
   X(None)                                                                                                \
   X(A) X(B) X(C) X(D) X(E) X(F) X(G) X(H) X(I) X(J) X(K) X(L) X(M)                                       \
@@ -26,6 +28,7 @@ namespace engine {
   X(Keypad0) X(Keypad1) X(Keypad2) X(Keypad3) X(Keypad4) X(Keypad5) X(Keypad6) X(Keypad7) X(Keypad8)    \
   X(Keypad9) X(KeypadPeriod) X(KeypadDivide) X(KeypadMultiply) X(KeypadMinus) X(KeypadPlus)              \
   X(KeypadEnter) X(NumLock)
+// clang-format on
 
 enum class KeyCode : unsigned char {
 #define TOWNCAT_KEY_ENUM(name) name,
