@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/cat/CatController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "game/cat/CatController.h"
 
 namespace {
 
@@ -14,7 +14,8 @@ namespace {
 nlohmann::json MusicJson(engine::World& world) {
   const engine::AudioSource* loudest = nullptr;
   for (const engine::AudioSource* source : world.FindObjectsOfType<engine::AudioSource>())
-    if (source->music() && source->isPlaying() && source->volume() > 0 && (!loudest || source->volume() > loudest->volume()))
+    if (source->music() && source->isPlaying() && source->volume() > 0 &&
+        (!loudest || source->volume() > loudest->volume()))
       loudest = source;
   return loudest ? nlohmann::json(loudest->clip()->name()) : nlohmann::json();
 }

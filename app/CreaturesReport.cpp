@@ -4,12 +4,12 @@
 
 #include "RunReport.h"
 
+#include "engine/core/World.h"
 #include "game/creatures/BirdAI.h"
 #include "game/creatures/CatAI.h"
-#include "game/hud/HealthBar.h"
 #include "game/creatures/GoatAI.h"
 #include "game/creatures/MouseAI.h"
-#include "engine/core/World.h"
+#include "game/hud/HealthBar.h"
 
 namespace {
 

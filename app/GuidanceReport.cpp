@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/quests/QuestNavigator.h"
-#include "game/tutorial/Tutorial.h"
-#include "game/hud/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/hud/UIManager.h"
+#include "game/quests/QuestNavigator.h"
+#include "game/tutorial/Tutorial.h"
 
 namespace {
 
@@ -38,5 +38,6 @@ void AddGuidanceSections(engine::World& world, nlohmann::json& live) {
   const auto* hud = world.FindObjectOfType<UIManager>();
   if (const auto* tutorial = world.FindObjectOfType<Tutorial>()) live["tutorial"] = TutorialJson(*tutorial, hud);
   // The pointer hides by switching its object off, so look among inactive objects too.
-  if (const auto* navigator = world.FindObjectOfType<QuestNavigator>(true)) live["navigator"] = NavigatorJson(*navigator);
+  if (const auto* navigator = world.FindObjectOfType<QuestNavigator>(true))
+    live["navigator"] = NavigatorJson(*navigator);
 }

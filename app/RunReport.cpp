@@ -5,29 +5,32 @@
 #include "AudioReport.h"
 #include "CameraReport.h"
 #include "CreaturesReport.h"
+#include "GuidanceReport.h"
 #include "ShopReport.h"
 #include "TrafficReport.h"
-#include "GuidanceReport.h"
 
-#include "game/needs/NeedsController.h"
-#include "game/world/DayNightManager.h"
-#include "game/needs/FoodManager.h"
-#include "game/economy/Wallet.h"
-#include "game/quests/QuestManager.h"
-#include "game/hud/UIManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiSystem.h"
+#include "game/economy/Wallet.h"
+#include "game/hud/UIManager.h"
+#include "game/needs/FoodManager.h"
+#include "game/needs/NeedsController.h"
+#include "game/quests/QuestManager.h"
+#include "game/world/DayNightManager.h"
 
 namespace {
 
 nlohmann::json RecordJson(const UserData& record) {
-  return {{"CurrentFoodAmount", record.CurrentFoodAmount}, {"CurrentWaterAmount", record.CurrentWaterAmount},
-          {"CurrentSleepAmount", record.CurrentSleepAmount}, {"UnlockedSkins", record.UnlockedSkins},
-          {"CurrentSkin", record.CurrentSkin},             {"MoneyAmount", record.MoneyAmount},
-          {"CurrentQuest", record.CurrentQuest},           {"Tutorial", record.Tutorial}};
+  return {{"CurrentFoodAmount", record.CurrentFoodAmount},
+          {"CurrentWaterAmount", record.CurrentWaterAmount},
+          {"CurrentSleepAmount", record.CurrentSleepAmount},
+          {"UnlockedSkins", record.UnlockedSkins},
+          {"CurrentSkin", record.CurrentSkin},
+          {"MoneyAmount", record.MoneyAmount},
+          {"CurrentQuest", record.CurrentQuest},
+          {"Tutorial", record.Tutorial}};
 }
-
 
 // Where the player's cat is and how it is doing: alive, health, the live need levels.
 nlohmann::json PlayerJson(const engine::GameObject& player) {
@@ -114,7 +117,8 @@ nlohmann::json LiveSections(engine::World& world) {
   return live;
 }
 
-nlohmann::json RunReport(const engine::RunStats& stats, const nlohmann::json& live, const std::optional<UserData>& record) {
+nlohmann::json RunReport(const engine::RunStats& stats, const nlohmann::json& live,
+                         const std::optional<UserData>& record) {
   nlohmann::json report = {
       {"scene", stats.scene},
       {"frames", stats.frames},

@@ -6,8 +6,8 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json_fwd.hpp>
 
-#include "game/save/UserData.h"
 #include "engine/app/Application.h"
+#include "game/save/UserData.h"
 
 namespace engine {
 class World;
@@ -19,4 +19,5 @@ nlohmann::json Vector(const glm::vec3& v);
 // The game's state at the end of the run, while its objects still exist.
 nlohmann::json LiveSections(engine::World& world);
 
-nlohmann::json RunReport(const engine::RunStats& stats, const nlohmann::json& live, const std::optional<UserData>& record);
+nlohmann::json RunReport(const engine::RunStats& stats, const nlohmann::json& live,
+                         const std::optional<UserData>& record);

@@ -1,10 +1,10 @@
 #include "ShopReport.h"
 
+#include "engine/core/World.h"
 #include "game/skins/CatSkinController.h"
 #include "game/skins/PlayerSkinController.h"
 #include "game/skins/SkinSelectionManager.h"
 #include "game/skins/SkinSelectionUIManager.h"
-#include "engine/core/World.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/traffic/cars/CarLights.h"
 #include "game/traffic/cars/CarSpawner.h"
 #include "game/traffic/pedestrians/PedestrianController.h"
 #include "game/traffic/pedestrians/PedestrianSpawner.h"
-#include "engine/core/World.h"
-#include "engine/physics/Rigidbody.h"
 
 nlohmann::json TrafficJson(engine::World& world) {
   const auto* pedestrianSpawner = world.FindObjectOfType<PedestrianSpawner>();

@@ -9,10 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/GameTypes.h"
 #include "RunReport.h"
-#include "game/save/ProgressSwap.h"
-#include "game/save/UserDataService.h"
 #include "engine/app/Application.h"
 #include "engine/di/Container.h"
 #include "engine/input/InputScript.h"
@@ -23,6 +20,9 @@
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneDataError.h"
 #include "engine/window/Window.h"
+#include "game/GameTypes.h"
+#include "game/save/ProgressSwap.h"
+#include "game/save/UserDataService.h"
 #if defined(__EMSCRIPTEN__)
 #include "web/WebPage.h"
 #endif

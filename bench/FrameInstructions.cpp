@@ -10,9 +10,9 @@
 
 #include <unistd.h>
 
-#include "game/GameTypes.h"
 #include "common/TownCrowd.h"
 #include "engine/app/Application.h"
+#include "game/GameTypes.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
   const int frames = PositiveArgument(argc, argv, 1, 300);
   const int factor = PositiveArgument(argc, argv, 2, 1);
   RegisterGameTypes();
-  const auto data = std::filesystem::temp_directory_path() / ("towncat-frame-instructions-" + std::to_string(::getpid()));
+  const auto data =
+      std::filesystem::temp_directory_path() / ("towncat-frame-instructions-" + std::to_string(::getpid()));
   std::filesystem::remove_all(data);
   {
     engine::RunOptions options;

@@ -15,10 +15,10 @@
 #include <fstream>
 #include <string>
 
-#include "game/GameTypes.h"
 #include "ProcessMemory.h"
 #include "common/TownCrowd.h"
 #include "engine/app/Application.h"
+#include "game/GameTypes.h"
 
 namespace {
 

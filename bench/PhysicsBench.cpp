@@ -145,7 +145,9 @@ void BM_SettledCratesStep(benchmark::State& state) {
     stepMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   std::sort(stepMs.begin(), stepMs.end());
-  auto at = [&stepMs](double q) { return stepMs[static_cast<std::size_t>(q * static_cast<double>(stepMs.size() - 1))]; };
+  auto at = [&stepMs](double q) {
+    return stepMs[static_cast<std::size_t>(q * static_cast<double>(stepMs.size() - 1))];
+  };
   state.counters["p50ms"] = at(0.5);
   state.counters["p99ms"] = at(0.99);
 }

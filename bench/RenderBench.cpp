@@ -30,7 +30,8 @@ struct Town {
   std::vector<GameObject*> people;
   int parts = 0;
 
-  GameObject* Part(const std::string& name, PrimitiveType mesh, glm::vec3 at, glm::vec3 size, GameObject* parent = nullptr) {
+  GameObject* Part(const std::string& name, PrimitiveType mesh, glm::vec3 at, glm::vec3 size,
+                   GameObject* parent = nullptr) {
     GameObject* o = world.CreateObject(name, parent ? &parent->transform() : nullptr);
     o->transform().SetLocalPosition(at);
     o->transform().SetLocalScale(size);

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <string>
 
-#include "game/save/UserDataCodec.h"
-#include "game/save/UserDataService.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/serialization/Formatter.h"
+#include "game/save/UserDataCodec.h"
+#include "game/save/UserDataService.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A long headless run of the town ("Game"), for memory that grows with play time: the cat
 // walks a loop (forward, turns, a jump) for hours of game time, and starts again whenever
-// it dies (as the death panel's start-again does) or walks out of the town. Prints the resident memory (now and peak) at every game hour and compares the
-// peak at the end with the peak after the first hour (goal: within 5%).
+// it dies (as the death panel's start-again does) or walks out of the town. Prints the resident memory (now and peak)
+// at every game hour and compares the peak at the end with the peak after the first hour (goal: within 5%).
 //   build/bench/SoakBench [HOURS [DT]]     (default 24 hours of frames of 1/60 s)
 // A larger DT (say 0.1, still within the frame-time cap) runs the same physics steps in
 // fewer frames, so it finishes sooner; it also makes per-frame growth six times smaller
@@ -14,12 +14,12 @@
 
 #include <unistd.h>
 
-#include "game/GameTypes.h"
 #include "ProcessMemory.h"
-#include "game/hud/DeathPanelOptions.h"
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
+#include "game/GameTypes.h"
+#include "game/hud/DeathPanelOptions.h"
 
 namespace {
 
@@ -92,8 +92,8 @@ int main(int argc, char** argv) {
   }
   const double peakAtEnd = bench::Megabytes("VmHWM:");
   const double growth = peakAfterFirstHour > 0 ? (peakAtEnd / peakAfterFirstHour - 1) * 100 : 0;
-  std::printf("peak after the first hour %.1f MB, at the end %.1f MB: %+.1f%% (goal: within 5%%)\n",
-              peakAfterFirstHour, peakAtEnd, growth);
+  std::printf("peak after the first hour %.1f MB, at the end %.1f MB: %+.1f%% (goal: within 5%%)\n", peakAfterFirstHour,
+              peakAtEnd, growth);
   app.Shutdown();
   std::filesystem::remove_all(work);
   return growth <= 5 ? 0 : 1;

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "game/GameTypes.h"
 #include "engine/app/Application.h"
+#include "game/GameTypes.h"
 
 namespace {
 

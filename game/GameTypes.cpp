@@ -2,8 +2,8 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/ServicesInstaller.h"
 #include "engine/ui/Text.h"
+#include "game/ServicesInstaller.h"
 #include "game/ads/AdsTypes.h"
 #include "game/cat/CatTypes.h"
 #include "game/creatures/CreatureTypes.h"

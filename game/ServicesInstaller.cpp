@@ -1,9 +1,9 @@
 #include "game/ServicesInstaller.h"
 
-#include "game/economy/Wallet.h"
-#include "game/world/TimeOfDayService.h"
-#include "game/save/UserDataService.h"
 #include "engine/di/Container.h"
+#include "game/economy/Wallet.h"
+#include "game/save/UserDataService.h"
+#include "game/world/TimeOfDayService.h"
 
 void ServicesInstaller::InstallBindings(engine::Container& container) {
   // Eager: the service exists, with a default record, from the moment the container is built.

@@ -17,7 +17,7 @@ struct GeneratorCommandLine {
 // Nothing, with the reason printed, when the arguments are wrong (exit status 2) or the
 // folder cannot be made; `status` says which.
 inline std::optional<GeneratorCommandLine> ReadGeneratorCommandLine(int argc, char** argv, const char* tool,
-                                                                   const char* defaultFolder, int& status) {
+                                                                    const char* defaultFolder, int& status) {
   std::vector<std::string> args(argv + 1, argv + argc);
   GeneratorCommandLine line;
   line.check = !args.empty() && args[0] == "--check";

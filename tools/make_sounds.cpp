@@ -49,7 +49,8 @@ float Decay(float t, float halfLife) { return std::exp2(-t / halfLife); }
 // whose brightness falls as rolloff grows.
 float Harmonics(float phase, int count, float rolloff) {
   float sum = 0;
-  for (int n = 1; n <= count; ++n) sum += std::sin(phase * static_cast<float>(n)) / std::pow(static_cast<float>(n), rolloff);
+  for (int n = 1; n <= count; ++n)
+    sum += std::sin(phase * static_cast<float>(n)) / std::pow(static_cast<float>(n), rolloff);
   return sum;
 }
 
@@ -329,7 +330,8 @@ Samples Music(const Tune& t) {
     AddInto(loop, bar * static_cast<float>(b), Pad(chord, bar + 0.6f, 0.18f));
     AddInto(loop, bar * static_cast<float>(b), Pluck(Note(t.chords[b][0] - 12), 2 * t.beat, 0.5f, 0.5f));  // bass
   }
-  for (const auto& [beat, note] : t.tune) AddInto(loop, beat * t.beat, Pluck(Note(note), 1.6f, t.pluckHalfLife, t.pluckLevel));
+  for (const auto& [beat, note] : t.tune)
+    AddInto(loop, beat * t.beat, Pluck(Note(note), 1.6f, t.pluckHalfLife, t.pluckLevel));
   LoopLowPass(loop, 5000);
   return loop;
 }
@@ -338,9 +340,24 @@ Samples Music(const Tune& t) {
 Samples MusicDay() {
   return Music({0.6f,
                 {{-9, -5, -2}, {-12, -9, -5}, {-16, -12, -9}, {-14, -10, -7}},
-                {{0, 3}, {1, 7}, {2, 10}, {3, 7}, {4, 5}, {5.5f, 3}, {6, 0}, {8, 7}, {9, 10}, {10, 12},
-                 {11, 10}, {12, 7}, {13, 5}, {14, 3}, {14.5f, 5}, {15, 7}},
-                0.25f, 0.3f});
+                {{0, 3},
+                 {1, 7},
+                 {2, 10},
+                 {3, 7},
+                 {4, 5},
+                 {5.5f, 3},
+                 {6, 0},
+                 {8, 7},
+                 {9, 10},
+                 {10, 12},
+                 {11, 10},
+                 {12, 7},
+                 {13, 5},
+                 {14, 3},
+                 {14.5f, 5},
+                 {15, 7}},
+                0.25f,
+                0.3f});
 }
 
 // Night: A minor, slower, lower and sparse.
@@ -348,16 +365,35 @@ Samples MusicNight() {
   return Music({0.85f,
                 {{-12, -9, -5}, {-16, -12, -9}, {-21, -17, -14}, {-14, -10, -7}},
                 {{0, -2}, {2, 0}, {3, 3}, {6, -2}, {8, -5}, {10, -2}, {11, 0}, {14, -9}},
-                0.45f, 0.22f});
+                0.45f,
+                0.22f});
 }
 
 // The skin shop: F major, bright and bouncy.
 Samples MusicShop() {
   return Music({0.5f,
                 {{-4, 0, 3}, {-9, -4, 0}, {-14, -9, -5}, {-11, -7, -4}},
-                {{0, 8}, {0.5f, 12}, {1, 15}, {2, 12}, {2.5f, 8}, {3, 10}, {4, 12}, {5, 15}, {6, 20}, {7, 15},
-                 {8, 13}, {8.5f, 12}, {9, 10}, {10, 8}, {11, 7}, {12, 8}, {13, 10}, {14, 12}, {15, 7}},
-                0.18f, 0.3f});
+                {{0, 8},
+                 {0.5f, 12},
+                 {1, 15},
+                 {2, 12},
+                 {2.5f, 8},
+                 {3, 10},
+                 {4, 12},
+                 {5, 15},
+                 {6, 20},
+                 {7, 15},
+                 {8, 13},
+                 {8.5f, 12},
+                 {9, 10},
+                 {10, 8},
+                 {11, 7},
+                 {12, 8},
+                 {13, 10},
+                 {14, 12},
+                 {15, 7}},
+                0.18f,
+                0.3f});
 }
 
 // The park by day: birds calling now and then (quick whistled sweeps), over leaves.
@@ -456,7 +492,6 @@ engine::PcmSound ToPcm(const Samples& s) {
   return sound;
 }
 
-
 bool Write(const std::filesystem::path& path, const engine::PcmSound& sound) {
   const auto bytes = engine::WavCodec::Encode(sound);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -502,12 +537,27 @@ int main(int argc, char** argv) {
   const bool check = line->check;
   const std::filesystem::path& folder = line->folder;
   const std::pair<const char*, Samples (*)()> clips[] = {
-      {"meow", Meow},         {"hiss", Hiss},          {"strike", Strike},      {"hurt", Hurt},
-      {"coin", Coin},         {"eat", Eat},            {"drink", Drink},        {"sleep", Sleep},
-      {"car_horn", CarHorn},  {"goat_bleat", GoatBleat}, {"pigeon_flap", PigeonFlap},
-      {"firework", Firework}, {"button_click", ButtonClick},
-      {"birds", Birds},       {"crickets", Crickets},  {"street_hum", StreetHum}, {"fountain", Fountain},
-      {"engine", Engine},     {"music_day", MusicDay}, {"music_night", MusicNight}, {"music_shop", MusicShop},
+      {"meow", Meow},
+      {"hiss", Hiss},
+      {"strike", Strike},
+      {"hurt", Hurt},
+      {"coin", Coin},
+      {"eat", Eat},
+      {"drink", Drink},
+      {"sleep", Sleep},
+      {"car_horn", CarHorn},
+      {"goat_bleat", GoatBleat},
+      {"pigeon_flap", PigeonFlap},
+      {"firework", Firework},
+      {"button_click", ButtonClick},
+      {"birds", Birds},
+      {"crickets", Crickets},
+      {"street_hum", StreetHum},
+      {"fountain", Fountain},
+      {"engine", Engine},
+      {"music_day", MusicDay},
+      {"music_night", MusicNight},
+      {"music_shop", MusicShop},
   };
   bool ok = true;
   for (const auto& [name, make] : clips) {

@@ -11,15 +11,15 @@
 
 #include <unistd.h>
 
-#include "game/GameTypes.h"
 #include "GeneratorCommandLine.h"
 #include "engine/app/Application.h"
+#include "engine/core/World.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Project.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/core/World.h"
+#include "game/GameTypes.h"
 
 namespace {
 
@@ -93,11 +93,19 @@ int main(int argc, char** argv) {
     for (const std::string& scene : engine::ProjectSettings::Load(folder).scenes) {
       const std::string shipped = engine::ShippedNavMeshPath(assets, scene);
       switch (BakeScene({assets, scene, check})) {
-        case Outcome::Current: std::printf("%s: current\n", shipped.c_str()); break;
-        case Outcome::Written: std::printf("%s: written\n", shipped.c_str()); break;
-        case Outcome::NoMesh: std::printf("%s: nothing walkable, no mesh to ship\n", scene.c_str()); break;
+        case Outcome::Current:
+          std::printf("%s: current\n", shipped.c_str());
+          break;
+        case Outcome::Written:
+          std::printf("%s: written\n", shipped.c_str());
+          break;
+        case Outcome::NoMesh:
+          std::printf("%s: nothing walkable, no mesh to ship\n", scene.c_str());
+          break;
         case Outcome::Stale:
-          std::fprintf(stderr, "%s: missing or not the mesh of the scene as it is; make it again with build/tools/navbake\n", shipped.c_str());
+          std::fprintf(stderr,
+                       "%s: missing or not the mesh of the scene as it is; make it again with build/tools/navbake\n",
+                       shipped.c_str());
           ++failures;
           break;
         case Outcome::Failed:

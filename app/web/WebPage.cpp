@@ -57,8 +57,8 @@ void EndRun() {
   MakeReport(live, SavedRecord());
   const UserDataService* progress = Progress();
   const std::string failure = progress ? progress->lastSaveFailure() : std::string();
-  const std::string kept =
-      failure.empty() ? "Your progress is saved." : "The progress since the last good save was not kept (" + failure + ").";
+  const std::string kept = failure.empty() ? "Your progress is saved."
+                                           : "The progress since the last good save was not kept (" + failure + ").";
   towncat_show_end(("Town Cat has ended. " + kept + " Reload the page to play again.").c_str());
 }
 
@@ -107,9 +107,7 @@ void towncat_page_hidden() {
   if (UserDataService* progress = web::Progress()) progress->SaveProgress();
 }
 
-int towncat_largest_save_file() {
-  return static_cast<int>(engine::MaxBytesOf(engine::DataKind::SavedProgress));
-}
+int towncat_largest_save_file() { return static_cast<int>(engine::MaxBytesOf(engine::DataKind::SavedProgress)); }
 
 int towncat_upload_save(const unsigned char* bytes, int size, const char* fileName) {
   if (!web::g_running) return 0;

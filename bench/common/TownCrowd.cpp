@@ -4,8 +4,14 @@
 #include <limits>
 #include <vector>
 
-#include "game/creatures/CatAI.h"
+#include "engine/app/Application.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/math/Quat.h"
+#include "engine/physics/Collider.h"
 #include "game/cat/CatController.h"
+#include "game/creatures/CatAI.h"
 #include "game/creatures/GoatAI.h"
 #include "game/quests/BirdQuest.h"
 #include "game/quests/GoatQuest.h"
@@ -13,12 +19,6 @@
 #include "game/traffic/cars/CarNavigator.h"
 #include "game/traffic/cars/CarSpawner.h"
 #include "game/traffic/pedestrians/PedestrianSpawner.h"
-#include "engine/app/Application.h"
-#include "engine/core/Layers.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
-#include "engine/math/Quat.h"
-#include "engine/physics/Collider.h"
 
 namespace bench {
 
@@ -47,7 +47,7 @@ int SpawningFrames(engine::World& world) {
 int GatherTraffic(engine::Application& app, int factor) {
   engine::World& world = app.world();
   const glm::vec3 corner{-19.0f, 0.0f, -19.0f};
-  app.Frame();  // the player's installer puts the cat in
+  app.Frame();                                   // the player's installer puts the cat in
   if (factor != 1) ScaleTraffic(world, factor);  // before the spawners start
   world.FindWithTag("Player")->transform().SetPosition(corner);
   // The spawners make their cars and people: the scene's own crowd has two seconds, as it

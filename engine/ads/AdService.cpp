@@ -37,7 +37,8 @@ std::optional<AdError> AdService::LoadOutcome(const std::string& unitId) const {
   if (unitId.empty()) return AdError{AdErrorCode::InvalidRequest, "no ad unit id"};
   if (config_.failLoad) return AdError{AdErrorCode::NetworkError, "the ad request failed"};
   // Only a partial fill rate draws, so the default setup leaves the game's random sequence alone.
-  const bool fills = config_.fillRate >= 1 || (config_.fillRate > 0 && Random::Stream("ads").value() < config_.fillRate);
+  const bool fills =
+      config_.fillRate >= 1 || (config_.fillRate > 0 && Random::Stream("ads").value() < config_.fillRate);
   if (!fills) return AdError{AdErrorCode::NoFill, "no ad to show for " + unitId};
   return std::nullopt;
 }

@@ -145,12 +145,18 @@ bool Animator::Holds(const TransitionCondition& condition) const {
   const ParameterValue& value = values_[static_cast<std::size_t>(condition.parameter)];
   const bool isInt = bound_->parameters()[static_cast<std::size_t>(condition.parameter)].type == ParameterType::Int;
   switch (condition.test) {
-    case Test::IsSet: return value.boolValue;
-    case Test::IsNotSet: return !value.boolValue;
-    case Test::Greater: return isInt ? value.intValue > condition.intThreshold : value.floatValue > condition.threshold;
-    case Test::Less: return isInt ? value.intValue < condition.intThreshold : value.floatValue < condition.threshold;
-    case Test::Equals: return value.intValue == condition.intThreshold;
-    case Test::NotEquals: return value.intValue != condition.intThreshold;
+    case Test::IsSet:
+      return value.boolValue;
+    case Test::IsNotSet:
+      return !value.boolValue;
+    case Test::Greater:
+      return isInt ? value.intValue > condition.intThreshold : value.floatValue > condition.threshold;
+    case Test::Less:
+      return isInt ? value.intValue < condition.intThreshold : value.floatValue < condition.threshold;
+    case Test::Equals:
+      return value.intValue == condition.intThreshold;
+    case Test::NotEquals:
+      return value.intValue != condition.intThreshold;
   }
   return false;
 }

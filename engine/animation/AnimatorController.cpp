@@ -74,18 +74,23 @@ class ControllerReader final : public DataReader {
     parameter.name = ReadNamedEntry(j, "parameter", {"name", "type", "default"});
     if (controller_->FindParameter(parameter.name) >= 0) Fail("declared twice");
     if (!j.contains("type")) Fail("needs a type (float, int, bool or trigger)");
-    parameter.type =
-        ReadKey(j, "type", [&](const Json& v) { return ReadEnum<ParameterType>(v, kParameterTypes, "parameter type"); });
+    parameter.type = ReadKey(
+        j, "type", [&](const Json& v) { return ReadEnum<ParameterType>(v, kParameterTypes, "parameter type"); });
     if (j.contains("default")) {
       field_ = "default";
       const Json& v = j.at("default");
       switch (parameter.type) {
-        case ParameterType::Float: parameter.defaultValue.floatValue = ReadFloat(v); break;
+        case ParameterType::Float:
+          parameter.defaultValue.floatValue = ReadFloat(v);
+          break;
         case ParameterType::Int:
           parameter.defaultValue.intValue = static_cast<int>(ReadInteger(v, INT_MIN, INT_MAX));
           break;
-        case ParameterType::Bool: parameter.defaultValue.boolValue = ReadBool(v); break;
-        case ParameterType::Trigger: Fail("a trigger has no default; it starts unset");
+        case ParameterType::Bool:
+          parameter.defaultValue.boolValue = ReadBool(v);
+          break;
+        case ParameterType::Trigger:
+          Fail("a trigger has no default; it starts unset");
       }
       field_.clear();
     }

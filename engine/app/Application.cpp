@@ -57,10 +57,14 @@ void CatchQuitSignals() {
 
 const char* SignalName(int signal) {
   switch (signal) {
-    case SIGINT: return "SIGINT";
-    case SIGTERM: return "SIGTERM";
-    case SIGHUP: return "SIGHUP";
-    default: return "a signal";
+    case SIGINT:
+      return "SIGINT";
+    case SIGTERM:
+      return "SIGTERM";
+    case SIGHUP:
+      return "SIGHUP";
+    default:
+      return "a signal";
   }
 }
 }  // namespace
@@ -112,8 +116,8 @@ void Application::Start() {
   // Headless, sound is still mixed (to no device, following game time) so that it runs as
   // in a window; at the clips' own rate unless it is recorded.
   if (options_.headless)
-    AudioDevice::Instance().Open(AudioOutput::Silent, options_.soundRecording.empty() ? AudioDevice::kClipRate
-                                                                                        : AudioDevice::kSilentRate);
+    AudioDevice::Instance().Open(AudioOutput::Silent,
+                                 options_.soundRecording.empty() ? AudioDevice::kClipRate : AudioDevice::kSilentRate);
   appContainer_ = std::make_unique<Container>();
   if (!project.contextTemplate.empty()) BuildAppContainer(project.contextTemplate);
   scenes_ = std::make_unique<SceneManager>(*world_, *assets_, *appContainer_, project.scenes);
@@ -214,9 +218,7 @@ void Application::StepFrame(float dt) {
   if (hangGuard_) hangGuard_->FrameDone(scenes_->activeSceneName(), stats_.gameTime);
 }
 
-bool Application::TimeIsUp() const {
-  return options_.seconds > 0 && world_->clock().time + 1e-9 >= options_.seconds;
-}
+bool Application::TimeIsUp() const { return options_.seconds > 0 && world_->clock().time + 1e-9 >= options_.seconds; }
 
 void Application::RunFrames() {
   if (display_ && !options_.headless) return RunInWindow();

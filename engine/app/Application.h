@@ -33,7 +33,7 @@ struct BadRunOption : std::runtime_error {
 
 struct RunOptions {
   bool headless = false;  // no window and no GL: frames of dt as fast as they go
-  double seconds = 0;  // game time to run; 0 = until asked to quit
+  double seconds = 0;     // game time to run; 0 = until asked to quit
   std::uint32_t seed = 0;
   bool seeded = false;
   float dt = 1.0f / 60.0f;
@@ -47,17 +47,18 @@ struct RunOptions {
   int screenshotWidth = 1280;
   int screenshotHeight = 720;
   std::string soundRecording;  // the mixed output goes to this WAV file at the end
-  bool floorShading = false;  // draw the scene flat and without interface (bench/render-fps's content floor)
-  double hangLimit = 0;  // wall-clock seconds without game time passing after which the run is stopped (HangGuard); 0 = none
+  bool floorShading = false;   // draw the scene flat and without interface (bench/render-fps's content floor)
+  double hangLimit =
+      0;  // wall-clock seconds without game time passing after which the run is stopped (HangGuard); 0 = none
 };
 
 struct RunStats {
   long long frames = 0;
   double gameTime = 0;
-  TimeHistogram frameMs;        // time spent in each frame of the frame loop
-  LoopTimes renderMs;           // whole iterations of a loop that draws (window or screenshot runs)
-  std::string scene;            // the active scene at the end
-  double startMs = 0;           // from the program's start to the end of its first frame (drawn, where it draws)
+  TimeHistogram frameMs;  // time spent in each frame of the frame loop
+  LoopTimes renderMs;     // whole iterations of a loop that draws (window or screenshot runs)
+  std::string scene;      // the active scene at the end
+  double startMs = 0;     // from the program's start to the end of its first frame (drawn, where it draws)
 
   // The frame time that p (0..1) of the frames stay within (nearest rank, to the
   // histogram's 1%); 0 without frames.
@@ -131,14 +132,14 @@ class Application {
   bool QuitRequested();
 
   RunOptions options_;
-  std::unique_ptr<HangGuard> hangGuard_;  // first: it watches the whole run
+  std::unique_ptr<HangGuard> hangGuard_;                      // first: it watches the whole run
   std::vector<std::unique_ptr<DataFolderLock>> folderLocks_;  // each folder of the run's, held for the whole run
   std::unique_ptr<Assets> assets_;
   std::unique_ptr<World> world_;
   std::unique_ptr<Container> appContainer_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<PauseMenu> pauseMenu_;  // also headless: a scripted Escape opens it there too
-  std::unique_ptr<Display> display_;  // with a window or for a screenshot; goes before the world
+  std::unique_ptr<Display> display_;      // with a window or for a screenshot; goes before the world
   std::function<void()> newGame_;
   std::function<void()> downloadSave_, uploadSave_;
   RunStats stats_;

@@ -38,7 +38,7 @@ class HangGuard {
   double gameTime_ = 0;
   long long frames_ = 0;
   Clock::time_point lastProgress_ = Clock::now();  // start-up counts as progress until the first frame
-  std::thread thread_;  // last: started once the rest is set
+  std::thread thread_;                             // last: started once the rest is set
 };
 
 }  // namespace engine

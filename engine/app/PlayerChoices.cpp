@@ -19,8 +19,8 @@ float Within(float value, float low, float high, float fallback) {
 
 PauseMenu::Choices PlayerChoices::Load() {
   PauseMenu::Choices choices;
-  choices.mouseSensitivity = Within(Settings::GetFloat(kSensitivityKey, 1.0f), PauseMenu::kSensitivityMin,
-                                    PauseMenu::kSensitivityMax, 1.0f);
+  choices.mouseSensitivity =
+      Within(Settings::GetFloat(kSensitivityKey, 1.0f), PauseMenu::kSensitivityMin, PauseMenu::kSensitivityMax, 1.0f);
   choices.invertLook = Settings::GetInt(kInvertKey, 0) != 0;
   choices.interfaceScale =
       Within(Settings::GetFloat(kScaleKey, 1.0f), PauseMenu::kScaleMin, PauseMenu::kScaleMax, 1.0f);
@@ -28,7 +28,8 @@ PauseMenu::Choices PlayerChoices::Load() {
 }
 
 void PlayerChoices::SetMouseSensitivity(float sensitivity) {
-  Settings::SetFloat(kSensitivityKey, Within(sensitivity, PauseMenu::kSensitivityMin, PauseMenu::kSensitivityMax, 1.0f));
+  Settings::SetFloat(kSensitivityKey,
+                     Within(sensitivity, PauseMenu::kSensitivityMin, PauseMenu::kSensitivityMax, 1.0f));
 }
 
 void PlayerChoices::SetInvertLook(bool invert) { Settings::SetInt(kInvertKey, invert ? 1 : 0); }

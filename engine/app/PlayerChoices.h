@@ -1,8 +1,8 @@
 #pragma once
 // The player's choices of the pause menu's settings page that are not key bindings, kept
 // in the stored settings: "MouseSensitivity" (1 until changed), "InvertMouse" (0 or 1;
-// it inverts the pad's right stick too), "InterfaceScale" (1 until changed). Stored values out of range are brought into it.
-// Main thread only.
+// it inverts the pad's right stick too), "InterfaceScale" (1 until changed). Stored values out of range are brought
+// into it. Main thread only.
 #include "engine/window/PauseMenu.h"
 
 namespace engine {

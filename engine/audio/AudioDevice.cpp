@@ -76,7 +76,8 @@ bool AudioDevice::OpenSpeakers() {
   wanted.callback = &AudioDevice::Callback;
   wanted.userdata = this;
   SDL_AudioSpec obtained{};
-  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  const SDL_AudioDeviceID device =
+      SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (device == 0) {
     Log::Warning(std::string("no sound: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -191,7 +192,8 @@ void AudioDevice::Render(double seconds) {
 }
 
 void AudioDevice::Callback(void* self, std::uint8_t* stream, int bytes) {
-  static_cast<AudioDevice*>(self)->MixBlock(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
+  static_cast<AudioDevice*>(self)->MixBlock(reinterpret_cast<float*>(stream),
+                                            bytes / static_cast<int>(2 * sizeof(float)));
 }
 
 void AudioDevice::MixBlock(float* out, int frames) {
@@ -221,7 +223,8 @@ void AudioDevice::WriteRecording(int rate) {
   sound.sampleRate = rate;
   sound.channels = 2;
   sound.samples.reserve(mixed.size());
-  for (float x : mixed) sound.samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767.0f)));
+  for (float x : mixed)
+    sound.samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767.0f)));
   const auto bytes = WavCodec::Encode(sound);
   std::ofstream file(recordPath_, std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

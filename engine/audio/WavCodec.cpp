@@ -46,8 +46,7 @@ bool TagIs(const std::uint8_t* p, const char* tag) { return std::memcmp(p, tag, 
 PcmSound WavCodec::Decode(std::span<const std::uint8_t> bytes, const std::string& name) {
   auto fail = [&name](const std::string& what) { Fail(name, what); };
   if (bytes.size() > kMaxFileBytes) fail("sound file too large");
-  if (bytes.size() < 12 || !TagIs(bytes.data(), "RIFF") || !TagIs(bytes.data() + 8, "WAVE"))
-    fail("not a WAV file");
+  if (bytes.size() < 12 || !TagIs(bytes.data(), "RIFF") || !TagIs(bytes.data() + 8, "WAVE")) fail("not a WAV file");
 
   PcmSound sound;
   bool haveFormat = false;

@@ -12,8 +12,8 @@ namespace engine {
 
 bool CameraWatch::Blocked(const glm::vec3& aim, const glm::vec3& camera) {
   const float length = glm::distance(aim, camera);
-  return length > 1e-4f && Physics::Raycast(aim, camera - aim, length, Layers::DefaultRaycastLayers(),
-                                            QueryTriggerInteraction::Ignore);
+  return length > 1e-4f &&
+         Physics::Raycast(aim, camera - aim, length, Layers::DefaultRaycastLayers(), QueryTriggerInteraction::Ignore);
 }
 
 bool CameraWatch::Inside(const glm::vec3& camera, float reach, const Transform* target) {

@@ -25,11 +25,13 @@ float FreeLookCamera::TargetBase() const {
 
 glm::vec2 FreeLookCamera::OrbitAt(float y) const {
   const float t = Mathf::Clamp01(y);
-  return t < 0.5f ? bottomRig + (middleRig - bottomRig) * (t * 2.0f) : middleRig + (topRig - middleRig) * (t * 2.0f - 1.0f);
+  return t < 0.5f ? bottomRig + (middleRig - bottomRig) * (t * 2.0f)
+                  : middleRig + (topRig - middleRig) * (t * 2.0f - 1.0f);
 }
 
 glm::vec3 FreeLookCamera::DesiredPosition(float dt, bool live) {
-  const bool movedX = xAxis.Step(live && !xAxis.inputAxisName.empty() ? TouchInput::GetAxis(xAxis.inputAxisName) : 0, dt);
+  const bool movedX =
+      xAxis.Step(live && !xAxis.inputAxisName.empty() ? TouchInput::GetAxis(xAxis.inputAxisName) : 0, dt);
   yAxis.Step(live && !yAxis.inputAxisName.empty() ? TouchInput::GetAxis(yAxis.inputAxisName) : 0, dt);
 
   const float kept = headingDamping > 0 ? std::exp(-dt / headingDamping) : 0.0f;

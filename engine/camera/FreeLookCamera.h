@@ -20,10 +20,13 @@ class FreeLookCamera final : public VirtualCamera {
   static void DeclareFields(F& f) {
     DeclareVirtualCameraFields(f);
     f("xAxis", &FreeLookCamera::xAxis)("yAxis", &FreeLookCamera::yAxis)(
-        "recenterToTargetHeading", &FreeLookCamera::recenterToTargetHeading)("bindingMode", &FreeLookCamera::bindingMode);
+        "recenterToTargetHeading", &FreeLookCamera::recenterToTargetHeading)("bindingMode",
+                                                                             &FreeLookCamera::bindingMode);
     // Rigs are (height, radius) in metres.
-    f.InRange("topRig", &FreeLookCamera::topRig, -100.0f, 100.0f).InRange("middleRig", &FreeLookCamera::middleRig, -100.0f, 100.0f);
-    f.InRange("bottomRig", &FreeLookCamera::bottomRig, -100.0f, 100.0f).InRange("headingDamping", &FreeLookCamera::headingDamping, 0.0f, 60.0f);
+    f.InRange("topRig", &FreeLookCamera::topRig, -100.0f, 100.0f)
+        .InRange("middleRig", &FreeLookCamera::middleRig, -100.0f, 100.0f);
+    f.InRange("bottomRig", &FreeLookCamera::bottomRig, -100.0f, 100.0f)
+        .InRange("headingDamping", &FreeLookCamera::headingDamping, 0.0f, 60.0f);
   }
 
   FreeLookCamera();

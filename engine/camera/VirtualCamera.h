@@ -28,14 +28,14 @@ struct SightRules;
 class VirtualCamera : public Component {
  public:
   int priority = 10;
-  Ptr<Transform> follow;  // what the camera moves with
-  Ptr<Transform> lookAt;  // what it aims at
+  Ptr<Transform> follow;         // what the camera moves with
+  Ptr<Transform> lookAt;         // what it aims at
   glm::vec3 lookAtOffset{0.0f};  // world-space offset of the aim point from lookAt
   float fieldOfView = 60;
   float blendTime = 0.5f;  // seconds to blend in when this camera becomes live; 0 cuts
   bool avoidObstacles = true;
   LayerMask obstacleLayers = Layers::DefaultRaycastLayers();
-  float cameraRadius = 0.2f;  // at least the main camera's near plane reaches (Camera::nearPlaneReach)
+  float cameraRadius = 0.2f;     // at least the main camera's near plane reaches (Camera::nearPlaneReach)
   float minimumDistance = 0.3f;  // room from the aim point that keeps the camera out of the target
   float recoveryTime = 0.5f;     // seconds to ease most of the way back out once the way is clear
 
@@ -77,7 +77,7 @@ class VirtualCamera : public Component {
   glm::vec3 KeepClear(const glm::vec3& aim, const glm::vec3& desired, float dt);
 
   CameraPose pose_;
-  float distance_ = -1;  // from the aim point, eased; below 0 until the first pose
+  float distance_ = -1;       // from the aim point, eased; below 0 until the first pose
   CameraRig* rig_ = nullptr;  // set while enabled
 };
 

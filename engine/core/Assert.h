@@ -15,7 +15,7 @@ namespace engine::detail {
 #ifdef NDEBUG
 #define ENGINE_ASSERT(condition, message) static_cast<void>(sizeof(static_cast<bool>(condition)))
 #else
-#define ENGINE_ASSERT(condition, message) \
-  (static_cast<bool>(condition) ? static_cast<void>(0)   \
+#define ENGINE_ASSERT(condition, message)              \
+  (static_cast<bool>(condition) ? static_cast<void>(0) \
                                 : ::engine::detail::AssertFailed(#condition, message, __FILE__, __LINE__))
 #endif

@@ -52,8 +52,10 @@ class Component : public Object {
   // Whether its class overrides the method behind the hook.
   bool Overrides(FrameHooks hook) const { return (hooks_ & hook) != 0; }
 
-  template <class T> T* GetComponent() const;
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
   bool CompareTag(const std::string& tag) const;
 
   // Frame tasks. Deactivating or destroying the object ends them; disabling this component does not.

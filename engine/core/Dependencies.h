@@ -89,7 +89,9 @@ class DependencyList {
 };
 
 template <class T>
-concept DeclaresDependencies = requires(DependencyList& d) { T::DeclareDependencies(d); };
+concept DeclaresDependencies = requires(DependencyList& d) {
+  T::DeclareDependencies(d);
+};
 
 template <class T>
 const DependencyTable* DependencyTableOf() {

@@ -49,8 +49,7 @@ class Connection {
   Connection() = default;
   Connection(std::weak_ptr<detail::Disconnectable> event, std::uint64_t entry)
       : event_(std::move(event)), entry_(entry) {}
-  Connection(Connection&& other) noexcept
-      : event_(std::move(other.event_)), entry_(std::exchange(other.entry_, 0)) {}
+  Connection(Connection&& other) noexcept : event_(std::move(other.event_)), entry_(std::exchange(other.entry_, 0)) {}
   Connection& operator=(Connection&& other) noexcept {
     if (this != &other) {
       Reset();
@@ -89,23 +88,21 @@ class Event {
   Event& operator=(Event&&) noexcept = default;
 
   template <class Receiver, class Owner>
-    requires std::derived_from<Receiver, Owner>
+  requires std::derived_from<Receiver, Owner>
   void Add(Receiver* receiver, void (Owner::*method)(Args...)) {
     Owner* target = receiver;
     Append(Identify(target, method), CallOn(target, method));
   }
   template <class Receiver, class Owner>
-    requires std::derived_from<Receiver, Owner>
+  requires std::derived_from<Receiver, Owner>
   void Add(const Receiver* receiver, void (Owner::*method)(Args...) const) {
     const Owner* target = receiver;
     Append(Identify(target, method), CallOn(target, method));
   }
   void Add(void (*function)(Args...)) { Append(Identify(nullptr, function), function); }
   template <class F>
-    requires std::invocable<F&, Args...>
-  void Add(const void* owner, LambdaKey key, F&& handler) {
-    Append(Identify(owner, key), std::forward<F>(handler));
-  }
+  requires std::invocable<F&, Args...>
+  void Add(const void* owner, LambdaKey key, F&& handler) { Append(Identify(owner, key), std::forward<F>(handler)); }
 
   // Add, and hand back the entry's owner. The entry takes part in Remove and
   // in the order of calls like any other.
@@ -116,12 +113,12 @@ class Event {
   }
 
   template <class Receiver, class Owner>
-    requires std::derived_from<Receiver, Owner>
+  requires std::derived_from<Receiver, Owner>
   void Remove(Receiver* receiver, void (Owner::*method)(Args...)) {
     RemoveLast(Identify(static_cast<Owner*>(receiver), method));
   }
   template <class Receiver, class Owner>
-    requires std::derived_from<Receiver, Owner>
+  requires std::derived_from<Receiver, Owner>
   void Remove(const Receiver* receiver, void (Owner::*method)(Args...) const) {
     RemoveLast(Identify(static_cast<const Owner*>(receiver), method));
   }

@@ -108,7 +108,8 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 }
 
 void GameObject::RemoveComponentWhileBuilding(Component& component) {
-  if (world_ || &component == transform_) throw std::logic_error("only a component of an object being built can be removed");
+  if (world_ || &component == transform_)
+    throw std::logic_error("only a component of an object being built can be removed");
   std::erase_if(components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
 

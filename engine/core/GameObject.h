@@ -45,11 +45,16 @@ class GameObject final : public Object {
   // world, so nothing has run on it); logic_error otherwise, or for the Transform.
   void RemoveComponentWhileBuilding(Component& component);
 
-  template <class T> T* GetComponent() const;
-  template <class T> std::vector<T*> GetComponents() const;
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-  template <class T> T* GetComponentInParent() const;
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   std::string Path() const;  // "Root/Child/This"

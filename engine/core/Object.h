@@ -24,7 +24,7 @@ template <class T>
 class Ptr {
  public:
   Ptr() = default;
-  Ptr(std::nullptr_t) {}  // NOLINT: implicit like a raw pointer
+  Ptr(std::nullptr_t) {}              // NOLINT: implicit like a raw pointer
   Ptr(T* target) : target_(target) {  // NOLINT: implicit like a raw pointer
     if (target) life_ = target->LifeToken();
   }

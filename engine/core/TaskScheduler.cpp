@@ -60,11 +60,21 @@ void TaskScheduler::File(Entry entry) {
     return;
   }
   switch (entry.handle.promise().wait) {
-    case WaitKind::FixedStep: fixedStep_.push_back(std::move(entry)); break;
-    case WaitKind::EndOfFrame: endOfFrame_.push_back(std::move(entry)); break;
-    case WaitKind::Seconds: seconds_.push_back(std::move(entry)); break;
-    case WaitKind::Until: until_.push_back(std::move(entry)); break;
-    default: nextFrame_.push_back(std::move(entry)); break;
+    case WaitKind::FixedStep:
+      fixedStep_.push_back(std::move(entry));
+      break;
+    case WaitKind::EndOfFrame:
+      endOfFrame_.push_back(std::move(entry));
+      break;
+    case WaitKind::Seconds:
+      seconds_.push_back(std::move(entry));
+      break;
+    case WaitKind::Until:
+      until_.push_back(std::move(entry));
+      break;
+    default:
+      nextFrame_.push_back(std::move(entry));
+      break;
   }
 }
 

@@ -5,10 +5,10 @@
 namespace engine {
 
 struct Clock {
-  double time = 0;           // scaled game time at the start of this frame
-  double fixedTime = 0;      // game time of the last fixed step
+  double time = 0;       // scaled game time at the start of this frame
+  double fixedTime = 0;  // game time of the last fixed step
   double unscaledTime = 0;
-  float deltaTime = 0;       // scaled
+  float deltaTime = 0;  // scaled
   float unscaledDeltaTime = 0;
   float fixedDeltaTime = 0.02f;
   float timeScale = 1;

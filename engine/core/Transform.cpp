@@ -18,8 +18,7 @@ unsigned long long g_lastChange = 0;
 }  // namespace
 
 Transform::~Transform() {
-  for (std::uint32_t bits = queuedIn_; bits; bits &= bits - 1)
-    PoseWatch::InSlot(std::countr_zero(bits))->Forget(*this);
+  for (std::uint32_t bits = queuedIn_; bits; bits &= bits - 1) PoseWatch::InSlot(std::countr_zero(bits))->Forget(*this);
 }
 
 void Transform::QueueInWatches() const {

@@ -89,7 +89,7 @@ class Transform final : public Component {
   mutable glm::mat4 world_{1.0f};
   mutable glm::vec3 worldPosition_{0.0f};
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-  unsigned long long changedAt_ = 0;  // stamp of its last local change or re-parenting
+  unsigned long long changedAt_ = 0;     // stamp of its last local change or re-parenting
   mutable std::uint32_t watchedBy_ = 0;  // a bit per PoseWatch slot following it
   mutable std::uint32_t queuedIn_ = 0;   // a bit per PoseWatch slot whose moved list holds it
 };

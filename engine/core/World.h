@@ -14,11 +14,11 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <type_traits>
-#include <typeindex>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
@@ -64,8 +64,10 @@ class World {
   GameObject* Find(std::string_view name) const;
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
-  template <class T> T* FindObjectOfType(bool includeInactive = false) const;
-  template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
   // Advances one frame by dt seconds of real time (scaled by Time's timeScale).
@@ -117,7 +119,8 @@ class World {
   void QueueStart(Component& component);
   void RunStarts();
   void RunFixedStep();
-  template <class Fn> void ForEachWithHook(std::uint8_t hook, Fn&& fn);
+  template <class Fn>
+  void ForEachWithHook(std::uint8_t hook, Fn&& fn);
   void RunPhase(Phase phase);
   void DestroyQueued();
   void DestroyNow(GameObject& object);

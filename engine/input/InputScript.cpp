@@ -63,8 +63,7 @@ class LineReader {
       event.name = Word(2, "an axis name");
       const std::string_view text = Word(3, "a value");
       double value = 0;
-      if (!ParseNumber(text, value) || std::abs(value) > 1e6)
-        throw LineError(Quoted(text) + " is not an axis value");
+      if (!ParseNumber(text, value) || std::abs(value) > 1e6) throw LineError(Quoted(text) + " is not an axis value");
       event.value = static_cast<float>(value);
       End(4);
     } else if (verb == "tap") {
@@ -94,8 +93,7 @@ class LineReader {
   }
 
   void End(std::size_t count) const {
-    if (words_.size() > count)
-      throw LineError("unexpected " + Quoted(words_[count]) + " at the end of the line");
+    if (words_.size() > count) throw LineError("unexpected " + Quoted(words_[count]) + " at the end of the line");
   }
 
   std::string_view line_;
@@ -142,7 +140,8 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
     ScriptEvent event;
     event.line = lineNumber;
     if (!ParseNumber(words[0], event.time) || event.time < 0) fail(Quoted(timeWord) + " is not a time in seconds");
-    if (event.time < previousTime) fail("time " + Quoted(timeWord) + " is before the previous event's " + Quoted(previousWord));
+    if (event.time < previousTime)
+      fail("time " + Quoted(timeWord) + " is before the previous event's " + Quoted(previousWord));
     previousTime = event.time;
     previousWord = timeWord;
     try {

@@ -34,7 +34,9 @@ void InputScriptPlayer::FireOne(const ScriptEvent& event, KeyboardState& keyboar
       keyboard.Queue(event.key, true);
       if (event.kind == Kind::KeyTap) tapped_.push_back(&event);
       break;
-    case Kind::KeyUp: keyboard.Queue(event.key, false); break;
+    case Kind::KeyUp:
+      keyboard.Queue(event.key, false);
+      break;
     case Kind::ButtonDown:
     case Kind::ButtonTap:
       if (!controls.PressButton(event.name))

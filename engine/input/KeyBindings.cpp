@@ -92,7 +92,7 @@ void KeyBindings::LoadStored() {
     }
   }
   // Store never writes a key twice; a file edited by hand may. The first action keeps it.
-    for (std::size_t a = 0; a < actions_.size(); ++a)
+  for (std::size_t a = 0; a < actions_.size(); ++a)
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
       const KeyCode key = keys_[a][slot];
       if (key == KeyCode::None) continue;

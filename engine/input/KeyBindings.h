@@ -31,8 +31,8 @@ enum class PadButton { South, East, West, North, RightShoulder, Back, Count };
 
 struct KeyAction {
   static constexpr int kSlots = 2;
-  const char* name;     // stable: stored settings and Input::GetAction use it
-  const char* label;    // what it does, as the menu says it
+  const char* name;   // stable: stored settings and Input::GetAction use it
+  const char* label;  // what it does, as the menu says it
   std::array<KeyCode, kSlots> defaults{};
   const char* button = nullptr;  // the virtual button of the touch facility it feeds, if any
   bool toggles = false;          // on and off with each press (unless held by choice)

@@ -17,8 +17,10 @@ constexpr const char* kNames[] = {
 static_assert(std::size(kNames) == kKeyCodeCount);
 
 // The game's texts call the arrow keys just "Up", "Down", ...
-constexpr std::pair<std::string_view, KeyCode> kAliases[] = {
-    {"Up", KeyCode::UpArrow}, {"Down", KeyCode::DownArrow}, {"Left", KeyCode::LeftArrow}, {"Right", KeyCode::RightArrow}};
+constexpr std::pair<std::string_view, KeyCode> kAliases[] = {{"Up", KeyCode::UpArrow},
+                                                             {"Down", KeyCode::DownArrow},
+                                                             {"Left", KeyCode::LeftArrow},
+                                                             {"Right", KeyCode::RightArrow}};
 
 }  // namespace
 

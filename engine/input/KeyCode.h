@@ -34,7 +34,7 @@ enum class KeyCode : unsigned char {
 #define TOWNCAT_KEY_ENUM(name) name,
   TOWNCAT_KEY_CODES(TOWNCAT_KEY_ENUM)
 #undef TOWNCAT_KEY_ENUM
-  Count
+      Count
 };
 
 constexpr int kKeyCodeCount = static_cast<int>(KeyCode::Count);

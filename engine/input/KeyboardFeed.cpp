@@ -27,7 +27,8 @@ void KeyboardFeed::Feed(const KeyboardState& keys) {
   const auto& actions = bindings_.actions();
   if (!registered_) {
     bool pressed = false;
-    for (std::size_t i = 0; i < actions.size(); ++i) pressed = pressed || (actions[i].button && bindings_.WentDown(i, keys));
+    for (std::size_t i = 0; i < actions.size(); ++i)
+      pressed = pressed || (actions[i].button && bindings_.WentDown(i, keys));
     if (!pressed) return;
     for (const KeyAction& a : actions)
       if (a.button) controls_.RegisterButton(a.button);

@@ -18,7 +18,9 @@ struct Bounds {
     return {(min + max) * 0.5f, (max - min) * 0.5f};
   }
   // Grows to hold other as well.
-  void Encapsulate(const Bounds& other) { *this = FromMinMax(glm::min(min(), other.min()), glm::max(max(), other.max())); }
+  void Encapsulate(const Bounds& other) {
+    *this = FromMinMax(glm::min(min(), other.min()), glm::max(max(), other.max()));
+  }
   // The box that holds this box after the affine transform m (rotation, scale, translation).
   Bounds Transformed(const glm::mat4& m) const;
 };

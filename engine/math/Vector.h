@@ -3,8 +3,8 @@
 // forward, X is right; angles are in degrees.
 #include <limits>
 
-#include <glm/geometric.hpp>
 #include <glm/ext/quaternion_float.hpp>
+#include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 

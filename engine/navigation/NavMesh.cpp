@@ -226,9 +226,8 @@ bool NavMesh::LoadCached(const std::vector<glm::vec3>& triangles, const NavMeshB
   // The grid alone: laying it sorts the triangles into tiles but builds none.
   const NavMeshTileBuilder builder(triangles, settings);
   if (builder.empty()) return false;
-  std::optional<BuiltNavMesh> cached =
-      ReadNavMeshCache(cachePath, NavMeshCacheKey(triangles, settings, areaBoxes), builder.grid(), settings,
-                       MarkedAreas(areaBoxes));
+  std::optional<BuiltNavMesh> cached = ReadNavMeshCache(cachePath, NavMeshCacheKey(triangles, settings, areaBoxes),
+                                                        builder.grid(), settings, MarkedAreas(areaBoxes));
   if (!cached) return false;
   if (Load(std::move(*cached))) {
     source_ = Source::Cached;
@@ -282,7 +281,6 @@ bool NavMesh::Load(BuiltNavMesh built) {
   return true;
 }
 
-
 bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path,
                             const NavMeshAreaCosts& costs) const {
   path.Clear();
@@ -307,8 +305,8 @@ bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshP
   for (int area = 0; area < kNavMeshAreaCount; ++area)
     weighed.setAreaCost(NavMeshTileBuilder::PolygonArea(area), costs.Cost(area));
   int polygonCount = 0;
-  const dtStatus found = d.query->findPath(start.polygon, end.polygon, Floats(start.point), Floats(end.point),
-                                           &weighed, d.polygons.data(), &polygonCount, kMaxPathPolygons);
+  const dtStatus found = d.query->findPath(start.polygon, end.polygon, Floats(start.point), Floats(end.point), &weighed,
+                                           d.polygons.data(), &polygonCount, kMaxPathPolygons);
   if (dtStatusFailed(found) || polygonCount == 0) return false;
   const dtPolyRef last = d.polygons[static_cast<std::size_t>(polygonCount - 1)];
   partial = partial || last != end.polygon || dtStatusDetail(found, DT_PARTIAL_RESULT) ||

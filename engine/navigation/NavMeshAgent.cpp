@@ -56,8 +56,7 @@ void NavMeshAgent::FollowNewPath() {
   nextCorner_ = 1;
 }
 
-bool NavMeshAgent::SetDestinationFrom(const glm::vec3& position, const glm::vec3& target,
-                                      const NavMeshPath* planned) {
+bool NavMeshAgent::SetDestinationFrom(const glm::vec3& position, const glm::vec3& target, const NavMeshPath* planned) {
   destination_ = target;
   SyncWithTransform();
   NavMesh* navMesh = mesh();

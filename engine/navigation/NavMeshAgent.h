@@ -43,7 +43,8 @@ class NavMeshAgent final : public Component {
 
   template <class F>
   static void DeclareFields(F& f) {
-    f.InRange("speed", &NavMeshAgent::speed, 0.0f, 100.0f).InRange("angularSpeed", &NavMeshAgent::angularSpeed, 0.0f, 100000.0f);
+    f.InRange("speed", &NavMeshAgent::speed, 0.0f, 100.0f)
+        .InRange("angularSpeed", &NavMeshAgent::angularSpeed, 0.0f, 100000.0f);
     f.InRange("acceleration", &NavMeshAgent::acceleration, 0.0f, 10000.0f);
     f.InRange("stoppingDistance", &NavMeshAgent::stoppingDistance, 0.0f, 100.0f);
     f("updatePosition", &NavMeshAgent::updatePosition)("updateRotation", &NavMeshAgent::updateRotation);

@@ -7,7 +7,9 @@ namespace engine {
 
 NavMeshAreaBox AreaBoxInWorld(const glm::mat4& toWorld, const glm::vec3& center, const glm::vec3& size, int area) {
   const glm::vec3 half = size * 0.5f;
-  auto world = [&](float x, float y, float z) { return glm::vec3(toWorld * glm::vec4(center + half * glm::vec3(x, y, z), 1.0f)); };
+  auto world = [&](float x, float y, float z) {
+    return glm::vec3(toWorld * glm::vec4(center + half * glm::vec3(x, y, z), 1.0f));
+  };
   NavMeshAreaBox box;
   box.area = area;
   // Round the middle slice in order, so the footprint stays convex whichever way it turns.

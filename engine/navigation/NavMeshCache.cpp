@@ -102,7 +102,8 @@ namespace {
 
 constexpr std::size_t kChecksumBytes = sizeof(std::uint64_t);
 constexpr std::size_t kHeaderBytes = kMagic.size() + sizeof(std::uint64_t) + sizeof(NavMeshGrid::tilesX) +
-                                     sizeof(NavMeshGrid::tilesZ) + sizeof(glm::vec3) + sizeof(float) + sizeof(std::uint32_t);
+                                     sizeof(NavMeshGrid::tilesZ) + sizeof(glm::vec3) + sizeof(float) +
+                                     sizeof(std::uint32_t);
 constexpr std::size_t kTileEntryBytes = 2 * sizeof(int) + sizeof(std::uint64_t);
 
 // The largest file a mesh on the grid can need: every tile there, each at its largest.
@@ -147,7 +148,8 @@ std::optional<BuiltNavMesh> ParseCache(std::span<const unsigned char> body, std:
       doubt = "tile " + std::to_string(tile.x) + "," + std::to_string(tile.z) + ": " + why;
       return std::nullopt;
     }
-    const auto slot = static_cast<std::size_t>(tile.z) * static_cast<std::size_t>(grid.tilesX) + static_cast<std::size_t>(tile.x);
+    const auto slot =
+        static_cast<std::size_t>(tile.z) * static_cast<std::size_t>(grid.tilesX) + static_cast<std::size_t>(tile.x);
     if (placed[slot]) {
       doubt = "tile " + std::to_string(tile.x) + "," + std::to_string(tile.z) + " twice";
       return std::nullopt;

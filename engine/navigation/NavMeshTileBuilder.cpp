@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -178,8 +178,7 @@ void NavMeshTileBuilder::SortTrianglesIntoTiles(const std::vector<int>& triangle
     const int z0 = tileIndex(lo.z, boundsMin_.z, tilesZ_);
     const int z1 = tileIndex(hi.z, boundsMin_.z, tilesZ_);
     for (int z = z0; z <= z1; ++z)
-      for (int x = x0; x <= x1; ++x)
-        trianglesOfTile_[static_cast<std::size_t>(z * tilesX_ + x)].push_back(t);
+      for (int x = x0; x <= x1; ++x) trianglesOfTile_[static_cast<std::size_t>(z * tilesX_ + x)].push_back(t);
   }
 }
 
@@ -234,7 +233,8 @@ std::vector<unsigned char> NavMeshTileBuilder::BuildTile(int tileX, int tileZ, s
     return failed("out of memory");
   for (int t : triangleIds) {
     const float* v = &triangles_[static_cast<std::size_t>(3 * t)].x;
-    if (!rcRasterizeTriangle(&ctx, v, v + 3, v + 6, triangleAreas_[static_cast<std::size_t>(t)], *solid, cfg.walkableClimb))
+    if (!rcRasterizeTriangle(&ctx, v, v + 3, v + 6, triangleAreas_[static_cast<std::size_t>(t)], *solid,
+                             cfg.walkableClimb))
       return failed("rasterising");
   }
   // No ledge filter: erosion already pulls the walkable area back from every drop.

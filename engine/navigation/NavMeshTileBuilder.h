@@ -2,8 +2,8 @@
 // Voxelises triangle soup into square tiles of Detour data, each tile built on its own
 // from the triangles that touch it, so the tiles of a town build side by side on all
 // cores; the walkable ground inside the area boxes is marked with their areas, so that
-// polygons never straddle an area's edge, and nothing inside a solid's box is walkable. Private to the navigation module: NavMesh loads
-// the tiles and answers queries.
+// polygons never straddle an area's edge, and nothing inside a solid's box is walkable. Private to the navigation
+// module: NavMesh loads the tiles and answers queries.
 #include <cstddef>
 #include <string>
 #include <vector>

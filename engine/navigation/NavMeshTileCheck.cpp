@@ -42,14 +42,13 @@ std::string CheckCachedTile(std::span<const unsigned char> data, int tileX, int 
   dtMeshHeader h;
   std::memcpy(&h, data.data(), sizeof(h));
   if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION) return "not a tile of this Detour version";
-  if (h.x != tileX || h.y != tileZ || h.layer != 0 || h.userId != 0 || tileX < 0 || tileZ < 0 ||
-      tileX >= grid.tilesX || tileZ >= grid.tilesZ)
+  if (h.x != tileX || h.y != tileZ || h.layer != 0 || h.userId != 0 || tileX < 0 || tileZ < 0 || tileX >= grid.tilesX ||
+      tileZ >= grid.tilesZ)
     return "placed outside the grid or away from its entry";
   // Polygon indices and neighbour links are 15 bits, vertex indices 16, as the builder packs them.
-  if (h.polyCount < 1 || h.polyCount >= DT_EXT_LINK || h.vertCount < 3 || h.vertCount > 0xffff ||
-      h.maxLinkCount < 1 || h.detailMeshCount != h.polyCount || h.detailVertCount < 0 ||
-      h.detailTriCount < h.polyCount || h.bvNodeCount < 0 || h.bvNodeCount > 2 * h.polyCount ||
-      h.offMeshConCount != 0 || h.offMeshBase != h.polyCount)
+  if (h.polyCount < 1 || h.polyCount >= DT_EXT_LINK || h.vertCount < 3 || h.vertCount > 0xffff || h.maxLinkCount < 1 ||
+      h.detailMeshCount != h.polyCount || h.detailVertCount < 0 || h.detailTriCount < h.polyCount ||
+      h.bvNodeCount < 0 || h.bvNodeCount > 2 * h.polyCount || h.offMeshConCount != 0 || h.offMeshBase != h.polyCount)
     return "counts the builder never writes";
   if (h.walkableHeight != settings.agentHeight || h.walkableRadius != settings.agentRadius ||
       h.walkableClimb != settings.agentMaxClimb || h.bvQuantFactor != 1.0f / settings.cellSize)
@@ -109,7 +108,8 @@ std::string CheckCachedTile(std::span<const unsigned char> data, int tileX, int 
     edges += poly.vertCount;
 
     const auto detail = Element<dtPolyDetail>(data, detailMeshesAt, static_cast<std::uint64_t>(i));
-    if (detail.triCount < 1 || std::uint64_t{detail.vertBase} + detail.vertCount > static_cast<std::uint64_t>(h.detailVertCount) ||
+    if (detail.triCount < 1 ||
+        std::uint64_t{detail.vertBase} + detail.vertCount > static_cast<std::uint64_t>(h.detailVertCount) ||
         std::uint64_t{detail.triBase} + detail.triCount > static_cast<std::uint64_t>(h.detailTriCount))
       return "a detail mesh past the detail vertices or triangles";
     int outlineEdges = 0;

@@ -28,7 +28,7 @@ struct Particle {
   glm::vec3 velocity{0.0f};
   float age = 0;
   float lifetime = 1;
-  float size = 1;   // now
+  float size = 1;              // now
   Color color = Color::white;  // now
   float startSize = 1;
   Color startColor = Color::white;

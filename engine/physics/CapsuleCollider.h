@@ -10,7 +10,8 @@ class CapsuleCollider final : public Collider {
   template <class F>
   static void DeclareFields(F& f) {
     DeclareColliderFields(f);
-    f.InRange("radius", &CapsuleCollider::radius_, 0.0f, kMaxExtent).InRange("height", &CapsuleCollider::height_, 0.0f, kMaxExtent);
+    f.InRange("radius", &CapsuleCollider::radius_, 0.0f, kMaxExtent)
+        .InRange("height", &CapsuleCollider::height_, 0.0f, kMaxExtent);
     f.InRange("direction", &CapsuleCollider::direction_, 0, 2);
   }
 

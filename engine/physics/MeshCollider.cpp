@@ -37,8 +37,9 @@ void MeshCollider::ForEachTriangle(Fn&& fn) const {
     const std::int32_t a = triangles_[t];
     const std::int32_t b = triangles_[t + 1];
     const std::int32_t c = triangles_[t + 2];
-    if (valid(a) && valid(b) && valid(c)) fn(vertices_[static_cast<std::size_t>(a)], vertices_[static_cast<std::size_t>(b)],
-                                             vertices_[static_cast<std::size_t>(c)]);
+    if (valid(a) && valid(b) && valid(c))
+      fn(vertices_[static_cast<std::size_t>(a)], vertices_[static_cast<std::size_t>(b)],
+         vertices_[static_cast<std::size_t>(c)]);
   }
 }
 

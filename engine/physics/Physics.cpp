@@ -17,7 +17,8 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
                       LayerMask layerMask, QueryTriggerInteraction triggers) {
   PhysicsWorld* physics = PhysicsWorld::Current();
   if (!physics) return false;
-  return physics->scene().queries().Raycast(origin, direction, maxDistance, layerMask, HitsTriggers(*physics, triggers), hit);
+  return physics->scene().queries().Raycast(origin, direction, maxDistance, layerMask, HitsTriggers(*physics, triggers),
+                                            hit);
 }
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask layerMask,
@@ -31,7 +32,7 @@ bool Physics::SphereCast(const glm::vec3& origin, float radius, const glm::vec3&
   PhysicsWorld* physics = PhysicsWorld::Current();
   if (!physics) return false;
   return physics->scene().queries().SphereCast(origin, radius, direction, maxDistance, layerMask,
-                                     HitsTriggers(*physics, triggers), hit);
+                                               HitsTriggers(*physics, triggers), hit);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float radius, LayerMask layerMask,

@@ -36,7 +36,8 @@ class Rigidbody final : public Component {
     // From a mouse to a lorry: mass ratios beyond these make the solver blow up.
     f.InRange("mass", &Rigidbody::mass_, 0.001f, 100000.0f).InRange("drag", &Rigidbody::drag_, 0.0f, 1000.0f);
     f.InRange("angularDrag", &Rigidbody::angularDrag_, 0.0f, 1000.0f);
-    f("isKinematic", &Rigidbody::isKinematic_)("useGravity", &Rigidbody::useGravity_)("constraints", &Rigidbody::constraints_);
+    f("isKinematic", &Rigidbody::isKinematic_)("useGravity", &Rigidbody::useGravity_)("constraints",
+                                                                                      &Rigidbody::constraints_);
   }
 
   ~Rigidbody() override;

@@ -25,14 +25,25 @@ constexpr bool HasAll(RigidbodyConstraints set, RigidbodyConstraints flags) {
 }
 
 // Names as scene files write them: a list of these, e.g. ["FreezeRotation"].
-inline constexpr const char* kRigidbodyConstraintNames[] = {
-    "None",           "FreezePositionX", "FreezePositionY", "FreezePositionZ", "FreezeRotationX",
-    "FreezeRotationY", "FreezeRotationZ", "FreezePosition",  "FreezeRotation",  "FreezeAll"};
-inline constexpr RigidbodyConstraints kRigidbodyConstraintValues[] = {
-    RigidbodyConstraints::None,           RigidbodyConstraints::FreezePositionX,
-    RigidbodyConstraints::FreezePositionY, RigidbodyConstraints::FreezePositionZ,
-    RigidbodyConstraints::FreezeRotationX, RigidbodyConstraints::FreezeRotationY,
-    RigidbodyConstraints::FreezeRotationZ, RigidbodyConstraints::FreezePosition,
-    RigidbodyConstraints::FreezeRotation,  RigidbodyConstraints::FreezeAll};
+inline constexpr const char* kRigidbodyConstraintNames[] = {"None",
+                                                            "FreezePositionX",
+                                                            "FreezePositionY",
+                                                            "FreezePositionZ",
+                                                            "FreezeRotationX",
+                                                            "FreezeRotationY",
+                                                            "FreezeRotationZ",
+                                                            "FreezePosition",
+                                                            "FreezeRotation",
+                                                            "FreezeAll"};
+inline constexpr RigidbodyConstraints kRigidbodyConstraintValues[] = {RigidbodyConstraints::None,
+                                                                      RigidbodyConstraints::FreezePositionX,
+                                                                      RigidbodyConstraints::FreezePositionY,
+                                                                      RigidbodyConstraints::FreezePositionZ,
+                                                                      RigidbodyConstraints::FreezeRotationX,
+                                                                      RigidbodyConstraints::FreezeRotationY,
+                                                                      RigidbodyConstraints::FreezeRotationZ,
+                                                                      RigidbodyConstraints::FreezePosition,
+                                                                      RigidbodyConstraints::FreezeRotation,
+                                                                      RigidbodyConstraints::FreezeAll};
 
 }  // namespace engine

@@ -28,7 +28,8 @@ class WheelCollider final : public Component {
     f.InRange("suspensionSpring", &WheelCollider::suspensionSpring, 0.0f, 1000000.0f);
     f.InRange("suspensionDamper", &WheelCollider::suspensionDamper, 0.0f, 100000.0f);
     f.InRange("motorTorque", &WheelCollider::motorTorque, -100000.0f, 100000.0f);
-    f.InRange("brakeTorque", &WheelCollider::brakeTorque, 0.0f, 100000.0f).InRange("steerAngle", &WheelCollider::steerAngle, -90.0f, 90.0f);
+    f.InRange("brakeTorque", &WheelCollider::brakeTorque, 0.0f, 100000.0f)
+        .InRange("steerAngle", &WheelCollider::steerAngle, -90.0f, 90.0f);
   }
 
   glm::vec3 center{0.0f};           // hard point offset in the wheel object's local space

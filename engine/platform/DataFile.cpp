@@ -1,10 +1,10 @@
 #include "engine/platform/DataFile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -35,12 +35,18 @@ class Descriptor {
 
 std::size_t MaxBytesOf(DataKind kind) {
   switch (kind) {
-    case DataKind::SceneData: return 64u << 20;
-    case DataKind::Sound: return 64u << 20;
-    case DataKind::Font: return 32u << 20;
-    case DataKind::InputScript: return 1u << 20;
-    case DataKind::StoredSettings: return 1u << 20;
-    case DataKind::SavedProgress: return 16u << 20;
+    case DataKind::SceneData:
+      return 64u << 20;
+    case DataKind::Sound:
+      return 64u << 20;
+    case DataKind::Font:
+      return 32u << 20;
+    case DataKind::InputScript:
+      return 1u << 20;
+    case DataKind::StoredSettings:
+      return 1u << 20;
+    case DataKind::SavedProgress:
+      return 16u << 20;
   }
   return 0;
 }

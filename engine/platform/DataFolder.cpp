@@ -1,13 +1,13 @@
 #include "engine/platform/DataFolder.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 #include "engine/platform/Log.h"
 

@@ -1,10 +1,10 @@
 #include "engine/platform/FolderMove.h"
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <sys/stat.h>
 #include <system_error>
 
 namespace engine {
@@ -12,9 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool IsCacheName(const std::string& name) {
-  return name.starts_with("navmesh-") && name.ends_with(".cache");
-}
+bool IsCacheName(const std::string& name) { return name.starts_with("navmesh-") && name.ends_with(".cache"); }
 
 // The folder a file of the old data folder now belongs in; empty when it stays.
 const std::string* NewFolderOf(const std::string& name, const UserFolders& folders) {

@@ -1,12 +1,12 @@
 #include "engine/platform/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -34,16 +34,19 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
   switch (level) {
-    case LogLevel::Warning: return "warning: ";
-    case LogLevel::Error: return "error: ";
-    default: return "";
+    case LogLevel::Warning:
+      return "warning: ";
+    case LogLevel::Error:
+      return "error: ";
+    default:
+      return "";
   }
 }
 
 std::string LocalTimeStamp() {
-  timespec now {};
+  timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
-  std::tm local {};
+  std::tm local{};
   ::localtime_r(&now.tv_sec, &local);
   char date[32], zone[8];
   std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &local);
@@ -56,8 +59,8 @@ std::string LocalTimeStamp() {
 // The file opened for appending, or why not. Non-blocking, so that a FIFO cannot hold
 // the open; refused below like anything else that is not a regular file.
 int OpenForAppending(const std::string& path, int extraFlags, std::string& why) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY |
-                                          extraFlags, 0644);
+  const int fd = ::open(
+      path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | extraFlags, 0644);
   const int err = errno;
   struct stat info {};
   if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) return fd;

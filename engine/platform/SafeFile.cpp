@@ -1,15 +1,15 @@
 #include "engine/platform/SafeFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
 #include <filesystem>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -74,7 +74,7 @@ std::string UtcStamp() {
 
 void WriteFileAtomically(const std::string& requestedPath, std::span<const unsigned char> bytes, LinkAtPath link) {
   const std::string path = link == LinkAtPath::WriteThrough ? FinalTarget(requestedPath) : requestedPath;
-  if (struct stat info {}; ::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
+  if (struct stat info{}; ::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
     throw FileError("cannot write " + path + ": not a regular file");
   // A name of its own, so that two writers of one file never share a temporary file.
   std::string temp = path + std::string(kTemporaryMark) + std::string(kTemporaryUniqueLength, 'X');

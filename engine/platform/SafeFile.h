@@ -24,8 +24,7 @@ enum class LinkAtPath { WriteThrough, Replace };
 // Throws FileError (naming the file and the reason); the old file is then untouched.
 void WriteFileAtomically(const std::string& path, std::span<const unsigned char> bytes,
                          LinkAtPath link = LinkAtPath::WriteThrough);
-void WriteFileAtomically(const std::string& path, const std::string& text,
-                         LinkAtPath link = LinkAtPath::WriteThrough);
+void WriteFileAtomically(const std::string& path, const std::string& text, LinkAtPath link = LinkAtPath::WriteThrough);
 
 // Removes the temporary files of WriteFileAtomically directly in the folder: only a
 // running writer has one open, so at start-up, with the folder locked for this run, every

@@ -62,7 +62,8 @@ std::set<std::string>& Warned() {
 // A stored value of the wrong kind or out of range reads as absent.
 void WarnUnusable(const std::string& key, const nlohmann::json& value) {
   if (Warned().insert(key).second)
-    Log::Warning("stored setting '" + key + "' = " + value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+    Log::Warning("stored setting '" + key +
+                 "' = " + value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
                  " is not usable here; the default is used");
 }
 

@@ -5,9 +5,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/render/RenderWorld.h"
 #include "engine/core/Layers.h"
 #include "engine/math/ColorVector.h"
+#include "engine/render/RenderWorld.h"
 
 namespace engine {
 
@@ -15,10 +15,11 @@ class Camera final : public Component {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f.InRange("fieldOfView", &Camera::fieldOfView, 1.0f, 179.0f).InRange("nearClipPlane", &Camera::nearClipPlane, 0.001f, 100.0f);
+    f.InRange("fieldOfView", &Camera::fieldOfView, 1.0f, 179.0f)
+        .InRange("nearClipPlane", &Camera::nearClipPlane, 0.001f, 100.0f);
     f.InRange("farClipPlane", &Camera::farClipPlane, 0.1f, 100000.0f);
-    f("backgroundColor", &Camera::backgroundColor_)("cullingMask", &Camera::cullingMask)(
-        "subjectLeastLight", &Camera::subjectLeastLight);
+    f("backgroundColor", &Camera::backgroundColor_)("cullingMask", &Camera::cullingMask)("subjectLeastLight",
+                                                                                         &Camera::subjectLeastLight);
     f.InRange("fadeNearDistance", &Camera::fadeNearDistance, 0.0f, 100.0f);
   }
 

@@ -116,7 +116,8 @@ void AddInstance(std::vector<MeshInstance>& batch, PrimitiveType mesh, const glm
     batch.push_back({model, color, emission});
     return;
   }
-  const glm::mat4 cellScale = glm::scale(glm::mat4(1.0f), {1.0f / static_cast<float>(nx), 1.0f, 1.0f / static_cast<float>(nz)});
+  const glm::mat4 cellScale =
+      glm::scale(glm::mat4(1.0f), {1.0f / static_cast<float>(nx), 1.0f, 1.0f / static_cast<float>(nz)});
   for (int x = 0; x < nx; ++x)
     for (int z = 0; z < nz; ++z) {
       const glm::vec3 offset(side * ((static_cast<float>(x) + 0.5f) / static_cast<float>(nx) - 0.5f), 0.0f,
@@ -158,10 +159,13 @@ constexpr float kOccluderWidth = 2.0f;
 // The nearest this many of them; farther ones seldom hide anything the near ones do not.
 constexpr std::size_t kMostOccluders = 32;
 
-Bounds WorldBounds(const MeshInstance& instance, PrimitiveType mesh) { return PrimitiveBounds(mesh).Transformed(instance.model); }
+Bounds WorldBounds(const MeshInstance& instance, PrimitiveType mesh) {
+  return PrimitiveBounds(mesh).Transformed(instance.model);
+}
 
 bool IsOccluder(const Bounds& bounds) {
-  return 2.0f * bounds.extents.y >= kOccluderHeight && 2.0f * std::max(bounds.extents.x, bounds.extents.z) >= kOccluderWidth;
+  return 2.0f * bounds.extents.y >= kOccluderHeight &&
+         2.0f * std::max(bounds.extents.x, bounds.extents.z) >= kOccluderWidth;
 }
 
 // Draws the nearest big opaque boxes into the occlusion buffer (the boxes come near to far).
@@ -230,7 +234,8 @@ void BuildDrawList(const RenderWorld& world, const RenderSettings& settings, Dra
   list.view = camera->viewMatrix();
   list.projection = camera->projectionMatrix();
   list.cameraPosition = camera->transform().position();
-  list.clearColor = settings.fog && settings.skyFromFog ? ToVector(settings.fogColor) : ToVector(camera->backgroundColor());
+  list.clearColor =
+      settings.fog && settings.skyFromFog ? ToVector(settings.fogColor) : ToVector(camera->backgroundColor());
   SetLighting(world, settings, list);
 
   const glm::vec3 eye = list.cameraPosition;

@@ -38,7 +38,7 @@ struct DrawList {
   glm::vec4 clearColor{0.0f, 0.0f, 0.0f, 1.0f};  // the sky
 
   glm::vec3 lightDirection{0.0f, -1.0f, 0.0f};  // the way the light travels
-  glm::vec3 lightColor{0.0f};                  // colour times intensity; black without a light
+  glm::vec3 lightColor{0.0f};                   // colour times intensity; black without a light
   glm::vec3 ambientSky{0.0f};
   glm::vec3 ambientGround{0.0f};
   glm::vec3 fogColor{0.0f};

@@ -153,7 +153,8 @@ void Font::ForEachGlyph(std::string_view text, float pixelHeight, Visit&& visit)
 
 float Font::Measure(std::string_view text, float pixelHeight) const {
   float width = 0;
-  ForEachGlyph(text, pixelHeight, [&](const Placed& p, float pen, float scale) { width = pen + p.glyph->advance * scale; });
+  ForEachGlyph(text, pixelHeight,
+               [&](const Placed& p, float pen, float scale) { width = pen + p.glyph->advance * scale; });
   return width;
 }
 
@@ -170,8 +171,9 @@ float Font::Draw(OverlayBatch& batch, glm::vec2 topLeft, std::string_view text, 
         for (std::size_t i = 0; i < page.pixels.coverage.size(); ++i) rgba[i * 4 + 3] = page.pixels.coverage[i];
         page.texture = upload_(page.pixels.width, page.pixels.height, rgba);
       }
-      batch.Image({topLeft.x + pen + g.offset.x * scale, baseline + g.offset.y * scale, g.size.x * scale, g.size.y * scale},
-                  g.uv, color, page.texture);
+      batch.Image(
+          {topLeft.x + pen + g.offset.x * scale, baseline + g.offset.y * scale, g.size.x * scale, g.size.y * scale},
+          g.uv, color, page.texture);
     }
     width = pen + g.advance * scale;
   });

@@ -38,7 +38,8 @@ class Font {
   // Width of one line at the given pixel height (UTF-8).
   float Measure(std::string_view text, float pixelHeight) const;
   // One line with its top at topLeft.y; returns the width drawn.
-  float Draw(OverlayBatch& batch, glm::vec2 topLeft, std::string_view text, float pixelHeight, const Color& color) const;
+  float Draw(OverlayBatch& batch, glm::vec2 topLeft, std::string_view text, float pixelHeight,
+             const Color& color) const;
 
   // Whether the font has a glyph of its own for the code point.
   bool Has(char32_t codePoint) const;

@@ -4,8 +4,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/render/RenderWorld.h"
 #include "engine/math/ColorVector.h"
+#include "engine/render/RenderWorld.h"
 
 namespace engine {
 

@@ -17,7 +17,8 @@ namespace {
 // Bodies and agents by name, so that drawing does not depend on the physics or navigation modules.
 bool IsShadowRoot(const GameObject& object) {
   for (const auto& c : object.components()) {
-    if (const auto* renderer = dynamic_cast<const MeshRenderer*>(c.get()); renderer && renderer->castShadow) return true;
+    if (const auto* renderer = dynamic_cast<const MeshRenderer*>(c.get()); renderer && renderer->castShadow)
+      return true;
     const Component& component = *c;
     const ComponentType* type = TypeRegistry::Instance().Find(std::type_index(typeid(component)));
     if (type && (type->name == "Rigidbody" || type->name == "NavMeshAgent")) return true;

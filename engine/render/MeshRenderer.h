@@ -8,8 +8,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/math/ColorVector.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/ColorVector.h"
 #include "engine/render/PrimitiveMesh.h"
 
 namespace engine {

@@ -27,7 +27,8 @@ void ModelMaterial::OnEnable() { Apply(); }
 void ModelMaterial::Apply() {
   if (!material_) return;
   if (originals_.empty())
-    for (MeshRenderer* r : gameObject().GetComponentsInChildren<MeshRenderer>(true)) originals_.push_back({r, r->color()});
+    for (MeshRenderer* r : gameObject().GetComponentsInChildren<MeshRenderer>(true))
+      originals_.push_back({r, r->color()});
   for (const Original& original : originals_) {
     MeshRenderer* r = original.renderer.get();
     if (!r) continue;

@@ -17,7 +17,8 @@ constexpr double kThinFace = 1e-6;
 
 // The eight corners of a box in clip space, from its centre and its three half-edges
 // (already in clip space): a corner is the centre plus or minus each half-edge.
-std::array<glm::vec4, 8> BoxCorners(const glm::vec4& center, const glm::vec4& halfX, const glm::vec4& halfY, const glm::vec4& halfZ) {
+std::array<glm::vec4, 8> BoxCorners(const glm::vec4& center, const glm::vec4& halfX, const glm::vec4& halfY,
+                                    const glm::vec4& halfZ) {
   std::array<glm::vec4, 8> corners{};
   for (int i = 0; i < 8; ++i)
     corners[i] = center + ((i & 1) ? halfX : -halfX) + ((i & 2) ? halfY : -halfY) + ((i & 4) ? halfZ : -halfZ);
@@ -28,11 +29,14 @@ struct Point {
   double x, y;
 };
 
-double Cross(const Point& o, const Point& a, const Point& b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+double Cross(const Point& o, const Point& a, const Point& b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 // Counter-clockwise convex hull (monotone chain); at most as many points as given.
 int ConvexHull(std::array<Point, 8> points, std::array<Point, 16>& hull) {
-  std::sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  std::sort(points.begin(), points.end(),
+            [](const Point& a, const Point& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
   int k = 0;
   for (const Point& p : points) {
     while (k >= 2 && Cross(hull[k - 2], hull[k - 1], p) <= 0) --k;
@@ -69,7 +73,8 @@ bool OcclusionBuffer::Project(const glm::vec4& clip, Projected& out) {
 
 void OcclusionBuffer::AddBox(const glm::mat4& model) {
   const glm::mat4 clipFromBox = viewProjection_ * model;
-  const std::array<glm::vec4, 8> clip = BoxCorners(clipFromBox[3], clipFromBox[0] * 0.5f, clipFromBox[1] * 0.5f, clipFromBox[2] * 0.5f);
+  const std::array<glm::vec4, 8> clip =
+      BoxCorners(clipFromBox[3], clipFromBox[0] * 0.5f, clipFromBox[1] * 0.5f, clipFromBox[2] * 0.5f);
   std::array<Projected, 8> projected{};
   for (int i = 0; i < 8; ++i)
     if (!Project(clip[i], projected[i])) return;
@@ -86,7 +91,8 @@ void OcclusionBuffer::AddBox(const glm::mat4& model) {
       int n = 0;
       for (int i = 0; i < 8; ++i)
         if (((i >> axis) & 1) == side) corners[n++] = i;
-      const glm::vec3 faceCenter = glm::vec3(world[corners[0]] + world[corners[1]] + world[corners[2]] + world[corners[3]]) * 0.25f;
+      const glm::vec3 faceCenter =
+          glm::vec3(world[corners[0]] + world[corners[1]] + world[corners[2]] + world[corners[3]]) * 0.25f;
       const glm::vec3 outward = faceCenter - center;
       if (glm::dot(outward, eye_ - faceCenter) <= 0.0f) continue;
       const Projected& p0 = projected[corners[0]];
@@ -162,8 +168,12 @@ bool OcclusionBuffer::Hides(const Bounds& box) const {
     nearest = std::max(nearest, p.nearness);
   }
   if (maxXy.x < -1.0f || maxXy.y < -1.0f || minXy.x > 1.0f || minXy.y > 1.0f) return false;  // the view's own business
-  const auto column = [](float x) { return std::clamp(static_cast<int>(std::floor((x + 1.0f) * 0.5f * kColumns)), 0, kColumns - 1); };
-  const auto row = [](float y) { return std::clamp(static_cast<int>(std::floor((y + 1.0f) * 0.5f * kRows)), 0, kRows - 1); };
+  const auto column = [](float x) {
+    return std::clamp(static_cast<int>(std::floor((x + 1.0f) * 0.5f * kColumns)), 0, kColumns - 1);
+  };
+  const auto row = [](float y) {
+    return std::clamp(static_cast<int>(std::floor((y + 1.0f) * 0.5f * kRows)), 0, kRows - 1);
+  };
   const float needed = nearest * (1.0f + kMargin);
   for (int j = row(minXy.y), lastRow = row(maxXy.y); j <= lastRow; ++j)
     for (int i = column(minXy.x), lastColumn = column(maxXy.x); i <= lastColumn; ++i)

@@ -76,13 +76,17 @@ ImageFormat ImageFormatOf(const std::string& path) {
 }
 
 bool WriteImage(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
-  if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+  if (width <= 0 || height <= 0 ||
+      rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
     return false;
   constexpr int kJpegQuality = 92;
   switch (ImageFormatOf(path)) {
-    case ImageFormat::Png: return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
-    case ImageFormat::Jpeg: return stbi_write_jpg(path.c_str(), width, height, 4, rgba.data(), kJpegQuality) != 0;
-    case ImageFormat::None: break;
+    case ImageFormat::Png:
+      return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
+    case ImageFormat::Jpeg:
+      return stbi_write_jpg(path.c_str(), width, height, 4, rgba.data(), kJpegQuality) != 0;
+    case ImageFormat::None:
+      break;
   }
   return false;
 }

@@ -53,7 +53,8 @@ struct OverlayRenderer::Impl {
     glBindBuffer(GL_ARRAY_BUFFER, vertices.get());
     const auto attribute = [](GLuint location, GLint size, std::size_t offset) {
       glEnableVertexAttribArray(location);
-      glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex), reinterpret_cast<const void*>(offset));
+      glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex),
+                            reinterpret_cast<const void*>(offset));
     };
     attribute(0, 2, offsetof(OverlayVertex, position));
     attribute(1, 2, offsetof(OverlayVertex, uv));
@@ -69,7 +70,8 @@ OverlayRenderer::OverlayRenderer() : impl_(std::make_unique<Impl>()) {
 OverlayRenderer::~OverlayRenderer() = default;
 
 OverlayTexture OverlayRenderer::CreateTexture(int width, int height, const std::vector<std::uint8_t>& rgba) {
-  if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+  if (width <= 0 || height <= 0 ||
+      rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
     throw std::invalid_argument("overlay texture: pixel data does not match its size");
   gl::Texture texture = gl::NewTexture();
   glBindTexture(GL_TEXTURE_2D, texture.get());
@@ -101,8 +103,8 @@ void OverlayRenderer::Draw(const OverlayBatch& batch, int width, int height) {
   glActiveTexture(GL_TEXTURE0);
   const gl::Program* current = &d.program;
   bool blending = true;
-  gl::Upload(GL_ARRAY_BUFFER, d.vertices.get(), batch.vertices().data(), batch.vertices().size() * sizeof(OverlayVertex),
-             d.capacity);
+  gl::Upload(GL_ARRAY_BUFFER, d.vertices.get(), batch.vertices().data(),
+             batch.vertices().size() * sizeof(OverlayVertex), d.capacity);
   glBindVertexArray(d.vao.get());
   for (const OverlayDraw& draw : batch.draws()) {
     const std::size_t texture = draw.texture < d.textures.size() ? draw.texture : 0;

@@ -62,7 +62,8 @@ class PoseReader final : public DataReader {
       field_.clear();
     }
     field_ = "parts";
-    if (!j.contains("parts") || !j.at("parts").is_object() || j.at("parts").empty()) Fail("a pose needs an object of parts");
+    if (!j.contains("parts") || !j.at("parts").is_object() || j.at("parts").empty())
+      Fail("a pose needs an object of parts");
     const Json& parts = j.at("parts");
     if (parts.size() > kMaxPoseParts) Fail("more than " + std::to_string(kMaxPoseParts) + " parts");
     field_.clear();

@@ -1,9 +1,9 @@
 #include "engine/render/PrimitiveMesh.h"
 
 #include <array>
-#include <vector>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -61,7 +61,8 @@ class MeshBuilder {
       std::vector<std::uint16_t> current;
       for (int s = 0; s <= segments_; ++s) {
         const glm::vec3 around = OnCircle(s, 1.0f, 0.0f);
-        current.push_back(Vertex(OnCircle(s, ring.radius, ring.y), glm::normalize(around * ring.normal.x + glm::vec3(0, ring.normal.y, 0))));
+        current.push_back(Vertex(OnCircle(s, ring.radius, ring.y),
+                                 glm::normalize(around * ring.normal.x + glm::vec3(0, ring.normal.y, 0))));
       }
       if (!previous.empty())
         for (int s = 0; s < segments_; ++s) Quad(previous[s], previous[s + 1], current[s + 1], current[s]);
@@ -118,7 +119,8 @@ MeshData Capsule(const Detail& detail) {
   MeshBuilder b(detail.segments);
   std::vector<MeshBuilder::Ring> rings;
   HemisphereRings(rings, 0.5f, true, detail.capsuleSteps);
-  HemisphereRings(rings, -0.5f, false, detail.capsuleSteps);  // its first ring joins the upper equator: the straight side
+  HemisphereRings(rings, -0.5f, false,
+                  detail.capsuleSteps);  // its first ring joins the upper equator: the straight side
   b.Lathe(rings);
   return b.Take();
 }
@@ -176,7 +178,8 @@ MeshData Roof() { return Prism({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.0f, 0.5f}}); }
 
 const MeshData& PrimitiveMesh(PrimitiveType type) {
   static const std::array<MeshData, static_cast<std::size_t>(PrimitiveType::Count)> meshes = {
-      Box(), Sphere(kFullDetail), Capsule(kFullDetail), Cylinder(kFullDetail), Cone(kFullDetail), Plane(), Wedge(), Roof()};
+      Box(), Sphere(kFullDetail), Capsule(kFullDetail), Cylinder(kFullDetail), Cone(kFullDetail), Plane(), Wedge(),
+      Roof()};
   return meshes.at(static_cast<std::size_t>(type));
 }
 
@@ -184,11 +187,16 @@ const MeshData& PrimitiveMeshFar(PrimitiveType type) {
   static const MeshData sphere = Sphere(kLowDetail), capsule = Capsule(kLowDetail), cylinder = Cylinder(kLowDetail),
                         cone = Cone(kLowDetail);
   switch (type) {
-    case PrimitiveType::Sphere: return sphere;
-    case PrimitiveType::Capsule: return capsule;
-    case PrimitiveType::Cylinder: return cylinder;
-    case PrimitiveType::Cone: return cone;
-    default: return PrimitiveMesh(type);  // flat-sided meshes have nothing to spare: their own far versions
+    case PrimitiveType::Sphere:
+      return sphere;
+    case PrimitiveType::Capsule:
+      return capsule;
+    case PrimitiveType::Cylinder:
+      return cylinder;
+    case PrimitiveType::Cone:
+      return cone;
+    default:
+      return PrimitiveMesh(type);  // flat-sided meshes have nothing to spare: their own far versions
   }
 }
 

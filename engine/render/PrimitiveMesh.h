@@ -18,7 +18,8 @@ namespace engine {
 
 enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Cone, Plane, Wedge, Roof, Count };
 
-inline constexpr const char* kPrimitiveNames[] = {"Box", "Sphere", "Capsule", "Cylinder", "Cone", "Plane", "Wedge", "Roof"};
+inline constexpr const char* kPrimitiveNames[] = {"Box",  "Sphere", "Capsule", "Cylinder",
+                                                  "Cone", "Plane",  "Wedge",   "Roof"};
 
 struct MeshData {
   std::vector<glm::vec3> positions;

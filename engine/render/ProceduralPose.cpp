@@ -118,10 +118,13 @@ float ProceduralPose::TargetWeight(const LivePose& live, const std::vector<Param
   if (live.parameter < 0) return 0.0f;
   const ParameterValue& value = values[static_cast<std::size_t>(live.parameter)];
   switch (boundController_->parameters()[static_cast<std::size_t>(live.parameter)].type) {
-    case ParameterType::Float: return std::clamp(value.floatValue, 0.0f, 1.0f);
-    case ParameterType::Int: return value.intValue != 0 ? 1.0f : 0.0f;
+    case ParameterType::Float:
+      return std::clamp(value.floatValue, 0.0f, 1.0f);
+    case ParameterType::Int:
+      return value.intValue != 0 ? 1.0f : 0.0f;
     case ParameterType::Bool:
-    case ParameterType::Trigger: return value.boolValue ? 1.0f : 0.0f;
+    case ParameterType::Trigger:
+      return value.boolValue ? 1.0f : 0.0f;
   }
   return 0.0f;
 }
@@ -144,7 +147,7 @@ void ProceduralPose::LateUpdate() {
   if (!poses) return;
   // The one found above is kept while it lives: a search up the hierarchy every frame cost
   // more than a crowd's posing.
-  Animator* source = animator        ? animator.get()
+  Animator* source = animator         ? animator.get()
                      : boundAnimator_ ? boundAnimator_.get()
                                       : gameObject().GetComponentInParent<Animator>();
   if (!source) return;

@@ -66,7 +66,7 @@ class ProceduralPose final : public Component {
     float period = 1.0f;
     bool loop = true;
     float weight = 0.0f;
-    float speed = 1.0f;     // this frame's pace, from its speed parameters
+    float speed = 1.0f;    // this frame's pace, from its speed parameters
     double elapsed = 0.0;  // seconds of its cycle since it came into force
   };
 

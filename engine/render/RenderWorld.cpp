@@ -107,7 +107,8 @@ void RenderWorld::UpdateVisibility() {
     }
     if (seen == r->visible_) continue;
     r->visible_ = seen;
-    if (!model || &model->gameObject() != &r->gameObject()) (seen ? cameIntoView : leftView).emplace_back(&r->gameObject());
+    if (!model || &model->gameObject() != &r->gameObject())
+      (seen ? cameIntoView : leftView).emplace_back(&r->gameObject());
   }
   for (ModelVisibility* model : models_) {
     const bool seen = std::exchange(model->seen_, false);

@@ -71,7 +71,7 @@ class RenderWorld final : public Subsystem {
   int viewportWidth_ = 1280;
   int viewportHeight_ = 720;
   std::vector<MeshRenderer*> renderers_;
-  PoseWatch poses_;  // the renderers' transforms
+  PoseWatch poses_;               // the renderers' transforms
   std::vector<Camera*> cameras_;  // enabled ones, in the order they were enabled
   std::vector<Light*> lights_;
   std::vector<MeshRenderer*> visible_;

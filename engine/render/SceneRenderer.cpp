@@ -137,8 +137,7 @@ constexpr int kFogModes = 4;  // off and the three FogModes
 // rasteriser interpolating it per pixel.
 // See-through meshes are the ones with soft edges (SOFT_EDGES).
 std::string Defines(bool seeThrough) {
-  return std::string("#define COLOUR_INTERPOLATION ") + (seeThrough ? "flat\n#define SOFT_EDGES" : "") +
-         "\n";
+  return std::string("#define COLOUR_INTERPOLATION ") + (seeThrough ? "flat\n#define SOFT_EDGES" : "") + "\n";
 }
 std::string VertexSource(const char* body, int fogMode, bool seeThrough = false) {
   return Defines(seeThrough) + "#define FOG_MODE " + std::to_string(fogMode) + "\n" + kFog + body;
@@ -184,11 +183,14 @@ void BuildMesh(MeshBuffers& mesh, const MeshData& data) {
   for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i] = {data.positions[i], data.normals[i]};
   glBindVertexArray(mesh.vao.get());
   glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.get());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+               GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, position)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, normal)));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.get());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
                data.indices.data(), GL_STATIC_DRAW);
@@ -334,7 +336,8 @@ void SceneRenderer::Draw(const DrawList& list, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    impl_->DrawMeshes(list.transparent, impl_->meshes, impl_->floorProgram ? nullptr : &impl_->ProgramsFor(list).seeThrough);
+    impl_->DrawMeshes(list.transparent, impl_->meshes,
+                      impl_->floorProgram ? nullptr : &impl_->ProgramsFor(list).seeThrough);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }

@@ -5,8 +5,6 @@
 
 namespace engine {
 
-void Spin::Update() {
-  transform().Rotate({0.0f, degreesPerSecond * gameObject().world()->clock().deltaTime, 0.0f});
-}
+void Spin::Update() { transform().Rotate({0.0f, degreesPerSecond * gameObject().world()->clock().deltaTime, 0.0f}); }
 
 }  // namespace engine

@@ -7,7 +7,8 @@ namespace engine {
 
 std::vector<std::string> AssetFolderPlaces(const std::string& programPath) {
   const std::filesystem::path folder = std::filesystem::path(programPath).parent_path();
-  return {(folder / "../share/towncat").lexically_normal().string(), (folder / "../assets").lexically_normal().string()};
+  return {(folder / "../share/towncat").lexically_normal().string(),
+          (folder / "../assets").lexically_normal().string()};
 }
 
 std::string FindAssetFolder(const std::string& programPath) {
@@ -17,8 +18,7 @@ std::string FindAssetFolder(const std::string& programPath) {
     if (std::filesystem::is_regular_file(place + "/project.json", ec)) return place;
     tried += (tried.empty() ? "" : ", ") + place;
   }
-  throw AssetFolderNotFound("no asset folder beside the program (looked in " + tried +
-                            "); name one with --assets DIR");
+  throw AssetFolderNotFound("no asset folder beside the program (looked in " + tried + "); name one with --assets DIR");
 }
 
 std::string ChooseAssetFolder(const std::string& chosen, const char* environment, const std::string& programPath) {

@@ -14,7 +14,9 @@ namespace {
 Assets* g_currentAssets = nullptr;
 }
 
-Assets::Assets(std::string rootFolder) : root_(std::move(rootFolder)), previous_(g_currentAssets) { g_currentAssets = this; }
+Assets::Assets(std::string rootFolder) : root_(std::move(rootFolder)), previous_(g_currentAssets) {
+  g_currentAssets = this;
+}
 
 Assets::~Assets() {
   if (g_currentAssets == this) g_currentAssets = previous_;
@@ -22,9 +24,7 @@ Assets::~Assets() {
 
 Assets* Assets::Current() { return g_currentAssets; }
 
-std::string Assets::DefaultRoot() {
-  return ChooseAssetFolder("", std::getenv("TOWNCAT_ASSETS_DIR"), ProgramPath());
-}
+std::string Assets::DefaultRoot() { return ChooseAssetFolder("", std::getenv("TOWNCAT_ASSETS_DIR"), ProgramPath()); }
 
 const Template& Assets::GetTemplate(const std::string& name) {
   if (auto it = templates_.find(name); it != templates_.end()) return *it->second;

@@ -21,7 +21,9 @@ std::string DataReader::Location() const {
   return text;
 }
 
-void DataReader::ReadObjectRef(const Json&, std::function<void(GameObject*)>) { Fail("references are not allowed here"); }
+void DataReader::ReadObjectRef(const Json&, std::function<void(GameObject*)>) {
+  Fail("references are not allowed here");
+}
 const Template* DataReader::ReadTemplate(const Json&) { Fail("templates are not allowed here"); }
 std::string DataReader::ReadAssetPath(const Json&) { Fail("assets are not allowed here"); }
 Assets& DataReader::assets() { Fail("assets are not allowed here"); }

@@ -23,10 +23,10 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
-#include <stdexcept>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -148,7 +148,7 @@ template <class E>
 struct EnumNames;
 
 template <class E>
-  requires std::is_enum_v<E> && requires { EnumNames<E>::names; }
+requires std::is_enum_v<E> && requires { EnumNames<E>::names; }
 struct FieldTraits<E> {
   static void Load(const Json& v, E& out, LoadContext& ctx) {
     out = ctx.ReadEnum<E>(v, EnumNames<E>::names, EnumNames<E>::what);
@@ -253,11 +253,15 @@ concept CanBeEmpty = requires(const T& value) {
 
 // Lists of such types: each entry can be empty.
 template <class T>
-concept EntriesCanBeEmpty = requires { typename T::value_type; } && std::same_as<T, std::vector<typename T::value_type>> &&
-                            CanBeEmpty<typename T::value_type>;
+concept EntriesCanBeEmpty = requires {
+  typename T::value_type;
+}
+&&std::same_as<T, std::vector<typename T::value_type>>&& CanBeEmpty<typename T::value_type>;
 
 template <class T>
-concept HasCustomCopy = requires(const T& a, T& b, const CloneMap& m) { FieldTraits<T>::Copy(a, b, m); };
+concept HasCustomCopy = requires(const T& a, T& b, const CloneMap& m) {
+  FieldTraits<T>::Copy(a, b, m);
+};
 
 template <class T>
 void CopyValue(const T& from, T& to, const CloneMap& map) {
@@ -314,7 +318,10 @@ template <class M, class N>
 bool WithinRange(const M& value, N min, N max) {
   if constexpr (std::is_arithmetic_v<M>) {
     return value >= min && value <= max;
-  } else if constexpr (requires { value.length(); value[0]; }) {  // glm vectors
+  } else if constexpr (requires {
+                         value.length();
+                         value[0];
+                       }) {  // glm vectors
     for (int i = 0; i < value.length(); ++i)
       if (!WithinRange(value[i], min, max)) return false;
     return true;

@@ -4,8 +4,8 @@
 
 #include "engine/core/TypeName.h"
 #include "engine/math/Quat.h"
-#include "engine/scene/SceneDataError.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/SceneDataError.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace engine {
@@ -13,15 +13,22 @@ namespace {
 
 const char* KindOf(const Json& v) {
   switch (v.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return "a bool";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::object: return "an object";
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return "a bool";
+    case Json::value_t::string:
+      return "a string";
+    case Json::value_t::array:
+      return "an array";
+    case Json::value_t::object:
+      return "an object";
     case Json::value_t::number_float:
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "a number";
-    default: return "something else";
+    case Json::value_t::number_unsigned:
+      return "a number";
+    default:
+      return "something else";
   }
 }
 
@@ -136,8 +143,7 @@ void LoadContext::RefuseUnknownKeys(const Json& object, std::initializer_list<st
 
 namespace detail {
 std::string TypeDisplayName(const std::type_info& type) {
-  if (const ComponentType* registered = TypeRegistry::Instance().Find(std::type_index(type)))
-    return registered->name;
+  if (const ComponentType* registered = TypeRegistry::Instance().Find(std::type_index(type))) return registered->name;
   return DemangledName(type);
 }
 }  // namespace detail

@@ -34,8 +34,8 @@ class Builder final : public LoadContext {
     field_.clear();
     if (depth > kMaxDepth) Fail("objects nested too deeply");
     if (!j.is_object()) Fail("an object must be a JSON object");
-    const std::string name = j.contains("name") ? ReadKey(j, "name", [&](const Json& v) { return ReadString(v); })
-                                                : std::string();
+    const std::string name =
+        j.contains("name") ? ReadKey(j, "name", [&](const Json& v) { return ReadString(v); }) : std::string();
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     objectPath_ = path;
     RefuseUnknownKeys(j, {"name", "id", "tag", "layer", "active", "transform", "components", "children", "template"});

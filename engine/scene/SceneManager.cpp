@@ -24,10 +24,10 @@ void InjectOrFail(const std::string& file, Component& component, const std::func
   } catch (const ResolveError& e) {
     // The container's injection names the object and component itself; an installer's does not.
     const ComponentType* type = component.type();
-    const std::string where = std::string_view(e.what()).starts_with("object '")
-                                  ? std::string()
-                                  : "object '" + component.gameObject().Path() + "': " +
-                                        (type ? type->name + ": " : std::string());
+    const std::string where =
+        std::string_view(e.what()).starts_with("object '")
+            ? std::string()
+            : "object '" + component.gameObject().Path() + "': " + (type ? type->name + ": " : std::string());
     throw SceneDataError(file + ": " + where + e.what() + " (no installer of the project or the scene binds it)");
   } catch (const SceneDataError& e) {
     // An installer's own complaint names its object and field; the file is ours to add.
@@ -48,7 +48,10 @@ void BindOrFail(const std::string& file, BoundInScene& service, Container& conta
 }  // namespace
 
 SceneManager::SceneManager(World& world, Assets& assets, Container& appContainer, std::vector<std::string> buildList)
-    : world_(world), assets_(assets), appContainer_(appContainer), buildList_(std::move(buildList)),
+    : world_(world),
+      assets_(assets),
+      appContainer_(appContainer),
+      buildList_(std::move(buildList)),
       previous_(g_current) {
   g_current = this;
 }
@@ -123,7 +126,8 @@ void SceneManager::LoadSceneNow(const std::string& name) {
 
   for (BoundInScene* service : services) BindOrFail(file, *service, *sceneContainer_);
   sceneContainer_->BeginStaging(&made);
-  for (Installer* installer : installers) InjectOrFail(file, *installer, [&] { installer->InstallBindings(*sceneContainer_); });
+  for (Installer* installer : installers)
+    InjectOrFail(file, *installer, [&] { installer->InstallBindings(*sceneContainer_); });
   sceneContainer_->EndStaging();
   for (Component* c : sceneComponents) InjectOrFail(file, *c, [&] { sceneContainer_->Inject(*c); });
 

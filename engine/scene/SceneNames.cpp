@@ -33,7 +33,8 @@ bool IsSceneName(const std::string& assetRoot, const std::string& name) {
 std::string UnknownSceneMessage(const std::string& assetRoot, const std::string& name) {
   std::string list;
   for (const std::string& scene : SceneNamesIn(assetRoot)) list += (list.empty() ? "" : ", ") + scene;
-  return "no scene " + Quoted(name) + (list.empty() ? " (the asset folder has no scenes)" : " (the scenes are " + list + ")");
+  return "no scene " + Quoted(name) +
+         (list.empty() ? " (the asset folder has no scenes)" : " (the scenes are " + list + ")");
 }
 
 void FieldTraits<SceneName>::Load(const Json& v, SceneName& out, LoadContext& ctx) {

@@ -24,7 +24,7 @@ class SceneName {
  public:
   SceneName() = default;
   SceneName(std::string name) : name_(std::move(name)) {}  // NOLINT: a name is a scene name
-  SceneName(const char* name) : name_(name) {}              // NOLINT
+  SceneName(const char* name) : name_(name) {}             // NOLINT
   const std::string& str() const { return name_; }
   bool empty() const { return name_.empty(); }
 

@@ -39,7 +39,7 @@ class TemplateOf {
  public:
   TemplateOf() = default;
   TemplateOf(TemplateRef checked) : template_(checked) {}  // NOLINT: code that sets one has checked it
-  operator TemplateRef() const { return template_; }  // NOLINT: reads like the plain pointer
+  operator TemplateRef() const { return template_; }       // NOLINT: reads like the plain pointer
   const Template& operator*() const { return *template_; }
   TemplateRef operator->() const { return template_; }
 

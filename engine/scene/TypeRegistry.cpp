@@ -24,8 +24,7 @@ TypeRegistry& TypeRegistry::Instance() {
 ComponentType& TypeRegistry::Add(std::unique_ptr<ComponentType> type) {
   ComponentType& added = *type;
   if (auto existing = byName_.find(added.name); existing != byName_.end()) {
-    if (existing->second->id != added.id)
-      throw std::logic_error("two component types registered as " + added.name);
+    if (existing->second->id != added.id) throw std::logic_error("two component types registered as " + added.name);
     return *existing->second;  // registering the same type again is harmless
   }
   byId_[added.id] = &added;

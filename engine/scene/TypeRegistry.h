@@ -34,9 +34,13 @@ struct ComponentType {
 };
 
 template <class T>
-concept DeclaresFields = requires(FieldList<T>& f) { T::DeclareFields(f); };
+concept DeclaresFields = requires(FieldList<T>& f) {
+  T::DeclareFields(f);
+};
 template <class T>
-concept DeclaresMethods = requires(MethodList<T>& m) { T::DeclareMethods(m); };
+concept DeclaresMethods = requires(MethodList<T>& m) {
+  T::DeclareMethods(m);
+};
 
 class TypeRegistry {
  public:

@@ -9,7 +9,8 @@ void ByteWriter::Little(std::uint64_t value, int count) {
 }
 
 void ByteWriter::String(std::string_view text) {
-  if (text.size() > static_cast<std::size_t>(INT32_MAX)) throw std::length_error("string longer than the format allows");
+  if (text.size() > static_cast<std::size_t>(INT32_MAX))
+    throw std::length_error("string longer than the format allows");
   auto length = static_cast<std::uint32_t>(text.size());
   while (length >= 0x80) {
     U8(static_cast<std::uint8_t>(length | 0x80));

@@ -21,16 +21,20 @@ Primitive Make(T value) {
 std::size_t MinSize(PrimitiveType type) {
   switch (type) {
     case PrimitiveType::Int16:
-    case PrimitiveType::UInt16: return 2;
+    case PrimitiveType::UInt16:
+      return 2;
     case PrimitiveType::Int32:
     case PrimitiveType::UInt32:
-    case PrimitiveType::Single: return 4;
+    case PrimitiveType::Single:
+      return 4;
     case PrimitiveType::Double:
     case PrimitiveType::Int64:
     case PrimitiveType::UInt64:
     case PrimitiveType::TimeSpan:
-    case PrimitiveType::DateTime: return 8;
-    default: return 1;
+    case PrimitiveType::DateTime:
+      return 8;
+    default:
+      return 1;
   }
 }
 
@@ -94,8 +98,12 @@ void GraphReader::ReadNextValue() {
   const std::size_t at = in_.Offset();
   const RecordType record = ReadRecordType();
   switch (record) {
-    case RecordType::BinaryLibrary: ReadLibrary(at); return;
-    case RecordType::ObjectNull: frame.values->emplace_back(); return;
+    case RecordType::BinaryLibrary:
+      ReadLibrary(at);
+      return;
+    case RecordType::ObjectNull:
+      frame.values->emplace_back();
+      return;
     case RecordType::ObjectNullMultiple256:
     case RecordType::ObjectNullMultiple: {
       const std::size_t run = record == RecordType::ObjectNullMultiple256
@@ -123,7 +131,8 @@ void GraphReader::ReadNextValue() {
       frame.values->emplace_back(ReadPrimitive(primitive));
       return;
     }
-    case RecordType::MessageEnd: ByteReader::FailAt("the message ends inside object " + Id(frame.id), at);
+    case RecordType::MessageEnd:
+      ByteReader::FailAt("the message ends inside object " + Id(frame.id), at);
     default: {
       std::vector<Value>* values = frame.values;  // `frame` moves once the new object's frame is open
       const NewObject read = ReadObjectRecord(record, at);
@@ -143,12 +152,15 @@ GraphReader::NewObject GraphReader::ReadObjectRecord(RecordType type, std::size_
     case RecordType::SystemClassWithMembers:
     case RecordType::ClassWithMembers:
     case RecordType::SystemClassWithMembersAndTypes:
-    case RecordType::ClassWithMembersAndTypes: return ReadClass(type, at);
+    case RecordType::ClassWithMembersAndTypes:
+      return ReadClass(type, at);
     case RecordType::BinaryArray:
     case RecordType::ArraySinglePrimitive:
     case RecordType::ArraySingleObject:
-    case RecordType::ArraySingleString: return ReadArray(type, at);
-    default: ByteReader::FailAt(std::string("a ") + NameOf(type) + " record where an object must stand", at);
+    case RecordType::ArraySingleString:
+      return ReadArray(type, at);
+    default:
+      ByteReader::FailAt(std::string("a ") + NameOf(type) + " record where an object must stand", at);
   }
 }
 
@@ -161,7 +173,8 @@ GraphReader::NewObject GraphReader::ReadClass(RecordType type, std::size_t at) {
     const std::int32_t metadataId = in_.I32("metadata id");
     const auto model = objects_.find(metadataId);
     const ClassObject* modelClass = model == objects_.end() ? nullptr : model->second->AsClass();
-    if (!modelClass) ByteReader::FailAt("class metadata of object id " + Id(metadataId) + ", no earlier class", metadataAt);
+    if (!modelClass)
+      ByteReader::FailAt("class metadata of object id " + Id(metadataId) + ", no earlier class", metadataAt);
     layout = modelClass->layout;
   } else {
     auto info = std::make_shared<ClassLayout>(ReadClassInfo(id));
@@ -213,15 +226,19 @@ ClassLayout GraphReader::ReadClassInfo(std::int32_t& id) {
 
 MemberType GraphReader::ReadTypeInfo(BinaryType kind) {
   switch (kind) {
-    case BinaryType::Primitive: return MemberType::Of(ReadPrimitiveType());
-    case BinaryType::PrimitiveArray: return MemberType::ArrayOf(ReadPrimitiveType());
-    case BinaryType::SystemClass: return MemberType::SystemClass(in_.String("class name"));
+    case BinaryType::Primitive:
+      return MemberType::Of(ReadPrimitiveType());
+    case BinaryType::PrimitiveArray:
+      return MemberType::ArrayOf(ReadPrimitiveType());
+    case BinaryType::SystemClass:
+      return MemberType::SystemClass(in_.String("class name"));
     case BinaryType::Class: {
       std::string name = in_.String("class name");
       const std::size_t libraryAt = in_.Offset();
       return MemberType::Class(std::move(name), Library(in_.I32("library id"), libraryAt));
     }
-    default: return MemberType::Of(kind);
+    default:
+      return MemberType::Of(kind);
   }
 }
 
@@ -307,21 +324,36 @@ PrimitiveType GraphReader::ReadPrimitiveType() {
 Primitive GraphReader::ReadPrimitive(PrimitiveType type) {
   const char* what = NameOf(type);
   switch (type) {
-    case PrimitiveType::Boolean: return Make<bool>(in_.U8(what) != 0);
-    case PrimitiveType::Byte: return Make<std::uint8_t>(in_.U8(what));
-    case PrimitiveType::Char: return Make<char16_t>(in_.Char(what));
-    case PrimitiveType::Decimal: return Make<Decimal>({in_.String(what)});
-    case PrimitiveType::Double: return Make<double>(std::bit_cast<double>(in_.U64(what)));
-    case PrimitiveType::Int16: return Make<std::int16_t>(static_cast<std::int16_t>(in_.U16(what)));
-    case PrimitiveType::Int32: return Make<std::int32_t>(in_.I32(what));
-    case PrimitiveType::Int64: return Make<std::int64_t>(static_cast<std::int64_t>(in_.U64(what)));
-    case PrimitiveType::SByte: return Make<std::int8_t>(static_cast<std::int8_t>(in_.U8(what)));
-    case PrimitiveType::Single: return Make<float>(std::bit_cast<float>(in_.U32(what)));
-    case PrimitiveType::TimeSpan: return Make<TimeSpan>({static_cast<std::int64_t>(in_.U64(what))});
-    case PrimitiveType::DateTime: return Make<DateTime>({in_.U64(what)});
-    case PrimitiveType::UInt16: return Make<std::uint16_t>(in_.U16(what));
-    case PrimitiveType::UInt32: return Make<std::uint32_t>(in_.U32(what));
-    case PrimitiveType::UInt64: return Make<std::uint64_t>(in_.U64(what));
+    case PrimitiveType::Boolean:
+      return Make<bool>(in_.U8(what) != 0);
+    case PrimitiveType::Byte:
+      return Make<std::uint8_t>(in_.U8(what));
+    case PrimitiveType::Char:
+      return Make<char16_t>(in_.Char(what));
+    case PrimitiveType::Decimal:
+      return Make<Decimal>({in_.String(what)});
+    case PrimitiveType::Double:
+      return Make<double>(std::bit_cast<double>(in_.U64(what)));
+    case PrimitiveType::Int16:
+      return Make<std::int16_t>(static_cast<std::int16_t>(in_.U16(what)));
+    case PrimitiveType::Int32:
+      return Make<std::int32_t>(in_.I32(what));
+    case PrimitiveType::Int64:
+      return Make<std::int64_t>(static_cast<std::int64_t>(in_.U64(what)));
+    case PrimitiveType::SByte:
+      return Make<std::int8_t>(static_cast<std::int8_t>(in_.U8(what)));
+    case PrimitiveType::Single:
+      return Make<float>(std::bit_cast<float>(in_.U32(what)));
+    case PrimitiveType::TimeSpan:
+      return Make<TimeSpan>({static_cast<std::int64_t>(in_.U64(what))});
+    case PrimitiveType::DateTime:
+      return Make<DateTime>({in_.U64(what)});
+    case PrimitiveType::UInt16:
+      return Make<std::uint16_t>(in_.U16(what));
+    case PrimitiveType::UInt32:
+      return Make<std::uint32_t>(in_.U32(what));
+    case PrimitiveType::UInt64:
+      return Make<std::uint64_t>(in_.U64(what));
   }
   in_.Fail("bad primitive type");
 }
@@ -362,7 +394,8 @@ Graph GraphReader::Finish() {
     (*reference.values)[reference.index] = Value(*target->second);
   }
   const auto root = objects_.find(rootId_);
-  if (root == objects_.end()) ByteReader::FailAt("the root object id " + Id(rootId_) + " is never defined", kRootIdOffset);
+  if (root == objects_.end())
+    ByteReader::FailAt("the root object id " + Id(rootId_) + " is never defined", kRootIdOffset);
   graph_.SetRoot(*root->second);
   return std::move(graph_);
 }

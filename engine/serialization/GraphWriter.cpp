@@ -112,7 +112,7 @@ void GraphWriter::WriteArray(const ArrayObject& array, std::int32_t id) {
     out_.I32(array.lengths[0]);
   } else {
     DeclareLibraryOf(type);
-    const BinaryArrayType shape = !single                 ? BinaryArrayType::Rectangular
+    const BinaryArrayType shape = !single                  ? BinaryArrayType::Rectangular
                                   : IsArrayKind(type.kind) ? BinaryArrayType::Jagged
                                                            : BinaryArrayType::Single;
     Record(RecordType::BinaryArray);
@@ -141,7 +141,8 @@ void GraphWriter::WriteValue(const MemberType& type, const Value& value) {
   const Primitive* primitive = value.AsPrimitive();
   if (type.kind == BinaryType::Primitive) {
     if (!primitive || TypeOf(*primitive) != type.primitive)
-      throw std::invalid_argument(std::string("a value that is no ") + NameOf(type.primitive) + " where one is declared");
+      throw std::invalid_argument(std::string("a value that is no ") + NameOf(type.primitive) +
+                                  " where one is declared");
     WritePrimitive(*primitive);
     return;
   }
@@ -183,33 +184,68 @@ void GraphWriter::WriteNulls(std::size_t run) {
 void GraphWriter::WriteTypeInfo(const MemberType& type) {
   switch (type.kind) {
     case BinaryType::Primitive:
-    case BinaryType::PrimitiveArray: out_.U8(static_cast<std::uint8_t>(type.primitive)); break;
-    case BinaryType::SystemClass: out_.String(type.className); break;
+    case BinaryType::PrimitiveArray:
+      out_.U8(static_cast<std::uint8_t>(type.primitive));
+      break;
+    case BinaryType::SystemClass:
+      out_.String(type.className);
+      break;
     case BinaryType::Class:
       out_.String(type.className);
       out_.I32(libraries_.at(type.library));
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 void GraphWriter::WritePrimitive(const Primitive& value) {
   switch (TypeOf(value)) {
-    case PrimitiveType::Boolean: out_.U8(std::get<bool>(value) ? 1 : 0); break;
-    case PrimitiveType::Byte: out_.U8(std::get<std::uint8_t>(value)); break;
-    case PrimitiveType::Char: out_.Char(std::get<char16_t>(value)); break;
-    case PrimitiveType::Decimal: out_.String(std::get<Decimal>(value).text); break;
-    case PrimitiveType::Double: out_.U64(std::bit_cast<std::uint64_t>(std::get<double>(value))); break;
-    case PrimitiveType::Int16: out_.U16(static_cast<std::uint16_t>(std::get<std::int16_t>(value))); break;
-    case PrimitiveType::Int32: out_.I32(std::get<std::int32_t>(value)); break;
-    case PrimitiveType::Int64: out_.U64(static_cast<std::uint64_t>(std::get<std::int64_t>(value))); break;
-    case PrimitiveType::SByte: out_.U8(static_cast<std::uint8_t>(std::get<std::int8_t>(value))); break;
-    case PrimitiveType::Single: out_.U32(std::bit_cast<std::uint32_t>(std::get<float>(value))); break;
-    case PrimitiveType::TimeSpan: out_.U64(static_cast<std::uint64_t>(std::get<TimeSpan>(value).ticks)); break;
-    case PrimitiveType::DateTime: out_.U64(std::get<DateTime>(value).raw); break;
-    case PrimitiveType::UInt16: out_.U16(std::get<std::uint16_t>(value)); break;
-    case PrimitiveType::UInt32: out_.U32(std::get<std::uint32_t>(value)); break;
-    case PrimitiveType::UInt64: out_.U64(std::get<std::uint64_t>(value)); break;
+    case PrimitiveType::Boolean:
+      out_.U8(std::get<bool>(value) ? 1 : 0);
+      break;
+    case PrimitiveType::Byte:
+      out_.U8(std::get<std::uint8_t>(value));
+      break;
+    case PrimitiveType::Char:
+      out_.Char(std::get<char16_t>(value));
+      break;
+    case PrimitiveType::Decimal:
+      out_.String(std::get<Decimal>(value).text);
+      break;
+    case PrimitiveType::Double:
+      out_.U64(std::bit_cast<std::uint64_t>(std::get<double>(value)));
+      break;
+    case PrimitiveType::Int16:
+      out_.U16(static_cast<std::uint16_t>(std::get<std::int16_t>(value)));
+      break;
+    case PrimitiveType::Int32:
+      out_.I32(std::get<std::int32_t>(value));
+      break;
+    case PrimitiveType::Int64:
+      out_.U64(static_cast<std::uint64_t>(std::get<std::int64_t>(value)));
+      break;
+    case PrimitiveType::SByte:
+      out_.U8(static_cast<std::uint8_t>(std::get<std::int8_t>(value)));
+      break;
+    case PrimitiveType::Single:
+      out_.U32(std::bit_cast<std::uint32_t>(std::get<float>(value)));
+      break;
+    case PrimitiveType::TimeSpan:
+      out_.U64(static_cast<std::uint64_t>(std::get<TimeSpan>(value).ticks));
+      break;
+    case PrimitiveType::DateTime:
+      out_.U64(std::get<DateTime>(value).raw);
+      break;
+    case PrimitiveType::UInt16:
+      out_.U16(std::get<std::uint16_t>(value));
+      break;
+    case PrimitiveType::UInt32:
+      out_.U32(std::get<std::uint32_t>(value));
+      break;
+    case PrimitiveType::UInt64:
+      out_.U64(std::get<std::uint64_t>(value));
+      break;
   }
 }
 

@@ -46,9 +46,8 @@ struct DateTime {
 };
 
 // A primitive value; the alternative held is its type (Char is one UTF-16 unit).
-using Primitive = std::variant<bool, std::uint8_t, char16_t, Decimal, double, std::int16_t, std::int32_t,
-                               std::int64_t, std::int8_t, float, TimeSpan, DateTime, std::uint16_t, std::uint32_t,
-                               std::uint64_t>;
+using Primitive = std::variant<bool, std::uint8_t, char16_t, Decimal, double, std::int16_t, std::int32_t, std::int64_t,
+                               std::int8_t, float, TimeSpan, DateTime, std::uint16_t, std::uint32_t, std::uint64_t>;
 
 PrimitiveType TypeOf(const Primitive& value);
 // The name the format's documentation uses ("Int32"), for messages.
@@ -70,8 +69,8 @@ enum class BinaryType : std::uint8_t {
 struct MemberType {
   BinaryType kind = BinaryType::Object;
   PrimitiveType primitive = PrimitiveType::Int32;  // for Primitive and PrimitiveArray
-  std::string className;                            // for SystemClass and Class
-  std::string library;                              // for Class: the library that declares it
+  std::string className;                           // for SystemClass and Class
+  std::string library;                             // for Class: the library that declares it
 
   static MemberType Of(BinaryType kind) { return {kind, PrimitiveType::Int32, {}, {}}; }
   static MemberType Of(PrimitiveType type) { return {BinaryType::Primitive, type, {}, {}}; }

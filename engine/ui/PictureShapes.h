@@ -13,7 +13,7 @@
 
 namespace engine::shapes {
 
-inline constexpr int kCellPixels = 64;                 // a picture's side in the atlas
+inline constexpr int kCellPixels = 64;               // a picture's side in the atlas
 inline constexpr float kPixel = 2.0f / kCellPixels;  // one pixel in cell units
 
 inline float Cover(float distance) { return std::clamp(0.5f - distance / kPixel, 0.0f, 1.0f); }

@@ -35,7 +35,10 @@ const std::vector<SpritePicture>& EnginePictures() {
          const float shade = 1.0f - 0.35f * glm::length(p - glm::vec2(-0.3f, 0.3f));
          return Color{shade, shade, shade, Cover(Circle(p, 0.92f))};
        }},
-      {"rounded", 20, [](glm::vec2 p) { return White(Cover(Box(p, {0.97f, 0.97f}, 0.5f))); }},
+      {"rounded", 20,
+       [](glm::vec2 p) {
+         return White(Cover(Box(p, {0.97f, 0.97f}, 0.5f)));
+       }},
       {"panel", 20,
        [](glm::vec2 p) {
          const float d = Box(p, {0.97f, 0.97f}, 0.5f);
@@ -43,15 +46,18 @@ const std::vector<SpritePicture>& EnginePictures() {
          const float v = 1.0f - 0.35f * edge;
          return Color{v, v, v, Cover(d)};
        }},
-      {"bar", 14, [](glm::vec2 p) { return White(Cover(Box(p, {0.97f, 0.6f}, 0.4f))); }},
+      {"bar", 14,
+       [](glm::vec2 p) {
+         return White(Cover(Box(p, {0.97f, 0.6f}, 0.4f)));
+       }},
       {"arrowRight", 0, [](glm::vec2 p) { return White(Cover(ArrowRight(p))); }},
       {"arrowUp", 0, [](glm::vec2 p) { return White(Cover(ArrowRight(Turn(p, 1)))); }},
       {"arrowLeft", 0, [](glm::vec2 p) { return White(Cover(ArrowRight(Turn(p, 2)))); }},
       {"arrowDown", 0, [](glm::vec2 p) { return White(Cover(ArrowRight(Turn(p, 3)))); }},
       {"close", 0,
        [](glm::vec2 p) {
-         return White(Cover(Union(Segment(p, {-0.6f, -0.6f}, {0.6f, 0.6f}, 0.14f),
-                                  Segment(p, {-0.6f, 0.6f}, {0.6f, -0.6f}, 0.14f))));
+         return White(Cover(
+             Union(Segment(p, {-0.6f, -0.6f}, {0.6f, 0.6f}, 0.14f), Segment(p, {-0.6f, 0.6f}, {0.6f, -0.6f}, 0.14f))));
        }},
       {"star", 0,
        [](glm::vec2 p) {
@@ -118,9 +124,7 @@ PixelRect SpriteAtlas::UvOf(Sprite sprite) {
           cell - 2 * inset, cell - 2 * inset};
 }
 
-float SpriteAtlas::BorderOf(Sprite sprite) {
-  return sprite.valid() ? PictureAt(sprite.index()).border : 0.0f;
-}
+float SpriteAtlas::BorderOf(Sprite sprite) { return sprite.valid() ? PictureAt(sprite.index()).border : 0.0f; }
 
 std::vector<std::uint8_t> SpriteAtlas::BuildPixels() {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kSize) * kSize * 4, 0);
@@ -130,7 +134,8 @@ std::vector<std::uint8_t> SpriteAtlas::BuildPixels() {
     const int x0 = (i % kColumns) * kCell, y0 = (i / kColumns) * kCell;
     for (int y = 0; y < kCell; ++y)
       for (int x = 0; x < kCell; ++x) {
-        const glm::vec2 p{(static_cast<float>(x) + 0.5f) * kPixel - 1.0f, 1.0f - (static_cast<float>(y) + 0.5f) * kPixel};
+        const glm::vec2 p{(static_cast<float>(x) + 0.5f) * kPixel - 1.0f,
+                          1.0f - (static_cast<float>(y) + 0.5f) * kPixel};
         const Color c = paint(p);
         std::uint8_t* out = &pixels[(static_cast<std::size_t>(y0 + y) * kSize + static_cast<std::size_t>(x0 + x)) * 4];
         out[0] = byte(c.r);

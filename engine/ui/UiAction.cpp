@@ -24,7 +24,8 @@ void UiAction::Bind(Component& target, std::string_view method) {
   const ComponentType* type = target.type() ? target.type() : TypeRegistry::Instance().Find(typeid(target));
   if (!type) throw std::invalid_argument("UiAction: the target's component type is not registered");
   const MethodDesc* desc = type->FindMethod(method);
-  if (!desc) throw std::invalid_argument("UiAction: " + type->name + " has no public operation '" + std::string(method) + "'");
+  if (!desc)
+    throw std::invalid_argument("UiAction: " + type->name + " has no public operation '" + std::string(method) + "'");
   calls_.push_back({&target, desc});
 }
 

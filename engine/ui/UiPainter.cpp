@@ -174,12 +174,14 @@ void UiPainter::PaintText(OverlayBatch& batch, const Text& text, const PixelRect
   const int anchor = static_cast<int>(text.alignment);
   const float lineHeight = px * kLineSpacing;
   const float total = lineHeight * static_cast<float>(lines.size());
-  const float top = anchor / 3 == 0 ? rect.y : anchor / 3 == 1 ? rect.y + (rect.height - total) * 0.5f
-                                                               : rect.y + rect.height - total;
+  const float top = anchor / 3 == 0   ? rect.y
+                    : anchor / 3 == 1 ? rect.y + (rect.height - total) * 0.5f
+                                      : rect.y + rect.height - total;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const TextLine& line = lines[i];
-    const float left = anchor % 3 == 0 ? rect.x : anchor % 3 == 1 ? rect.x + (rect.width - line.width) * 0.5f
-                                                                  : rect.x + rect.width - line.width;
+    const float left = anchor % 3 == 0   ? rect.x
+                       : anchor % 3 == 1 ? rect.x + (rect.width - line.width) * 0.5f
+                                         : rect.x + rect.width - line.width;
     const float y = top + lineHeight * static_cast<float>(i) + (lineHeight - px) * 0.5f;
     for (const TextLine::Piece& piece : line.pieces) {
       const TextRun& run = *piece.run;

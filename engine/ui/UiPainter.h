@@ -1,9 +1,9 @@
 #pragma once
 // Draws a world's interface into an OverlayBatch: every shown canvas in order, then the
-// world's screen overlays (ScreenOverlay.h) over everything. CPU only; the textures are made through the given upload (the window
-// passes OverlayRenderer::CreateTexture): the pictures' once, the fonts' pages as text
-// first needs them. The fonts are the given family's, found through the system's font
-// configuration; construction throws FontNotFound when the system has no font at all.
+// world's screen overlays (ScreenOverlay.h) over everything. CPU only; the textures are made through the given upload
+// (the window passes OverlayRenderer::CreateTexture): the pictures' once, the fonts' pages as text first needs them.
+// The fonts are the given family's, found through the system's font configuration; construction throws FontNotFound
+// when the system has no font at all.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,7 +42,8 @@ class UiPainter {
 
  private:
   // Rectangles here are in the batch's pixels, from the top left of the view.
-  void PaintImage(OverlayBatch& batch, const Image& image, const PixelRect& rect, float scale, const Color& color) const;
+  void PaintImage(OverlayBatch& batch, const Image& image, const PixelRect& rect, float scale,
+                  const Color& color) const;
   void PaintText(OverlayBatch& batch, const Text& text, const PixelRect& rect, float scale, const Color& color) const;
   std::unique_ptr<Font> regular_, bold_;
   OverlayTexture sprites_ = 0;

@@ -22,9 +22,9 @@ struct UiRect {
 };
 
 struct UiPlacement {
-  UiRect local;                // the element's rectangle in its canvas units
-  glm::vec2 scale{1.0f};       // screen pixels per canvas unit
-  glm::vec2 offset{0.0f};      // screen position of the local origin
+  UiRect local;            // the element's rectangle in its canvas units
+  glm::vec2 scale{1.0f};   // screen pixels per canvas unit
+  glm::vec2 offset{0.0f};  // screen position of the local origin
 
   glm::vec2 ToScreen(glm::vec2 local_point) const { return offset + scale * local_point; }
   glm::vec2 ToLocal(glm::vec2 screen_point) const { return (screen_point - offset) / scale; }

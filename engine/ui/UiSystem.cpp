@@ -156,7 +156,7 @@ std::vector<ScreenOverlay*> UiSystem::ModalOverlays() const {
 
 void UiSystem::PointerDown(std::int64_t pointerId, glm::vec2 screenPoint) {
   if (captures_.contains(pointerId)) PointerUp(pointerId, screenPoint);  // a lost release
-  world_.Get<InputSystem>().NoteDeviceUsed(InputDevice::Screen);  // before the hit test: see InputSystem
+  world_.Get<InputSystem>().NoteDeviceUsed(InputDevice::Screen);         // before the hit test: see InputSystem
   Capture capture;
   capture.down = capture.last = screenPoint;
   if (!ModalOverlays().empty()) {
@@ -164,7 +164,8 @@ void UiSystem::PointerDown(std::int64_t pointerId, glm::vec2 screenPoint) {
   } else {
     const std::vector<UiElement> elements = Layout();
     for (GameObject* o = TopmostHit(elements, screenPoint); o; o = o->ParentObject()) {
-      const auto element = std::find_if(elements.begin(), elements.end(), [o](const UiElement& e) { return e.object == o; });
+      const auto element =
+          std::find_if(elements.begin(), elements.end(), [o](const UiElement& e) { return e.object == o; });
       if (element == elements.end()) break;
       if (!TakesPointers(*o)) continue;
       if (element->interactable) {

@@ -38,14 +38,20 @@ std::vector<PauseMenu::Item> PauseMenu::ControlsLayout(int viewWidth, int viewHe
   const float top = (static_cast<float>(viewHeight) - height * s) * 0.5f;
   const float text = kHelpText * s;
 
-  std::vector<Item> items = {{{left, top, width * s, kHelpTitleHeight * s}, "Controls", Command::None, kHelpTitleText * s}};
+  std::vector<Item> items = {
+      {{left, top, width * s, kHelpTitleHeight * s}, "Controls", Command::None, kHelpTitleText * s}};
   const float tabsTop = top + kHelpTitleHeight * s;
   const float tabsLeft = (static_cast<float>(viewWidth) - tabsWidth * s) * 0.5f;
   for (std::size_t d = 0; d < help_.size(); ++d) {
     const int device = static_cast<int>(d);
     const float x = tabsLeft + static_cast<float>(d) * (kHelpTabWidth + kHelpTabGap) * s;
-    items.push_back({{x, tabsTop, kHelpTabWidth * s, kHelpTabHeight * s}, help_[d].device, Command::ShowDevice, text,
-                     -1, device, device == device_});
+    items.push_back({{x, tabsTop, kHelpTabWidth * s, kHelpTabHeight * s},
+                     help_[d].device,
+                     Command::ShowDevice,
+                     text,
+                     -1,
+                     device,
+                     device == device_});
   }
   if (!help_.empty()) {
     const float linesTop = tabsTop + (kHelpTabHeight + menu::kRowGap) * s;
@@ -54,14 +60,20 @@ std::vector<PauseMenu::Item> PauseMenu::ControlsLayout(int viewWidth, int viewHe
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const float y = linesTop + static_cast<float>(i) * kHelpLineHeight * s;
       items.push_back({{left, y, kHelpInputWidth * s, kHelpLineHeight * s},
-                       ControlsHelp::InputText(lines[i].input, bindings_), Command::None, text});
-      items.push_back({{actionLeft, y, kHelpActionWidth * s, kHelpLineHeight * s}, lines[i].action, Command::None, text});
+                       ControlsHelp::InputText(lines[i].input, bindings_),
+                       Command::None,
+                       text});
+      items.push_back(
+          {{actionLeft, y, kHelpActionWidth * s, kHelpLineHeight * s}, lines[i].action, Command::None, text});
     }
   }
   const float backWidth = kHelpBackWidth * s;
   items.push_back({{(static_cast<float>(viewWidth) - backWidth) * 0.5f, top + (height - kHelpTabHeight) * s, backWidth,
                     kHelpTabHeight * s},
-                   "Back", Command::Back, text, 0});
+                   "Back",
+                   Command::Back,
+                   text,
+                   0});
   return items;
 }
 
@@ -72,10 +84,17 @@ void PauseMenu::ShowDevice(int device) {
 bool PauseMenu::PressOnControls(Key key) {
   const int devices = std::max(static_cast<int>(help_.size()), 1);
   switch (key) {
-    case Key::Left: ShowDevice((device_ + devices - 1) % devices); break;
-    case Key::Right: ShowDevice((device_ + 1) % devices); break;
-    case Key::Confirm: Run(Command::Back); break;
-    default: break;
+    case Key::Left:
+      ShowDevice((device_ + devices - 1) % devices);
+      break;
+    case Key::Right:
+      ShowDevice((device_ + 1) % devices);
+      break;
+    case Key::Confirm:
+      Run(Command::Back);
+      break;
+    default:
+      break;
   }
   return true;
 }

@@ -43,15 +43,22 @@ namespace {
 
 std::optional<PauseMenu::Key> MenuKey(SDL_Scancode key) {
   switch (key) {
-    case SDL_SCANCODE_ESCAPE: return PauseMenu::Key::Toggle;
-    case SDL_SCANCODE_UP: return PauseMenu::Key::Up;
-    case SDL_SCANCODE_DOWN: return PauseMenu::Key::Down;
-    case SDL_SCANCODE_LEFT: return PauseMenu::Key::Left;
-    case SDL_SCANCODE_RIGHT: return PauseMenu::Key::Right;
+    case SDL_SCANCODE_ESCAPE:
+      return PauseMenu::Key::Toggle;
+    case SDL_SCANCODE_UP:
+      return PauseMenu::Key::Up;
+    case SDL_SCANCODE_DOWN:
+      return PauseMenu::Key::Down;
+    case SDL_SCANCODE_LEFT:
+      return PauseMenu::Key::Left;
+    case SDL_SCANCODE_RIGHT:
+      return PauseMenu::Key::Right;
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
-    case SDL_SCANCODE_SPACE: return PauseMenu::Key::Confirm;
-    default: return std::nullopt;
+    case SDL_SCANCODE_SPACE:
+      return PauseMenu::Key::Confirm;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -63,12 +70,18 @@ bool IsPadUse(const SDL_Event& event) {
 
 PauseMenu::Key MenuKey(SdlGamepads::MenuButton button) {
   switch (button) {
-    case SdlGamepads::MenuButton::Start: return PauseMenu::Key::Toggle;
-    case SdlGamepads::MenuButton::Up: return PauseMenu::Key::Up;
-    case SdlGamepads::MenuButton::Down: return PauseMenu::Key::Down;
-    case SdlGamepads::MenuButton::Left: return PauseMenu::Key::Left;
-    case SdlGamepads::MenuButton::Right: return PauseMenu::Key::Right;
-    case SdlGamepads::MenuButton::Confirm: break;
+    case SdlGamepads::MenuButton::Start:
+      return PauseMenu::Key::Toggle;
+    case SdlGamepads::MenuButton::Up:
+      return PauseMenu::Key::Up;
+    case SdlGamepads::MenuButton::Down:
+      return PauseMenu::Key::Down;
+    case SdlGamepads::MenuButton::Left:
+      return PauseMenu::Key::Left;
+    case SdlGamepads::MenuButton::Right:
+      return PauseMenu::Key::Right;
+    case SdlGamepads::MenuButton::Confirm:
+      break;
   }
   return PauseMenu::Key::Confirm;
 }
@@ -84,9 +97,9 @@ struct Display::Gpu {
   Gpu(bool floorShading_, const std::string& font)
       : floorShading(floorShading_),
         scene(floorShading ? SceneRenderer::Shading::Floor : SceneRenderer::Shading::Lit),
-        ui([this](int width, int height, const std::vector<std::uint8_t>& rgba) {
-          return overlay.CreateTexture(width, height, rgba);
-        }, font) {}
+        ui([this](int width, int height,
+                  const std::vector<std::uint8_t>& rgba) { return overlay.CreateTexture(width, height, rgba); },
+           font) {}
   bool floorShading;
   SceneRenderer scene;
   OverlayRenderer overlay;
@@ -172,8 +185,11 @@ bool Display::PumpEvents() {
           if (menu_.Click(mouse_, size.x, size.y)) return;
         }
         break;
-      case SDL_MOUSEBUTTONUP: mouse_ = ToPixels(event.button.x, event.button.y); break;
-      default: break;
+      case SDL_MOUSEBUTTONUP:
+        mouse_ = ToPixels(event.button.x, event.button.y);
+        break;
+      default:
+        break;
     }
     if (gamepads_) FeedPointer(event);
     world_.Get<InputSystem>().HandleSdlEvent(&event);
@@ -233,7 +249,8 @@ void Display::FeedPointer(const SDL_Event& event) {
         ui.PointerMove(finger, point);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -19,9 +19,9 @@ struct DisplayOptions {
   bool visible = true;  // false: a hidden window, for screenshots
   int width = 1280;
   int height = 720;
-  std::string title;  // the window's
-  std::string icon;  // the window's icon, a PNG file
-  std::string font;  // the interface's font family; empty: the platform's default
+  std::string title;          // the window's
+  std::string icon;           // the window's icon, a PNG file
+  std::string font;           // the interface's font family; empty: the platform's default
   bool floorShading = false;  // the scene in one flat colour and no interface: the cheapest frame of this content
 };
 

@@ -27,7 +27,8 @@ struct RowPage {
         gap(kRowGap * s),
         text(kButtonText * s),
         x((static_cast<float>(viewWidth) - width) * 0.5f),
-        titleTop((static_cast<float>(viewHeight) - (kTitleHeight * s + static_cast<float>(rows) * (row + gap) - gap)) * 0.5f),
+        titleTop((static_cast<float>(viewHeight) - (kTitleHeight * s + static_cast<float>(rows) * (row + gap) - gap)) *
+                 0.5f),
         top(titleTop + kTitleHeight * s) {}
 
   PauseMenu::Item Title(const std::string& label) const {

@@ -40,11 +40,16 @@ float PauseMenu::Stepped(float volume, bool up) {
 
 std::vector<PauseMenu::Item> PauseMenu::Layout(int viewWidth, int viewHeight) const {
   switch (page_) {
-    case Page::Controls: return ControlsLayout(viewWidth, viewHeight);
-    case Page::Settings: return SettingsLayout(viewWidth, viewHeight);
-    case Page::Keys: return KeysLayout(viewWidth, viewHeight);
-    case Page::NewGame: return NewGameLayout(viewWidth, viewHeight);
-    case Page::Main: break;
+    case Page::Controls:
+      return ControlsLayout(viewWidth, viewHeight);
+    case Page::Settings:
+      return SettingsLayout(viewWidth, viewHeight);
+    case Page::Keys:
+      return KeysLayout(viewWidth, viewHeight);
+    case Page::NewGame:
+      return NewGameLayout(viewWidth, viewHeight);
+    case Page::Main:
+      break;
   }
   return MainLayout(viewWidth, viewHeight);
 }
@@ -110,21 +115,32 @@ bool PauseMenu::Press(Key key) {
   if (page_ == Page::Controls) return PressOnControls(key);
   if (page_ != Page::Main) return PressOnSettings(key);
   switch (key) {
-    case Key::Up: selected_ = (selected_ + kRows - 1) % kRows; break;
-    case Key::Down: selected_ = (selected_ + 1) % kRows; break;
-    case Key::Left: Run(selected_ == kMusicRow ? Command::MusicDown : Command::VolumeDown); break;
-    case Key::Right: Run(selected_ == kMusicRow ? Command::MusicUp : Command::VolumeUp); break;
+    case Key::Up:
+      selected_ = (selected_ + kRows - 1) % kRows;
+      break;
+    case Key::Down:
+      selected_ = (selected_ + 1) % kRows;
+      break;
+    case Key::Left:
+      Run(selected_ == kMusicRow ? Command::MusicDown : Command::VolumeDown);
+      break;
+    case Key::Right:
+      Run(selected_ == kMusicRow ? Command::MusicUp : Command::VolumeUp);
+      break;
     case Key::Confirm:
       if (selected_ != kVolumeRow && selected_ != kMusicRow) Run(kRowCommands()[static_cast<std::size_t>(selected_)]);
       break;
-    case Key::Toggle: break;
+    case Key::Toggle:
+      break;
   }
   return true;
 }
 
 void PauseMenu::Run(Command command, int arg) {
   switch (command) {
-    case Command::Resume: Close(); break;
+    case Command::Resume:
+      Close();
+      break;
     case Command::Restart:
       Close();
       if (actions_.restartScene) actions_.restartScene();
@@ -139,8 +155,12 @@ void PauseMenu::Run(Command command, int arg) {
       musicVolume_ = Stepped(musicVolume_, command == Command::MusicUp);
       if (actions_.setMusicVolume) actions_.setMusicVolume(musicVolume_);
       break;
-    case Command::Controls: page_ = Page::Controls; break;
-    case Command::ShowDevice: ShowDevice(arg); break;
+    case Command::Controls:
+      page_ = Page::Controls;
+      break;
+    case Command::ShowDevice:
+      ShowDevice(arg);
+      break;
     case Command::Back:
       // Back to the menu, on the row of the page it leaves.
       selected_ = page_ == Page::Settings ? 5 : page_ == Page::Controls ? 4 : 0;
@@ -150,8 +170,11 @@ void PauseMenu::Run(Command command, int arg) {
     case Command::Quit:
       if (actions_.quit) actions_.quit();
       break;
-    case Command::None: break;
-    default: RunSetting(command, arg); break;
+    case Command::None:
+      break;
+    default:
+      RunSetting(command, arg);
+      break;
   }
 }
 

@@ -34,14 +34,14 @@ class PauseMenu {
   struct Actions {
     std::function<void()> restartScene;
     std::function<void()> quit;
-    std::function<void(float)> setVolume;       // 0..1
-    std::function<void(float)> setMusicVolume;  // 0..1
+    std::function<void(float)> setVolume;            // 0..1
+    std::function<void(float)> setMusicVolume;       // 0..1
     std::function<void(float)> setMouseSensitivity;  // kSensitivityMin..kSensitivityMax
-    std::function<void(bool)> setInvertLook;  // the mouse's and the right stick's up and down
-    std::function<void(float)> setInterfaceScale;  // kScaleMin..kScaleMax
-    std::function<void()> newGame;                 // after the player confirmed it
-    std::function<void()> downloadSave;  // hands the player the save file
-    std::function<void()> uploadSave;    // lets the player choose a save file to play on
+    std::function<void(bool)> setInvertLook;         // the mouse's and the right stick's up and down
+    std::function<void(float)> setInterfaceScale;    // kScaleMin..kScaleMax
+    std::function<void()> newGame;                   // after the player confirmed it
+    std::function<void()> downloadSave;              // hands the player the save file
+    std::function<void()> uploadSave;                // lets the player choose a save file to play on
   };
   // What a player may choose on the settings page, as it stands when the menu is made.
   struct Choices {
@@ -58,9 +58,31 @@ class PauseMenu {
   // the device of the item's arg there, Settings opens the settings page, Back leaves either.
   // BindKey waits for a key for the slot in the item's arg.
   enum class Command {
-    None, Resume, Restart, VolumeDown, VolumeUp, MusicDown, MusicUp, Controls, Back, Quit,
-    Settings, Keys, BindKey, ResetKeys, SensitivityDown, SensitivityUp, InvertLook, TogglesMode,
-    ScaleDown, ScaleUp, NewGame, ConfirmNewGame, ShowDevice, DownloadSave, UploadSave
+    None,
+    Resume,
+    Restart,
+    VolumeDown,
+    VolumeUp,
+    MusicDown,
+    MusicUp,
+    Controls,
+    Back,
+    Quit,
+    Settings,
+    Keys,
+    BindKey,
+    ResetKeys,
+    SensitivityDown,
+    SensitivityUp,
+    InvertLook,
+    TogglesMode,
+    ScaleDown,
+    ScaleUp,
+    NewGame,
+    ConfirmNewGame,
+    ShowDevice,
+    DownloadSave,
+    UploadSave
   };
   // The main page's rows the keyboard moves between; Confirm on a volume row does nothing,
   // Left and Right change the music's volume on its row and the sounds' volume anywhere else.
@@ -76,8 +98,8 @@ class PauseMenu {
     std::string label;
     Command command;
     float textHeight;
-    int row = -1;  // the keyboard's row it belongs to, if any
-    int arg = -1;  // BindKey: action * KeyBindings::kSlots + slot; ShowDevice: the device
+    int row = -1;         // the keyboard's row it belongs to, if any
+    int arg = -1;         // BindKey: action * KeyBindings::kSlots + slot; ShowDevice: the device
     bool chosen = false;  // the device shown, among the controls page's tabs
   };
 

@@ -75,16 +75,24 @@ std::optional<SdlGamepads::MenuButton> SdlGamepads::HandleEvent(const SDL_Event&
     }
     case SDL_CONTROLLERBUTTONDOWN:
       switch (event.cbutton.button) {
-        case SDL_CONTROLLER_BUTTON_START: return MenuButton::Start;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return MenuButton::Up;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return MenuButton::Down;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return MenuButton::Left;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return MenuButton::Right;
-        case SDL_CONTROLLER_BUTTON_A: return MenuButton::Confirm;
-        default: break;
+        case SDL_CONTROLLER_BUTTON_START:
+          return MenuButton::Start;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+          return MenuButton::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+          return MenuButton::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+          return MenuButton::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+          return MenuButton::Right;
+        case SDL_CONTROLLER_BUTTON_A:
+          return MenuButton::Confirm;
+        default:
+          break;
       }
       break;
-    default: break;
+    default:
+      break;
   }
   return std::nullopt;
 }

@@ -48,12 +48,17 @@ float SteppedWithin(float value, float step, float low, float high, bool up) {
 
 int PauseMenu::Rows() const {
   switch (page_) {
-    case Page::Main: return static_cast<int>(kRowCommands().size());
-    case Page::Settings: return NewGameRow() + 2;
+    case Page::Main:
+      return static_cast<int>(kRowCommands().size());
+    case Page::Settings:
+      return NewGameRow() + 2;
     // Every slot of every action, then Reset keys and Back.
-    case Page::Keys: return (bindings_ ? static_cast<int>(bindings_->size()) * KeyBindings::kSlots : 0) + 2;
-    case Page::NewGame: return 2;
-    case Page::Controls: return 1;
+    case Page::Keys:
+      return (bindings_ ? static_cast<int>(bindings_->size()) * KeyBindings::kSlots : 0) + 2;
+    case Page::NewGame:
+      return 2;
+    case Page::Controls:
+      return 1;
   }
   return 1;
 }
@@ -68,10 +73,12 @@ std::vector<PauseMenu::Item> PauseMenu::SettingsLayout(int viewWidth, int viewHe
   std::vector<Item> items = {page.Title("Settings")};
   page.Slider(items, kSensitivityRow, "Mouse sensitivity " + menu::Percent(choices_.mouseSensitivity),
               Command::SensitivityDown, Command::SensitivityUp);
-  items.push_back(page.Button(kInvertRow, choices_.invertLook ? "Invert look (mouse, stick): on" : "Invert look (mouse, stick): off",
-                              Command::InvertLook));
+  items.push_back(page.Button(
+      kInvertRow, choices_.invertLook ? "Invert look (mouse, stick): on" : "Invert look (mouse, stick): off",
+      Command::InvertLook));
   const bool hold = bindings_ && bindings_->holdToggles();
-  items.push_back(page.Button(kTogglesRow, TogglingActions(bindings_) + (hold ? ": hold the key" : ": press on, press off"),
+  items.push_back(page.Button(kTogglesRow,
+                              TogglingActions(bindings_) + (hold ? ": hold the key" : ": press on, press off"),
                               Command::TogglesMode));
   page.Slider(items, kScaleRow, "Interface size " + menu::Percent(choices_.interfaceScale), Command::ScaleDown,
               Command::ScaleUp);
@@ -110,7 +117,9 @@ std::vector<PauseMenu::Item> PauseMenu::KeysLayout(int viewWidth, int viewHeight
     for (int slot = 0; slot < KeyBindings::kSlots; ++slot) {
       const int arg = a * KeyBindings::kSlots + slot;
       const KeyCode key = bindings_->Key(action, slot);
-      const std::string label = waitingSlot_ == arg ? "press a key" : key == KeyCode::None ? "-" : std::string(KeyName(key));
+      const std::string label = waitingSlot_ == arg    ? "press a key"
+                                : key == KeyCode::None ? "-"
+                                                       : std::string(KeyName(key));
       const float slotX = x + (kActionWidth + kSlotGap + static_cast<float>(slot) * (kSlotWidth + kSlotGap)) * s;
       items.push_back({{slotX, y, kSlotWidth * s, row}, label, Command::BindKey, text, arg, arg});
     }
@@ -119,10 +128,13 @@ std::vector<PauseMenu::Item> PauseMenu::KeysLayout(int viewWidth, int viewHeight
   const float buttonWidth = columnWidth * 0.6f * s;
   const float centre = static_cast<float>(viewWidth) * 0.5f;
   const int resetRow = actions * KeyBindings::kSlots;
-  items.push_back({{centre - buttonWidth - kKeyColumnGap * 0.5f * s, bottom, buttonWidth, row}, "Reset keys",
-                   Command::ResetKeys, text, resetRow});
-  items.push_back({{centre + kKeyColumnGap * 0.5f * s, bottom, buttonWidth, row}, "Back", Command::Settings, text,
-                   resetRow + 1});
+  items.push_back({{centre - buttonWidth - kKeyColumnGap * 0.5f * s, bottom, buttonWidth, row},
+                   "Reset keys",
+                   Command::ResetKeys,
+                   text,
+                   resetRow});
+  items.push_back(
+      {{centre + kKeyColumnGap * 0.5f * s, bottom, buttonWidth, row}, "Back", Command::Settings, text, resetRow + 1});
   return items;
 }
 
@@ -142,8 +154,12 @@ bool PauseMenu::PressOnSettings(Key key) {
   if (waitingSlot_ >= 0) return true;  // the display hands keys to TakeKey meanwhile
   const int rows = Rows();
   switch (key) {
-    case Key::Up: selected_ = (selected_ + rows - 1) % rows; break;
-    case Key::Down: selected_ = (selected_ + 1) % rows; break;
+    case Key::Up:
+      selected_ = (selected_ + rows - 1) % rows;
+      break;
+    case Key::Down:
+      selected_ = (selected_ + 1) % rows;
+      break;
     case Key::Left:
     case Key::Right: {
       const bool up = key == Key::Right;
@@ -160,7 +176,8 @@ bool PauseMenu::PressOnSettings(Key key) {
           break;
         }
       break;
-    case Key::Toggle: break;
+    case Key::Toggle:
+      break;
   }
   return true;
 }
@@ -210,7 +227,7 @@ void PauseMenu::RunSetting(Command command, int arg) {
     case Command::SensitivityDown:
     case Command::SensitivityUp:
       choices_.mouseSensitivity = SteppedWithin(choices_.mouseSensitivity, kSensitivityStep, kSensitivityMin,
-                                          kSensitivityMax, command == Command::SensitivityUp);
+                                                kSensitivityMax, command == Command::SensitivityUp);
       if (actions_.setMouseSensitivity) actions_.setMouseSensitivity(choices_.mouseSensitivity);
       break;
     case Command::ScaleDown:
@@ -219,7 +236,9 @@ void PauseMenu::RunSetting(Command command, int arg) {
           SteppedWithin(choices_.interfaceScale, kScaleStep, kScaleMin, kScaleMax, command == Command::ScaleUp);
       if (actions_.setInterfaceScale) actions_.setInterfaceScale(choices_.interfaceScale);
       break;
-    default: Run(command); break;
+    default:
+      Run(command);
+      break;
   }
 }
 

@@ -77,7 +77,8 @@ Window::Window(const WindowOptions& options)
     Fail("cannot start SDL video");
   }
   // SDL falls back to drawing off-screen when no display opens: nobody would see the game.
-  if (const std::string driver = SDL_GetCurrentVideoDriver(); options_.visible && (driver == "offscreen" || driver == "dummy")) {
+  if (const std::string driver = SDL_GetCurrentVideoDriver();
+      options_.visible && (driver == "offscreen" || driver == "dummy")) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     FailWithoutDisplay("only SDL's " + driver + " video driver could start");
   }
@@ -129,7 +130,8 @@ void Window::ShowIcon(const std::string& pngPath) {
     Log::Warning("window icon " + pngPath + " not shown: " + stbi_failure_reason());
     return;
   }
-  if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(rgba, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32)) {
+  if (SDL_Surface* icon =
+          SDL_CreateRGBSurfaceWithFormatFrom(rgba, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32)) {
     SDL_SetWindowIcon(window_, icon);  // SDL keeps its own copy
     SDL_FreeSurface(icon);
   }
@@ -145,7 +147,8 @@ Window::~Window() {
 
 void Window::Remember() const {
   if (!options_.remember) return;
-  Settings::SetInts({{kWidthKey, windowedWidth_}, {kHeightKey, windowedHeight_}, {kFullscreenKey, fullscreen_ ? 1 : 0}});
+  Settings::SetInts(
+      {{kWidthKey, windowedWidth_}, {kHeightKey, windowedHeight_}, {kFullscreenKey, fullscreen_ ? 1 : 0}});
 }
 
 void Window::PollEvents(const std::function<void(const SDL_Event&)>& handler) {
@@ -167,9 +170,14 @@ void Window::NoteFocus(std::uint8_t windowEvent) {
   switch (windowEvent) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: inBackground_ = true; break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: inBackground_ = false; break;
-    default: break;
+    case SDL_WINDOWEVENT_HIDDEN:
+      inBackground_ = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      inBackground_ = false;
+      break;
+    default:
+      break;
   }
 }
 

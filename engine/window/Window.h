@@ -24,7 +24,7 @@ struct DisplayUnavailable : std::runtime_error {
 
 struct WindowOptions {
   std::string title;  // the game's name, as the project gives it
-  std::string icon;  // a PNG the window manager shows for the window; none when empty
+  std::string icon;   // a PNG the window manager shows for the window; none when empty
   int width = 1280;
   int height = 720;
   bool visible = true;
@@ -65,7 +65,7 @@ class Window {
  private:
   void Remember() const;
   void ShowIcon(const std::string& pngPath);  // a picture that cannot be read is warned about
-  void NoteFocus(std::uint8_t windowEvent);  // an SDL_WINDOWEVENT_* kind
+  void NoteFocus(std::uint8_t windowEvent);   // an SDL_WINDOWEVENT_* kind
 
   WindowOptions options_;
   SDL_Window* window_ = nullptr;

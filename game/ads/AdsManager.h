@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "game/ads/BannerAdWrapper.h"
 #include "game/ads/InterstitialAdWrapper.h"
 #include "game/ads/RewardedAdWrapper.h"
-#include "engine/core/Component.h"
 
 // An advertising callback that calls obj's method only while obj lives: answers come in a
 // later frame, when the caller may have gone with its scene.

@@ -39,7 +39,8 @@ class FullScreenAdWrapper {
         return;
       }
       ad = std::move(loaded);
-      ad->onAdFullScreenContentFailed.Add(this, kFailedKey, Guarded([this](const engine::AdError& e) { OnAdFailed(e); }));
+      ad->onAdFullScreenContentFailed.Add(this, kFailedKey,
+                                          Guarded([this](const engine::AdError& e) { OnAdFailed(e); }));
       ad->onAdFullScreenContentClosed.Add(this, kClosedKey, Guarded([this] { OnAdClosed(); }));
       isAdLoaded = true;
     });

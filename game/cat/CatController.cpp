@@ -24,9 +24,7 @@ constexpr float kAirCheckLength = 0.5f;
 constexpr float kAlignRate = 5;
 }  // namespace
 
-void CatController::DeclareDependencies(engine::DependencyList& d) {
-  d.Optional(&CatController::targetNotices_);
-}
+void CatController::DeclareDependencies(engine::DependencyList& d) { d.Optional(&CatController::targetNotices_); }
 
 void CatController::Start() {
   rb = GetComponent<engine::Rigidbody>();

@@ -5,8 +5,6 @@
 // animator. The physics step carries the body forward at currentSpeed.
 #include <string>
 
-#include "game/creatures/DamageableTarget.h"
-#include "game/creatures/TargetNotices.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
@@ -15,17 +13,17 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/creatures/DamageableTarget.h"
+#include "game/creatures/TargetNotices.h"
 
 class CatController : public engine::Component {
  public:
   template <class F>
   static void DeclareFields(F& f) {
     f.Required("raycastPoint", &CatController::raycastPoint);
-    f("attackSource", &CatController::attackSource)(
-        "voiceSource", &CatController::voiceSource)("damagedSource", &CatController::damagedSource)(
-        "groundMask", &CatController::groundMask)(
-        "idleVoiceRate", &CatController::idleVoiceRate)(
-        "target", &CatController::target);
+    f("attackSource", &CatController::attackSource)("voiceSource", &CatController::voiceSource)(
+        "damagedSource", &CatController::damagedSource)("groundMask", &CatController::groundMask)(
+        "idleVoiceRate", &CatController::idleVoiceRate)("target", &CatController::target);
     f.InRange("specialAttackSpeed", &CatController::specialAttackSpeed, 0.0f, 100.0f)
         .InRange("specialAttackDistance", &CatController::specialAttackDistance, 0.0f, 50.0f)
         .InRange("normalAttackDistance", &CatController::normalAttackDistance, 0.0f, 50.0f)
@@ -133,7 +131,7 @@ class CatController : public engine::Component {
   engine::Task FlyTowardsTarget(engine::Ptr<DamageableTarget> leapTarget);
   glm::vec3 AirCheckOrigin() const;
 
-  bool isInAttack = false;   // between BeginStrike and EndStrike
+  bool isInAttack = false;  // between BeginStrike and EndStrike
   TargetNotices* targetNotices_ = nullptr;
   bool aimHasTarget = false;  // the crouching aim found a target in its last check
   // The target a leap landed beside: its strike hits it even if it has scurried on (or left
@@ -143,5 +141,5 @@ class CatController : public engine::Component {
   std::string causeOfDeath;
   int idleVoices = 0;
   engine::RandomStream* voiceRandom = nullptr;  // set at Start
-  double reviveGraceEnds = 0;  // game time
+  double reviveGraceEnds = 0;                   // game time
 };

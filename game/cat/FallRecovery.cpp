@@ -25,8 +25,7 @@ void FallRecovery::FixedUpdate() {
   engine::Rigidbody& body = *controller_->rb;
   const glm::vec3 at = body.position();
   if (at.y < fallLimit) {
-    engine::Log::Warning(gameObject().name + " fell below the world at " + Place(at) + "; put back on " +
-                         Place(safe_));
+    engine::Log::Warning(gameObject().name + " fell below the world at " + Place(at) + "; put back on " + Place(safe_));
     body.SetPosition(safe_);
     body.SetVelocity(glm::vec3(0.0f));
     transform().SetPosition(safe_);

@@ -4,8 +4,8 @@
 // in the log. A cat that keeps standing is never touched.
 #include <glm/vec3.hpp>
 
-#include "game/cat/CatController.h"
 #include "engine/core/Component.h"
+#include "game/cat/CatController.h"
 
 class FallRecovery : public engine::Component {
  public:

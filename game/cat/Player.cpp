@@ -1,9 +1,9 @@
 #include "game/cat/Player.h"
 
-#include "game/save/UserDataService.h"
-#include "game/world/DayNightManager.h"
 #include <cmath>
 #include <string>
+#include "game/save/UserDataService.h"
+#include "game/world/DayNightManager.h"
 
 #include "engine/platform/Log.h"
 
@@ -22,7 +22,7 @@ float Mended(const char* need, float level, float maximum) {
 }  // namespace
 
 void Player::DeclareDependencies(engine::DependencyList& d) {
-  d.Optional(&Player::dayClock_)(&Player::userData_);
+  d.Optional (&Player::dayClock_)(&Player::userData_);
   d.AfterInjection(&Player::LoadSavedNeeds);
 }
 

@@ -2,15 +2,13 @@
 
 #include <utility>
 
-#include "game/needs/NeedsController.h"
-#include "game/cat/Player.h"
 #include "engine/input/TouchInput.h"
+#include "game/cat/Player.h"
+#include "game/needs/NeedsController.h"
 
 using engine::TouchInput;
 
-void PlayerCamera::DeclareDependencies(engine::DependencyList& d) {
-  d(&PlayerCamera::player_);
-}
+void PlayerCamera::DeclareDependencies(engine::DependencyList& d) { d(&PlayerCamera::player_); }
 
 void PlayerCamera::Start() {
   camera = GetComponent<engine::FreeLookCamera>();

@@ -1,16 +1,16 @@
 #include "game/cat/PlayerInstaller.h"
 
-#include "game/cat/Player.h"
-#include "game/creatures/TargetNotices.h"
 #include "engine/di/Container.h"
 #include "engine/scene/SceneDataError.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
+#include "game/cat/Player.h"
+#include "game/creatures/TargetNotices.h"
 
 void PlayerInstaller::InstallBindings(engine::Container& container) {
   if (!returnFrom.empty() && !returnPoint)
-    throw engine::ObjectDataError(gameObject(), "field 'PlayerInstaller._returnPoint': no point to come back to from '" +
-                                                    returnFrom + "'");
+    throw engine::ObjectDataError(
+        gameObject(), "field 'PlayerInstaller._returnPoint': no point to come back to from '" + returnFrom + "'");
   const engine::SceneManager* scenes = engine::SceneManager::Current();
   const bool returning = !returnFrom.empty() && scenes && scenes->previousSceneName() == returnFrom;
   const engine::Transform& start = returning ? *returnPoint : *spawnPoint;

@@ -4,12 +4,12 @@
 // it flies off diagonally upwards for 5 seconds, out of reach, then snaps back to its perch.
 // A cat that enters unnoticed is not checked again until it leaves and enters anew. Any
 // strike kills it, leaving its drop where it was.
-#include "game/cat/CatController.h"
-#include "game/creatures/DamageableTarget.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Coroutine.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Template.h"
+#include "game/cat/CatController.h"
+#include "game/creatures/DamageableTarget.h"
 
 class Food;
 
@@ -24,7 +24,7 @@ class BirdAI : public DamageableTarget {
   static constexpr float kFlightSeconds = 5;
 
   engine::TemplateOf<Food> drop;  // what the bird leaves to eat
-  float speed = 3;  // not scene data
+  float speed = 3;                // not scene data
   engine::Ptr<engine::Animator> animator;
   engine::Ptr<CatController> catController;
   glm::vec3 initialPosition{0.0f};

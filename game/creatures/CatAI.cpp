@@ -1,10 +1,10 @@
 #include "game/creatures/CatAI.h"
 
-#include "game/cat/Player.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider.h"
+#include "game/cat/Player.h"
 
 void CatAI::Start() {
   DamageableTarget::Start();
@@ -83,4 +83,3 @@ CatAI::FightInput CatAI::NextInput(const glm::vec3& goal) {
   const float y = facing ? glm::length(agent->desiredVelocity()) * closing : 0.0f;
   return {x, y, false};
 }
-

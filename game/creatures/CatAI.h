@@ -6,11 +6,11 @@
 // The player's cat entering its volume starts the fight (at most one at a time), which goes
 // on, wherever the player goes, until the navigation mesh no longer reaches the player;
 // then the rival stands still with zero input. Its navigation agent only plans.
-#include "game/cat/CatController.h"
-#include "game/creatures/DamageableTarget.h"
 #include "engine/core/Coroutine.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshPath.h"
+#include "game/cat/CatController.h"
+#include "game/creatures/DamageableTarget.h"
 
 class CatAI : public DamageableTarget {
  public:

@@ -6,12 +6,12 @@
 // a chase that starts on the way home ends the walk. Back home, it chases anew a cat that
 // stays within its volume once the mesh reaches that cat.
 // Its navigation agent moves and turns it.
-#include "game/cat/CatController.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshPath.h"
+#include "game/cat/CatController.h"
 
 class GoatAI : public engine::Component {
  public:

@@ -1,12 +1,12 @@
 #include "game/creatures/MouseAI.h"
 
-#include "game/cat/CatController.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Random.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider.h"
+#include "game/cat/CatController.h"
 
 void MouseAI::Start() {
   DamageableTarget::Start();

@@ -2,8 +2,8 @@
 // A mouse: scurries about the point where it first ran, within 2 units of it and at its
 // height, facing where it goes. The player's cat that comes close may strike it; any strike
 // kills it, leaving its drop where it was. It moves by its transform, not by physics.
-#include "game/creatures/DamageableTarget.h"
 #include "engine/scene/Template.h"
+#include "game/creatures/DamageableTarget.h"
 
 class Food;
 

@@ -5,9 +5,7 @@
 
 bool Target::IsPlayer(const engine::Collider& other) { return other.gameObject().CompareTag("Player"); }
 
-void Target::DeclareDependencies(engine::DependencyList& d) {
-  d.Optional(&Target::notices_);
-}
+void Target::DeclareDependencies(engine::DependencyList& d) { d.Optional(&Target::notices_); }
 
 void Target::TellPlayerAt() const {
   if (notices_) notices_->onPlayerEnter.Raise();

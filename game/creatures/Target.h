@@ -2,9 +2,9 @@
 // Base of everything with an interaction volume: a trigger sphere sized when the
 // component first runs, telling the scene's TargetNotices that the player is at (or has
 // left) such a volume.
-#include "game/creatures/TargetNotices.h"
 #include "engine/core/Component.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/creatures/TargetNotices.h"
 
 class Target : public engine::Component {
  public:

@@ -1,10 +1,10 @@
 #include "game/economy/Coin.h"
 
-#include "game/economy/Wallet.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Log.h"
+#include "game/economy/Wallet.h"
 
 namespace {
 
@@ -17,9 +17,7 @@ bool IsPlayer(const engine::Collider& other) {
 
 }  // namespace
 
-void Coin::DeclareDependencies(engine::DependencyList& d) {
-  d(&Coin::wallet_);
-}
+void Coin::DeclareDependencies(engine::DependencyList& d) { d(&Coin::wallet_); }
 
 void Coin::OnTriggerEnter(engine::Collider& other) {
   // Passers-by, cars and prey do not pick coins up for the player; and a cat whose

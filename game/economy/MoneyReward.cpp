@@ -1,14 +1,12 @@
 #include "game/economy/MoneyReward.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
 #include "game/ads/AdsManager.h"
 #include "game/economy/Wallet.h"
 #include "game/save/UserDataService.h"
-#include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
 
-void MoneyReward::DeclareDependencies(engine::DependencyList& d) {
-  d(&MoneyReward::wallet_)(&MoneyReward::userData_);
-}
+void MoneyReward::DeclareDependencies(engine::DependencyList& d) { d (&MoneyReward::wallet_)(&MoneyReward::userData_); }
 
 void MoneyReward::ShowMoneyReward() {
   AdsManager* ads = AdsManager::instance.get();
@@ -21,7 +19,8 @@ void MoneyReward::ShowMoneyReward() {
 
 void MoneyReward::OnReward() {
   if (!wallet_) {
-    engine::Log::Error("MoneyReward '" + gameObject().Path() + "': placed without the container, no wallet to pay into");
+    engine::Log::Error("MoneyReward '" + gameObject().Path() +
+                       "': placed without the container, no wallet to pay into");
     return;
   }
   wallet_->Add(reward);

@@ -14,9 +14,7 @@ engine::Tween ColorTween(engine::Image& img, engine::Color to) {
 }
 }  // namespace
 
-void AttackButton::DeclareDependencies(engine::DependencyList& d) {
-  d.Optional(&AttackButton::notices_);
-}
+void AttackButton::DeclareDependencies(engine::DependencyList& d) { d.Optional(&AttackButton::notices_); }
 
 void AttackButton::OnEnable() {
   if (!notices_) return;

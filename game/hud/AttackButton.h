@@ -3,16 +3,17 @@
 // since the same button starts eating, drinking and sleeping.
 #include <glm/vec4.hpp>
 
-#include "game/creatures/TargetNotices.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
+#include "game/creatures/TargetNotices.h"
 
 class AttackButton : public engine::Component {
  public:
   template <class F>
   static void DeclareFields(F& f) {
-    f("_scaleFactor", &AttackButton::scaleFactor)("_scaleTime", &AttackButton::scaleTime)(
-        "_defaultColor", &AttackButton::defaultColor).Required("_img", &AttackButton::img);
+    f("_scaleFactor", &AttackButton::scaleFactor)("_scaleTime", &AttackButton::scaleTime)("_defaultColor",
+                                                                                          &AttackButton::defaultColor)
+        .Required("_img", &AttackButton::img);
   }
 
   float scaleFactor = 0.5f;

@@ -1,12 +1,10 @@
 #include "game/hud/DeathPanelOptions.h"
 
+#include "engine/scene/SceneManager.h"
 #include "game/ads/AdsManager.h"
 #include "game/cat/Player.h"
-#include "engine/scene/SceneManager.h"
 
-void DeathPanelOptions::DeclareDependencies(engine::DependencyList& d) {
-  d.Optional(&DeathPanelOptions::player_);
-}
+void DeathPanelOptions::DeclareDependencies(engine::DependencyList& d) { d.Optional(&DeathPanelOptions::player_); }
 
 void DeathPanelOptions::Update() {
   const bool ready = AdsManager::instance && AdsManager::instance->IsRewardedReady();

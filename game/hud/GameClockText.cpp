@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "game/world/DayNightManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/world/DayNightManager.h"
 
 namespace {
 constexpr int kMinutesPerDay = 24 * 60;
@@ -33,7 +33,4 @@ void GameClockText::Update() {
   label->text = clock ? ClockText(clock->timeOfDay) : std::string();
 }
 
-void GameClockText::DeclareDependencies(engine::DependencyList& d) {
-  d.Optional(&GameClockText::clock_);
-}
-
+void GameClockText::DeclareDependencies(engine::DependencyList& d) { d.Optional(&GameClockText::clock_); }

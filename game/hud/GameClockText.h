@@ -4,8 +4,8 @@
 // Shows nothing while there is no manager.
 #include <string>
 
-#include "game/world/DayNightManager.h"
 #include "engine/core/Component.h"
+#include "game/world/DayNightManager.h"
 
 namespace engine {
 class Text;

@@ -2,9 +2,9 @@
 // A small bar over a cat that shows its health: the fill shrinks towards its left end as the
 // health goes, and the bar turns to face the camera every frame. Hidden until shown (the
 // fight quest shows the rival's while it is set up); the bar's object is what is switched.
-#include "game/cat/CatController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "game/cat/CatController.h"
 
 class HealthBar : public engine::Component {
  public:

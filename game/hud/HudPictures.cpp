@@ -55,9 +55,7 @@ std::vector<engine::SpritePicture> HudPictures() {
          return White(Cover(body));
        }},
       {"crouchOn", 0,
-       [](glm::vec2 p) {
-         return White(Cover(Cut(Circle(p, 0.95f), ArrowRight(Turn(p * 1.6f, 3)) / 1.6f)));
-       }},
+       [](glm::vec2 p) { return White(Cover(Cut(Circle(p, 0.95f), ArrowRight(Turn(p * 1.6f, 3)) / 1.6f))); }},
       {"crouchOff", 0,
        [](glm::vec2 p) {
          return White(Cover(Union(Ring(Circle(p, 0.86f), 0.09f), ArrowRight(Turn(p * 1.6f, 3)) / 1.6f)));
@@ -78,8 +76,8 @@ std::vector<engine::SpritePicture> HudPictures() {
        }},
       {"water", 0,
        [](glm::vec2 p) {
-         const float d =
-             Union(Circle(p - glm::vec2(0, -0.3f), 0.58f), Convex<3>(p, {{{-0.5f, -0.05f}, {0.5f, -0.05f}, {0, 0.95f}}}));
+         const float d = Union(Circle(p - glm::vec2(0, -0.3f), 0.58f),
+                               Convex<3>(p, {{{-0.5f, -0.05f}, {0.5f, -0.05f}, {0, 0.95f}}}));
          return White(Cover(d));
        }},
       {"sleep", 0,

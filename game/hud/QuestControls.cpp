@@ -2,14 +2,12 @@
 
 #include <vector>
 
-#include "game/quests/QuestManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/TouchInput.h"
 #include "engine/ui/TapHandler.h"
+#include "game/quests/QuestManager.h"
 
-void QuestControls::DeclareDependencies(engine::DependencyList& d) {
-  d.Optional(&QuestControls::quests_);
-}
+void QuestControls::DeclareDependencies(engine::DependencyList& d) { d.Optional(&QuestControls::quests_); }
 
 void QuestControls::OnEnable() {
   if (!quests_) return;

@@ -2,15 +2,6 @@
 
 #include <cmath>
 
-#include "game/ads/AdsManager.h"
-#include "game/cat/CatController.h"
-#include "game/cat/Player.h"
-#include "game/needs/NeedsController.h"
-#include "game/economy/Wallet.h"
-#include "game/needs/PaidInteractable.h"
-#include "game/quests/QuestManager.h"
-#include "game/quests/QuestTrigger.h"
-#include "game/tutorial/TutorialActionHint.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
@@ -18,6 +9,15 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/AdsManager.h"
+#include "game/cat/CatController.h"
+#include "game/cat/Player.h"
+#include "game/economy/Wallet.h"
+#include "game/needs/NeedsController.h"
+#include "game/needs/PaidInteractable.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/QuestTrigger.h"
+#include "game/tutorial/TutorialActionHint.h"
 
 void UIManager::NeedsBar::UpdateBar(float amount, float maxAmount) {
   bar->fillAmount = maxAmount > 0 ? amount / maxAmount : 0.0f;  // a need without room shows empty
@@ -39,7 +39,7 @@ void UIManager::SubscribeToNeedsEvents() {
 }
 
 void UIManager::DeclareDependencies(engine::DependencyList& d) {
-  d.Optional(&UIManager::quests_)(&UIManager::wallet_).Optional(&UIManager::player_);
+  d.Optional (&UIManager::quests_)(&UIManager::wallet_).Optional(&UIManager::player_);
 }
 
 void UIManager::OnEnable() {
@@ -154,8 +154,7 @@ void UIManager::OnReviveReward() {
 }
 
 void UIManager::ShowReviveAd() {
-  if (AdsManager* ads = AdsManager::instance.get())
-    ads->ShowRewarded(WhileAlive(*this, &UIManager::OnReviveReward));
+  if (AdsManager* ads = AdsManager::instance.get()) ads->ShowRewarded(WhileAlive(*this, &UIManager::OnReviveReward));
 }
 
 void UIManager::GetReward() { StartCoroutine(PlaySequence()); }

@@ -1,8 +1,8 @@
 #pragma once
 // What every consumable does when the player comes or goes: light up or go dark, and
 // register itself in (or clear) its slot of the cat's needs.
-#include "game/needs/NeedsController.h"
 #include "engine/core/Object.h"
+#include "game/needs/NeedsController.h"
 
 namespace engine {
 class Collider;

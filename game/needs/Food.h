@@ -1,9 +1,9 @@
 #pragma once
 // Loose food lying on a food place. Free; eaten whole. Its destruction, whatever the
 // cause, tells the food manager which place is empty again.
-#include "game/creatures/Target.h"
 #include "engine/core/Event.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/creatures/Target.h"
 
 class Food : public Target {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // A paid food bowl in front of the pet shop; never used up.
-#include "game/needs/PaidInteractable.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/needs/PaidInteractable.h"
 
 class FoodBowl : public PaidInteractable {
  public:

@@ -1,8 +1,8 @@
 #include "game/needs/FoodManager.h"
 
-#include "game/needs/Food.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "game/needs/Food.h"
 
 void FoodManager::Start() {
   for (const auto& place : foodPlaces)

@@ -20,18 +20,27 @@ struct NeedsController::Need {
   engine::Coroutine NeedsController::*decay;
 };
 
-const NeedsController::Need NeedsController::kFood{
-    &NeedsController::currentFoodAmount,    &NeedsController::maxFoodAmount,   &NeedsController::foodDecreaseAmount,
-    &NeedsController::foodDecreaseInterval, &NeedsController::onFoodAmountChanged, kHungerDeath,
-    &NeedsController::foodDecay};
-const NeedsController::Need NeedsController::kWater{
-    &NeedsController::currentWaterAmount,    &NeedsController::maxWaterAmount,   &NeedsController::waterDecreaseAmount,
-    &NeedsController::waterDecreaseInterval, &NeedsController::onWaterAmountChanged, kThirstDeath,
-    &NeedsController::waterDecay};
-const NeedsController::Need NeedsController::kSleep{
-    &NeedsController::currentSleepAmount,    &NeedsController::maxSleepAmount,   &NeedsController::sleepDecreaseAmount,
-    &NeedsController::sleepDecreaseInterval, &NeedsController::onSleepAmountChanged, kSleepDeath,
-    &NeedsController::sleepDecay};
+const NeedsController::Need NeedsController::kFood{&NeedsController::currentFoodAmount,
+                                                   &NeedsController::maxFoodAmount,
+                                                   &NeedsController::foodDecreaseAmount,
+                                                   &NeedsController::foodDecreaseInterval,
+                                                   &NeedsController::onFoodAmountChanged,
+                                                   kHungerDeath,
+                                                   &NeedsController::foodDecay};
+const NeedsController::Need NeedsController::kWater{&NeedsController::currentWaterAmount,
+                                                    &NeedsController::maxWaterAmount,
+                                                    &NeedsController::waterDecreaseAmount,
+                                                    &NeedsController::waterDecreaseInterval,
+                                                    &NeedsController::onWaterAmountChanged,
+                                                    kThirstDeath,
+                                                    &NeedsController::waterDecay};
+const NeedsController::Need NeedsController::kSleep{&NeedsController::currentSleepAmount,
+                                                    &NeedsController::maxSleepAmount,
+                                                    &NeedsController::sleepDecreaseAmount,
+                                                    &NeedsController::sleepDecreaseInterval,
+                                                    &NeedsController::onSleepAmountChanged,
+                                                    kSleepDeath,
+                                                    &NeedsController::sleepDecay};
 
 void NeedsController::Start() {
   controller = GetComponent<CatController>();
@@ -91,8 +100,7 @@ void NeedsController::ConsumeFood() {
   interaction.Begin();
   // Both set: two walks run side by side and the bowl's is the one kept.
   if (currentFood) walk.Start(currentFood->transform(), &CatController::Eat, &currentFood->transform());
-  if (currentFoodBowl)
-    walk.Start(currentFoodBowl->transform(), &CatController::Eat, &currentFoodBowl->transform());
+  if (currentFoodBowl) walk.Start(currentFoodBowl->transform(), &CatController::Eat, &currentFoodBowl->transform());
 }
 
 void NeedsController::ConsumeWater() {
@@ -101,7 +109,7 @@ void NeedsController::ConsumeWater() {
   // From its drinking place the cat turns to the water; water without one it drinks over.
   if (currentWater)
     walk.Start(currentWater->drinkPosition ? *currentWater->drinkPosition : currentWater->transform(),
-              &CatController::Drink, &currentWater->transform());
+               &CatController::Drink, &currentWater->transform());
   if (currentWaterBowl)
     walk.Start(currentWaterBowl->transform(), &CatController::Drink, &currentWaterBowl->transform());
 }
@@ -147,4 +155,3 @@ void NeedsController::Consume() {
     interaction.End();  // what the cat walked to went meanwhile
   }
 }
-

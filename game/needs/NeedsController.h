@@ -8,19 +8,19 @@
 // (InteractionPairing).
 #include <string>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
 #include "game/cat/CatController.h"
 #include "game/cat/CatUserInput.h"
 #include "game/needs/Bed.h"
 #include "game/needs/Food.h"
 #include "game/needs/FoodBowl.h"
-#include "game/needs/Water.h"
 #include "game/needs/InteractionPairing.h"
 #include "game/needs/WalkToConsumable.h"
+#include "game/needs/Water.h"
 #include "game/needs/WaterBowl.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
-#include "engine/core/Coroutine.h"
-#include "engine/core/Event.h"
 
 class NeedsController : public engine::Component {
  public:
@@ -28,12 +28,12 @@ class NeedsController : public engine::Component {
   static void DeclareFields(F& f) {
     f("sleepSource", &NeedsController::sleepSource)("maxFoodAmount", &NeedsController::maxFoodAmount)(
         "maxWaterAmount", &NeedsController::maxWaterAmount)("maxSleepAmount", &NeedsController::maxSleepAmount)(
-        "foodDecreaseAmount", &NeedsController::foodDecreaseAmount)(
-        "waterDecreaseAmount", &NeedsController::waterDecreaseAmount)(
-        "sleepDecreaseAmount", &NeedsController::sleepDecreaseAmount)(
-        "foodDecreaseInterval", &NeedsController::foodDecreaseInterval)(
-        "waterDecreaseInterval", &NeedsController::waterDecreaseInterval)(
-        "sleepDecreaseInterval", &NeedsController::sleepDecreaseInterval);
+        "foodDecreaseAmount", &NeedsController::foodDecreaseAmount)("waterDecreaseAmount",
+                                                                    &NeedsController::waterDecreaseAmount)(
+        "sleepDecreaseAmount", &NeedsController::sleepDecreaseAmount)("foodDecreaseInterval",
+                                                                      &NeedsController::foodDecreaseInterval)(
+        "waterDecreaseInterval", &NeedsController::waterDecreaseInterval)("sleepDecreaseInterval",
+                                                                          &NeedsController::sleepDecreaseInterval);
   }
 
   static inline engine::Event<> onCatInteract;

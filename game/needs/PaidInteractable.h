@@ -3,9 +3,9 @@
 // shows its price; the cat pays it from the wallet.
 #include <string>
 
-#include "game/creatures/Target.h"
 #include "engine/core/Event.h"
 #include "engine/core/Transform.h"
+#include "game/creatures/Target.h"
 
 class Wallet;
 

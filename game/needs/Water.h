@@ -1,8 +1,8 @@
 #pragma once
 // A free drinking place, never used up. The cat drinks standing at drinkPosition.
-#include "game/creatures/Target.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/creatures/Target.h"
 
 class Water : public Target {
  public:

@@ -2,9 +2,9 @@
 // Catch the pigeons: set-up puts a pigeon on every empty perch; while the player stands in
 // the zone the HUD shows how many perches still hold one, and the quest completes there
 // once none does.
+#include "engine/scene/Template.h"
 #include "game/quests/QuestTrigger.h"
 #include "game/quests/SpawnPoints.h"
-#include "engine/scene/Template.h"
 
 class BirdAI;
 

@@ -26,9 +26,9 @@ bool CarRoofQuest::CanPickEnough() const {
 void CarRoofQuest::SetupQuest() {
   selectedDestinationPoints.clear();
   if (!CanPickEnough()) {
-    engine::Log::Error("CarRoofQuest on '" + gameObject().Path() + "' cannot pick " +
-                       std::to_string(kRoofsToVisit) + " different roof areas from its " +
-                       std::to_string(destinationPoints.size()) + " destinationPoints; not set up");
+    engine::Log::Error("CarRoofQuest on '" + gameObject().Path() + "' cannot pick " + std::to_string(kRoofsToVisit) +
+                       " different roof areas from its " + std::to_string(destinationPoints.size()) +
+                       " destinationPoints; not set up");
     return;
   }
   const int count = static_cast<int>(destinationPoints.size());

@@ -1,7 +1,7 @@
 #include "game/quests/GoatQuest.h"
 
-#include "game/quests/SpawnPoints.h"
 #include "engine/core/World.h"
+#include "game/quests/SpawnPoints.h"
 
 void GoatQuest::SetupQuest() {
   setUp = true;

@@ -2,10 +2,10 @@
 // Escape the goat: set-up puts a goat on its spawn point (or takes the one already there);
 // the quest completes while the player stands in the zone once that goat has lost the cat.
 // Without a goat the quest cannot complete, but it can still be skipped.
-#include "game/creatures/GoatAI.h"
-#include "game/quests/QuestTrigger.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Template.h"
+#include "game/creatures/GoatAI.h"
+#include "game/quests/QuestTrigger.h"
 
 class GoatQuest : public QuestTrigger {
  public:

@@ -2,9 +2,9 @@
 // Catch the mice: set-up puts a mouse under every empty spawn point; while the player
 // stands in the zone the HUD shows how many points still hold one, and the quest completes
 // there once none does. The tutorial's mouse quest also tells the tutorial when it is done.
+#include "engine/scene/Template.h"
 #include "game/quests/QuestTrigger.h"
 #include "game/quests/SpawnPoints.h"
-#include "engine/scene/Template.h"
 
 class MouseAI;
 

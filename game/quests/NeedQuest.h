@@ -7,8 +7,8 @@
 // each kind has a general default.
 #include <string>
 
-#include "game/quests/QuestTrigger.h"
 #include "engine/core/Event.h"
+#include "game/quests/QuestTrigger.h"
 
 class NeedQuest : public QuestTrigger {
  public:

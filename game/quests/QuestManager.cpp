@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "engine/platform/Log.h"
+#include "engine/platform/Settings.h"
 #include "game/ads/AdsManager.h"
 #include "game/economy/Wallet.h"
 #include "game/save/UserDataService.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Settings.h"
 
 void QuestManager::DeclareDependencies(engine::DependencyList& d) {
-  d(&QuestManager::userData_)(&QuestManager::wallet_);
+  d (&QuestManager::userData_)(&QuestManager::wallet_);
 }
 
 void QuestManager::OnEnable() {

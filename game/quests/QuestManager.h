@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/quests/QuestTrigger.h"
 #include "engine/core/Event.h"
 #include "engine/di/SceneService.h"
+#include "game/quests/QuestTrigger.h"
 
 class UserDataService;
 class Wallet;
@@ -49,8 +49,8 @@ class QuestManager : public engine::SceneService<QuestManager> {
   void SetupCurrentQuest();
   void SkipCurrentQuest();
 
-  void ChangeToNextQuest();    // on a skip
-  void OnLevelSkip();          // the skip advertisement's reward
+  void ChangeToNextQuest();  // on a skip
+  void OnLevelSkip();        // the skip advertisement's reward
 
   // Pays what completed quests have left owed, and saves; what it paid.
   std::int32_t CollectReward();

@@ -2,13 +2,13 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/quests/QuestManager.h"
-#include "game/quests/QuestTrigger.h"
-#include "game/traffic/StreetAreas.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 #include "engine/navigation/NavMesh.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/QuestTrigger.h"
+#include "game/traffic/StreetAreas.h"
 
 namespace {
 
@@ -16,9 +16,7 @@ float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(
 
 }  // namespace
 
-void QuestNavigator::DeclareDependencies(engine::DependencyList& d) {
-  d.Optional(&QuestNavigator::quests_);
-}
+void QuestNavigator::DeclareDependencies(engine::DependencyList& d) { d.Optional(&QuestNavigator::quests_); }
 
 void QuestNavigator::Start() {
   agent = gameObject().GetComponent<engine::NavMeshAgent>();
@@ -61,8 +59,8 @@ void QuestNavigator::Plan() {
   engine::NavMeshPath fromStreet;
   if (!mesh.NearestOnMainland(cat, street) || !mesh.CalculatePath(street, plannedGoal, fromStreet, agent->areaCosts()))
     return;
-  if (path.corners.empty() || FlatDistance(fromStreet.corners.back(), plannedGoal) <
-                                  FlatDistance(path.corners.back(), plannedGoal) - kNearer)
+  if (path.corners.empty() ||
+      FlatDistance(fromStreet.corners.back(), plannedGoal) < FlatDistance(path.corners.back(), plannedGoal) - kNearer)
     path = fromStreet;
 }
 

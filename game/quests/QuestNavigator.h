@@ -1,11 +1,10 @@
 #pragma once
 // The quest pointer: an arrow that travels inside the player's cat and shows the way to the
 // goal of the quest just set up (its zone, or what the quest names: the nearest car roof
-// still to be jumped on), planning again when that goal changes. On set-up it plans a route over the navigation mesh (its
-// own agent plans only, it never moves the cat), shows itself and then turns every frame
-// towards the next corner of that route, passing a corner once the cat is within the
-// agent's stopping distance of it on the ground plane; it hides when the quest completes,
-// is skipped or is taken down. Purely a display.
+// still to be jumped on), planning again when that goal changes. On set-up it plans a route over the navigation mesh
+// (its own agent plans only, it never moves the cat), shows itself and then turns every frame towards the next corner
+// of that route, passing a corner once the cat is within the agent's stopping distance of it on the ground plane; it
+// hides when the quest completes, is skipped or is taken down. Purely a display.
 //
 // The route minds the traffic: a metre of road costs it roadCost metres of pavement and a
 // metre of zebra crossing crossingCost (StreetAreas.h), so it goes over the roads at the

@@ -1,8 +1,8 @@
 #pragma once
 // Take the food lying at a point (the food is a child object of it): completes in the
 // quest zone once the point holds nothing.
-#include "game/quests/QuestTrigger.h"
 #include "engine/core/Transform.h"
+#include "game/quests/QuestTrigger.h"
 
 class StealFoodQuest : public QuestTrigger {
  public:

@@ -1,9 +1,9 @@
 #include "game/save/SaveFile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include "engine/platform/DataFile.h"
 #include "engine/platform/Log.h"

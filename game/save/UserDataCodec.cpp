@@ -18,27 +18,27 @@ using engine::nrbf::Value;
 constexpr std::string_view kClassName = "UserData";
 
 const std::shared_ptr<const ClassLayout>& UserDataLayout() {
-  static const auto layout = std::make_shared<const ClassLayout>(ClassLayout{
-      std::string(kClassName),
-      std::string(UserDataCodec::kLibrary),
-      {{"CurrentFoodAmount", MemberType::Of(PrimitiveType::Single)},
-       {"CurrentWaterAmount", MemberType::Of(PrimitiveType::Single)},
-       {"CurrentSleepAmount", MemberType::Of(PrimitiveType::Single)},
-       {"UnlockedSkins", MemberType::SystemClass(std::string(UserDataCodec::kListOfStrings))},
-       {"CurrentSkin", MemberType::Of(PrimitiveType::Int32)},
-       {"MoneyAmount", MemberType::Of(PrimitiveType::Int32)},
-       {"CurrentQuest", MemberType::Of(PrimitiveType::Int32)},
-       {"Tutorial", MemberType::Of(PrimitiveType::Int32)}}});
+  static const auto layout = std::make_shared<const ClassLayout>(
+      ClassLayout{std::string(kClassName),
+                  std::string(UserDataCodec::kLibrary),
+                  {{"CurrentFoodAmount", MemberType::Of(PrimitiveType::Single)},
+                   {"CurrentWaterAmount", MemberType::Of(PrimitiveType::Single)},
+                   {"CurrentSleepAmount", MemberType::Of(PrimitiveType::Single)},
+                   {"UnlockedSkins", MemberType::SystemClass(std::string(UserDataCodec::kListOfStrings))},
+                   {"CurrentSkin", MemberType::Of(PrimitiveType::Int32)},
+                   {"MoneyAmount", MemberType::Of(PrimitiveType::Int32)},
+                   {"CurrentQuest", MemberType::Of(PrimitiveType::Int32)},
+                   {"Tutorial", MemberType::Of(PrimitiveType::Int32)}}});
   return layout;
 }
 
 const std::shared_ptr<const ClassLayout>& ListLayout() {
-  static const auto layout = std::make_shared<const ClassLayout>(ClassLayout{
-      std::string(UserDataCodec::kListOfStrings),
-      {},
-      {{"_items", MemberType::Of(BinaryType::StringArray)},
-       {"_size", MemberType::Of(PrimitiveType::Int32)},
-       {"_version", MemberType::Of(PrimitiveType::Int32)}}});
+  static const auto layout =
+      std::make_shared<const ClassLayout>(ClassLayout{std::string(UserDataCodec::kListOfStrings),
+                                                      {},
+                                                      {{"_items", MemberType::Of(BinaryType::StringArray)},
+                                                       {"_size", MemberType::Of(PrimitiveType::Int32)},
+                                                       {"_version", MemberType::Of(PrimitiveType::Int32)}}});
   return layout;
 }
 
@@ -94,7 +94,8 @@ engine::nrbf::Graph UserDataCodec::ToGraph(const UserData& record) {
   engine::nrbf::Graph graph;
   const std::size_t count = record.UnlockedSkins.size();
   auto& items = graph.AddArray(MemberType::Of(BinaryType::String), ListCapacity(count));
-  for (std::size_t i = 0; i < count; ++i) items.AsArray()->elements[i] = Value(graph.AddString(record.UnlockedSkins[i]));
+  for (std::size_t i = 0; i < count; ++i)
+    items.AsArray()->elements[i] = Value(graph.AddString(record.UnlockedSkins[i]));
 
   auto& list = graph.AddClass(ListLayout());
   // The list's version counts its changes; appending each item is one.
@@ -102,10 +103,10 @@ engine::nrbf::Graph UserDataCodec::ToGraph(const UserData& record) {
   list.AsClass()->values = {Value(items), Value(size), Value(size)};
 
   auto& root = graph.AddClass(UserDataLayout());
-  root.AsClass()->values = {Value(record.CurrentFoodAmount), Value(record.CurrentWaterAmount),
+  root.AsClass()->values = {Value(record.CurrentFoodAmount),  Value(record.CurrentWaterAmount),
                             Value(record.CurrentSleepAmount), Value(list),
-                            Value(record.CurrentSkin),       Value(record.MoneyAmount),
-                            Value(record.CurrentQuest),      Value(record.Tutorial)};
+                            Value(record.CurrentSkin),        Value(record.MoneyAmount),
+                            Value(record.CurrentQuest),       Value(record.Tutorial)};
   graph.SetRoot(root);
   return graph;
 }

@@ -4,8 +4,8 @@
 // as a .NET runtime's binary formatter writes and reads them.
 #include <string_view>
 
-#include "game/save/UserData.h"
 #include "engine/serialization/Graph.h"
+#include "game/save/UserData.h"
 
 class UserDataCodec {
  public:

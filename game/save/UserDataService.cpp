@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <utility>
 
-#include "game/save/SaveFile.h"
-#include "game/save/UserDataCodec.h"
 #include "engine/platform/DataFile.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/serialization/Formatter.h"
+#include "game/save/SaveFile.h"
+#include "game/save/UserDataCodec.h"
 
 UserDataService::UserDataService() : writer_(dataPath_()) { formatter_(); }
 
@@ -69,8 +69,8 @@ bool UserDataService::StartAfresh(const std::string& why, bool damaged) {
                          "); started afresh, and this run does not save over " + dataPath_());
     }
   } else {
-    engine::Log::Error("cannot read saved progress (" + why + "); started afresh, and this run leaves " +
-                       dataPath_() + " as it is");
+    engine::Log::Error("cannot read saved progress (" + why + "); started afresh, and this run leaves " + dataPath_() +
+                       " as it is");
   }
   leaveFileAlone_ = true;
   return false;

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "game/save/UserData.h"
 #include "engine/core/Event.h"
 #include "engine/platform/BackgroundFileWriter.h"
 #include "engine/platform/Disposable.h"
+#include "game/save/UserData.h"
 
 namespace engine::nrbf {
 class Formatter;

@@ -1,12 +1,10 @@
 #include "game/skins/CatSkinController.h"
 
-#include "game/skins/SkinSelectionManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "game/skins/SkinSelectionManager.h"
 
-void CatSkinController::DeclareDependencies(engine::DependencyList& d) {
-  d(&CatSkinController::skinSelectionManager_);
-}
+void CatSkinController::DeclareDependencies(engine::DependencyList& d) { d(&CatSkinController::skinSelectionManager_); }
 
 void CatSkinController::Awake() {
   if (!isUnlocked) isUnlocked = skinSelectionManager_->IsCurrentSkinUnlocked(*this);

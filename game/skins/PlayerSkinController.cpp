@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "game/save/UserDataService.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "game/save/UserDataService.h"
 
-void PlayerSkinController::DeclareDependencies(engine::DependencyList& d) {
-  d(&PlayerSkinController::userData_);
-}
+void PlayerSkinController::DeclareDependencies(engine::DependencyList& d) { d(&PlayerSkinController::userData_); }
 
 void PlayerSkinController::Start() {
   const std::int32_t saved = userData_->record.CurrentSkin;

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "game/economy/Wallet.h"
-#include "game/skins/CatSkinController.h"
-#include "game/save/UserDataService.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Log.h"
+#include "game/economy/Wallet.h"
+#include "game/save/UserDataService.h"
+#include "game/skins/CatSkinController.h"
 
 void SkinSelectionManager::DeclareDependencies(engine::DependencyList& d) {
-  d(&SkinSelectionManager::userData_)(&SkinSelectionManager::wallet_);
+  d (&SkinSelectionManager::userData_)(&SkinSelectionManager::wallet_);
 }
 
 void SkinSelectionManager::Start() {
@@ -39,7 +39,8 @@ void SkinSelectionManager::SwitchToPrevious() { SwitchBy(-1); }
 void SkinSelectionManager::SwitchBy(int step) {
   const float count = static_cast<float>(skins.size());
   currentController->JumpOut();
-  currentSkinIndex = engine::Mathf::RoundToInt(engine::Mathf::Repeat(static_cast<float>(currentSkinIndex + step), count));
+  currentSkinIndex =
+      engine::Mathf::RoundToInt(engine::Mathf::Repeat(static_cast<float>(currentSkinIndex + step), count));
   currentController = skins[static_cast<std::size_t>(currentSkinIndex)];
   currentController->JumpIn();
   onControllerChanged.Raise(currentController.get());
@@ -83,4 +84,3 @@ std::int32_t SkinSelectionManager::WornSkinIndex() const {
   const std::int32_t saved = userData_->record.CurrentSkin;
   return saved >= 0 && static_cast<std::size_t>(saved) < skins.size() ? saved : 0;
 }
-

@@ -31,8 +31,8 @@ class SkinSelectionManager : public engine::Component {
   template <class M>
   static void DeclareMethods(M& m) {
     m("SwitchToNext", &SkinSelectionManager::SwitchToNext)("SwitchToPrevious", &SkinSelectionManager::SwitchToPrevious)(
-        "UnlockCurrentSkin", &SkinSelectionManager::UnlockCurrentSkin)(
-        "SelectCurrentSkin", &SkinSelectionManager::SelectCurrentSkin);
+        "UnlockCurrentSkin", &SkinSelectionManager::UnlockCurrentSkin)("SelectCurrentSkin",
+                                                                       &SkinSelectionManager::SelectCurrentSkin);
   }
 
   std::vector<engine::Ptr<CatSkinController>> skins;  // the display cats, in skin order

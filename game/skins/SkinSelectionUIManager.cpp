@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "game/economy/Wallet.h"
 #include "game/skins/CatSkinController.h"
 #include "game/skins/SkinSelectionManager.h"
-#include "engine/core/GameObject.h"
 
 void SkinSelectionUIManager::DeclareDependencies(engine::DependencyList& d) {
-  d(&SkinSelectionUIManager::skinSelectionManager_)(&SkinSelectionUIManager::wallet_);
+  d (&SkinSelectionUIManager::skinSelectionManager_)(&SkinSelectionUIManager::wallet_);
 }
 
 void SkinSelectionUIManager::OnEnable() {
@@ -30,9 +30,7 @@ void SkinSelectionUIManager::OnSkinChanged(CatSkinController* skin) {
   wornMark->SetActive(worn < skins.size() && skins[worn].get() == skin);
 }
 
-void SkinSelectionUIManager::OnMoneyAmountChanged(std::int32_t amount) {
-  moneyText->text = std::to_string(amount);
-}
+void SkinSelectionUIManager::OnMoneyAmountChanged(std::int32_t amount) { moneyText->text = std::to_string(amount); }
 
 void SkinSelectionUIManager::OnNotEnoughMoney() { notEnoughPanel->SetActive(true); }
 

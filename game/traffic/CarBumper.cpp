@@ -1,7 +1,7 @@
 #include "game/traffic/CarBumper.h"
 
-#include "game/cat/CatController.h"
 #include "engine/physics/Collision.h"
+#include "game/cat/CatController.h"
 
 void CarBumper::OnCollisionEnter(const engine::Collision& collision) {
   if (!collision.gameObject || !collision.gameObject->CompareTag("Player")) return;

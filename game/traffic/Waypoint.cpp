@@ -13,5 +13,7 @@ glm::vec3 Waypoint::GetPosition() const {
 
 Waypoint* Waypoint::RandomBranch() const {
   if (branches.empty()) return nullptr;
-  return branches[static_cast<std::size_t>(engine::Random::Stream("traffic").Range(0, static_cast<int>(branches.size())))].get();
+  return branches[static_cast<std::size_t>(
+                      engine::Random::Stream("traffic").Range(0, static_cast<int>(branches.size())))]
+      .get();
 }

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/quests/QuestManager.h"
-#include "game/tutorial/Tutorial.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Color.h"
+#include "game/quests/QuestManager.h"
+#include "game/tutorial/Tutorial.h"
 
-void QuestTutorialButton::DeclareDependencies(engine::DependencyList& d) {
-  d.Optional(&QuestTutorialButton::quests_);
-}
+void QuestTutorialButton::DeclareDependencies(engine::DependencyList& d) { d.Optional(&QuestTutorialButton::quests_); }
 
 void QuestTutorialButton::OnEnable() {
   img = gameObject().GetComponent<engine::Image>();

@@ -1,11 +1,11 @@
 #include "game/tutorial/Tutorial.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/platform/Settings.h"
 #include "game/needs/NeedsController.h"
 #include "game/quests/MouseQuest.h"
 #include "game/quests/QuestManager.h"
 #include "game/tutorial/QuestTutorialButton.h"
-#include "engine/core/GameObject.h"
-#include "engine/platform/Settings.h"
 
 bool Tutorial::IsFinished() { return engine::Settings::GetInt(kSettingKey, 0) == 1; }
 
@@ -21,7 +21,8 @@ void Tutorial::DeclareDependencies(engine::DependencyList& d) {
 
 void Tutorial::OnEnable() {
   if (questButton_) subscriptions_.Connect(questButton_->onPressed, this, &Tutorial::DeactivateQuestArrow);
-  if (quests_) quests_->ConnectEach(subscriptions_, &MouseQuest::onTutorialQuestComplete, this, &Tutorial::ActivateFoodArrow);
+  if (quests_)
+    quests_->ConnectEach(subscriptions_, &MouseQuest::onTutorialQuestComplete, this, &Tutorial::ActivateFoodArrow);
   subscriptions_.Connect(NeedsController::onCatConsumedFood, this, &Tutorial::ActivateWaterArrow);
   subscriptions_.Connect(NeedsController::onCatConsumedWater, this, &Tutorial::ActivateSleepArrow);
   subscriptions_.Connect(NeedsController::onCatSlept, this, &Tutorial::DisableSleepArrow);

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "game/tutorial/Tutorial.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "game/tutorial/Tutorial.h"
 
 namespace {
 bool IsPlayer(const engine::Collider& body) { return body.gameObject().CompareTag("Player"); }

@@ -5,10 +5,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/cat/Player.h"
-#include "game/world/DayNightManager.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
+#include "game/cat/Player.h"
+#include "game/world/DayNightManager.h"
 
 namespace {
 constexpr float kDawn = 5, kDusk = 18, kTwilightHours = 2;
@@ -24,7 +24,8 @@ float AmbienceLayer::PlaceShare(const glm::vec3& position) const {
   float nearest = std::numeric_limits<float>::max();
   for (const auto& place : places)
     if (place) nearest = std::min(nearest, glm::distance(position, place->position()));
-  const float outside = engine::Mathf::SmoothStep(0, 1, (nearest - innerRadius) / std::max(outerRadius - innerRadius, 0.01f));
+  const float outside =
+      engine::Mathf::SmoothStep(0, 1, (nearest - innerRadius) / std::max(outerRadius - innerRadius, 0.01f));
   return engine::Mathf::Lerp(1, engine::Mathf::Clamp01(elsewhere), outside);
 }
 
@@ -32,9 +33,7 @@ float AmbienceLayer::VolumeAt(float hours, const glm::vec3& position) const {
   return engine::Mathf::Lerp(nightVolume, dayVolume, Daylight(hours)) * PlaceShare(position);
 }
 
-void AmbienceLayer::Start() {
-  source_ = GetComponent<engine::AudioSource>();
-}
+void AmbienceLayer::Start() { source_ = GetComponent<engine::AudioSource>(); }
 
 void AmbienceLayer::Update() {
   if (!source_) return;
@@ -47,4 +46,3 @@ void AmbienceLayer::Update() {
 void AmbienceLayer::DeclareDependencies(engine::DependencyList& d) {
   d.Optional(&AmbienceLayer::clock_).Optional(&AmbienceLayer::player_);
 }
-

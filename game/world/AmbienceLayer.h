@@ -8,10 +8,10 @@
 // share `elsewhere` at outerRadius; without places it is the same everywhere.
 #include <vector>
 
-#include "game/world/DayNightManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "game/world/DayNightManager.h"
 
 class Player;
 

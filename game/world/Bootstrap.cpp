@@ -1,11 +1,9 @@
 #include "game/world/Bootstrap.h"
 
-#include "game/save/UserDataService.h"
 #include "engine/scene/SceneManager.h"
+#include "game/save/UserDataService.h"
 
-void Bootstrap::DeclareDependencies(engine::DependencyList& d) {
-  d(&Bootstrap::userData_);
-}
+void Bootstrap::DeclareDependencies(engine::DependencyList& d) { d(&Bootstrap::userData_); }
 
 void Bootstrap::Start() {
   // The callback runs inside Initialize, so the load is requested once the record is in memory.

@@ -2,15 +2,13 @@
 
 #include <cmath>
 
-#include "game/world/LightingPreset.h"
-#include "game/world/TimeOfDayService.h"
 #include "engine/core/World.h"
 #include "engine/math/Quat.h"
 #include "engine/render/RenderSettings.h"
+#include "game/world/LightingPreset.h"
+#include "game/world/TimeOfDayService.h"
 
-void DayNightManager::DeclareDependencies(engine::DependencyList& d) {
-  d(&DayNightManager::runClock_);
-}
+void DayNightManager::DeclareDependencies(engine::DependencyList& d) { d(&DayNightManager::runClock_); }
 
 void DayNightManager::Awake() {
   if (runClock_)

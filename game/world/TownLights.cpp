@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "game/world/DayNightManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/world/DayNightManager.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ float TownLights::Darkness(float hours) const {
 }
 
 bool TownLights::WindowLit(std::size_t window, float hours) {
-  if (Scatter(window, 0x9e37u) < 0.3f) return false;  // nobody home
+  if (Scatter(window, 0x9e37u) < 0.3f) return false;          // nobody home
   const float on = 17.5f + 4.0f * Scatter(window, 0x51edu);   // 17:30 .. 21:30
   const float off = 22.5f + 4.5f * Scatter(window, 0x2c1bu);  // 22:30 .. 03:00
   return HoursAfter(on, hours) < HoursAfter(on, std::fmod(off, 24.0f));
@@ -44,10 +44,14 @@ bool TownLights::WindowLit(std::size_t window, float hours) {
 
 void TownLights::Start() {
   for (engine::MeshRenderer* r : gameObject().world()->FindObjectsOfType<engine::MeshRenderer>(true)) {
-    if (r->slot == "lampHead") lamps_.push_back(r);
-    else if (r->slot == "lampPool") pools_.push_back(r);
-    else if (r->slot == "nightGlow") glows_.push_back(r);
-    else if (r->slot == "window") windows_.push_back({r, r->color()});
+    if (r->slot == "lampHead")
+      lamps_.push_back(r);
+    else if (r->slot == "lampPool")
+      pools_.push_back(r);
+    else if (r->slot == "nightGlow")
+      glows_.push_back(r);
+    else if (r->slot == "window")
+      windows_.push_back({r, r->color()});
   }
 }
 
@@ -77,7 +81,4 @@ void TownLights::Apply(float hours) {
   }
 }
 
-void TownLights::DeclareDependencies(engine::DependencyList& d) {
-  d.Optional(&TownLights::clock_);
-}
-
+void TownLights::DeclareDependencies(engine::DependencyList& d) { d.Optional(&TownLights::clock_); }

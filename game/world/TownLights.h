@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game/world/DayNightManager.h"
 #include "engine/core/Component.h"
 #include "engine/math/ColorVector.h"
+#include "game/world/DayNightManager.h"
 
 namespace engine {
 class MeshRenderer;
@@ -23,8 +23,8 @@ class TownLights : public engine::Component {
         "poolOpacity", &TownLights::poolOpacity);
   }
 
-  float lampsOn = 18.75f;  // hours: the lamps come on, fully lit 45 minutes later
-  float lampsOff = 6.0f;   // and go out, fading over the 45 minutes before
+  float lampsOn = 18.75f;                           // hours: the lamps come on, fully lit 45 minutes later
+  float lampsOff = 6.0f;                            // and go out, fading over the 45 minutes before
   glm::vec4 windowColor{1.0f, 0.82f, 0.45f, 1.0f};  // of a lit window
   float poolOpacity = 0.45f;
 

@@ -58,8 +58,7 @@ TEST(NrbfBrokenMessage, EachFaultIsNamedWithItsOffset) {
          m.Header().Record(RT::BinaryObjectString).I32(1).Mark().U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x7F);
        },
        "bad length of string"},
-      {"negative length",
-       [](MessageBuilder& m) { m.Header().Record(RT::ArraySingleString).I32(1).Mark().I32(-1); },
+      {"negative length", [](MessageBuilder& m) { m.Header().Record(RT::ArraySingleString).I32(1).Mark().I32(-1); },
        "negative array length -1"},
       {"null run past the array",
        [](MessageBuilder& m) {
@@ -73,15 +72,12 @@ TEST(NrbfBrokenMessage, EachFaultIsNamedWithItsOffset) {
        },
        "a run of nulls among the members of object 1"},
       {"dangling reference",
-       [](MessageBuilder& m) {
-         m.Header().Record(RT::ArraySingleObject).I32(1).I32(1).Mark().Reference(7).End();
-       },
+       [](MessageBuilder& m) { m.Header().Record(RT::ArraySingleObject).I32(1).I32(1).Mark().Reference(7).End(); },
        "reference to object id 7, which the message never defines"},
-      {"id defined twice",
-       [](MessageBuilder& m) { m.Header().ObjectString(1, "a").Mark().ObjectString(1, "b").End(); },
+      {"id defined twice", [](MessageBuilder& m) { m.Header().ObjectString(1, "a").Mark().ObjectString(1, "b").End(); },
        "object id 1 is defined twice"},
-      {"library declared twice",
-       [](MessageBuilder& m) { m.Header().Library(2, "A").Mark().Library(2, "B"); }, "library id 2 is declared twice"},
+      {"library declared twice", [](MessageBuilder& m) { m.Header().Library(2, "A").Mark().Library(2, "B"); },
+       "library id 2 is declared twice"},
       {"undeclared library",
        [](MessageBuilder& m) { m.Header().ClassInfo(RT::ClassWithMembers, 1, "C", {}).Mark().I32(5); },
        "library id 5 was never declared"},
@@ -105,16 +101,15 @@ TEST(NrbfBrokenMessage, EachFaultIsNamedWithItsOffset) {
          m.Header().Record(RT::ArraySinglePrimitive).I32(1).I32(1).U8(Byte(PrimitiveType::Char)).Mark().U8(0xFF);
        },
        "bad UTF-8 in Char"},
-      {"lower bounds",
-       [](MessageBuilder& m) { m.Header().Record(RT::BinaryArray).I32(1).Mark().U8(3); },
+      {"lower bounds", [](MessageBuilder& m) { m.Header().Record(RT::BinaryArray).I32(1).Mark().U8(3); },
        "arrays with lower bounds are not supported"},
       {"jagged with two dimensions",
        [](MessageBuilder& m) { m.Header().Record(RT::BinaryArray).I32(1).U8(1).Mark().I32(2); }, "bad array rank 2"},
       {"end inside an object",
        [](MessageBuilder& m) { m.Header().Record(RT::ArraySingleObject).I32(1).I32(2).Null().Mark().End(); },
        "the message ends inside object 1"},
-      {"reference outside any object",
-       [](MessageBuilder& m) { m.Header().Mark().Reference(1); }, "a MemberReference record where an object must stand"},
+      {"reference outside any object", [](MessageBuilder& m) { m.Header().Mark().Reference(1); },
+       "a MemberReference record where an object must stand"},
       {"root never defined",
        [](MessageBuilder& m) {
          m.Record(RT::SerializedStreamHeader).Mark().I32(5).I32(-1).I32(1).I32(0).ObjectString(1, "a").End();
@@ -143,12 +138,25 @@ TEST(NrbfBrokenMessage, LimitsBoundWhatAFewBytesCanClaim) {
   const Case cases[] = {
       {"a billion nulls in five bytes",
        [](MessageBuilder& m) {
-         m.Header().Mark().Record(RT::ArraySingleObject).I32(1).I32(INT32_MAX).Record(RT::ObjectNullMultiple).I32(INT32_MAX);
+         m.Header()
+             .Mark()
+             .Record(RT::ArraySingleObject)
+             .I32(1)
+             .I32(INT32_MAX)
+             .Record(RT::ObjectNullMultiple)
+             .I32(INT32_MAX);
        },
        "more than the limit of 1000000 members and elements"},
       {"a million longs in eight bytes",
        [](MessageBuilder& m) {
-         m.Header().Record(RT::ArraySinglePrimitive).I32(1).I32(1'000'000).U8(Byte(PrimitiveType::Int64)).Mark().I32(0).I32(0);
+         m.Header()
+             .Record(RT::ArraySinglePrimitive)
+             .I32(1)
+             .I32(1'000'000)
+             .U8(Byte(PrimitiveType::Int64))
+             .Mark()
+             .I32(0)
+             .I32(0);
        },
        "truncated: 1000000 Int64 elements, 8 bytes left"},
       {"a rectangle too large to count",
@@ -161,9 +169,12 @@ TEST(NrbfBrokenMessage, LimitsBoundWhatAFewBytesCanClaim) {
        [](MessageBuilder& m) { m.Header().Record(RT::SystemClassWithMembers).I32(1).String("C").Mark().I32(9); },
        "class C has 9 members, more than the limit of 8", limits(100, 8, 64)},
       {"too many objects",
-       [](MessageBuilder& m) { m.Header().ObjectString(1, "a").ObjectString(2, "b").ObjectString(3, "c").Mark().ObjectString(4, "d"); },
+       [](MessageBuilder& m) {
+         m.Header().ObjectString(1, "a").ObjectString(2, "b").ObjectString(3, "c").Mark().ObjectString(4, "d");
+       },
        "more than the limit of 3 objects", limits(3, 100, 64)},
-      {"nested too deep", [&](MessageBuilder& m) { nest(m, 5); }, "objects nested deeper than the limit of 4", limits(100, 100, 4)},
+      {"nested too deep", [&](MessageBuilder& m) { nest(m, 5); }, "objects nested deeper than the limit of 4",
+       limits(100, 100, 4)},
   };
   for (const Case& c : cases) ExpectRefused(c);
 }

@@ -30,7 +30,9 @@ class MessageBuilder {
     out_.String(text);
     return *this;
   }
-  MessageBuilder& Library(std::int32_t id, std::string_view name) { return Record(RecordType::BinaryLibrary).I32(id).String(name); }
+  MessageBuilder& Library(std::int32_t id, std::string_view name) {
+    return Record(RecordType::BinaryLibrary).I32(id).String(name);
+  }
   MessageBuilder& ObjectString(std::int32_t id, std::string_view text) {
     return Record(RecordType::BinaryObjectString).I32(id).String(text);
   }

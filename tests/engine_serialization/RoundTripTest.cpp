@@ -34,10 +34,21 @@ TEST(NrbfRoundTrip, ReadsEveryRecordKindOfTheRuntimesWriter) {
   ASSERT_EQ(numbers.elements.size(), 3u);
   EXPECT_EQ(*numbers.elements[1].As<std::int32_t>(), -2);
 
-  const std::vector<Primitive> boxed = {
-      true, std::uint8_t{2}, u'\u00e9', Decimal{"1.5"}, 2.25, std::int16_t{-3}, std::int32_t{4}, std::int64_t{-5},
-      std::int8_t{-6}, 7.5f, TimeSpan{8}, DateTime{0x4000000000000009}, std::uint16_t{10}, std::uint32_t{11},
-      std::uint64_t{12}};
+  const std::vector<Primitive> boxed = {true,
+                                        std::uint8_t{2},
+                                        u'\u00e9',
+                                        Decimal{"1.5"},
+                                        2.25,
+                                        std::int16_t{-3},
+                                        std::int32_t{4},
+                                        std::int64_t{-5},
+                                        std::int8_t{-6},
+                                        7.5f,
+                                        TimeSpan{8},
+                                        DateTime{0x4000000000000009},
+                                        std::uint16_t{10},
+                                        std::uint32_t{11},
+                                        std::uint64_t{12}};
   const auto& boxedArray = ObjectOf(root, "Boxed").AsArray()->elements;
   ASSERT_EQ(boxedArray.size(), 19u);
   for (std::size_t i = 0; i < boxed.size(); ++i) EXPECT_EQ(*boxedArray[i].AsPrimitive(), boxed[i]) << "element " << i;
@@ -81,12 +92,14 @@ TEST(NrbfRoundTrip, WritesTheRuntimesBytesForWhatItRead) {
 }
 
 TEST(NrbfRoundTrip, ReadsBackWhatItWrites) {
-  const auto layout = std::make_shared<const ClassLayout>(ClassLayout{
-      "Crate", "Crates, Version=1.0.0.0", {{"Label", MemberType::Of(BinaryType::String)},
-                                           {"Alias", MemberType::Of(BinaryType::String)},
-                                           {"Next", MemberType::Class("Crate", "Crates, Version=1.0.0.0")},
-                                           {"Slots", MemberType::Of(BinaryType::ObjectArray)},
-                                           {"Weight", MemberType::Of(PrimitiveType::Single)}}});
+  const auto layout =
+      std::make_shared<const ClassLayout>(ClassLayout{"Crate",
+                                                      "Crates, Version=1.0.0.0",
+                                                      {{"Label", MemberType::Of(BinaryType::String)},
+                                                       {"Alias", MemberType::Of(BinaryType::String)},
+                                                       {"Next", MemberType::Class("Crate", "Crates, Version=1.0.0.0")},
+                                                       {"Slots", MemberType::Of(BinaryType::ObjectArray)},
+                                                       {"Weight", MemberType::Of(PrimitiveType::Single)}}});
   Graph graph;
   Object& first = graph.AddClass(layout);
   Object& second = graph.AddClass(layout);
@@ -127,8 +140,8 @@ TEST(NrbfRoundTrip, ReadsBackWhatItWrites) {
 }
 
 TEST(NrbfRoundTrip, RefusesToWriteGraphsTheFormatCannotCarry) {
-  const auto layout = std::make_shared<const ClassLayout>(
-      ClassLayout{"Pair", "", {{"Count", MemberType::Of(PrimitiveType::Int32)}, {"Name", MemberType::Of(BinaryType::String)}}});
+  const auto layout = std::make_shared<const ClassLayout>(ClassLayout{
+      "Pair", "", {{"Count", MemberType::Of(PrimitiveType::Int32)}, {"Name", MemberType::Of(BinaryType::String)}}});
   const struct {
     const char* name;
     std::function<void(Graph&, Object&)> spoil;

@@ -4,13 +4,13 @@
 // and the checksum of each input are put right first, as anyone who knows the format
 // can, so the mutations reach the tiles' contents. At start the target writes the real
 // cache of the yard into each corpus folder it is given, as the seed.
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -27,7 +27,8 @@ struct Yard {
   engine::World world;
   std::vector<glm::vec3> triangles;
   std::vector<engine::NavMeshAreaBox> areaBoxes;
-  std::string cachePath = std::filesystem::temp_directory_path() / ("towncat-fuzz-navmesh-" + std::to_string(::getpid()));
+  std::string cachePath =
+      std::filesystem::temp_directory_path() / ("towncat-fuzz-navmesh-" + std::to_string(::getpid()));
 
   Yard() {
     Box("Ground", {0, -0.1f, 0}, {40, 0.2f, 40});
@@ -60,7 +61,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     if (arg.empty() || arg[0] == '-' || !std::filesystem::is_directory(arg)) continue;
     std::filesystem::remove(yard.cachePath);
     if (!yard.mesh().BuildFromScene({}, yard.cachePath)) std::abort();
-    std::filesystem::copy_file(yard.cachePath, arg + "/seed-yard.cache", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(yard.cachePath, arg + "/seed-yard.cache",
+                               std::filesystem::copy_options::overwrite_existing);
   }
   return 0;
 }

@@ -5,15 +5,14 @@
 // its own, for a few dozen frames, and shut down, because what the loader lets through
 // is used after load. Refusing the file with a SceneDataError is fine; anything else that
 // escapes, or a sanitizer report, is a finding.
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
-#include "game/GameTypes.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
@@ -21,6 +20,7 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Project.h"
 #include "engine/scene/SceneDataError.h"
+#include "game/GameTypes.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ engine::Assets& GameAssets() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   RegisterGameTypes();
   engine::ProjectSettings::Load(GameAssets());  // the layer names scenes use
-  engine::Log::SetStderrEnabled(false);  // a warning per odd value would drown the fuzzer's own lines
+  engine::Log::SetStderrEnabled(false);         // a warning per odd value would drown the fuzzer's own lines
   return 0;
 }
 

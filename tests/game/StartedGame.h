@@ -3,8 +3,8 @@
 // first): start-up has loaded the record, then the scene "Game".
 #include <memory>
 
-#include "game/GameTypes.h"
 #include "engine/app/Application.h"
+#include "game/GameTypes.h"
 #include "support/TestDataFolder.h"
 
 inline std::unique_ptr<engine::Application> StartedGame() {

@@ -4,15 +4,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/GameTypes.h"
-#include "game/save/UserDataService.h"
-#include "game/world/ReloadScene.h"
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/GameTypes.h"
+#include "game/save/UserDataService.h"
+#include "game/world/ReloadScene.h"
 #include "support/Process.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "game/GameTypes.h"
-#include "game/cat/CatController.h"
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/GameTypes.h"
+#include "game/cat/CatController.h"
 
 namespace {
 
@@ -56,13 +56,20 @@ class TownScene : public testing::Test {
 TEST_F(TownScene, EveryPlaceTheCatIsSentToIsReachableFromTheSpawn) {
   ASSERT_TRUE(app_->world().Get<engine::NavMesh>().isBuilt());
   const glm::vec3 spawn = PositionOf("Anchors/PlayerSpawn");
-  std::vector<std::string> places = {"Anchors/PetShop/FoodBowl_01",  "Anchors/PetShop/WaterBowl_02",
-                                     "Anchors/PetShop/Entrance",     "Anchors/Beds/Basket",
-                                     "Anchors/Beds/Pillow",          "Anchors/Beds/Box",
-                                     "Anchors/Quests/Destination",   "Anchors/Quests/Goat/GoatSpawn",
-                                     "Anchors/Quests/RivalCat/RivalHome", "Anchors/Quests/Mice/MouseSpawn_03"};
-  for (int i = 0; i < 13; ++i) places.push_back("Anchors/FoodPlaces/" + std::string(i < 10 ? "FoodPlace_0" : "FoodPlace_") + std::to_string(i));
-  for (int i = 0; i < 3; ++i) places.push_back("Anchors/WaterPlaces/WaterPlace_0" + std::to_string(i) + "/DrinkPosition");
+  std::vector<std::string> places = {"Anchors/PetShop/FoodBowl_01",
+                                     "Anchors/PetShop/WaterBowl_02",
+                                     "Anchors/PetShop/Entrance",
+                                     "Anchors/Beds/Basket",
+                                     "Anchors/Beds/Pillow",
+                                     "Anchors/Beds/Box",
+                                     "Anchors/Quests/Destination",
+                                     "Anchors/Quests/Goat/GoatSpawn",
+                                     "Anchors/Quests/RivalCat/RivalHome",
+                                     "Anchors/Quests/Mice/MouseSpawn_03"};
+  for (int i = 0; i < 13; ++i)
+    places.push_back("Anchors/FoodPlaces/" + std::string(i < 10 ? "FoodPlace_0" : "FoodPlace_") + std::to_string(i));
+  for (int i = 0; i < 3; ++i)
+    places.push_back("Anchors/WaterPlaces/WaterPlace_0" + std::to_string(i) + "/DrinkPosition");
   for (const auto& place : places)
     EXPECT_EQ(PathStatus(spawn, PositionOf(place)), NavMeshPathStatus::PathComplete) << place;
 }

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/creatures/GoatAI.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/creatures/GoatAI.h"
 #include "scenarios/GameScene.h"
 #include "scenarios/PlayerDriver.h"
 

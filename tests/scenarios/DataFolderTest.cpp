@@ -4,14 +4,14 @@
 // files a killed run left.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "support/AssetFolder.h"
@@ -49,8 +49,8 @@ void GiveToSomeoneElse(const std::string& folder) {
 // (it stays the owner of its folder and can still read the game and its assets).
 ProcessResult RunHeldToPermissions(std::vector<std::string> args) {
   if (::geteuid() != 0) return RunGame(args);
-  args.insert(args.begin(), {"--bounding-set=-dac_override,-dac_read_search", "--", "/usr/bin/timeout", "60",
-                             TOWNCAT_EXE});
+  args.insert(args.begin(),
+              {"--bounding-set=-dac_override,-dac_read_search", "--", "/usr/bin/timeout", "60", TOWNCAT_EXE});
   return RunProcess("/usr/bin/setpriv", args);
 }
 
@@ -166,8 +166,8 @@ TEST(DataFolder, ARunWhoseLastSaveFailedSaysProgressWasNotKept) {
   fs::permissions(data.path(), fs::perms::owner_read | fs::perms::owner_exec);
   const auto run = RunHeldToPermissions(Headless(data.path()));
   EXPECT_EQ(run.exitCode, 3) << run.output;
-  const std::string notice = "towncat: progress since the last good save was not kept (cannot write " + data.path() +
-                             "/Data.ws: ";
+  const std::string notice =
+      "towncat: progress since the last good save was not kept (cannot write " + data.path() + "/Data.ws: ";
   EXPECT_EQ(LastLine(run.output).substr(0, notice.size()), notice) << run.output;
   fs::permissions(data.path(), fs::perms::owner_all);
 }
@@ -206,8 +206,8 @@ TEST(DataFolder, AFifoAsTheLogOrTheReportHoldsNothingUp) {
   EXPECT_NE(run.output.find("cannot open log file " + (data / "towncat.log") + ": not a regular file"),
             std::string::npos)
       << run.output;
-  EXPECT_EQ(LastLine(run.output), "towncat: report not written: cannot write " + (data / "r.json") +
-                                      ": not a regular file");
+  EXPECT_EQ(LastLine(run.output),
+            "towncat: report not written: cannot write " + (data / "r.json") + ": not a regular file");
   EXPECT_TRUE(fs::exists(data / "Data.ws")) << "the game ran and saved";
 }
 

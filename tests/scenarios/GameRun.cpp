@@ -37,9 +37,9 @@ nlohmann::json PlayOn(const GameRun& run) {
   const std::string report = folder + "/report.json";
   std::filesystem::remove(report);
   if (!run.settings.empty()) std::ofstream(folder + "/settings.json") << run.settings.dump(2) << "\n";
-  std::vector<std::string> args = {"--headless", "--seconds",    std::to_string(run.seconds), "--data-dir",
-                                   folder,       "--report",     report,
-                                   "--hang-limit", std::to_string(kHangLimit)};
+  std::vector<std::string> args = {"--headless", "--seconds",    std::to_string(run.seconds),
+                                   "--data-dir", folder,         "--report",
+                                   report,       "--hang-limit", std::to_string(kHangLimit)};
   if (run.seed) args.insert(args.end(), {"--seed", std::to_string(*run.seed)});
   if (!run.input.empty()) {
     std::ofstream(folder + "/input.txt") << run.input;

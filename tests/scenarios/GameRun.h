@@ -13,9 +13,9 @@ namespace scenario {
 
 struct GameRun {
   double seconds = 10;
-  std::string input;                                      // an input script, or none
-  nlohmann::json settings = nlohmann::json::object();     // stored settings, e.g. {"ads.failLoad": 1}
-  std::optional<std::uint32_t> seed = std::nullopt;       // the game's random seed, or a random one
+  std::string input;                                   // an input script, or none
+  nlohmann::json settings = nlohmann::json::object();  // stored settings, e.g. {"ads.failLoad": 1}
+  std::optional<std::uint32_t> seed = std::nullopt;    // the game's random seed, or a random one
 };
 
 // Empties the data folder, saves `start` as the player's record and plays.

@@ -37,7 +37,9 @@ TEST_P(InputScriptRun, EndsAsTheScriptDeserves) {
 INSTANTIATE_TEST_SUITE_P(
     Scripts, InputScriptRun,
     testing::Values(
-        ScriptCase{"KeysButtonsAndAxes", "# walk, jump, turn\n0.1 key down W\n0.5 key up W\n0.6 button tap Jump\n0.7 axis Horizontal 0.5\n", 0, ""},
+        ScriptCase{"KeysButtonsAndAxes",
+                   "# walk, jump, turn\n0.1 key down W\n0.5 key up W\n0.6 button tap Jump\n0.7 axis Horizontal 0.5\n",
+                   0, ""},
         ScriptCase{"MalformedLine", "0.1 key down W\n\n0.2 key sideways W\n", 2, ":3:"},
         ScriptCase{"UnknownKey", "0.1 key down Banana\n", 2, ":1:"},
         ScriptCase{"TapOnNothing", "0.1 key down W\n0.2 tap Nowhere/Button\n", 2, ":2:"}),

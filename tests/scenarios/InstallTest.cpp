@@ -3,10 +3,10 @@
 // source and build trees out of reach, and keep their save where the user's data goes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "support/Process.h"
@@ -25,10 +25,13 @@ bool HasProgram(const std::string& path) { return ::access(path.c_str(), X_OK) =
 // (root, as CI runs), and with every variable that could point it back at them unset.
 ProcessResult RunInstalledGame(const std::string& program, const TempFolder& home) {
   const std::string xdgData = home / "data";
-  const std::map<std::string, std::string> environment = {
-      {"TOWNCAT_ASSETS_DIR", ""}, {"TOWNCAT_DATA_DIR", ""},     {"XDG_DATA_HOME", xdgData},
-      {"XDG_CONFIG_HOME", home / "config"}, {"XDG_CACHE_HOME", home / "cache"}, {"XDG_STATE_HOME", home / "state"},
-      {"HOME", home.path()}};
+  const std::map<std::string, std::string> environment = {{"TOWNCAT_ASSETS_DIR", ""},
+                                                          {"TOWNCAT_DATA_DIR", ""},
+                                                          {"XDG_DATA_HOME", xdgData},
+                                                          {"XDG_CONFIG_HOME", home / "config"},
+                                                          {"XDG_CACHE_HOME", home / "cache"},
+                                                          {"XDG_STATE_HOME", home / "state"},
+                                                          {"HOME", home.path()}};
   std::string run = "cd " + home.path() + " && exec timeout 120 " + program + " --headless --seconds 1";
   if (RunProcess("/usr/bin/unshare", {"-m", "true"}).exitCode == 0) {
     fs::create_directories(home / "nothing");
@@ -58,15 +61,16 @@ TEST(Install, DebianPackageNamesItsDependenciesAndRunsUnpacked) {
   if (!HasProgram("/usr/bin/dpkg-deb") || !HasProgram("/usr/bin/dpkg-shlibdeps"))
     GTEST_SKIP() << "dpkg-deb and dpkg-shlibdeps (Debian package dpkg-dev) are not installed";
   TempFolder out;
-  const auto pack = RunProcess(TOWNCAT_CPACK, {"-G", "DEB", "--config", TOWNCAT_BINARY_DIR "/CPackConfig.cmake",
-                                               "-B", out.path()});
+  const auto pack =
+      RunProcess(TOWNCAT_CPACK, {"-G", "DEB", "--config", TOWNCAT_BINARY_DIR "/CPackConfig.cmake", "-B", out.path()});
   ASSERT_EQ(pack.exitCode, 0) << pack.output;
   std::string package;
   for (const auto& entry : fs::directory_iterator(out.path()))
     if (entry.path().extension() == ".deb") package = entry.path();
   ASSERT_FALSE(package.empty()) << pack.output;
   const auto depends = RunProcess("/usr/bin/dpkg-deb", {"--field", package, "Depends"});
-  for (const char* library : {"libsdl2-2.0-0", "libopenal1", "libepoxy0", "libfontconfig1", "libgl1", "fonts-dejavu-core"})
+  for (const char* library :
+       {"libsdl2-2.0-0", "libopenal1", "libepoxy0", "libfontconfig1", "libgl1", "fonts-dejavu-core"})
     EXPECT_NE(depends.output.find(library), std::string::npos) << library << " missing from " << depends.output;
   TempFolder root;
   const auto unpack = RunProcess("/usr/bin/dpkg-deb", {"-x", package, root.path()});

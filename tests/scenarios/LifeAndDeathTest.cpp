@@ -8,13 +8,13 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
-#include "game/cat/CatController.h"
-#include "game/cat/CatUserInput.h"
-#include "game/traffic/cars/CarSpawner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/cat/CatController.h"
+#include "game/cat/CatUserInput.h"
+#include "game/traffic/cars/CarSpawner.h"
 #include "scenarios/GameRun.h"
 #include "scenarios/PlayerDriver.h"
 
@@ -36,8 +36,8 @@ float Distance(const nlohmann::json& a, const nlohmann::json& b) {
 // Food runs out 4 s in, water 8 s in while the cat lies dead; the revive advertisement is
 // asked for at 10 s and pays at its end, 5 s later; then the cat walks.
 TEST(LifeAndDeath, ARevivedCatStaysAliveAndWalks) {
-  const auto report = scenario::PlayFrom(
-      Starving(1, 2), {22, "10 tap HUD/DeathPanel/Revive\n17 key down W\n18 key up W\n"});
+  const auto report =
+      scenario::PlayFrom(Starving(1, 2), {22, "10 tap HUD/DeathPanel/Revive\n17 key down W\n18 key up W\n"});
   ASSERT_TRUE(report.is_object());
   EXPECT_EQ(report["player"]["alive"], true);
   EXPECT_EQ(report["hud"]["deathPanel"], false) << "no second death follows the revive";
@@ -113,8 +113,8 @@ TEST(LifeAndDeath, ADyingCatStopsWhereItFalls) {
 // A need saved at 0 kills the cat at once; with no advertisement to be had, the panel
 // still offers a way on: the cat starts again at the spawn point with its needs filled.
 TEST(LifeAndDeath, WithoutAdvertisementsTheDeathPanelStillHasAWayOn) {
-  const auto report = scenario::PlayFrom(
-      Starving(0, 100), {13, "9 tap HUD/DeathPanel/StartAgain\n", {{"ads.failLoad", 1}}});
+  const auto report =
+      scenario::PlayFrom(Starving(0, 100), {13, "9 tap HUD/DeathPanel/StartAgain\n", {{"ads.failLoad", 1}}});
   ASSERT_TRUE(report.is_object());
   EXPECT_EQ(report["scene"], "Game");
   EXPECT_EQ(report["player"]["alive"], true);

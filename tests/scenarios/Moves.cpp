@@ -39,7 +39,7 @@ Moves HuntTheMice() {
   Moves m;
   m.At(0.5, "tap HUD/Quest/QuestButton");
   m.Hold("D", 1.0).Hold("W", 7.68).Hold("D", 1.0).Hold("W", 6.35).Strikes(1);  // by the gap
-  m.Hold("A", 1.0).Hold("W", 0.43).Hold("D", 1.0).Hold("W", 3.2).Strikes(1);    // north-west
+  m.Hold("A", 1.0).Hold("W", 0.43).Hold("D", 1.0).Hold("W", 3.2).Strikes(1);   // north-west
   m.Hold("A", 1.0).Hold("W", 2.9).Strikes(1);                                  // south-west
   m.Hold("A", 1.0).Hold("W", 3.0).Hold("A", 1.0).Hold("W", 0.5);               // past the crates
   m.Hold("D", 1.0).Hold("W", 0.6).Strikes(1);                                  // south-east

@@ -14,8 +14,7 @@ namespace {
 
 // Turn towards the food by the park bench north-east of the spawn point, walk up to it,
 // then release E.
-constexpr const char* kToTheFood =
-    "0.5 key down A\n0.86 key up A\n1.0 key down W\n5.35 key up W\n5.6 key tap E\n";
+constexpr const char* kToTheFood = "0.5 key down A\n0.86 key up A\n1.0 key down W\n5.35 key up W\n5.6 key tap E\n";
 // Turn round to the pet shop across the street and stop at its first food bowl.
 constexpr const char* kToTheBowl = "0.5 key down A\n2.08 key up A\n2.2 key down W\n6.2 key up W\n6.4 key tap E\n";
 

@@ -6,12 +6,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/GameTypes.h"
 #include "RunReport.h"
-#include "game/cat/CatController.h"
-#include "game/cat/CatUserInput.h"
-#include "game/quests/QuestNavigator.h"
-#include "game/save/UserDataService.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -20,6 +15,11 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/UiSystem.h"
+#include "game/GameTypes.h"
+#include "game/cat/CatController.h"
+#include "game/cat/CatUserInput.h"
+#include "game/quests/QuestNavigator.h"
+#include "game/save/UserDataService.h"
 #include "support/TestDataFolder.h"
 
 namespace scenario {
@@ -28,9 +28,9 @@ namespace {
 using engine::KeyCode;
 
 constexpr KeyCode kSteeringKeys[] = {KeyCode::W, KeyCode::A, KeyCode::D};
-constexpr float kWalkAngle = 50;    // degrees aside beyond which the cat turns on the spot first
-constexpr float kDeadAngle = 4;     // degrees aside that need no turn
-constexpr double kReplan = 0.5;     // seconds between route plans
+constexpr float kWalkAngle = 50;  // degrees aside beyond which the cat turns on the spot first
+constexpr float kDeadAngle = 4;   // degrees aside that need no turn
+constexpr double kReplan = 0.5;   // seconds between route plans
 constexpr float kCornerReached = 0.4f;
 constexpr double kStuckTime = 1.5;  // seconds without getting anywhere
 constexpr float kStuckDistance = 0.3f;
@@ -184,7 +184,8 @@ bool PlayerDriver::WalkTo(const glm::vec3& point, float within, double timeout) 
       corner = 1;
     }
     while (corner + 1 < route.corners.size() && Flat(position(), route.corners[corner]) < kCornerReached) ++corner;
-    const glm::vec3 aim = corner < route.corners.size() && corner + 1 < route.corners.size() ? route.corners[corner] : point;
+    const glm::vec3 aim =
+        corner < route.corners.size() && corner + 1 < route.corners.size() ? route.corners[corner] : point;
     SteerTowards(aim);
     if (Flat(position(), progressFrom) > kStuckDistance) {
       progressFrom = position();

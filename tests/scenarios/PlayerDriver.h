@@ -26,10 +26,10 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
-#include "game/save/UserData.h"
 #include "engine/core/Object.h"
 #include "engine/input/KeyCode.h"
 #include "engine/navigation/NavMeshArea.h"
+#include "game/save/UserData.h"
 
 namespace engine {
 class Application;
@@ -44,9 +44,8 @@ namespace scenario {
 class PlayerDriver {
  public:
   // With a `screenshot` path the game opens a hidden window, and SaveScreenshot draws there.
-  explicit PlayerDriver(const UserData& start = UserData(),
-                        const nlohmann::json& settings = nlohmann::json::object(), std::uint32_t seed = 1,
-                        const std::string& screenshot = "");
+  explicit PlayerDriver(const UserData& start = UserData(), const nlohmann::json& settings = nlohmann::json::object(),
+                        std::uint32_t seed = 1, const std::string& screenshot = "");
   // Starts again on the data folder as the last run left it, as a player starts the game again.
   struct PlayOn {};
   explicit PlayerDriver(PlayOn, std::uint32_t seed = 1);
@@ -55,11 +54,11 @@ class PlayerDriver {
   PlayerDriver& operator=(const PlayerDriver&) = delete;
 
   engine::World& world();
-  engine::Container& services();   // the run's app-wide container (the saved progress, the wallet)
-  engine::GameObject& cat();       // the object tagged "Player"
-  CatController& controller();     // the player's cat's controller
-  glm::vec3 position();            // the cat's
-  double time();                   // game time of the run
+  engine::Container& services();  // the run's app-wide container (the saved progress, the wallet)
+  engine::GameObject& cat();      // the object tagged "Player"
+  CatController& controller();    // the player's cat's controller
+  glm::vec3 position();           // the cat's
+  double time();                  // game time of the run
 
   // An object of the scene by its path from a root ("Quests/CarRoofs/RoofArea_01"); throws
   // std::runtime_error when there is none.
@@ -94,12 +93,11 @@ class PlayerDriver {
   // reach, again and again, until it is caught: its object is gone, or `caught` holds when
   // one is given (a rival that lies beaten). Crouches (C) for its last steps when `creep`
   // is set, so that a pigeon does not notice the cat.
-  bool Hunt(engine::Ptr<engine::GameObject> prey, const std::function<bool()>& caught = nullptr,
-            bool creep = false, double timeout = 60);
+  bool Hunt(engine::Ptr<engine::GameObject> prey, const std::function<bool()>& caught = nullptr, bool creep = false,
+            double timeout = 60);
   // A crouch-leap: faces the prey from where the cat stands, crouches, and strikes (the
   // strike from a crouch is the leap). True once it is caught, as for Hunt.
-  bool Leap(engine::Ptr<engine::GameObject> prey, const std::function<bool()>& caught = nullptr,
-            double timeout = 5);
+  bool Leap(engine::Ptr<engine::GameObject> prey, const std::function<bool()>& caught = nullptr, double timeout = 5);
   // Jumps up onto whatever stands at `top` (a point on its upper face): walks to a take-off
   // spot `runUp` units short of it on the side the cat comes from, faces it, runs and jumps.
   // True once the cat stands within `within` of `top` at about its height.

@@ -48,22 +48,26 @@ TEST_P(Playground, TheCatEndsWhereItWasPlayedTo) {
   ASSERT_TRUE(json.contains("player")) << json.dump();
   const auto& p = json["player"]["position"];
   const glm::vec3 at(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
-  EXPECT_LT(glm::distance(at, c.endsAt), c.within)
-      << "ended at (" << at.x << ", " << at.y << ", " << at.z << ")";
+  EXPECT_LT(glm::distance(at, c.endsAt), c.within) << "ended at (" << at.x << ", " << at.y << ", " << at.z << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, Playground,
-    testing::Values(
-        PlayCase{"OntoTheCrate", kOntoTheCrate, "4", {3.0f, 1.2f, 0}, 0.3f},
-        PlayCase{"AttackStandingDoesNotLeap", std::string(kOntoTheCrate) + kOnAndOff + "4.5 tap Canvas/Controls/Attack\n", "6",
-                 {6.2f, 0, 0}, 0.3f},
-        // The dummy stands at x = 10; the leap ends once the cat is within reach (1).
-        PlayCase{"CrouchAimAndLeap",
-                 std::string(kOntoTheCrate) + kOnAndOff + "4.2 tap Canvas/Controls/Crouch\n4.5 tap Canvas/Controls/Attack\n",
-                 "6", {9.0f, 0, 0}, 0.35f},
-        // The yard's fence stops a cat that walks straight on (it used to fall for ever).
-        PlayCase{"StopsAtTheFence", "0.2 key down W\n9 key up W\n", "10", {0, 0, 19.2f}, 0.3f}),
+    testing::Values(PlayCase{"OntoTheCrate", kOntoTheCrate, "4", {3.0f, 1.2f, 0}, 0.3f},
+                    PlayCase{"AttackStandingDoesNotLeap",
+                             std::string(kOntoTheCrate) + kOnAndOff + "4.5 tap Canvas/Controls/Attack\n",
+                             "6",
+                             {6.2f, 0, 0},
+                             0.3f},
+                    // The dummy stands at x = 10; the leap ends once the cat is within reach (1).
+                    PlayCase{"CrouchAimAndLeap",
+                             std::string(kOntoTheCrate) + kOnAndOff +
+                                 "4.2 tap Canvas/Controls/Crouch\n4.5 tap Canvas/Controls/Attack\n",
+                             "6",
+                             {9.0f, 0, 0},
+                             0.35f},
+                    // The yard's fence stops a cat that walks straight on (it used to fall for ever).
+                    PlayCase{"StopsAtTheFence", "0.2 key down W\n9 key up W\n", "10", {0, 0, 19.2f}, 0.3f}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -9,17 +9,17 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/World.h"
 #include "game/creatures/BirdAI.h"
 #include "game/creatures/CatAI.h"
-#include "game/hud/HealthBar.h"
 #include "game/creatures/GoatAI.h"
 #include "game/creatures/MouseAI.h"
+#include "game/hud/HealthBar.h"
+#include "game/quests/CarRoofQuest.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestNavigator.h"
-#include "game/quests/CarRoofQuest.h"
 #include "game/quests/QuestTrigger.h"
 #include "game/world/DayNightManager.h"
-#include "engine/core/World.h"
 #include "scenarios/PlayerDriver.h"
 
 namespace {
@@ -155,7 +155,8 @@ TEST_F(QuestPlay, TheRivalIsBeaten) {
   const HealthBar* bar = rival->gameObject().GetComponentInChildren<HealthBar>(true);
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->gameObject().activeInHierarchy()) << "its health shows while the fight is on";
-  ASSERT_TRUE(driver->Hunt(&rival->gameObject(), [&] { return !rival->controller->IsAlive(); }, false, 90))
+  ASSERT_TRUE(driver->Hunt(
+      &rival->gameObject(), [&] { return !rival->controller->IsAlive(); }, false, 90))
       << "rival at " << rival->controller->currentHealth << ", cat at " << driver->controller().currentHealth;
   EXPECT_TRUE(driver->controller().IsAlive());
   EXPECT_EQ(bar->Fraction(), 0.0f);
@@ -204,7 +205,9 @@ TEST_F(QuestPlay, ThreeCarRoofsAreJumpedOnFollowingThePointer) {
     const glm::vec3 end = pointer->path.corners.back();
     EXPECT_LT(glm::length(glm::vec2(end.x - top.x, end.z - top.z)), 1.5f)
         << "the route to roof " << i << " ends beside it (" << pointer->path.corners.size() << " corners from "
-        << pointer->path.corners.front().x << ", " << pointer->path.corners.front().z << " to " << end.x << ", " << end.z << "; roof at " << top.x << ", " << top.z << "; cat at " << driver->position().x << ", " << driver->position().z << "; status " << static_cast<int>(pointer->path.status) << ")";
+        << pointer->path.corners.front().x << ", " << pointer->path.corners.front().z << " to " << end.x << ", "
+        << end.z << "; roof at " << top.x << ", " << top.z << "; cat at " << driver->position().x << ", "
+        << driver->position().z << "; status " << static_cast<int>(pointer->path.status) << ")";
     ASSERT_TRUE(driver->WalkTo(top + side * 4.0f, 0.5f)) << "roof " << i;
     ASSERT_TRUE(driver->JumpOnto(top, 1.0f, 2.4f))
         << "roof " << i << " at " << top.x << ", " << top.z << "; cat at " << driver->position().x << ", "

@@ -70,8 +70,10 @@ struct RouteOverStreets {
       const int steps = static_cast<int>(glm::distance(a, b) / 0.1f) + 1;
       for (int s = 0; s <= steps; ++s) {
         const glm::vec3 p = glm::mix(a, b, static_cast<float>(s) / static_cast<float>(steps));
-        if (streets.OnCrossing(p)) ++onCrossings;
-        else if (streets.OnRoad(p)) offCrossings.push_back(p);
+        if (streets.OnCrossing(p))
+          ++onCrossings;
+        else if (streets.OnRoad(p))
+          offCrossings.push_back(p);
       }
     }
   }

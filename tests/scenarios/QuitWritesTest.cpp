@@ -11,11 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "PlayerDriver.h"
-#include "game/needs/NeedsController.h"
-#include "game/economy/Wallet.h"
-#include "game/save/UserDataService.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
+#include "game/economy/Wallet.h"
+#include "game/needs/NeedsController.h"
+#include "game/save/UserDataService.h"
 #include "support/TestDataFolder.h"
 
 namespace scenario {

@@ -9,16 +9,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/cat/CatController.h"
-#include "game/world/DayNightManager.h"
-#include "game/traffic/cars/CarSpawner.h"
-#include "game/traffic/pedestrians/PedestrianController.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/cat/CatController.h"
+#include "game/traffic/cars/CarSpawner.h"
+#include "game/traffic/pedestrians/PedestrianController.h"
+#include "game/world/DayNightManager.h"
 #include "scenarios/PlayerDriver.h"
 
 namespace {
@@ -91,14 +91,13 @@ TEST_P(ReportCounter, MovesWhenWhatItCountsHappens) {
   EXPECT_GE(Counted(driver, c), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Town, ReportCounter,
-    testing::Values(CounterCase{"LyingWalker", "traffic", "lying", KnockAWalkerDown},
-                    CounterCase{"KnockedDown", "traffic", "knockedDown", KnockAWalkerDown},
-                    CounterCase{"CarsLitAtNight", "traffic", "carsLit", NightFalls},
-                    CounterCase{"CameraBlocked", "camera", "framesBlocked", AWallBetween},
-                    CounterCase{"CameraInside", "camera", "framesInside", AWallRoundTheCamera},
-                    CounterCase{"IdleMeows", "audio", "voices", TheCatSitsIdle}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Town, ReportCounter,
+                         testing::Values(CounterCase{"LyingWalker", "traffic", "lying", KnockAWalkerDown},
+                                         CounterCase{"KnockedDown", "traffic", "knockedDown", KnockAWalkerDown},
+                                         CounterCase{"CarsLitAtNight", "traffic", "carsLit", NightFalls},
+                                         CounterCase{"CameraBlocked", "camera", "framesBlocked", AWallBetween},
+                                         CounterCase{"CameraInside", "camera", "framesInside", AWallRoundTheCamera},
+                                         CounterCase{"IdleMeows", "audio", "voices", TheCatSitsIdle}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

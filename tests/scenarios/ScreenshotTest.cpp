@@ -24,16 +24,16 @@
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
-#include "support/FileBytes.h"
 #include "scenarios/GameRun.h"
+#include "support/FileBytes.h"
 #include "support/Process.h"
 
 namespace {
 
 using testsupport::FindOnPath;
 using testsupport::RunProcess;
-using testsupport::VirtualDisplayArgs;
 using testsupport::TempFolder;
+using testsupport::VirtualDisplayArgs;
 
 // A headless run draws its picture without any display: with none named, the game takes
 // SDL's offscreen driver (Mesa's EGL), so no X server is started or raced for.
@@ -71,8 +71,8 @@ TEST_P(Screenshot, HasTheSizeAskedForAndShowsThePicture) {
   TempFolder assets, data;
   CopyAssetsWithSmallScene(assets);
   const std::string png = data / GetParam().file;
-  std::vector<std::string> args = {"--headless", "--seconds", "0.2", "--data-dir", data.path(), "--assets",
-                                   assets.path(), "--screenshot", png};
+  std::vector<std::string> args = {"--headless", "--seconds",   "0.2",          "--data-dir", data.path(),
+                                   "--assets",   assets.path(), "--screenshot", png};
   args.insert(args.end(), GetParam().extraArgs.begin(), GetParam().extraArgs.end());
   const auto run = RunWithoutDisplay(args);
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -100,10 +100,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Screenshot,
                                          ShotCase{"Jpeg", {"--size", "320x180"}, 320, 180, "shot.jpg"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-
 struct LoopCase {
   const char* name;
-  bool headless;  // and a screenshot, which makes it draw
+  bool headless;        // and a screenshot, which makes it draw
   const char* seconds;  // game time for a little over a second of wall time
 };
 void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
@@ -116,8 +115,8 @@ TEST_P(DrawingRun, EndsByItselfAndReportsItsWholeLoopTimes) {
   TempFolder assets, data;
   CopyAssetsWithSmallScene(assets);
   const std::string report = data / "report.json";
-  std::vector<std::string> args = {"--seconds", GetParam().seconds, "--size", "320x180", "--data-dir", data.path(),
-                                   "--assets", assets.path(), "--report", report};
+  std::vector<std::string> args = {"--seconds", GetParam().seconds, "--size",      "320x180",  "--data-dir",
+                                   data.path(), "--assets",         assets.path(), "--report", report};
   testsupport::ProcessResult run;
   if (GetParam().headless) {
     args.insert(args.end(), {"--headless", "--screenshot", data / "shot.png"});
@@ -149,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, DrawingRun,
 TEST(DrawingRun, AHeadlessRunWithoutAPictureDrawsNothing) {
   TempFolder data;
   const std::string report = data / "report.json";
-  const auto run = RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "0.2", "--data-dir", data.path(), "--report", report});
+  const auto run =
+      RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "0.2", "--data-dir", data.path(), "--report", report});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_FALSE(scenario::ReadReport(report).contains("renderMs"));
 }

@@ -16,10 +16,11 @@ using testsupport::RunProcess;
 using testsupport::TempFolder;
 
 nlohmann::json RunGame(const TempFolder& data, const std::string& script, const std::string& seconds,
-                   const std::string& scene = "") {
+                       const std::string& scene = "") {
   std::ofstream(data / "input.txt") << script;
-  std::vector<std::string> args = {"--headless", "--seed", "1", "--seconds", seconds, "--data-dir", data.path(),
-                                   "--input", data / "input.txt", "--report", data / "r.json"};
+  std::vector<std::string> args = {"--headless",   "--seed",    "1",       "--seconds",        seconds,
+                                   "--data-dir",   data.path(), "--input", data / "input.txt", "--report",
+                                   data / "r.json"};
   if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
   const auto run = RunProcess(TOWNCAT_EXE, args);
   EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -29,12 +30,12 @@ nlohmann::json RunGame(const TempFolder& data, const std::string& script, const 
 TEST(ShopTrip, BuyWearAndComeBackToThePetShopDoorWearingIt) {
   TempFolder data;
   const auto report = RunGame(data,
-                          "0.5 tap HUD/Shop\n"
-                          "1.5 tap ShopUI/Next\n"
-                          "2.5 tap ShopUI/Buy\n"
-                          "3.0 tap ShopUI/Wear\n"
-                          "3.5 tap ShopUI/Back\n",
-                          "5");
+                              "0.5 tap HUD/Shop\n"
+                              "1.5 tap ShopUI/Next\n"
+                              "2.5 tap ShopUI/Buy\n"
+                              "3.0 tap ShopUI/Wear\n"
+                              "3.5 tap ShopUI/Back\n",
+                              "5");
   EXPECT_EQ(report["scene"], "Game");
   EXPECT_EQ(report["money"], 0) << "the 50 of a new game paid for the second skin";
   EXPECT_EQ(report["player"]["skin"], 1);
@@ -65,10 +66,10 @@ TEST(ShopTrip, BackingIntoThePetShopDoorOpensTheShop) {
 TEST(ShopReport, ShowsTheStageTheMoneyAndARefusedPurchase) {
   TempFolder data;
   const auto report = RunGame(data,
-                          "0.3 key tap A\n"  // back from the first skin to the last, the dearest
-                          "0.6 tap ShopUI/MoneyForAd\n"  // a five-second advertisement
-                          "7.0 tap ShopUI/Buy\n",
-                          "8", "Shop");
+                              "0.3 key tap A\n"              // back from the first skin to the last, the dearest
+                              "0.6 tap ShopUI/MoneyForAd\n"  // a five-second advertisement
+                              "7.0 tap ShopUI/Buy\n",
+                              "8", "Shop");
   EXPECT_EQ(report["scene"], "Shop");
   const auto& shop = report["shop"];
   EXPECT_EQ(shop["currentSkinIndex"], 6);

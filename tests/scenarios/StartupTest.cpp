@@ -12,8 +12,8 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/WavCodec.h"
 #include "game/save/UserDataService.h"
-#include "support/FileBytes.h"
 #include "scenarios/GameRun.h"
+#include "support/FileBytes.h"
 #include "support/Process.h"
 #include "support/TestDataFolder.h"
 
@@ -21,7 +21,6 @@ namespace {
 
 using testsupport::RunProcess;
 using testsupport::TempFolder;
-
 
 int Count(const std::string& text, const std::string& what) {
   int n = 0;
@@ -31,8 +30,8 @@ int Count(const std::string& text, const std::string& what) {
 
 TEST(Startup, FirstRunCreatesDefaultSaveAndSecondRunLoadsIt) {
   TempFolder data;
-  const std::vector<std::string> args = {"--headless", "--seconds", "1", "--data-dir", data.path(),
-                                         "--report", data / "r.json"};
+  const std::vector<std::string> args = {"--headless", "--seconds",    "1", "--data-dir", data.path(),
+                                         "--report",   data / "r.json"};
   auto first = RunProcess(TOWNCAT_EXE, args);
   ASSERT_EQ(first.exitCode, 0) << first.output;
   // The console says it in words; the log file keeps its terse lines (below).
@@ -124,8 +123,8 @@ class BadData : public testing::TestWithParam<BadDataCase> {};
 TEST_P(BadData, StopsWithOneLineAndStatusTwo) {
   BrokenAssets assets("Game", GetParam().gameScene);
   TempFolder data;
-  auto run = RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "1", "--data-dir", data.path(), "--assets",
-                                      assets.path()});
+  auto run =
+      RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "1", "--data-dir", data.path(), "--assets", assets.path()});
   EXPECT_EQ(run.exitCode, 2) << run.output;
   std::string last = run.output;
   while (!last.empty() && last.back() == '\n') last.pop_back();
@@ -136,29 +135,33 @@ TEST_P(BadData, StopsWithOneLineAndStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, BadData,
-    testing::Values(BadDataCase{"SyntaxError", R"({"objects": [)", {"syntax error"}},
-                    BadDataCase{"UnknownComponent", R"({"objects": [{"name": "Ground", "components": [{"type": "Nope"}]}]})",
-                                {"object 'Ground'", "Nope"}},
-                    BadDataCase{"WrongFieldType", R"({"objects": [{"name": "Menu", "components": [{"type": "LoadScene", "scene": 3}]}]})",
-                                {"object 'Menu'", "field 'LoadScene.scene'", "expected a string"}},
-                    // A scene is named by a name among the asset folder's scenes, never by a path.
-                    BadDataCase{"SceneNameWithAPath",
-                                R"({"objects": [{"name": "Menu", "components": [{"type": "LoadScene", "scene": "../scenes/Shop"}]}]})",
-                                {"object 'Menu'", "field 'LoadScene.scene'",
-                                 "no scene '../scenes/Shop' (the scenes are Bootstrap, Game, Playground, Shop)"}},
-                    BadDataCase{"ShopWithoutSkins",
-                                R"({"objects": [{"name": "Shop", "components": [{"type": "SkinSelectionManagerInstaller"}, {"type": "SkinSelectionManager"}]}]})",
-                                {"object 'Shop'", "field 'SkinSelectionManager.skins'", "at least 1 entry"}}),
+    testing::Values(
+        BadDataCase{"SyntaxError", R"({"objects": [)", {"syntax error"}},
+        BadDataCase{"UnknownComponent",
+                    R"({"objects": [{"name": "Ground", "components": [{"type": "Nope"}]}]})",
+                    {"object 'Ground'", "Nope"}},
+        BadDataCase{"WrongFieldType",
+                    R"({"objects": [{"name": "Menu", "components": [{"type": "LoadScene", "scene": 3}]}]})",
+                    {"object 'Menu'", "field 'LoadScene.scene'", "expected a string"}},
+        // A scene is named by a name among the asset folder's scenes, never by a path.
+        BadDataCase{
+            "SceneNameWithAPath",
+            R"({"objects": [{"name": "Menu", "components": [{"type": "LoadScene", "scene": "../scenes/Shop"}]}]})",
+            {"object 'Menu'", "field 'LoadScene.scene'",
+             "no scene '../scenes/Shop' (the scenes are Bootstrap, Game, Playground, Shop)"}},
+        BadDataCase{
+            "ShopWithoutSkins",
+            R"({"objects": [{"name": "Shop", "components": [{"type": "SkinSelectionManagerInstaller"}, {"type": "SkinSelectionManager"}]}]})",
+            {"object 'Shop'", "field 'SkinSelectionManager.skins'", "at least 1 entry"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // Headless, the sound is mixed at the clips' own rate, which a recording does not keep to.
 TEST(Startup, ARecordedRunKeepsTheOutputsFullRateAndLength) {
   TempFolder data;
-  auto run = RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "1", "--data-dir", data.path(), "--record-sound",
-                                      data / "sound.wav"});
+  auto run = RunProcess(
+      TOWNCAT_EXE, {"--headless", "--seconds", "1", "--data-dir", data.path(), "--record-sound", data / "sound.wav"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  const engine::PcmSound sound =
-      engine::WavCodec::Decode(testsupport::ReadFileBytes(data / "sound.wav"), "sound.wav");
+  const engine::PcmSound sound = engine::WavCodec::Decode(testsupport::ReadFileBytes(data / "sound.wav"), "sound.wav");
   EXPECT_EQ(sound.sampleRate, engine::AudioDevice::kSilentRate);
   EXPECT_EQ(sound.channels, 2);
   EXPECT_NEAR(static_cast<double>(sound.samples.size()) / 2, engine::AudioDevice::kSilentRate,
@@ -172,13 +175,20 @@ TEST(Startup, BadArgumentsStopWithStatusTwo) {
   TempFolder data;
   // An empty value would quietly stand for the default (here: this folder).
   const std::map<std::string, std::string> fallback = {{"TOWNCAT_DATA_DIR", data.path()}};
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--headless", "--seconds", "soon"}, {"--headless", "--frobnicate"}, {"--headless", "--seed"},
-           {"--headless", "--seed", "1.5"}, {"--headless", "--size", "640.5x360"},
-           {"--headless", "--screenshot", "x.bmp"}, {"--headless", "--seconds", "0.1", "--data-dir", ""},
-           {"--headless", "--seconds", "0.1", "--assets", ""}, {"--headless", "--seconds", "0.1", "--report", ""},
-           {"--headless", "--seconds", "0.1", "--scene", ""}, {"--headless", "--seconds", "0.1", "--input", ""},
-           {"--headless", "--seconds", "0.1", "--screenshot", ""}, {"--headless", "--seconds", ""}}) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--headless", "--seconds", "soon"},
+                                             {"--headless", "--frobnicate"},
+                                             {"--headless", "--seed"},
+                                             {"--headless", "--seed", "1.5"},
+                                             {"--headless", "--size", "640.5x360"},
+                                             {"--headless", "--screenshot", "x.bmp"},
+                                             {"--headless", "--seconds", "0.1", "--data-dir", ""},
+                                             {"--headless", "--seconds", "0.1", "--assets", ""},
+                                             {"--headless", "--seconds", "0.1", "--report", ""},
+                                             {"--headless", "--seconds", "0.1", "--scene", ""},
+                                             {"--headless", "--seconds", "0.1", "--input", ""},
+                                             {"--headless", "--seconds", "0.1", "--screenshot", ""},
+                                             {"--headless", "--seconds", ""}}) {
     auto run = RunProcess(TOWNCAT_EXE, args, fallback);
     std::string shown;
     for (const auto& a : args) shown += " '" + a + "'";
@@ -225,7 +235,8 @@ TEST_P(UnknownSceneFlag, StopsNamingTheScenesThereAre) {
   auto run = RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "0.1", "--scene", scene, "--data-dir", data.path()});
   EXPECT_EQ(run.exitCode, 2) << run.output;
   const std::string shown = c.shown.empty() ? "'" + scene.substr(0, 64) + "...'" : c.shown;
-  EXPECT_EQ(run.output, "towncat: --scene: no scene " + shown + " (the scenes are Bootstrap, Game, Playground, Shop)\n");
+  EXPECT_EQ(run.output,
+            "towncat: --scene: no scene " + shown + " (the scenes are Bootstrap, Game, Playground, Shop)\n");
   EXPECT_FALSE(std::filesystem::exists(data / "Data.ws")) << "no game ran";
 }
 
@@ -258,7 +269,8 @@ TEST_P(WithoutDisplay, StopsInOneLineTellingHowToRunHeadless) {
 
 INSTANTIATE_TEST_SUITE_P(Displays, WithoutDisplay,
                          testing::Values(NoDisplayCase{"NoneNamed", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}},
-                                         NoDisplayCase{"CannotBeOpened", {{"DISPLAY", ":999"}, {"WAYLAND_DISPLAY", ""}}}),
+                                         NoDisplayCase{"CannotBeOpened",
+                                                       {{"DISPLAY", ":999"}, {"WAYLAND_DISPLAY", ""}}}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(CommandLine, VersionIsTheBuildsOwn) {

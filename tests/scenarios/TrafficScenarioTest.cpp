@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <ostream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 
 #include "scenarios/GameRun.h"
@@ -49,9 +49,8 @@ class CatSittingStill : public testing::TestWithParam<SittingCase> {};
 TEST_P(CatSittingStill, SeesCarsDrivePastItEveryMinuteForThreeMinutes) {
   TempFolder data;
   const std::string report = data / "report.json";
-  const auto run =
-      RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "180", "--seed", std::to_string(GetParam().seed), "--scene",
-                               "Game", "--data-dir", data.path(), "--report", report});
+  const auto run = RunProcess(TOWNCAT_EXE, {"--headless", "--seconds", "180", "--seed", std::to_string(GetParam().seed),
+                                            "--scene", "Game", "--data-dir", data.path(), "--report", report});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const auto json = scenario::ReadReport(report);
   const auto& passes = json["traffic"]["carPassesPerMinute"];
@@ -64,8 +63,7 @@ TEST_P(CatSittingStill, SeesCarsDrivePastItEveryMinuteForThreeMinutes) {
   EXPECT_EQ(json["traffic"]["carCollisions"], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, CatSittingStill,
-                         testing::Values(SittingCase{"Seed3", 3}, SittingCase{"Seed8", 8}),
+INSTANTIATE_TEST_SUITE_P(Seeds, CatSittingStill, testing::Values(SittingCase{"Seed3", 3}, SittingCase{"Seed8", 8}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
-#include "game/creatures/MouseAI.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/creatures/MouseAI.h"
 #include "scenarios/GameRun.h"
 #include "scenarios/Moves.h"
 #include "scenarios/PlayerDriver.h"

@@ -2,12 +2,12 @@
 // game's files there once, and holds every one of its folders to the data folder's rules.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <ostream>
 #include <string>
-#include <sys/stat.h>
 
 #include "engine/platform/DataFolderLock.h"
 #include "support/AssetFolder.h"
@@ -80,8 +80,10 @@ TEST_P(SharedUserFolder, IsRefusedInOneLine) {
   ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
   const auto run = home.Run();
   EXPECT_EQ(run.exitCode, 2) << run.output;
-  EXPECT_EQ(run.output, "towncat: cannot use the " + std::string(GetParam()) + " folder " + folder + ": others may write to it (mode 0777); make it "
-                        "yours alone (chmod go-w " + folder + ") or choose another with --data-dir\n");
+  EXPECT_EQ(run.output, "towncat: cannot use the " + std::string(GetParam()) + " folder " + folder +
+                            ": others may write to it (mode 0777); make it "
+                            "yours alone (chmod go-w " +
+                            folder + ") or choose another with --data-dir\n");
   EXPECT_FALSE(fs::exists(home.Folder("data") + "/Data.ws")) << "no game ran";
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // While it lives, no file of this process may grow past a few bytes: every write of a
 // real file fails as on a full disk, also for root (who ignores permission bits).
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 namespace testsupport {
 

@@ -1,5 +1,9 @@
 #include "support/Process.h"
 
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -7,12 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <poll.h>
 #include <sstream>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -56,7 +56,8 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   for (;;) {
     int wait = -1;
     if (killAfterSeconds > 0 && !result.killed) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       wait = static_cast<int>(std::max<long long>(0, left.count()));
     }
     pollfd readable{pipeFds[0], POLLIN, 0};

@@ -8,16 +8,15 @@
 namespace testsupport {
 
 struct ProcessResult {
-  int exitCode = -1;  // -1 when it did not exit normally
-  std::string output;  // stdout and stderr together
+  int exitCode = -1;    // -1 when it did not exit normally
+  std::string output;   // stdout and stderr together
   bool killed = false;  // still running after killAfterSeconds
 };
 
 // extraEnvironment is added to (and overrides) this process's environment. A program
 // still running after killAfterSeconds of wall-clock time (0 = no limit) is killed.
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::map<std::string, std::string>& extraEnvironment = {},
-                         double killAfterSeconds = 0);
+                         const std::map<std::string, std::string>& extraEnvironment = {}, double killAfterSeconds = 0);
 
 // The program's path on PATH, or "" when it is not there.
 std::string FindOnPath(const std::string& program);

@@ -23,8 +23,7 @@ class DataFolderEnvironment : public testing::Environment {
   std::unique_ptr<TempFolder> folder_;
 };
 
-[[maybe_unused]] testing::Environment* const kDataFolder =
-    testing::AddGlobalTestEnvironment(new DataFolderEnvironment);
+[[maybe_unused]] testing::Environment* const kDataFolder = testing::AddGlobalTestEnvironment(new DataFolderEnvironment);
 
 }  // namespace
 

@@ -22,8 +22,10 @@ const std::vector<glm::vec3>& Spots(const Town& town, const std::string& key) {
 glm::vec3 Spot(const Town& town, const std::string& key, std::size_t i = 0) { return Spots(town, key).at(i); }
 
 // The zone covering a rectangle noted as two corner spots.
-SceneNode ZoneOver(const std::string& name, const Town& town, const std::string& rectKey, float height, float grow = 0.0f) {
-  const glm::vec3 a = Spot(town, rectKey, 0) - glm::vec3(grow, 0, grow), b = Spot(town, rectKey, 1) + glm::vec3(grow, 0, grow);
+SceneNode ZoneOver(const std::string& name, const Town& town, const std::string& rectKey, float height,
+                   float grow = 0.0f) {
+  const glm::vec3 a = Spot(town, rectKey, 0) - glm::vec3(grow, 0, grow),
+                  b = Spot(town, rectKey, 1) + glm::vec3(grow, 0, grow);
   return Zone(name, {(a.x + b.x) * 0.5f, 0.0f, (a.z + b.z) * 0.5f}, {b.x - a.x, height, b.z - a.z});
 }
 
@@ -33,7 +35,8 @@ constexpr glm::vec3 kSpawn{-19.5f, 0.0f, -12.0f};
 void AddFoodPlaces(Town& town, SceneNode& root) {
   SceneNode food = Group("FoodPlaces");
   std::vector<glm::vec3> places = {Spot(town, "BenchSide", 7), Spot(town, "BenchSide", 0)};  // first one near the spawn
-  for (const char* yard : {"00", "10", "20", "02", "22", "01", "12"}) places.push_back(Spot(town, std::string("YardFood_") + yard));
+  for (const char* yard : {"00", "10", "20", "02", "22", "01", "12"})
+    places.push_back(Spot(town, std::string("YardFood_") + yard));
   for (std::size_t i : {0u, 2u, 4u}) places.push_back(Spot(town, "StallFront", i));
   places.push_back(Spot(town, "BenchSide", 3));
   int n = 0;
@@ -91,7 +94,8 @@ void AddWaterPlaces(Town& town, SceneNode& root) {
   const glm::vec3 fountain = Spot(town, "Fountain");
   add(fountain + glm::vec3(0, 0.6f, 1.0f), fountain, SceneNode{});  // the basin's rim; the cat drinks from beside it
   const glm::vec3 puddle = Spot(town, "YardCenter_20");
-  add(puddle, puddle + glm::vec3(-0.9f, 0, 0), Part("Puddle", "Cylinder", puddle + glm::vec3(0, 0.03f, 0), {1.4f, 0.02f, 1.0f}, kWater, false));
+  add(puddle, puddle + glm::vec3(-0.9f, 0, 0),
+      Part("Puddle", "Cylinder", puddle + glm::vec3(0, 0.03f, 0), {1.4f, 0.02f, 1.0f}, kWater, false));
   const glm::vec3 bowl = Spot(town, "YardCenter_02");
   add(bowl, bowl + glm::vec3(0, 0, -0.7f), Bowl(bowl, kBowlWater, false));
   root.Add(std::move(water));
@@ -119,9 +123,15 @@ void AddPetShop(Town& town, SceneNode& root) {
   SceneNode shop = Group("PetShop");
   const glm::vec3 door = Spot(town, "PetShopDoor");
   const float x = door.x + 0.6f;
-  struct BowlAt { const char* name; float dz; bool food; };
-  const BowlAt bowls[] = {{"FoodBowl_01", -2.2f, true}, {"FoodBowl_02", -3.2f, true},
-                          {"WaterBowl_01", 2.2f, false}, {"WaterBowl_02", 3.2f, false}};
+  struct BowlAt {
+    const char* name;
+    float dz;
+    bool food;
+  };
+  const BowlAt bowls[] = {{"FoodBowl_01", -2.2f, true},
+                          {"FoodBowl_02", -3.2f, true},
+                          {"WaterBowl_01", 2.2f, false},
+                          {"WaterBowl_02", 3.2f, false}};
   for (const auto& bowl : bowls) {
     SceneNode& anchor = town.AddAnchor(shop, Anchor(bowl.name, {x, 0.0f, door.z + bowl.dz}));
     anchor.Add(Bowl({0, 0, 0}, bowl.food ? kBowlFood : kBowlWater, bowl.food));
@@ -142,7 +152,8 @@ void AddCoins(Town& town, SceneNode& root) {
       const Box3 area = BlockArea(column, row);
       const glm::vec3 c = (area.min + area.max) * 0.5f;
       const float out = 0.6f;  // from the block's edge onto the pavement
-      const glm::vec3 sides[] = {{c.x + 4.0f, 0.0f, area.max.z + out}, {c.x - 5.0f, 0.0f, area.min.z - out},
+      const glm::vec3 sides[] = {{c.x + 4.0f, 0.0f, area.max.z + out},
+                                 {c.x - 5.0f, 0.0f, area.min.z - out},
                                  {area.max.x + out, 0.0f, c.z - 5.0f}};
       for (const auto& p : sides) town.AddAnchor(coins, Anchor(Numbered("Coin", n++), p));
     }

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "Buildings.h"
 #include "Builders.h"
+#include "Buildings.h"
 #include "Palette.h"
 #include "engine/math/Random.h"
 
@@ -40,8 +40,8 @@ float RoundTo(float v, float step) { return std::round(v / step) * step; }
 
 struct Row {
   Facing facing;
-  float from, to;           // along the facade
-  float back, front;        // across: the yard side and the street side
+  float from, to;     // along the facade
+  float back, front;  // across: the yard side and the street side
   bool alley;
 };
 
@@ -64,7 +64,8 @@ void AddRow(Town& town, SceneNode& block, const Row& row, bool shops, int& count
       const bool alongX = row.facing == Facing::North || row.facing == Facing::South;
       BuildingPlan plan;
       plan.name = Numbered(shops ? "Shop" : "House", counter++);
-      plan.footprint = alongX ? Box3{{a0, 0, across0}, {a1, height, across1}} : Box3{{across0, 0, a0}, {across1, height, a1}};
+      plan.footprint =
+          alongX ? Box3{{a0, 0, across0}, {a1, height, across1}} : Box3{{across0, 0, a0}, {across1, height, a1}};
       plan.facing = row.facing;
       plan.shop = shops;
       plan.wall = Pick(kHouseWalls);
@@ -84,8 +85,9 @@ struct Yard {
 // The pet shop's sign: a white paw print on its board (facing east), readable from the street.
 void AddPawSign(SceneNode& shop, const glm::vec3& center) {
   const auto disc = [&](const std::string& name, float up, float along, float height, float width) {
-    SceneNode part = InSlot(Part(name, "Cylinder", center + glm::vec3(0.0f, up, along), {height, 0.02f, width}, kSignPaint, false),
-                            "nightGlow");
+    SceneNode part =
+        InSlot(Part(name, "Cylinder", center + glm::vec3(0.0f, up, along), {height, 0.02f, width}, kSignPaint, false),
+               "nightGlow");
     part.rotation = {0.0f, 0.0f, 90.0f};
     shop.Add(std::move(part));
   };
@@ -95,8 +97,7 @@ void AddPawSign(SceneNode& shop, const glm::vec3& center) {
   for (const auto& toe : toes) disc(Numbered("PawToe", n++), toe[0], toe[1], 0.14f, 0.12f);
 }
 
-Yard AddHouseRows(Town& town, SceneNode& block, const Box3& area, bool shops, int& counter,
-                  bool petShopEast) {
+Yard AddHouseRows(Town& town, SceneNode& block, const Box3& area, bool shops, int& counter, bool petShopEast) {
   const float dNorth = RoundTo(Random::Range(8.0f, 10.0f), 0.5f), dSouth = RoundTo(Random::Range(8.0f, 10.0f), 0.5f);
   const float dEast = 9.0f, dWest = RoundTo(Random::Range(8.0f, 10.0f), 0.5f);
   const float x0 = area.min.x, x1 = area.max.x, z0 = area.min.z, z1 = area.max.z;
@@ -134,9 +135,9 @@ void AddYardProps(Town& town, SceneNode& block, const Yard& yard, const std::str
   town.spots["YardFood_" + key] = {dumpster.position + glm::vec3(1.6f, 0.0f, -0.3f)};
   town.spots["YardCenter_" + key] = {yard.Center() + glm::vec3(-2.0f, 0.0f, -1.5f)};
   town.spots["YardCorners_" + key] = {{yard.x0 + 1.0f, 0, yard.z0 + 1.0f},
-                                       {yard.x1 - 3.0f, 0, yard.z1 - 1.0f},
-                                       {yard.x0 + 1.0f, 0, yard.z1 - 2.2f},
-                                       {yard.x1 - 1.0f, 0, yard.z0 + 3.0f}};
+                                      {yard.x1 - 3.0f, 0, yard.z1 - 1.0f},
+                                      {yard.x0 + 1.0f, 0, yard.z1 - 2.2f},
+                                      {yard.x1 - 1.0f, 0, yard.z0 + 3.0f}};
   town.spots["YardRect_" + key] = {{yard.x0, 0, yard.z0}, {yard.x1, 0, yard.z1}};
 }
 
@@ -145,7 +146,8 @@ void AddPark(Town& town, SceneNode& block, const Box3& area) {
   constexpr float kPathHalfWidth = 1.5f;
   block.Add(Decal("PathEastWest", area.min.x, area.max.x, c.z - kPathHalfWidth, c.z + kPathHalfWidth, 0.033f, kGravel));
   // Both paths at one height: where they cross, the same gravel shows whichever wins the depth test.
-  block.Add(Decal("PathNorthSouth", c.x - kPathHalfWidth, c.x + kPathHalfWidth, area.min.z, area.max.z, 0.033f, kGravel));
+  block.Add(
+      Decal("PathNorthSouth", c.x - kPathHalfWidth, c.x + kPathHalfWidth, area.min.z, area.max.z, 0.033f, kGravel));
   // The lawn in four pieces between the paths, reaching a little under them.
   const float inner = kPathHalfWidth - kUnderCover;
   int lawn = 0;
@@ -155,9 +157,11 @@ void AddPark(Town& town, SceneNode& block, const Box3& area) {
 
   SceneNode fountain;
   fountain.name = "Fountain";
-  town.AddSolid(fountain, Part("Basin", "Cylinder", {c.x, 0.3f, c.z}, {7.0f, 0.6f, 7.0f}, kStone, true), SolidKind::Prop);
+  town.AddSolid(fountain, Part("Basin", "Cylinder", {c.x, 0.3f, c.z}, {7.0f, 0.6f, 7.0f}, kStone, true),
+                SolidKind::Prop);
   fountain.Add(InSlot(Part("Water", "Cylinder", {c.x, 0.6f, c.z}, {6.4f, 0.04f, 6.4f}, kWater, false), "nightGlow"));
-  town.AddSolid(fountain, Part("Column", "Cylinder", {c.x, 1.5f, c.z}, {0.7f, 1.8f, 0.7f}, kStone, true), SolidKind::Prop);
+  town.AddSolid(fountain, Part("Column", "Cylinder", {c.x, 1.5f, c.z}, {0.7f, 1.8f, 0.7f}, kStone, true),
+                SolidKind::Prop);
   fountain.Add(Part("Bowl", "Cylinder", {c.x, 2.4f, c.z}, {2.2f, 0.25f, 2.2f}, kStone, false));
   fountain.Add(Part("Spout", "Sphere", {c.x, 2.8f, c.z}, {0.6f, 0.9f, 0.6f}, kWater, false));
   block.Add(std::move(fountain));
@@ -166,11 +170,15 @@ void AddPark(Town& town, SceneNode& block, const Box3& area) {
   const glm::vec2 trees[] = {{8, 12}, {12, 8}, {13.5f, 13.5f}, {6, 14}, {14, 5}};
   int t = 0;
   for (const glm::vec2 q : {glm::vec2(1, 1), glm::vec2(-1, 1), glm::vec2(1, -1), glm::vec2(-1, -1)})
-    for (const glm::vec2 p : trees) PlaceProp(town, block, Numbered("Tree", t++), "Town/Tree", {c.x + p.x * q.x, 0, c.z + p.y * q.y});
+    for (const glm::vec2 p : trees)
+      PlaceProp(town, block, Numbered("Tree", t++), "Town/Tree", {c.x + p.x * q.x, 0, c.z + p.y * q.y});
 
   // Benches face the paths.
-  struct BenchAt { glm::vec3 p; float yaw; };
-  const BenchAt benches[] = {{{6, 0, 2.6f}, 180}, {{-6, 0, 2.6f}, 180}, {{6, 0, -2.6f}, 0},  {{-6, 0, -2.6f}, 0},
+  struct BenchAt {
+    glm::vec3 p;
+    float yaw;
+  };
+  const BenchAt benches[] = {{{6, 0, 2.6f}, 180}, {{-6, 0, 2.6f}, 180}, {{6, 0, -2.6f}, 0},   {{-6, 0, -2.6f}, 0},
                              {{2.6f, 0, 8}, -90}, {{-2.6f, 0, 8}, 90},  {{2.6f, 0, -8}, -90}, {{-2.6f, 0, -8}, 90}};
   int b = 0;
   for (const auto& bench : benches) {
@@ -198,13 +206,15 @@ Box3 AddMarket(Town& town, SceneNode& block, const Box3& area, int& counter) {
       const glm::vec3 p = square + glm::vec3(dx, 0.0f, dz);
       SceneNode stall;
       stall.name = Numbered("Stall", s);
-      town.AddSolid(stall, Part("Table", "Box", p + glm::vec3(0, 0.45f, 0), {2.4f, 0.9f, 1.2f}, kWood, true), SolidKind::Prop);
+      town.AddSolid(stall, Part("Table", "Box", p + glm::vec3(0, 0.45f, 0), {2.4f, 0.9f, 1.2f}, kWood, true),
+                    SolidKind::Prop);
       stall.Add(Part("Canopy", "Box", p + glm::vec3(0, 2.3f, 0), {2.8f, 0.1f, 1.8f}, kAwnings[s % 5], false));
       int pole = 0;
       for (const float px : {-1.3f, 1.3f})
         for (const float pz : {-0.8f, 0.8f})
           // Poles and goods are solid, as the close-up camera keeps in front of solid things only.
-          stall.Add(Part(Numbered("Pole", pole++), "Cylinder", p + glm::vec3(px, 1.15f, pz), {0.08f, 2.3f, 0.08f}, kDarkWood, true));
+          stall.Add(Part(Numbered("Pole", pole++), "Cylinder", p + glm::vec3(px, 1.15f, pz), {0.08f, 2.3f, 0.08f},
+                         kDarkWood, true));
       stall.Add(Part("Goods", "Box", p + glm::vec3(-0.6f, 1.0f, 0), {0.8f, 0.2f, 0.7f}, kAwnings[(s + 2) % 5], true));
       block.Add(std::move(stall));
       town.spots["StallTop"].push_back(p + glm::vec3(0.5f, 0.9f, 0.0f));
@@ -237,11 +247,21 @@ void AddBlocks(Town& town) {
       const std::string key = std::to_string(column) + std::to_string(row);
       Box3 covered = area;  // the park's lawn covers it all
       switch (KindOf(column, row)) {
-        case BlockKind::Park: AddPark(town, block, area); break;
-        case BlockKind::Market: covered = AddMarket(town, block, area, shops); break;
-        case BlockKind::Shops: covered = AddHouseBlock(town, block, area, true, shops, false, key); break;
-        case BlockKind::PetShop: covered = AddHouseBlock(town, block, area, false, houses, true, key); break;
-        case BlockKind::Houses: covered = AddHouseBlock(town, block, area, false, houses, false, key); break;
+        case BlockKind::Park:
+          AddPark(town, block, area);
+          break;
+        case BlockKind::Market:
+          covered = AddMarket(town, block, area, shops);
+          break;
+        case BlockKind::Shops:
+          covered = AddHouseBlock(town, block, area, true, shops, false, key);
+          break;
+        case BlockKind::PetShop:
+          covered = AddHouseBlock(town, block, area, false, houses, true, key);
+          break;
+        case BlockKind::Houses:
+          covered = AddHouseBlock(town, block, area, false, houses, false, key);
+          break;
       }
       AddBlockPavement(town, column, row, covered);
     }

@@ -6,17 +6,17 @@ namespace towngen {
 
 void AddPropTemplates(Town& town);
 void AddEnvironment(Town& town);
-void AddStreets(Town& town);      // ground, roads, crossings, pavements, kerbs
+void AddStreets(Town& town);  // ground, roads, crossings, pavements, kerbs
 // The zebra crossings, and the navigation areas of the roads and crossings (StreetAreas.h).
 void AddCrossings(SceneNode& streets);
-void AddRoutes(Town& town);       // car lanes and pavement routes
-void AddBlocks(Town& town);       // houses, shops, yards, the park, the market, the pet shop
-void AddOutskirts(Town& town);    // goat pen, town wall, parked cars
-void AddAnchors(Town& town);      // where the game's components sit
-void AddGameplay(Town& town);     // the player, its camera, food, water, beds, bowls, money, clock
-void AddQuestObjects(Town& town);  // the quests on their zones, the HUD and the quest manager
-void AddInterface(Town& town);     // the on-screen controls
-void AddTraffic(Town& town);       // pedestrian and car templates and their spawners
+void AddRoutes(Town& town);         // car lanes and pavement routes
+void AddBlocks(Town& town);         // houses, shops, yards, the park, the market, the pet shop
+void AddOutskirts(Town& town);      // goat pen, town wall, parked cars
+void AddAnchors(Town& town);        // where the game's components sit
+void AddGameplay(Town& town);       // the player, its camera, food, water, beds, bowls, money, clock
+void AddQuestObjects(Town& town);   // the quests on their zones, the HUD and the quest manager
+void AddInterface(Town& town);      // the on-screen controls
+void AddTraffic(Town& town);        // pedestrian and car templates and their spawners
 void AddTutorialGuide(Town& town);  // the first run's arrows and action hints
 void AddSoundscape(Town& town);     // birds, crickets, the streets' hum, the fountain, the music
 

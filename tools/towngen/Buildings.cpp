@@ -21,10 +21,14 @@ glm::vec3 FacadeSize(Facing facing, float along, float height, float thickness) 
 
 glm::vec3 OutwardOf(Facing facing) {
   switch (facing) {
-    case Facing::North: return {0, 0, 1};
-    case Facing::South: return {0, 0, -1};
-    case Facing::East: return {1, 0, 0};
-    case Facing::West: return {-1, 0, 0};
+    case Facing::North:
+      return {0, 0, 1};
+    case Facing::South:
+      return {0, 0, -1};
+    case Facing::East:
+      return {1, 0, 0};
+    case Facing::West:
+      return {-1, 0, 0};
   }
   return {0, 0, 1};
 }
@@ -49,8 +53,8 @@ void AddBuilding(Town& town, SceneNode& parent, const BuildingPlan& plan) {
   building.Add(Part("Walls", "Box", center, size, plan.wall, true));
   town.RecordSolid(parent.name + "/" + plan.name, box, SolidKind::Building);
 
-  building.Add(Part("Door", "Box", facade + n * 0.05f + glm::vec3(0, 1.1f, 0), FacadeSize(plan.facing, 1.2f, 2.2f, 0.1f),
-                    kDoor, false));
+  building.Add(Part("Door", "Box", facade + n * 0.05f + glm::vec3(0, 1.1f, 0),
+                    FacadeSize(plan.facing, 1.2f, 2.2f, 0.1f), kDoor, false));
   const int storeys = std::max(1, static_cast<int>(size.y / kStorey));
   const int columns = std::max(1, static_cast<int>(width / kWindowSpacing));
   for (int s = 0; s < storeys; ++s)

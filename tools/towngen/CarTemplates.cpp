@@ -92,16 +92,19 @@ SceneNode CarTemplate(const CarKind& k) {
   root.Add(Part("Windows", "Box", cabinAt + glm::vec3(0.0f, 0.02f, 0.0f),
                 {k.width - 0.06f, k.cabinHeight * 0.6f, k.cabinLength + 0.04f}, kCarGlass, false));
   for (const float side : {-1.0f, 1.0f}) {
-    root.Add(InSlot(Part(side < 0 ? "LampL" : "LampR", "Box", {side * (halfW - 0.3f), kFloor + k.bodyHeight * 0.7f, halfL},
-                         {0.3f, 0.12f, 0.04f}, kLampGlow, false),
-                    "headlight"));
-    root.Add(InSlot(Part(side < 0 ? "TailL" : "TailR", "Box", {side * (halfW - 0.25f), kFloor + k.bodyHeight * 0.7f, -halfL},
-                         {0.25f, 0.12f, 0.04f}, {0.8f, 0.1f, 0.1f, 1.0f}, false),
-                    "rearLight"));
+    root.Add(
+        InSlot(Part(side < 0 ? "LampL" : "LampR", "Box", {side * (halfW - 0.3f), kFloor + k.bodyHeight * 0.7f, halfL},
+                    {0.3f, 0.12f, 0.04f}, kLampGlow, false),
+               "headlight"));
+    root.Add(
+        InSlot(Part(side < 0 ? "TailL" : "TailR", "Box", {side * (halfW - 0.25f), kFloor + k.bodyHeight * 0.7f, -halfL},
+                    {0.25f, 0.12f, 0.04f}, {0.8f, 0.1f, 0.1f, 1.0f}, false),
+               "rearLight"));
   }
   // The headlights' light on the road ahead, seen at night only.
-  root.Add(InSlot(Part("Beam", "Cylinder", {0.0f, 0.05f, halfL + 2.6f}, {k.width + 0.6f, 0.01f, 5.0f}, kLampLight, false),
-                  "headlightBeam"));
+  root.Add(
+      InSlot(Part("Beam", "Cylinder", {0.0f, 0.05f, halfL + 2.6f}, {k.width + 0.6f, 0.01f, 5.0f}, kLampLight, false),
+             "headlightBeam"));
   if (k.roofSign)
     root.Add(Part("TaxiSign", "Box", cabinAt + glm::vec3(0.0f, k.cabinHeight * 0.5f + 0.1f, 0.0f), {0.6f, 0.2f, 0.25f},
                   {0.98f, 0.98f, 0.9f, 1.0f}, false));
@@ -117,12 +120,20 @@ SceneNode CarTemplate(const CarKind& k) {
   root.Add(Anchor("RightSensor", {halfW + 0.35f, 0.7f, halfL + 0.6f}));
 
   SceneNode engine = Anchor("Engine", {0.0f, 0.5f, halfL - 0.6f});
-  engine.components.push_back(Json{{"type", "AudioSource"}, {"clip", Json{{"asset", "sounds/engine.wav"}}},
-                                   {"volume", 0.3}, {"loop", true}, {"referenceDistance", 3.0}, {"maxDistance", 30.0}});
+  engine.components.push_back(Json{{"type", "AudioSource"},
+                                   {"clip", Json{{"asset", "sounds/engine.wav"}}},
+                                   {"volume", 0.3},
+                                   {"loop", true},
+                                   {"referenceDistance", 3.0},
+                                   {"maxDistance", 30.0}});
   root.Add(std::move(engine));
   SceneNode horn = Anchor("Horn", {0.0f, 0.6f, halfL - 0.3f});
-  horn.components.push_back(Json{{"type", "AudioSource"}, {"clip", Json{{"asset", "sounds/car_horn.wav"}}},
-                                 {"volume", 0.7}, {"playOnAwake", false}, {"referenceDistance", 4.0}, {"maxDistance", 40.0}});
+  horn.components.push_back(Json{{"type", "AudioSource"},
+                                 {"clip", Json{{"asset", "sounds/car_horn.wav"}}},
+                                 {"volume", 0.7},
+                                 {"playOnAwake", false},
+                                 {"referenceDistance", 4.0},
+                                 {"maxDistance", 40.0}});
   root.Add(std::move(horn));
   return root;
 }

@@ -32,8 +32,10 @@ void CheckRoutes(const Town& town, const RouteGraph& graph, const std::string& w
     }
     if (!linksResolve) problems.push_back(name + " links to a missing node");
     if (node.previous < 0 && node.next < 0 && node.branches.empty()) problems.push_back(name + " leads nowhere");
-    if (driven && node.spawn && node.next < 0) problems.push_back(what + " spawn node " + node.name + " has no next node");
-    if (node.branchRatio < 0.0f || node.branchRatio > 1.0f) problems.push_back(name + " has a branch ratio outside [0, 1]");
+    if (driven && node.spawn && node.next < 0)
+      problems.push_back(what + " spawn node " + node.name + " has no next node");
+    if (node.branchRatio < 0.0f || node.branchRatio > 1.0f)
+      problems.push_back(name + " has a branch ratio outside [0, 1]");
     const float yaw = glm::radians(node.yaw);
     const glm::vec3 across = glm::vec3(std::cos(yaw), 0.0f, -std::sin(yaw)) * (node.width * 0.5f);
     for (const glm::vec3& end : {node.position + across, node.position - across})
@@ -60,7 +62,8 @@ void CollectGroundSurfaces(const SceneNode& node, const glm::vec3& origin, const
                            std::vector<glm::vec4>& out) {
   const glm::vec3 center = origin + scale * node.position, size = scale * node.scale;
   if (node.layer == "Ground" && IsDrawnBox(node))
-    out.push_back({center.x - size.x * 0.5f, center.z - size.z * 0.5f, center.x + size.x * 0.5f, center.z + size.z * 0.5f});
+    out.push_back(
+        {center.x - size.x * 0.5f, center.z - size.z * 0.5f, center.x + size.x * 0.5f, center.z + size.z * 0.5f});
   for (const SceneNode& child : node.children) CollectGroundSurfaces(child, center, size, out);
 }
 
@@ -104,7 +107,8 @@ std::vector<std::string> CheckTown(const Town& town) {
     if (coin.name.rfind("Coins/", 0) != 0) continue;
     for (const auto& other : town.anchors)
       if (&other != &coin && other.name.rfind("Coins/", 0) != 0 &&
-          glm::distance(glm::vec2(coin.position.x, coin.position.z), glm::vec2(other.position.x, other.position.z)) < 1.0f)
+          glm::distance(glm::vec2(coin.position.x, coin.position.z), glm::vec2(other.position.x, other.position.z)) <
+              1.0f)
         problems.push_back("coin " + coin.name + " at " + Where(coin.position) + " lies on " + other.name);
   }
 
@@ -123,7 +127,8 @@ std::vector<std::string> CheckTown(const Town& town) {
   for (const auto& node : town.carLanes.nodes) carSpawns += node.spawn;
   for (const auto& node : town.pavements.nodes) pavementSpawns += node.spawn;
   if (carSpawns < 60) problems.push_back("only " + std::to_string(carSpawns) + " car spawn nodes (60 wanted)");
-  if (pavementSpawns < 30) problems.push_back("only " + std::to_string(pavementSpawns) + " pedestrian spawn points (30 wanted)");
+  if (pavementSpawns < 30)
+    problems.push_back("only " + std::to_string(pavementSpawns) + " pedestrian spawn points (30 wanted)");
   return problems;
 }
 

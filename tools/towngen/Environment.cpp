@@ -24,7 +24,8 @@ void AddEnvironment(Town& town) {
   // Afternoon sun: high in the south-west, warm.
   SceneNode sun = Anchor("Sun", {0.0f, 50.0f, 0.0f});
   sun.rotation = {48.0f, 35.0f, 0.0f};
-  sun.components.push_back(Json{{"type", "Light"}, {"color", Number4({1.0f, 0.94f, 0.82f, 1.0f})}, {"intensity", 0.95}});
+  sun.components.push_back(
+      Json{{"type", "Light"}, {"color", Number4({1.0f, 0.94f, 0.82f, 1.0f})}, {"intensity", 0.95}});
   environment.Add(std::move(sun));
 
   // Looks over the park from the spawn corner until a camera rig takes over.

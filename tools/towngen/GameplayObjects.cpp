@@ -41,9 +41,10 @@ void MakeConsumable(SceneNode& anchor, const std::string& path, float radius, Js
 
 void AddFoodManager(SceneNode& anchors) {
   SceneNode& places = anchors.Child("FoodPlaces");
-  Json manager{{"type", "FoodManager"},
-               {"foodTemplates", Json::array({TemplateRef("FoodFish"), TemplateRef("FoodSausage"), TemplateRef("FoodCan")})},
-               {"foodPlaces", Json::array()}};
+  Json manager{
+      {"type", "FoodManager"},
+      {"foodTemplates", Json::array({TemplateRef("FoodFish"), TemplateRef("FoodSausage"), TemplateRef("FoodCan")})},
+      {"foodPlaces", Json::array()}};
   for (const auto& place : places.children) manager["foodPlaces"].push_back(Ref("Anchors/FoodPlaces/" + place.name));
   places.components.push_back(std::move(manager));
 }
@@ -79,8 +80,8 @@ void AddBowls(SceneNode& anchors) {
   SceneNode& shop = anchors.Child("PetShop");
   for (const Bowl& bowl : bowls)
     MakeConsumable(shop.Child(bowl.name), std::string("Anchors/PetShop/") + bowl.name, 0.6f,
-                   Json{{"type", bowl.type}, {"price", bowl.price}, {bowl.amountField, bowl.amount}}, "highlightParticle",
-                   {1.0f, 0.85f, 0.3f, 0.9f});
+                   Json{{"type", bowl.type}, {"price", bowl.price}, {bowl.amountField, bowl.amount}},
+                   "highlightParticle", {1.0f, 0.85f, 0.3f, 0.9f});
 }
 
 // A coin on every coin place along the pavements.
@@ -100,11 +101,11 @@ Json KeepsClear(Json camera) {
 SceneNode CameraRig() {
   SceneNode rig = Anchor("CameraRig", {0.0f, 0.0f, 0.0f});
   rig.components.push_back(KeepsClear(Json{{"type", "FreeLookCamera"},
-                                {"priority", 11},
-                                {"lookAtOffset", Number3({0.0f, 0.35f, 0.0f})},
-                                {"topRig", Json::array({2.4, 1.4})},
-                                {"middleRig", Json::array({1.3, 2.6})},
-                                {"bottomRig", Json::array({0.35, 1.6})}}));
+                                           {"priority", 11},
+                                           {"lookAtOffset", Number3({0.0f, 0.35f, 0.0f})},
+                                           {"topRig", Json::array({2.4, 1.4})},
+                                           {"middleRig", Json::array({1.3, 2.6})},
+                                           {"bottomRig", Json::array({0.35, 1.6})}}));
   rig.components.push_back(Json{{"type", "PlayerCamera"}, {"cameraLookingAtObject", Ref("CameraRig/LookAtCamera")}});
   SceneNode look = Anchor("LookAtCamera", {0.0f, 0.0f, 0.0f});
   look.components.push_back(KeepsClear(Json{{"type", "LookAtCamera"},

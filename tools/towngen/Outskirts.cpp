@@ -16,10 +16,14 @@ constexpr float kRoofRunUp = 3.6f;
 
 void AddTownWall(Town& town, SceneNode& group) {
   const float h = 3.0f, t = 0.6f, edge = kTownHalfSize - t * 0.5f;
-  town.AddSolid(group, Part("WallNorth", "Box", {0, h * 0.5f, edge}, {2 * kTownHalfSize, h, t}, kStone, true), SolidKind::Fence);
-  town.AddSolid(group, Part("WallSouth", "Box", {0, h * 0.5f, -edge}, {2 * kTownHalfSize, h, t}, kStone, true), SolidKind::Fence);
-  town.AddSolid(group, Part("WallEast", "Box", {edge, h * 0.5f, 0}, {t, h, 2 * kTownHalfSize - 2 * t}, kStone, true), SolidKind::Fence);
-  town.AddSolid(group, Part("WallWest", "Box", {-edge, h * 0.5f, 0}, {t, h, 2 * kTownHalfSize - 2 * t}, kStone, true), SolidKind::Fence);
+  town.AddSolid(group, Part("WallNorth", "Box", {0, h * 0.5f, edge}, {2 * kTownHalfSize, h, t}, kStone, true),
+                SolidKind::Fence);
+  town.AddSolid(group, Part("WallSouth", "Box", {0, h * 0.5f, -edge}, {2 * kTownHalfSize, h, t}, kStone, true),
+                SolidKind::Fence);
+  town.AddSolid(group, Part("WallEast", "Box", {edge, h * 0.5f, 0}, {t, h, 2 * kTownHalfSize - 2 * t}, kStone, true),
+                SolidKind::Fence);
+  town.AddSolid(group, Part("WallWest", "Box", {-edge, h * 0.5f, 0}, {t, h, 2 * kTownHalfSize - 2 * t}, kStone, true),
+                SolidKind::Fence);
 }
 
 // Low enough for a cat to jump, too high for a goat; the gate gap faces the town.
@@ -28,16 +32,22 @@ void AddGoatPen(Town& town, SceneNode& group) {
   SceneNode pen;
   pen.name = "GoatPen";
   town.AddSolid(pen, Part("FenceSouth", "Box", {0, h * 0.5f, z0}, {x1 - x0, h, t}, kFence, true), SolidKind::Fence);
-  town.AddSolid(pen, Part("FenceEast", "Box", {x1, h * 0.5f, (z0 + z1) * 0.5f}, {t, h, z1 - z0 - t}, kFence, true), SolidKind::Fence);
-  town.AddSolid(pen, Part("FenceWest", "Box", {x0, h * 0.5f, (z0 + z1) * 0.5f}, {t, h, z1 - z0 - t}, kFence, true), SolidKind::Fence);
+  town.AddSolid(pen, Part("FenceEast", "Box", {x1, h * 0.5f, (z0 + z1) * 0.5f}, {t, h, z1 - z0 - t}, kFence, true),
+                SolidKind::Fence);
+  town.AddSolid(pen, Part("FenceWest", "Box", {x0, h * 0.5f, (z0 + z1) * 0.5f}, {t, h, z1 - z0 - t}, kFence, true),
+                SolidKind::Fence);
   const float leftEnd = -gate, rightStart = gate;
-  town.AddSolid(pen, Part("FenceNorthWest", "Box", {(x0 + leftEnd) * 0.5f, h * 0.5f, z1}, {leftEnd - x0, h, t}, kFence, true),
-                SolidKind::Fence);
-  town.AddSolid(pen, Part("FenceNorthEast", "Box", {(rightStart + x1) * 0.5f, h * 0.5f, z1}, {x1 - rightStart, h, t}, kFence, true),
-                SolidKind::Fence);
+  town.AddSolid(
+      pen, Part("FenceNorthWest", "Box", {(x0 + leftEnd) * 0.5f, h * 0.5f, z1}, {leftEnd - x0, h, t}, kFence, true),
+      SolidKind::Fence);
+  town.AddSolid(
+      pen,
+      Part("FenceNorthEast", "Box", {(rightStart + x1) * 0.5f, h * 0.5f, z1}, {x1 - rightStart, h, t}, kFence, true),
+      SolidKind::Fence);
   town.keepClear.push_back({"GoatPen/Gate", {{-gate, 0, z1 - 2.0f}, {gate, 2, z1 + 2.0f}}});
   pen.Add(Decal("Mud", x0, x1, z0, z1, 0.025f, kYard));
-  town.AddSolid(pen, Part("HayBale", "Cylinder", {-8.0f, 0.45f, -94.0f}, {1.2f, 0.9f, 1.2f}, kHay, true), SolidKind::Prop);
+  town.AddSolid(pen, Part("HayBale", "Cylinder", {-8.0f, 0.45f, -94.0f}, {1.2f, 0.9f, 1.2f}, kHay, true),
+                SolidKind::Prop);
   town.AddSolid(pen, Part("Trough", "Box", {7.5f, 0.3f, -95.5f}, {2.4f, 0.6f, 0.7f}, kWood, true), SolidKind::Prop);
   group.Add(std::move(pen));
   town.spots["GoatSpawn"] = {{0.0f, 0.0f, -93.0f}};
@@ -45,9 +55,9 @@ void AddGoatPen(Town& town, SceneNode& group) {
 }
 
 void AddMeadowTrees(Town& town, SceneNode& group) {
-  const glm::vec3 spots[] = {{-60, 0, -92}, {-45, 0, -90}, {35, 0, -92}, {60, 0, -90}, {-92, 0, -40}, {-91, 0, 20},
-                             {-92, 0, 60},  {92, 0, -55},  {91, 0, 10},  {92, 0, 50},  {-50, 0, 92},  {0, 0, 91},
-                             {45, 0, 92}};
+  const glm::vec3 spots[] = {{-60, 0, -92}, {-45, 0, -90}, {35, 0, -92}, {60, 0, -90}, {-92, 0, -40},
+                             {-91, 0, 20},  {-92, 0, 60},  {92, 0, -55}, {91, 0, 10},  {92, 0, 50},
+                             {-50, 0, 92},  {0, 0, 91},    {45, 0, 92}};
   int n = 0;
   for (const auto& p : spots) PlaceProp(town, group, Numbered("Tree", n++), "Town/Tree", p);
 }
@@ -65,7 +75,8 @@ void AddParkedCar(Town& town, SceneNode& group, int index, const glm::vec3& at, 
   SceneNode car;
   car.name = Numbered("ParkedCar", index);
   town.AddSolid(car, Part("Body", "Box", offset(0, 0.675f, 0), sized(4.2f, 0.75f, 1.8f), paint, true), SolidKind::Car);
-  town.AddSolid(car, Part("Cabin", "Box", offset(-0.2f, 1.325f, 0), sized(2.3f, 0.55f, 1.6f), paint, true), SolidKind::Car);
+  town.AddSolid(car, Part("Cabin", "Box", offset(-0.2f, 1.325f, 0), sized(2.3f, 0.55f, 1.6f), paint, true),
+                SolidKind::Car);
   car.Add(Part("Windows", "Box", offset(-0.2f, 1.3f, 0), sized(2.34f, 0.3f, 1.64f), kCarGlass, false));
   int w = 0;
   for (const float l : {-1.35f, 1.35f})
@@ -96,8 +107,8 @@ void AddParkedCars(Town& town, SceneNode& group) {
     for (int i = 0; i < bay.cars; ++i) {
       const float along = FirstCarAlong(bay) + kCarSpacing * static_cast<float>(i);
       const float across = bay.street + static_cast<float>(bay.side) * kParkingOffset;
-      AddParkedCar(town, group, index++, bay.eastWest ? glm::vec3(along, 0, across) : glm::vec3(across, 0, along), bay.eastWest,
-                   bay.side);
+      AddParkedCar(town, group, index++, bay.eastWest ? glm::vec3(along, 0, across) : glm::vec3(across, 0, along),
+                   bay.eastWest, bay.side);
     }
   }
 }

@@ -98,7 +98,8 @@ void AddQuestObjects(Town& town) {
   Json areas = Json::array();
   for (auto& area : roofs.children) {
     area.Add(RoofMarker());
-    area.components.push_back(Json{{"type", "DestinationArea"}, {"marker", QuestRef("CarRoofs/" + area.name + "/Marker")}});
+    area.components.push_back(
+        Json{{"type", "DestinationArea"}, {"marker", QuestRef("CarRoofs/" + area.name + "/Marker")}});
     areas.push_back(QuestRef("CarRoofs/" + area.name));
   }
   jump["destinationPoints"] = std::move(areas);

@@ -37,10 +37,14 @@ struct LaneKey {
 
 bool StreetGoesOn(int ix, int iz, Heading h) {
   switch (h) {
-    case East: return ix < 3;
-    case West: return ix > 0;
-    case North: return iz < 3;
-    case South: return iz > 0;
+    case East:
+      return ix < 3;
+    case West:
+      return ix > 0;
+    case North:
+      return iz < 3;
+    case South:
+      return iz > 0;
   }
   return false;
 }
@@ -102,8 +106,10 @@ void AddCarLanes(RouteGraph& lanes) {
         entry = id;
       }
       RouteGraph::Node& end = lanes.nodes[static_cast<std::size_t>(ids.back())];
-      if (end.next < 0) end.next = entry;
-      else end.branches.push_back(entry);
+      if (end.next < 0)
+        end.next = entry;
+      else
+        end.branches.push_back(entry);
     }
   }
 }

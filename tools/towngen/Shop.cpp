@@ -45,7 +45,8 @@ SceneNode Environment() {
   env.Add(std::move(lighting));
   SceneNode lamp = Anchor("Lamp", {0.0f, 6.0f, 0.0f});
   lamp.rotation = {62.0f, 20.0f, 0.0f};
-  lamp.components.push_back(Json{{"type", "Light"}, {"color", Number4({1.0f, 0.84f, 0.62f, 1.0f})}, {"intensity", 1.0}});
+  lamp.components.push_back(
+      Json{{"type", "Light"}, {"color", Number4({1.0f, 0.84f, 0.62f, 1.0f})}, {"intensity", 1.0}});
   env.Add(std::move(lamp));
   SceneNode camera = Anchor("Main Camera", {0.0f, 0.98f, -2.2f});
   camera.tag = "MainCamera";
@@ -134,7 +135,8 @@ SceneNode DisplayCat(const Coat& coat, bool free) {
   cat.layer = "Ignore Raycast";
   const std::string path = "Skins/" + coat.name;
   cat.components.push_back(Json{{"type", "Animator"}, {"controller", Json{{"asset", "animation/DisplayCat.json"}}}});
-  cat.components.push_back(Json{{"type", "ProceduralPose"}, {"poses", Json{{"asset", "animation/DisplayCatPoses.json"}}}});
+  cat.components.push_back(
+      Json{{"type", "ProceduralPose"}, {"poses", Json{{"asset", "animation/DisplayCatPoses.json"}}}});
   cat.components.push_back(Json{{"type", "ModelMaterial"}, {"material", Json{{"asset", CoatMaterialPath(coat)}}}});
   Json skin{{"type", "CatSkinController"},
             {"price", coat.price},
@@ -170,8 +172,8 @@ Json Panel(const glm::vec4& color, const char* sprite = "rounded") {
   return image;
 }
 Json Label(const std::string& text, float size, const glm::vec4& color, const char* alignment = "MiddleCenter") {
-  return Json{{"type", "Text"},     {"text", text},           {"fontSize", size}, {"color", Number4(color)},
-              {"bold", true},       {"alignment", alignment}, {"raycastTarget", false}};
+  return Json{{"type", "Text"}, {"text", text},           {"fontSize", size},      {"color", Number4(color)},
+              {"bold", true},   {"alignment", alignment}, {"raycastTarget", false}};
 }
 Json Click(const std::string& target, const std::string& component, const std::string& method) {
   return Json{{"type", "Button"}, {"onClick", Json{{"target", target}, {"component", component}, {"method", method}}}};
@@ -208,13 +210,15 @@ SceneNode Interface() {
                                {"wornMark", Ref("ShopUI/Worn")}});
 
   SceneNode title = Group("Title");
-  title.components = {Rect({0.0f, 1.0f}, {480, -72}, {320, 70}), Label("Pet Boutique", 46, {1.0f, 0.90f, 0.70f, 1.0f})};  // beside the lamp
+  title.components = {Rect({0.0f, 1.0f}, {480, -72}, {320, 70}),
+                      Label("Pet Boutique", 46, {1.0f, 0.90f, 0.70f, 1.0f})};  // beside the lamp
   ui.Add(std::move(title));
 
   SceneNode money = Group("Money");
   money.components = {Rect({1.0f, 1.0f}, {-186, -72}, {300, 72}), Panel(kShade)};
   SceneNode coin = Group("Coin");
-  coin.components = {Rect({0.0f, 0.5f}, {44, 0}, {56, 56}), Json{{"type", "Image"}, {"sprite", "coin"}, {"raycastTarget", false}}};
+  coin.components = {Rect({0.0f, 0.5f}, {44, 0}, {56, 56}),
+                     Json{{"type", "Image"}, {"sprite", "coin"}, {"raycastTarget", false}}};
   money.Add(std::move(coin));
   SceneNode amount = Group("Amount");
   amount.components = {Json{{"type", "RectTransform"},
@@ -227,8 +231,9 @@ SceneNode Interface() {
   ui.Add(std::move(money));
 
   // Pays into the wallet as the town's advertisement control does.
-  SceneNode moneyForAd = Control("MoneyForAd", Rect({1.0f, 1.0f}, {-186, -160}, {300, 64}), kGreen,
-                                 "Watch an ad: +25<sprite=0>", 28, Click("ShopUI/MoneyForAd", "MoneyReward", "ShowMoneyReward"));
+  SceneNode moneyForAd =
+      Control("MoneyForAd", Rect({1.0f, 1.0f}, {-186, -160}, {300, 64}), kGreen, "Watch an ad: +25<sprite=0>", 28,
+              Click("ShopUI/MoneyForAd", "MoneyReward", "ShowMoneyReward"));
   moneyForAd.components.push_back(Json{{"type", "MoneyReward"}, {"reward", 25}});
   ui.Add(std::move(moneyForAd));
   ui.Add(Control("Back", Rect({0.0f, 1.0f}, {170, -72}, {280, 72}), kBlue, "Back to town", 34,
@@ -239,8 +244,8 @@ SceneNode Interface() {
                  Click(shop, "SkinSelectionManager", "SwitchToNext")));
 
   // The name and the price on a plate over the wall, between the lamp and the coat's ears,
-  // the worn mark beside it on the side away from the money: nothing of the stage or the coat on it is hidden behind them on
-  // any screen shape, and the corners stay free for the way back and the money.
+  // the worn mark beside it on the side away from the money: nothing of the stage or the coat on it is hidden behind
+  // them on any screen shape, and the corners stay free for the way back and the money.
   SceneNode plate = Group("Plate");
   plate.components = {Rect({0.5f, 1.0f}, {0, -178}, {520, 130}), Panel(kShade)};
   ui.Add(std::move(plate));
@@ -267,10 +272,12 @@ SceneNode Interface() {
   SceneNode window = Group("Window");
   window.components = {Rect({0.5f, 0.5f}, {0, 0}, {820, 420}), Panel({0.35f, 0.16f, 0.22f, 0.97f})};
   SceneNode message = Group("Message");
-  message.components = {Rect({0.5f, 0.5f}, {0, 90}, {760, 90}), Label("Not enough money", 60, {1.0f, 0.8f, 0.6f, 1.0f})};
+  message.components = {Rect({0.5f, 0.5f}, {0, 90}, {760, 90}),
+                        Label("Not enough money", 60, {1.0f, 0.8f, 0.6f, 1.0f})};
   window.Add(std::move(message));
   SceneNode hint = Group("Hint");
-  hint.components = {Rect({0.5f, 0.5f}, {0, 10}, {760, 60}), Label("Earn more with quests, coins or an ad", 32, kWhite)};
+  hint.components = {Rect({0.5f, 0.5f}, {0, 10}, {760, 60}),
+                     Label("Earn more with quests, coins or an ad", 32, kWhite)};
   window.Add(std::move(hint));
   window.Add(Control("Close", Rect({0.5f, 0.5f}, {0, -120}, {300, 90}), kBlue, "OK", 44,
                      Click("ShopUI", "SkinSelectionUIManager", "CloseNotEnoughPanel")));
@@ -301,8 +308,12 @@ std::deque<SceneNode> ShopScene() {
   roots.push_back(Interface());
   // The shop's own tune, the same wherever the camera looks.
   SceneNode music = Group("Music");
-  music.components.push_back(Json{{"type", "AudioSource"}, {"clip", Json{{"asset", "sounds/music_shop.wav"}}},
-                                  {"volume", 0.3}, {"loop", true}, {"spatial", false}, {"music", true}});
+  music.components.push_back(Json{{"type", "AudioSource"},
+                                  {"clip", Json{{"asset", "sounds/music_shop.wav"}}},
+                                  {"volume", 0.3},
+                                  {"loop", true},
+                                  {"spatial", false},
+                                  {"music", true}});
   roots.push_back(std::move(music));
   return roots;
 }

@@ -10,11 +10,25 @@ constexpr glm::vec4 kPupil{0.05f, 0.05f, 0.05f, 1.0f};
 constexpr glm::vec4 kInnerEar{0.93f, 0.66f, 0.66f, 1.0f};
 
 // A coat of one fur colour, with a lighter underside and darker markings.
-Coat Plain(std::string name, int price, glm::vec4 fur, glm::vec4 light, glm::vec4 dark, glm::vec4 eyes, glm::vec4 nose) {
-  return {std::move(name), price,
-          {{"fur", fur},    {"haunch", fur},   {"chest", fur},   {"head", fur},   {"belly", light},
-           {"stripe", dark}, {"muzzle", light}, {"nose", nose},   {"eyes", eyes},  {"ears", dark},
-           {"tail", dark},   {"tailTip", dark},  {"legs", fur},    {"paws", light}, {"pupils", kPupil},
+Coat Plain(std::string name, int price, glm::vec4 fur, glm::vec4 light, glm::vec4 dark, glm::vec4 eyes,
+           glm::vec4 nose) {
+  return {std::move(name),
+          price,
+          {{"fur", fur},
+           {"haunch", fur},
+           {"chest", fur},
+           {"head", fur},
+           {"belly", light},
+           {"stripe", dark},
+           {"muzzle", light},
+           {"nose", nose},
+           {"eyes", eyes},
+           {"ears", dark},
+           {"tail", dark},
+           {"tailTip", dark},
+           {"legs", fur},
+           {"paws", light},
+           {"pupils", kPupil},
            {"innerEars", kInnerEar}}};
 }
 
@@ -41,8 +55,8 @@ constexpr glm::vec4 kSealBrown{0.28f, 0.19f, 0.14f, 1.0f};
 std::vector<Coat> MakeCoats() {
   std::vector<Coat> coats;
   coats.push_back(Plain("Tabby", 0, kOrange, kCream, kGinger, kGreenEyes, kPinkNose));
-  coats.push_back(Plain("Black", 50, kSoot, {0.17f, 0.16f, 0.17f, 1.0f}, {0.05f, 0.05f, 0.06f, 1.0f}, kYellowEyes,
-                        kDarkNose));
+  coats.push_back(
+      Plain("Black", 50, kSoot, {0.17f, 0.16f, 0.17f, 1.0f}, {0.05f, 0.05f, 0.06f, 1.0f}, kYellowEyes, kDarkNose));
   Coat white = Plain("White", 80, kSnow, {1.0f, 1.0f, 1.0f, 1.0f}, {0.93f, 0.91f, 0.89f, 1.0f}, kBlueEyes, kPinkNose);
   coats.push_back(Recolour(white, {{"ears", {0.98f, 0.78f, 0.80f, 1.0f}}}));
   coats.push_back(Plain("Grey", 120, {0.52f, 0.54f, 0.58f, 1.0f}, {0.78f, 0.79f, 0.80f, 1.0f},
@@ -56,8 +70,8 @@ std::vector<Coat> MakeCoats() {
                                     {"ears", kSoot},
                                     {"chest", {0.93f, 0.62f, 0.30f, 1.0f}}}));
   // Cream with seal-brown points: face, ears, tail and feet.
-  Coat siamese = Plain("Siamese", 250, {0.93f, 0.86f, 0.74f, 1.0f}, {0.97f, 0.93f, 0.85f, 1.0f}, kSealBrown,
-                       kBlueEyes, kDarkNose);
+  Coat siamese =
+      Plain("Siamese", 250, {0.93f, 0.86f, 0.74f, 1.0f}, {0.97f, 0.93f, 0.85f, 1.0f}, kSealBrown, kBlueEyes, kDarkNose);
   coats.push_back(Recolour(siamese, {{"stripe", {0.90f, 0.82f, 0.70f, 1.0f}},
                                      {"muzzle", kSealBrown},
                                      {"legs", {0.55f, 0.42f, 0.33f, 1.0f}},

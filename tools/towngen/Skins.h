@@ -14,8 +14,8 @@
 namespace towngen {
 
 // The roles the cat template gives its parts (MeshRenderer "slot"); a coat colours each.
-inline const std::vector<std::string> kCoatSlots = {"fur",  "haunch", "chest", "head", "belly", "stripe", "muzzle",
-                                                    "nose", "eyes",   "ears",  "tail", "tailTip", "legs", "paws"};
+inline const std::vector<std::string> kCoatSlots = {"fur",  "haunch", "chest", "head", "belly",   "stripe", "muzzle",
+                                                    "nose", "eyes",   "ears",  "tail", "tailTip", "legs",   "paws"};
 
 struct Coat {
   std::string name;  // the display cat's object name: the skin's saved name, never to change

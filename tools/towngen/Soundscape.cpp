@@ -17,8 +17,9 @@ struct Layer {
 };
 
 Json LoopSource(const std::string& sound, float volume, bool spatial, bool music) {
-  return Json{{"type", "AudioSource"}, {"clip", Json{{"asset", "sounds/" + sound + ".wav"}}}, {"volume", volume},
-              {"loop", true},          {"spatial", spatial},                                   {"music", music}};
+  return Json{{"type", "AudioSource"}, {"clip", Json{{"asset", "sounds/" + sound + ".wav"}}},
+              {"volume", volume},      {"loop", true},
+              {"spatial", spatial},    {"music", music}};
 }
 
 SceneNode Bed(const std::string& name, const std::string& sound, bool music, const Layer& layer, Json places) {

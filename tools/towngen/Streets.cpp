@@ -22,15 +22,17 @@ void AddRoads(Town& town, SceneNode& streets) {
     const float c = kStreetLines[i];
     // Roads reach under the pavements beside them (no ground is drawn under either).
     const float side = kRoadHalfWidth + kUnderCover;
-    streets.Add(Decal(Numbered("RoadEastWest", i), -kStreetEnd - kUnderCover, kStreetEnd + kUnderCover, c - side, c + side,
-                      0.01f, kAsphalt));
+    streets.Add(Decal(Numbered("RoadEastWest", i), -kStreetEnd - kUnderCover, kStreetEnd + kUnderCover, c - side,
+                      c + side, 0.01f, kAsphalt));
     // North-south roads stop at the crossings, which the east-west roads cover: two
     // surfaces a millimetre apart would fight over the depth there.
     for (int s = 0; s < 3; ++s)
       streets.Add(Decal(Numbered("RoadNorthSouth", i * 3 + s), c - side, c + side, kStreetLines[s] + kRoadHalfWidth,
                         kStreetLines[s + 1] - kRoadHalfWidth, 0.01f, kAsphalt));
-    town.keepClear.push_back({Numbered("RoadEastWest", i), {{-kStreetEnd, 0, c - kRoadHalfWidth}, {kStreetEnd, 3, c + kRoadHalfWidth}}});
-    town.keepClear.push_back({Numbered("RoadNorthSouth", i), {{c - kRoadHalfWidth, 0, -kStreetEnd}, {c + kRoadHalfWidth, 3, kStreetEnd}}});
+    town.keepClear.push_back(
+        {Numbered("RoadEastWest", i), {{-kStreetEnd, 0, c - kRoadHalfWidth}, {kStreetEnd, 3, c + kRoadHalfWidth}}});
+    town.keepClear.push_back(
+        {Numbered("RoadNorthSouth", i), {{c - kRoadHalfWidth, 0, -kStreetEnd}, {c + kRoadHalfWidth, 3, kStreetEnd}}});
     // Centre-line dashes between the intersections.
     for (int s = 0; s < 3; ++s) {
       const float from = kStreetLines[s] + kPavementOuter + 1.0f;
@@ -51,8 +53,8 @@ void AddKerb(SceneNode& streets, int& kerb, bool alongX, float from, float to, f
     if (a1 - a0 <= 0.01f) return;
     const float mid = (a0 + a1) * 0.5f, cross = (c0 + c1) * 0.5f;
     const glm::vec3 size = alongX ? glm::vec3(a1 - a0, h, c1 - c0) : glm::vec3(c1 - c0, h, a1 - a0);
-    streets.Add(Part(Numbered("Kerb", kerb++), "Box", alongX ? glm::vec3(mid, h * 0.5f, cross) : glm::vec3(cross, h * 0.5f, mid),
-                     size, kKerb, false));
+    streets.Add(Part(Numbered("Kerb", kerb++), "Box",
+                     alongX ? glm::vec3(mid, h * 0.5f, cross) : glm::vec3(cross, h * 0.5f, mid), size, kKerb, false));
   };
   const float c0 = std::min(inner, outer), c1 = std::max(inner, outer);
   float start = from;
@@ -119,8 +121,9 @@ void AddGroundSurface(SceneNode& ground) {
   const float size = 2.0f * kTownHalfSize;  // the ground's scale: children are placed in its units
   int piece = 0;
   const auto add = [&](float x0, float x1, float z0, float z1) {
-    SceneNode& slab = ground.Add(Part(Numbered("Surface", piece++), "Box", {(x0 + x1) * 0.5f / size, 0.495f, (z0 + z1) * 0.5f / size},
-                                      {(x1 - x0) / size, 0.01f, (z1 - z0) / size}, kGrass, false));
+    SceneNode& slab =
+        ground.Add(Part(Numbered("Surface", piece++), "Box", {(x0 + x1) * 0.5f / size, 0.495f, (z0 + z1) * 0.5f / size},
+                        {(x1 - x0) / size, 0.01f, (z1 - z0) / size}, kGrass, false));
     slab.layer = "Ground";
   };
   const float town = kStreetLines[3] + kPavementOuter - kUnder, edge = kTownHalfSize;

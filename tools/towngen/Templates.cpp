@@ -30,11 +30,11 @@ SceneNode Bench() {
   back.layer = kSurfaceLayer;
   root.Add(std::move(back));
   for (int i = 0; i < 3; ++i)
-    root.Add(Part(Numbered("Slat", i), "Box", {0.0f, 0.47f, -0.16f + 0.16f * static_cast<float>(i)}, {1.6f, 0.05f, 0.13f},
-                  kWood, false));
+    root.Add(Part(Numbered("Slat", i), "Box", {0.0f, 0.47f, -0.16f + 0.16f * static_cast<float>(i)},
+                  {1.6f, 0.05f, 0.13f}, kWood, false));
   for (int i = 0; i < 2; ++i)
-    root.Add(Part(Numbered("Back", i), "Box", {0.0f, 0.66f + 0.17f * static_cast<float>(i), -0.23f}, {1.6f, 0.12f, 0.04f},
-                  kWood, false));
+    root.Add(Part(Numbered("Back", i), "Box", {0.0f, 0.66f + 0.17f * static_cast<float>(i), -0.23f},
+                  {1.6f, 0.12f, 0.04f}, kWood, false));
   for (float x : {-0.68f, 0.68f}) {
     const std::string side = x < 0 ? "L" : "R";
     root.Add(Part("LegFront" + side, "Box", {x, 0.22f, 0.17f}, {0.06f, 0.44f, 0.06f}, kLamp, false));
@@ -65,17 +65,19 @@ SceneNode StreetLamp() {
   root.Add(InSlot(Part("Head", "Box", {0.0f, 4.05f, 0.0f}, {0.45f, 0.25f, 0.45f}, kLampGlow, false), "lampHead"));
   // The light it throws at night: two see-through discs, brighter where they overlap.
   root.Add(InSlot(Part("Pool", "Cylinder", {0.0f, 0.04f, 0.0f}, {4.6f, 0.01f, 4.6f}, kLampLight, false), "lampPool"));
-  root.Add(InSlot(Part("PoolCentre", "Cylinder", {0.0f, 0.045f, 0.0f}, {2.4f, 0.01f, 2.4f}, kLampLight, false), "lampPool"));
+  root.Add(
+      InSlot(Part("PoolCentre", "Cylinder", {0.0f, 0.045f, 0.0f}, {2.4f, 0.01f, 2.4f}, kLampLight, false), "lampPool"));
   return root;
 }
 
 }  // namespace
 
 const std::vector<PropTemplate>& PropTemplates() {
-  static const std::vector<PropTemplate> props = {
-      {"Town/Crate", {0.9f, 0.9f, 0.9f}},   {"Town/Bench", {1.6f, 0.5f, 0.5f}},
-      {"Town/Tree", {0.4f, 2.5f, 0.4f}},    {"Town/Dumpster", {1.8f, 1.2f, 1.0f}},
-      {"Town/StreetLamp", {0.15f, 4.0f, 0.15f}}};
+  static const std::vector<PropTemplate> props = {{"Town/Crate", {0.9f, 0.9f, 0.9f}},
+                                                  {"Town/Bench", {1.6f, 0.5f, 0.5f}},
+                                                  {"Town/Tree", {0.4f, 2.5f, 0.4f}},
+                                                  {"Town/Dumpster", {1.8f, 1.2f, 1.0f}},
+                                                  {"Town/StreetLamp", {0.15f, 4.0f, 0.15f}}};
   return props;
 }
 

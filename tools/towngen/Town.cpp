@@ -13,13 +13,11 @@ bool Box3::Contains(const glm::vec3& p, float margin) const {
 }
 
 bool Box3::Overlaps(const Box3& o, float margin) const {
-  return min.x < o.max.x - margin && o.min.x < max.x - margin && min.y < o.max.y - margin &&
-         o.min.y < max.y - margin && min.z < o.max.z - margin && o.min.z < max.z - margin;
+  return min.x < o.max.x - margin && o.min.x < max.x - margin && min.y < o.max.y - margin && o.min.y < max.y - margin &&
+         min.z < o.max.z - margin && o.min.z < max.z - margin;
 }
 
-bool Box3::CoversXZ(const glm::vec3& p) const {
-  return p.x >= min.x && p.x <= max.x && p.z >= min.z && p.z <= max.z;
-}
+bool Box3::CoversXZ(const glm::vec3& p) const { return p.x >= min.x && p.x <= max.x && p.z >= min.z && p.z <= max.z; }
 
 int RouteGraph::AddNode(Node node) {
   nodes.push_back(std::move(node));

@@ -17,11 +17,11 @@ namespace towngen {
 // Street grid: street centre lines at these x (north-south streets) and z (east-west).
 inline constexpr float kStreetLines[] = {-75.0f, -25.0f, 25.0f, 75.0f};
 inline constexpr float kTownHalfSize = 100.0f;
-inline constexpr float kRoadHalfWidth = 3.5f;    // two lanes of 3.5
-inline constexpr float kLaneOffset = 1.75f;      // lane centre from the street centre
-inline constexpr float kPavementOuter = 8.0f;    // pavement ends (block begins) this far out
-inline constexpr float kParkingOffset = 4.75f;   // parked cars stand in bays this far out
-inline constexpr float kWalkwayOffset = 6.8f;    // pedestrians and coins keep this far out
+inline constexpr float kRoadHalfWidth = 3.5f;                // two lanes of 3.5
+inline constexpr float kLaneOffset = 1.75f;                  // lane centre from the street centre
+inline constexpr float kPavementOuter = 8.0f;                // pavement ends (block begins) this far out
+inline constexpr float kParkingOffset = 4.75f;               // parked cars stand in bays this far out
+inline constexpr float kWalkwayOffset = 6.8f;                // pedestrians and coins keep this far out
 inline constexpr float kStreetEnd = 75.0f + kRoadHalfWidth;  // the ring streets' outer edge
 // Zebra crossings lie over every street just off each intersection, where the pedestrians'
 // routes cross: their middle this far from the intersection's centre, this wide along the street.
@@ -31,9 +31,9 @@ inline constexpr float kCrossingWidth = 3.0f;
 // Bays cut into the pavement beside the kerb, away from the crossings: the kerb is dropped
 // there and cars park in them.
 struct ParkingBay {
-  float street;   // the street's centre line
-  int side;       // +1 or -1: which side of it
-  float from;     // where the street segment starts (a crossing)
+  float street;  // the street's centre line
+  int side;      // +1 or -1: which side of it
+  float from;    // where the street segment starts (a crossing)
   int cars;
   bool eastWest;  // the street runs along x
 };

@@ -48,8 +48,9 @@ void AddTraffic(Town& town) {
   const std::vector<std::string> cars = AddCarTemplates(town);
   SceneNode& traffic = town.Group("Traffic");
   SceneNode pedestrians = Anchor("PedestrianSpawner", {0.0f, 0.0f, 0.0f});
-  pedestrians.components.push_back(Json{
-      {"type", "PedestrianSpawner"}, {"pedestrianTemplates", Templates(people)}, {"pedestriansToSpawn", kPedestrianCount}});
+  pedestrians.components.push_back(Json{{"type", "PedestrianSpawner"},
+                                        {"pedestrianTemplates", Templates(people)},
+                                        {"pedestriansToSpawn", kPedestrianCount}});
   traffic.Add(std::move(pedestrians));
   SceneNode carSpawner = Anchor("CarSpawner", {0.0f, 0.0f, 0.0f});
   carSpawner.components.push_back(Json{{"type", "CarSpawner"},

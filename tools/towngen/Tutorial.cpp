@@ -17,8 +17,9 @@ glm::vec3 AnchorAt(const Town& town, const std::string& name) {
 }
 
 void AddHint(Town& town, const std::string& zone, const std::string& hint) {
-  town.Group("Anchors").At("Tutorial/" + zone).components.push_back(
-      Json{{"type", "TutorialActionHint"}, {"actionKey", "E"}, {"hint", hint}});
+  town.Group("Anchors")
+      .At("Tutorial/" + zone)
+      .components.push_back(Json{{"type", "TutorialActionHint"}, {"actionKey", "E"}, {"hint", hint}});
 }
 
 }  // namespace

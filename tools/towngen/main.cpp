@@ -70,10 +70,12 @@ int main(int argc, char** argv) {
 
   std::map<std::filesystem::path, std::string> files;
   files[assets / "scenes" / "Game.scene.json"] = towngen::SceneText(town.roots);
-  for (const auto& [name, root] : town.templates) files[assets / "templates" / (name + ".json")] = towngen::TemplateText(root);
+  for (const auto& [name, root] : town.templates)
+    files[assets / "templates" / (name + ".json")] = towngen::TemplateText(root);
   files[assets / "scenes" / "Shop.scene.json"] = towngen::SceneText(towngen::ShopScene());
   files[assets / "templates" / (towngen::kSkinnedCatTemplate + ".json")] = towngen::TemplateText(towngen::SkinnedCat());
-  for (const auto& coat : towngen::Coats()) files[assets / towngen::CoatMaterialPath(coat)] = towngen::CoatMaterialText(coat);
+  for (const auto& coat : towngen::Coats())
+    files[assets / towngen::CoatMaterialPath(coat)] = towngen::CoatMaterialText(coat);
 
   int differing = 0;
   for (const auto& [path, text] : files) {
@@ -88,8 +90,8 @@ int main(int argc, char** argv) {
     }
   }
   if (differing) return 1;
-  std::printf("towngen: %zu objects, %zu solids, %zu anchors, %zu car nodes, %zu pavement nodes%s\n",
-              town.roots.size(), town.solids.size(), town.anchors.size(), town.carLanes.nodes.size(),
-              town.pavements.nodes.size(), verify ? ": files are current" : "");
+  std::printf("towngen: %zu objects, %zu solids, %zu anchors, %zu car nodes, %zu pavement nodes%s\n", town.roots.size(),
+              town.solids.size(), town.anchors.size(), town.carLanes.nodes.size(), town.pavements.nodes.size(),
+              verify ? ": files are current" : "");
   return 0;
 }

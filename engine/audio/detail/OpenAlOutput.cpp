@@ -31,7 +31,8 @@ OpenAlOutput::OpenAlOutput(Kind kind, int rate) : kind_(kind), rate_(rate) {
   ALCint attributes[16];
   int n = 0;
   if (kind == Kind::Loopback) {
-    for (ALCint value : {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate})
+    for (ALCint value :
+         {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate})
       attributes[n++] = value;
   }
   // A sum of loud sounds is brought down smoothly instead of clipping.

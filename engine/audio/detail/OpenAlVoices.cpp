@@ -105,7 +105,8 @@ void OpenAlVoices::Update(long long blocksMixed) {
     const long long blocks = blocksMixed - voice.since;
     ALint state = AL_STOPPED;
     alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
-    if ((voice.stage == Stage::Stopping && blocks >= kBlocksToSettle) || (state == AL_STOPPED && voice.stage != Stage::Starting)) {
+    if ((voice.stage == Stage::Stopping && blocks >= kBlocksToSettle) ||
+        (state == AL_STOPPED && voice.stage != Stage::Starting)) {
       output_.DeleteSource(voice.source);
       it = voices_.erase(it);
       continue;

@@ -30,7 +30,8 @@ class BodyStepper {
   void WriteBack(const Bodies& bodies);
 
  private:
-  void MoveDynamic(BodyRecord& body, const std::optional<glm::vec3>& position, const std::optional<glm::quat>& rotation);
+  void MoveDynamic(BodyRecord& body, const std::optional<glm::vec3>& position,
+                   const std::optional<glm::quat>& rotation);
   const std::vector<BodyRecord*>& ParentsFirst(const Bodies& bodies);
 
   btCollisionWorld& world_;

@@ -24,7 +24,8 @@ class WheelRaycaster;
 class CarVehicle {
  public:
   // `car` is the transform of the chassis' Rigidbody, whose descendants the wheels are.
-  CarVehicle(btDynamicsWorld& world, btRigidBody& chassis, const Transform& car, const std::vector<WheelCollider*>& wheels);
+  CarVehicle(btDynamicsWorld& world, btRigidBody& chassis, const Transform& car,
+             const std::vector<WheelCollider*>& wheels);
   ~CarVehicle();
   CarVehicle(const CarVehicle&) = delete;
   CarVehicle& operator=(const CarVehicle&) = delete;

@@ -20,7 +20,8 @@ ColliderObject::ColliderObject(Collider& collider, BodyKind kind, Rigidbody* own
   object_.setFriction(kSurfaceFriction);
   object_.setRestitution(0);
   object_.setCollisionShape(shape_.get());
-  int flags = object_.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+  int flags =
+      object_.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
   if (info_.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   // A static one sleeps (its box is updated when it moves); one that follows a body is
   // moved every step and must keep testing against sleeping neighbours.

@@ -26,9 +26,9 @@ void PairTracker::Finish() {
   std::sort(fresh_.begin(), fresh_.end(), [](const TrackedPair& x, const TrackedPair& y) {
     return std::tie(x.serialA, x.serialB, x.order) < std::tie(y.serialA, y.serialB, y.order);
   });
-  fresh_.erase(std::unique(fresh_.begin(), fresh_.end(),
-                           [](const TrackedPair& x, const TrackedPair& y) { return x.SameAs(y); }),
-               fresh_.end());
+  fresh_.erase(
+      std::unique(fresh_.begin(), fresh_.end(), [](const TrackedPair& x, const TrackedPair& y) { return x.SameAs(y); }),
+      fresh_.end());
 
   current_.clear();
   std::size_t c = 0;

@@ -249,7 +249,8 @@ void PhysicsScene::Rebuild(BodyRecord& body) {
   TakeOutOfWorld(body);
 
   std::vector<BodyObject::Part> parts;
-  for (ColliderRecord* record : body.parts) parts.push_back({record->collider, record->collider->CreateShape(record->scale)});
+  for (ColliderRecord* record : body.parts)
+    parts.push_back({record->collider, record->collider->CreateShape(record->scale)});
   body.object = std::make_unique<BodyObject>(rigidbody, std::move(parts));
   const std::vector<Collider*>& placed = body.object->info().colliders;
   for (ColliderRecord* record : body.parts) {

@@ -30,7 +30,8 @@ void AppendRoundShape(std::vector<glm::vec3>& out, const glm::vec3& center, cons
   };
   std::vector<Ring> rings;
   const float quarter = std::numbers::pi_v<float> / 2;
-  for (int i = 0; i <= kHalfRings; ++i) rings.push_back({-quarter + quarter * static_cast<float>(i) / kHalfRings, -halfSegment});
+  for (int i = 0; i <= kHalfRings; ++i)
+    rings.push_back({-quarter + quarter * static_cast<float>(i) / kHalfRings, -halfSegment});
   for (int i = halfSegment > 0 ? 0 : 1; i <= kHalfRings; ++i)
     rings.push_back({quarter * static_cast<float>(i) / kHalfRings, halfSegment});
 

@@ -97,8 +97,7 @@ bool RoundedTouch(const RoundedCore& x, const RoundedCore& y, btScalar allowance
   return SegmentDistance2(x.a, x.b, y.a, y.b) <= reach * reach;
 }
 
-bool RoundedTouchesBox(const RoundedCore& rounded, const btBoxShape& box, const btTransform& pose,
-                       btScalar allowance) {
+bool RoundedTouchesBox(const RoundedCore& rounded, const btBoxShape& box, const btTransform& pose, btScalar allowance) {
   const btScalar reach = rounded.radius + box.getMargin() + allowance;
   const btVector3 half = box.getHalfExtentsWithoutMargin();
   return SegmentBoxDistance2(pose.invXform(rounded.a), pose.invXform(rounded.b), half) <= reach * reach;

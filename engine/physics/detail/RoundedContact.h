@@ -17,8 +17,7 @@ class btTransform;
 namespace engine::detail {
 
 bool RoundedTouch(const RoundedCore& x, const RoundedCore& y, btScalar allowance);
-bool RoundedTouchesBox(const RoundedCore& rounded, const btBoxShape& box, const btTransform& pose,
-                       btScalar allowance);
+bool RoundedTouchesBox(const RoundedCore& rounded, const btBoxShape& box, const btTransform& pose, btScalar allowance);
 // Either of the above for a sphere, capsule or box at `pose`; none for other shapes.
 std::optional<bool> RoundedTouchesShape(const RoundedCore& rounded, const btCollisionShape& shape,
                                         const btTransform& pose, btScalar allowance);

@@ -60,8 +60,7 @@ class SceneNotices {
   bool Resting(const ColliderRecord& record) const;
   void CollectManifold(const btPersistentManifold& manifold);
   void CollectTriggerContact(const TriggerContact& contact);
-  void SendTriggerNotices(const std::vector<TrackedPair>& pairs, FrameHooks hook,
-                          void (Component::*notice)(Collider&));
+  void SendTriggerNotices(const std::vector<TrackedPair>& pairs, FrameHooks hook, void (Component::*notice)(Collider&));
   void SendCollisionNotices(const std::vector<TrackedPair>& pairs);
   static bool IsCurrent(const TrackedPair& pair);
   // Calls fn on each component of the collider's object and of its body's object that

@@ -104,7 +104,8 @@ bool SceneQueries::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
   const btVector3 to = ToBullet(origin + unit * reach);
 
   struct Ray final : btCollisionWorld::ClosestRayResultCallback {
-    Ray(const btVector3& a, const btVector3& b, LayerMask m, bool t) : ClosestRayResultCallback(a, b), mask(m), triggers(t) {}
+    Ray(const btVector3& a, const btVector3& b, LayerMask m, bool t)
+        : ClosestRayResultCallback(a, b), mask(m), triggers(t) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       return AnySelected(InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
     }

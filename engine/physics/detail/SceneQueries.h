@@ -2,8 +2,8 @@
 // The physics scene's queries: the nearest collider along a ray or a swept sphere, and the
 // colliders a sphere overlaps, chosen by layer mask and trigger flag (Physics.h says what
 // each answers). The overlap answers spheres, capsules and boxes (also as a body's parts)
-// itself (RoundedContact.h) and asks Bullet only about other shapes. Before a valid query looks at the world, `settle` brings the world up to
-// date with the components (PhysicsScene::Flush); a query that cannot hit anything does not
+// itself (RoundedContact.h) and asks Bullet only about other shapes. Before a valid query looks at the world, `settle`
+// brings the world up to date with the components (PhysicsScene::Flush); a query that cannot hit anything does not
 // settle it.
 #include <functional>
 #include <vector>
@@ -27,8 +27,8 @@ class SceneQueries {
  public:
   SceneQueries(btCollisionWorld& world, ShapeSweeper& sweeper, std::function<void()> settle);
 
-  bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask mask,
-               bool hitTriggers, RaycastHit& hit);
+  bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask mask, bool hitTriggers,
+               RaycastHit& hit);
   bool SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance, LayerMask mask,
                   bool hitTriggers, RaycastHit& hit);
   std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, LayerMask mask, bool hitTriggers);

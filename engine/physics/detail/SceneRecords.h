@@ -30,13 +30,13 @@ struct ColliderRecord {
   PhysicsScene* scene = nullptr;
   Collider* collider = nullptr;
   const Transform* transform = nullptr;  // the collider's, as MovedRecords follows it
-  std::uint64_t serial = 0;  // a collider that leaves and comes back gets a new record
-  std::size_t index = 0;     // in the scene's list of colliders
-  bool pending = false;      // to be placed (again) by the next Flush
+  std::uint64_t serial = 0;              // a collider that leaves and comes back gets a new record
+  std::size_t index = 0;                 // in the scene's list of colliders
+  bool pending = false;                  // to be placed (again) by the next Flush
   bool placed = false;
-  BodyRecord* body = nullptr;              // the body it is part of or follows
-  std::unique_ptr<ColliderObject> object;  // static colliders and triggers
-  int part = -1;                           // solids on a body: index in its compound
+  BodyRecord* body = nullptr;                       // the body it is part of or follows
+  std::unique_ptr<ColliderObject> object;           // static colliders and triggers
+  int part = -1;                                    // solids on a body: index in its compound
   btTransform offset = btTransform::getIdentity();  // triggers on a body: pose in the body's frame
   unsigned long long poseVersion = 0;
   glm::vec3 scale{1.0f};
@@ -51,11 +51,11 @@ struct BodyRecord {
   PhysicsScene* scene = nullptr;
   Rigidbody* rigidbody = nullptr;
   const Transform* transform = nullptr;  // the body's, as MovedRecords follows it
-  std::size_t index = 0;  // in the scene's list of bodies
-  int depth = 0;          // in the hierarchy: parents are written back first
-  bool dirty = false;     // to be rebuilt by the next Flush (on the scene's list of such)
-  bool moved = false;     // a kinematic body moved by code in this step
-  bool moveDue = false;   // queued to take in its moved transforms
+  std::size_t index = 0;                 // in the scene's list of bodies
+  int depth = 0;                         // in the hierarchy: parents are written back first
+  bool dirty = false;                    // to be rebuilt by the next Flush (on the scene's list of such)
+  bool moved = false;                    // a kinematic body moved by code in this step
+  bool moveDue = false;                  // queued to take in its moved transforms
   std::unique_ptr<BodyObject> object;
   std::unique_ptr<CarVehicle> vehicle;
   std::vector<ColliderRecord*> parts;  // solids, in the order they joined

@@ -13,8 +13,8 @@ class btCollisionObject;
 namespace engine::detail {
 
 struct ShapeRayHit {
-  btScalar fraction = 1;          // along the ray, from its start (0) to its end (1)
-  btVector3 normal{0, 0, 0};      // in world space, of unit length, against the ray
+  btScalar fraction = 1;      // along the ray, from its start (0) to its end (1)
+  btVector3 normal{0, 0, 0};  // in world space, of unit length, against the ray
 };
 
 // Narrows `hit` to the object's surface where the ray from `from` to `to` first meets it,

@@ -39,7 +39,7 @@ void ShapeSweeper::Sweep(const btConvexShape& shape, const btTransform& from, co
     if (result.needsCollision(object.getBroadphaseHandle())) candidates_.push_back(&object);
   });
   for (btCollisionObject* candidate : candidates_) {
-    if (result.m_closestHitFraction == 0) break;  // nothing can come nearer
+    if (result.m_closestHitFraction == 0) break;                              // nothing can come nearer
     if (SlidesAlongBoxFace(shape, from, to, *candidate, kGrazing)) continue;  // a hit it would ignore
     btCollisionWorld::objectQuerySingle(&shape, from, to, candidate, candidate->getCollisionShape(),
                                         candidate->getWorldTransform(), result, 0);

@@ -24,9 +24,7 @@ bool IsRounded(const btCollisionShape& shape) {
   return shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE || shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
 }
 
-bool Answered(const btCollisionShape& shape) {
-  return shape.getShapeType() == BOX_SHAPE_PROXYTYPE || IsRounded(shape);
-}
+bool Answered(const btCollisionShape& shape) { return shape.getShapeType() == BOX_SHAPE_PROXYTYPE || IsRounded(shape); }
 
 // Separating axes: three faces of each box and the nine pairs of their edges.
 bool BoxesTouch(const btBoxShape& boxA, const btTransform& poseA, const btBoxShape& boxB, const btTransform& poseB) {

@@ -2,17 +2,19 @@
 
 #include <cmath>
 
-#include "game/world/DayNightManager.h"
-#include "game/world/TownLights.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/world/DayNightManager.h"
+#include "game/world/TownLights.h"
 
 void CarLights::Start() {
   town_ = gameObject().world()->FindObjectOfType<TownLights>();
   for (engine::MeshRenderer* part : gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
-    if (part->slot == "headlight" || part->slot == "rearLight") lamps_.emplace_back(part);
-    else if (part->slot == "headlightBeam") beams_.emplace_back(part);
+    if (part->slot == "headlight" || part->slot == "rearLight")
+      lamps_.emplace_back(part);
+    else if (part->slot == "headlightBeam")
+      beams_.emplace_back(part);
   }
   Apply(0);
 }
@@ -39,7 +41,4 @@ void CarLights::Apply(float glow) {
   }
 }
 
-void CarLights::DeclareDependencies(engine::DependencyList& d) {
-  d.Optional(&CarLights::clock_);
-}
-
+void CarLights::DeclareDependencies(engine::DependencyList& d) { d.Optional(&CarLights::clock_); }

@@ -7,8 +7,8 @@
 // in the scene the lamps stay dark. Checked once a game minute.
 #include <vector>
 
-#include "game/world/DayNightManager.h"
 #include "engine/core/Component.h"
+#include "game/world/DayNightManager.h"
 
 namespace engine {
 class MeshRenderer;

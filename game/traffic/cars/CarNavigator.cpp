@@ -1,11 +1,11 @@
 #include "game/traffic/cars/CarNavigator.h"
 
-#include "game/traffic/cars/TrafficAI.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneDataError.h"
+#include "game/traffic/cars/TrafficAI.h"
 
 void CarNavigator::Awake() { controller = GetComponent<TrafficAI>(); }
 

@@ -4,8 +4,8 @@
 // without one stays the target). Cars never follow previousWaypoint links.
 // Out of every camera's sight the car keeps driving its route: a car that stopped or drove
 // on with its last steering behind the camera would block or leave its lane.
-#include "game/traffic/Waypoint.h"
 #include "engine/core/Component.h"
+#include "game/traffic/Waypoint.h"
 
 class TrafficAI;
 

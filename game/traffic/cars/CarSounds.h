@@ -2,10 +2,10 @@
 // A car's sounds: its engine, a loop whose pitch and loudness rise with the car's speed,
 // and a short horn each time the car starts braking for the cat. Heard from the car
 // (spatial sources below it), also while no camera sees it and its driving is switched off.
-#include "game/traffic/cars/TrafficAI.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/traffic/cars/TrafficAI.h"
 
 class CarSounds : public engine::Component {
  public:

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <optional>
 
-#include "game/cat/Player.h"
-#include "engine/di/Container.h"
-#include "game/traffic/cars/CarNavigator.h"
-#include "game/traffic/cars/TrafficAI.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/di/Container.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/scene/SceneDataError.h"
+#include "game/cat/Player.h"
+#include "game/traffic/cars/CarNavigator.h"
+#include "game/traffic/cars/TrafficAI.h"
 
 // Whether a car standing at a point would be inside the main camera's view volume, as the
 // camera was last placed; without a camera nothing is in sight.
@@ -51,12 +51,13 @@ void CarSpawner::Start() {
 engine::Task CarSpawner::SpawnCars() {
   cars.assign(static_cast<std::size_t>(carsToSpawn), nullptr);
   for (std::size_t i = 0; i < cars.size(); ++i) {
-    const engine::Template& kind =
-        *carTemplates[static_cast<std::size_t>(engine::Random::Stream("traffic").Range(0, static_cast<int>(carTemplates.size())))];
+    const engine::Template& kind = *carTemplates[static_cast<std::size_t>(
+        engine::Random::Stream("traffic").Range(0, static_cast<int>(carTemplates.size())))];
     Waypoint& node = *spawnpoints[i];
     engine::GameObject* car = engine::Instantiate(kind, node.transform().position(), engine::Quat::Identity());
     car->GetComponent<CarNavigator>()->PlaceAt(node);
-    if (auto* driver = car->GetComponent<TrafficAI>()) carsCollided_.Connect(driver->onCarCollision, this, &CarSpawner::CountCollision);
+    if (auto* driver = car->GetComponent<TrafficAI>())
+      carsCollided_.Connect(driver->onCarCollision, this, &CarSpawner::CountCollision);
     car->SetActive(false);
     cars[i] = car;
     co_await engine::NextFixedStep();

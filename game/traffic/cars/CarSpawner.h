@@ -14,13 +14,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/traffic/cars/CarPasses.h"
-#include "game/traffic/Waypoint.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Template.h"
+#include "game/traffic/Waypoint.h"
+#include "game/traffic/cars/CarPasses.h"
 
 namespace engine {
 class Container;

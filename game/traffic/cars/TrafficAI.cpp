@@ -3,7 +3,6 @@
 #include <cmath>
 #include <functional>
 
-#include "game/cat/CatController.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -11,6 +10,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneDataError.h"
+#include "game/cat/CatController.h"
 
 namespace {
 // A cat run over, or revived where it was: the driver waits longer for it.
@@ -48,8 +48,9 @@ void TrafficAI::Start() {
   }
   rb = GetComponent<engine::Rigidbody>();
   if (wheels.size() < kPosedWheels || wheelMeshes.size() < wheels.size() || !rb)
-    throw engine::ObjectDataError(gameObject(), "a car needs a Rigidbody and four or more WheelColliders, each with its model as "
-                                 "first child");
+    throw engine::ObjectDataError(gameObject(),
+                                  "a car needs a Rigidbody and four or more WheelColliders, each with its model as "
+                                  "first child");
 }
 
 void TrafficAI::FixedUpdate() {
@@ -75,14 +76,16 @@ void TrafficAI::FixedUpdate() {
 
 bool TrafficAI::IsBraking() const { return engine::Time::time() < avoidOtherCarTime; }
 
-bool TrafficAI::BrakingForCat() const { return IsBraking() && yieldingTo_ && yieldingTo_->gameObject().CompareTag("Player"); }
+bool TrafficAI::BrakingForCat() const {
+  return IsBraking() && yieldingTo_ && yieldingTo_->gameObject().CompareTag("Player");
+}
 
 const engine::Transform* TrafficAI::Sense(const glm::vec3& center, float radius, bool beside) const {
   const engine::Transform* own = &transform();
   // The road under the sensor is never in the way, and testing the sphere against it costs
   // more than the rest of the query.
   for (engine::Collider* collider : engine::Physics::OverlapSphere(center, radius, ~engine::Layers::GetMask("Ground"),
-                                                                    engine::QueryTriggerInteraction::Ignore)) {
+                                                                   engine::QueryTriggerInteraction::Ignore)) {
     const engine::Transform* root = collider->transform().root();
     if (root == own || !IsObstacle(root->gameObject(), beside)) continue;
     // A car beside the way that already waits for this one is passed, so that two cars at a

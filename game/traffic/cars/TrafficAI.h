@@ -25,10 +25,11 @@ class TrafficAI : public engine::Component {
   template <class F>
   static void DeclareFields(F& f) {
     f.Required("frontWheels", &TrafficAI::frontWheels);
-    f("forwardSensorPos", &TrafficAI::forwardSensorPos)(
-        "leftSensorPos", &TrafficAI::leftSensorPos)("rightSensorPos", &TrafficAI::rightSensorPos);
+    f("forwardSensorPos", &TrafficAI::forwardSensorPos)("leftSensorPos", &TrafficAI::leftSensorPos)(
+        "rightSensorPos", &TrafficAI::rightSensorPos);
     // "targetTreshold": the scene files' spelling.
-    f.InRange("moveSpeed", &TrafficAI::moveSpeed, 0.0f, 1000.0f).InRange("targetTreshold", &TrafficAI::targetThreshold, 0.0f, 100.0f);
+    f.InRange("moveSpeed", &TrafficAI::moveSpeed, 0.0f, 1000.0f)
+        .InRange("targetTreshold", &TrafficAI::targetThreshold, 0.0f, 100.0f);
     f.InRange("brakeHoldTime", &TrafficAI::brakeHoldTime, 0.0f, 60.0f);
   }
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "game/traffic/pedestrians/PedestrianNavigator.h"
-#include "game/traffic/pedestrians/WalkerSteering.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Random.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
+#include "game/traffic/pedestrians/PedestrianNavigator.h"
+#include "game/traffic/pedestrians/WalkerSteering.h"
 
 namespace {
 constexpr glm::vec3 kForward{0.0f, 0.0f, 1.0f};
@@ -94,8 +94,7 @@ engine::Task PedestrianController::KnockDown() {
   rb->SetIsKinematic(true);
 
   co_await engine::WaitForSeconds(kLieTime);
-  while (!RoomToGetUp())
-    co_await engine::WaitForSeconds(kRoomCheckInterval);
+  while (!RoomToGetUp()) co_await engine::WaitForSeconds(kRoomCheckInterval);
   if (animator_) animator_->SetTrigger("GetUp");
   co_await engine::WaitForSeconds(kGetUpDuration);
   rb->SetIsKinematic(wasKinematic_);

@@ -38,8 +38,8 @@ class PedestrianController : public engine::Component {
 
   static constexpr float kKnockDownDelay = 1.5f;
   static constexpr float kStandUpDuration = 0.5f;
-  static constexpr float kLieTime = 6;        // seconds lying without collision
-  static constexpr float kGetUpDuration = 0.8f;  // the getting-up animation
+  static constexpr float kLieTime = 6;               // seconds lying without collision
+  static constexpr float kGetUpDuration = 0.8f;      // the getting-up animation
   static constexpr float kRoomCheckInterval = 0.5f;  // while someone stands where it lies
 
   bool reachedDestination = false;
@@ -50,7 +50,7 @@ class PedestrianController : public engine::Component {
   // swing wide of its 1.6-unit pavement at every corner, circle round a node within
   // its turning circle, and step aside too late to miss what is in its way.
   float turnSpeed = 240;
-  float walkSpeed = 1;    // drawn from [minWalkSpeed, maxWalkSpeed] when first run
+  float walkSpeed = 1;  // drawn from [minWalkSpeed, maxWalkSpeed] when first run
   glm::vec3 destination{0.0f};
   engine::Ptr<engine::Rigidbody> rb;
   bool isAlive = true;
@@ -77,5 +77,5 @@ class PedestrianController : public engine::Component {
   bool walking_ = false;
   engine::Coroutine knockDown_;
   float radius_ = 0.26f, height_ = 1.7f;  // of its capsule, in the world
-  bool wasKinematic_ = false;  // before the first knock-down of a fall
+  bool wasKinematic_ = false;             // before the first knock-down of a fall
 };

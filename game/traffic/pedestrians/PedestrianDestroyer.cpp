@@ -1,13 +1,11 @@
 #include "game/traffic/pedestrians/PedestrianDestroyer.h"
 
-#include "game/traffic/pedestrians/PedestrianNavigator.h"
-#include "game/traffic/pedestrians/PedestrianSpawner.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/traffic/pedestrians/PedestrianNavigator.h"
+#include "game/traffic/pedestrians/PedestrianSpawner.h"
 
-void PedestrianDestroyer::DeclareDependencies(engine::DependencyList& d) {
-  d.Optional(&PedestrianDestroyer::spawner_);
-}
+void PedestrianDestroyer::DeclareDependencies(engine::DependencyList& d) { d.Optional(&PedestrianDestroyer::spawner_); }
 
 void PedestrianDestroyer::Start() {
   nav = GetComponent<PedestrianNavigator>();

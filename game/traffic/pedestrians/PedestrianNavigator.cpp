@@ -1,9 +1,9 @@
 #include "game/traffic/pedestrians/PedestrianNavigator.h"
 
-#include "game/traffic/pedestrians/PedestrianController.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneDataError.h"
+#include "game/traffic/pedestrians/PedestrianController.h"
 
 void PedestrianNavigator::Awake() { controller = GetComponent<PedestrianController>(); }
 

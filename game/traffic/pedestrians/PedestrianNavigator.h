@@ -5,9 +5,9 @@
 // the chosen node's lane. currentWaypoint must be set before the navigator first runs.
 #include <cstdint>
 
-#include "game/traffic/Waypoint.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
+#include "game/traffic/Waypoint.h"
 
 class PedestrianController;
 

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "game/cat/Player.h"
-#include "engine/di/Container.h"
-#include "game/traffic/pedestrians/PedestrianController.h"
-#include "game/traffic/pedestrians/PedestrianNavigator.h"
-#include "game/traffic/Waypoint.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
+#include "engine/di/Container.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneDataError.h"
+#include "game/cat/Player.h"
+#include "game/traffic/Waypoint.h"
+#include "game/traffic/pedestrians/PedestrianController.h"
+#include "game/traffic/pedestrians/PedestrianNavigator.h"
 
 void PedestrianSpawner::Start() {
   Player* player = scene_ ? scene_->TryResolve<Player>() : nullptr;
@@ -33,9 +33,9 @@ void PedestrianSpawner::GetSpawnPoints() {
   points.clear();
   if (!target) return;
   // The points are trigger volumes: found whatever the global query setting says.
-  for (engine::Collider* point : engine::Physics::OverlapSphere(target->position(), kSpawnRadius,
-                                                                 engine::Layers::GetMask("PedestrianPoints"),
-                                                                 engine::QueryTriggerInteraction::Collide))
+  for (engine::Collider* point :
+       engine::Physics::OverlapSphere(target->position(), kSpawnRadius, engine::Layers::GetMask("PedestrianPoints"),
+                                      engine::QueryTriggerInteraction::Collide))
     points.emplace_back(point);
 }
 

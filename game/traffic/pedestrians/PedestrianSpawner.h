@@ -11,8 +11,8 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Collider.h"
 #include "engine/di/SceneService.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Template.h"
 
 class PedestrianNavigator;

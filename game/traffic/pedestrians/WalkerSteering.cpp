@@ -5,10 +5,10 @@
 
 #include <glm/glm.hpp>
 
-#include "game/traffic/pedestrians/PedestrianController.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/traffic/pedestrians/PedestrianController.h"
 
 namespace {
 glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.z}; }
@@ -37,10 +37,9 @@ std::vector<WalkerSteering::Box> WalkerSteering::LookAround(const engine::GameOb
                                                             float radius, float height) {
   const engine::Transform& own = *self.transform().root();
   std::vector<Box> found;
-  for (const engine::Collider* collider :
-       engine::Physics::OverlapSphere(Waist(feet, height), Reach(radius, height),
-                                      ~engine::Layers::GetMask("PedestrianPoints", "Ground"),
-                                      engine::QueryTriggerInteraction::Collide)) {
+  for (const engine::Collider* collider : engine::Physics::OverlapSphere(
+           Waist(feet, height), Reach(radius, height), ~engine::Layers::GetMask("PedestrianPoints", "Ground"),
+           engine::QueryTriggerInteraction::Collide)) {
     const Candidate candidate = Consider(*collider, own);
     if (!candidate.mayCount) continue;
     const engine::Bounds box = collider->bounds();

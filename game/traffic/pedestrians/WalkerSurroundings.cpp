@@ -22,8 +22,8 @@ bool WithinReach(const engine::Bounds& box, const glm::vec3& point, float reach)
 void WalkerSurroundings::LookRound(const engine::GameObject& self, const glm::vec3& waist, float reach) {
   const engine::Transform& own = *self.transform().root();
   seen_.clear();
-  for (engine::Collider* collider :
-       engine::Physics::OverlapSphere(waist, reach + kLookMargin, LayersLookedAt(), engine::QueryTriggerInteraction::Collide)) {
+  for (engine::Collider* collider : engine::Physics::OverlapSphere(waist, reach + kLookMargin, LayersLookedAt(),
+                                                                   engine::QueryTriggerInteraction::Collide)) {
     const WalkerSteering::Candidate candidate = WalkerSteering::Consider(*collider, own);
     if (candidate.mayCount)
       seen_.push_back({collider, const_cast<PedestrianController*>(candidate.walker), candidate.walker != nullptr});

@@ -43,7 +43,8 @@ class Ads : public testing::Test {
     StepFor(0.5f);
     if (loaded) {
       loaded->onAdFullScreenContentClosed.Add(this, 1, [this] { log.push_back("closed"); });
-      loaded->onAdFullScreenContentFailed.Add(this, 2, [this](const AdError& e) { log.push_back("failed:" + e.message); });
+      loaded->onAdFullScreenContentFailed.Add(this, 2,
+                                              [this](const AdError& e) { log.push_back("failed:" + e.message); });
     }
     return loaded;
   }
@@ -135,9 +136,8 @@ TEST_F(Ads, PartialFillIsReproducibleFromTheSeed) {
     std::string fills;
     Random::InitState(99);
     for (int i = 0; i < 40; ++i)
-      ads.LoadRewarded("unit", [&fills](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) {
-        fills += ad ? 'y' : 'n';
-      });
+      ads.LoadRewarded("unit",
+                       [&fills](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) { fills += ad ? 'y' : 'n'; });
     StepFor(0.5f);
     return fills;
   };

@@ -113,9 +113,7 @@ TEST_F(AnimatorTest, TriggerStaysSetUntilOneTransitionConsumesIt) {
 }
 
 struct ExitTimeCase {
-  friend void PrintTo(const ExitTimeCase& c, std::ostream* os) {
-    *os << "dt " << c.dt << " speed " << c.animatorSpeed;
-  }
+  friend void PrintTo(const ExitTimeCase& c, std::ostream* os) { *os << "dt " << c.dt << " speed " << c.animatorSpeed; }
   float dt;
   float animatorSpeed;
   int framesInJump;  // evaluations after the one that entered Jump, until it leaves

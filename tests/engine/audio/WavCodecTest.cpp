@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/FileBytes.h"
-#include "support/Process.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/SceneDataError.h"
+#include "support/FileBytes.h"
+#include "support/Process.h"
 
 namespace engine {
 namespace {

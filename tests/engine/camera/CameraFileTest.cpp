@@ -91,8 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadCase{"UnknownAxisKey", R"({"type": "FreeLookCamera", "xAxis": {"speed": 3}})", "unknown key 'speed'"},
         BadCase{"AxisNotAnObject", R"({"type": "FreeLookCamera", "yAxis": 0.5})", "FreeLookCamera.yAxis"},
-        BadCase{"EmptyAxisRange", R"({"type": "FreeLookCamera", "yAxis": {"minValue": 1, "maxValue": 1}})",
-                "minValue"},
+        BadCase{"EmptyAxisRange", R"({"type": "FreeLookCamera", "yAxis": {"minValue": 1, "maxValue": 1}})", "minValue"},
         BadCase{"WrongRecenteringType", R"({"type": "FreeLookCamera", "recenterToTargetHeading": {"enabled": 1}})",
                 "expected true or false"},
         BadCase{"UnknownBinding", R"({"type": "LookAtCamera", "bindingMode": "Orbit"})", "LookAtCamera.bindingMode"}),

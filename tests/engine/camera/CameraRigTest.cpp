@@ -144,14 +144,13 @@ TEST_P(OrbitPlaces, CameraSitsOnTheOrbitAtTheAxisValuesAndLooksAtTheTarget) {
   ExpectNear(main->transform().forward(), toTarget);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OrbitPlaces,
-    testing::Values(OrbitCase{"BehindOnTheMiddleOrbit", 0, 0, 0.5f, {0, 2, -4}},
-                    OrbitCase{"QuarterTurnRight", 0, 90, 0.5f, {-4, 2, 0}},
-                    OrbitCase{"BehindATurnedTarget", 90, 0, 0.5f, {-4, 2, 0}},
-                    OrbitCase{"TopOrbit", 0, 0, 1, {0, 4, -2}},
-                    OrbitCase{"BetweenMiddleAndBottom", 0, 180, 0.25f, {0, 1, 3}}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, OrbitPlaces,
+                         testing::Values(OrbitCase{"BehindOnTheMiddleOrbit", 0, 0, 0.5f, {0, 2, -4}},
+                                         OrbitCase{"QuarterTurnRight", 0, 90, 0.5f, {-4, 2, 0}},
+                                         OrbitCase{"BehindATurnedTarget", 90, 0, 0.5f, {-4, 2, 0}},
+                                         OrbitCase{"TopOrbit", 0, 0, 1, {0, 4, -2}},
+                                         OrbitCase{"BetweenMiddleAndBottom", 0, 180, 0.25f, {0, 1, 3}}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Rig, WorldBindingKeepsItsDirectionWhenTheTargetTurns) {
   GameObject* cat = Target({0, 0, 0}, 0);

@@ -23,18 +23,18 @@ TEST_P(AxisSteps, MoveByInputAtMaxSpeedAndStayInRange) {
 }
 
 // value, maxSpeed, min, max, wrap, input name, invert
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AxisSteps,
-    testing::Values(AxisCase{"Turns", {10, 100, -180, 180, true, "", false}, 1, 60},
-                    AxisCase{"Inverted", {10, 100, -180, 180, true, "", true}, 1, -40},
-                    AxisCase{"LockedByZeroSpeed", {10, 0, -180, 180, true, "", false}, 1, 10},
-                    AxisCase{"WrapsPastTheTop", {170, 100, -180, 180, true, "", false}, 1, -140},
-                    AxisCase{"WrapsPastTheBottom", {-170, 100, -180, 180, true, "", false}, -1, 140},
-                    AxisCase{"ClampsAtTheTop", {0.9f, 2, 0, 1, false, "", false}, 1, 1},
-                    AxisCase{"ClampsAtTheBottom", {0.1f, 2, 0, 1, false, "", false}, -1, 0},
-                    AxisCase{"CodeSetValueWrapped", {725, 100, -180, 180, true, "", false}, 0, 5},
-                    AxisCase{"CodeSetValueClamped", {7, 2, 0, 1, false, "", false}, 0, 1}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AxisSteps,
+                         testing::Values(AxisCase{"Turns", {10, 100, -180, 180, true, "", false}, 1, 60},
+                                         AxisCase{"Inverted", {10, 100, -180, 180, true, "", true}, 1, -40},
+                                         AxisCase{"LockedByZeroSpeed", {10, 0, -180, 180, true, "", false}, 1, 10},
+                                         AxisCase{"WrapsPastTheTop", {170, 100, -180, 180, true, "", false}, 1, -140},
+                                         AxisCase{
+                                             "WrapsPastTheBottom", {-170, 100, -180, 180, true, "", false}, -1, 140},
+                                         AxisCase{"ClampsAtTheTop", {0.9f, 2, 0, 1, false, "", false}, 1, 1},
+                                         AxisCase{"ClampsAtTheBottom", {0.1f, 2, 0, 1, false, "", false}, -1, 0},
+                                         AxisCase{"CodeSetValueWrapped", {725, 100, -180, 180, true, "", false}, 0, 5},
+                                         AxisCase{"CodeSetValueClamped", {7, 2, 0, 1, false, "", false}, 0, 1}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(OrbitAxis, DistanceGoesTheShortWayRoundOnlyWhenWrapping) {
   OrbitAxis wrapping{170, 0, -180, 180, true, "", false};

@@ -80,14 +80,18 @@ const RaiseRule kRaiseRules[] = {
        f.Add(f.b);
        f.Add(f.c);
      },
-     {"a:1", "b:1", "c:1"}, false, {"a:2", "b:2", "c:2"}},
+     {"a:1", "b:1", "c:1"},
+     false,
+     {"a:2", "b:2", "c:2"}},
     {"AddedTwiceIsCalledTwice",
      [](EventFixture& f) {
        f.Add(f.a);
        f.Add(f.b);
        f.Add(f.a);
      },
-     {"a:1", "b:1", "a:1"}, false, {"a:2", "b:2", "a:2"}},
+     {"a:1", "b:1", "a:1"},
+     false,
+     {"a:2", "b:2", "a:2"}},
     {"RemoveTakesTheLastMatchingEntry",
      [](EventFixture& f) {
        f.Add(f.a);
@@ -95,7 +99,9 @@ const RaiseRule kRaiseRules[] = {
        f.Add(f.a);
        f.Remove(f.a);
      },
-     {"a:1", "b:1"}, false, {"a:2", "b:2"}},
+     {"a:1", "b:1"},
+     false,
+     {"a:2", "b:2"}},
     {"RemovingAnAbsentHandlerChangesNothing",
      [](EventFixture& f) {
        f.Remove(f.a);
@@ -103,21 +109,27 @@ const RaiseRule kRaiseRules[] = {
        f.Add(f.b);
        f.Remove(f.c);
      },
-     {"a:1", "b:1"}, false, {"a:2", "b:2"}},
+     {"a:1", "b:1"},
+     false,
+     {"a:2", "b:2"}},
     {"SelfRemovalTakesEffectNextRaise",
      [](EventFixture& f) {
        f.Add(f.a);
        f.Add(f.b);
        f.a.reaction = [&f](Listener& self) { f.Remove(self); };
      },
-     {"a:1", "b:1"}, false, {"b:2"}},
+     {"a:1", "b:1"},
+     false,
+     {"b:2"}},
     {"RemovedLaterHandlerIsStillCalledThisRaise",
      [](EventFixture& f) {
        f.Add(f.a);
        f.Add(f.b);
        f.a.reaction = [&f](Listener&) { f.Remove(f.b); };
      },
-     {"a:1", "b:1"}, false, {"a:2"}},
+     {"a:1", "b:1"},
+     false,
+     {"a:2"}},
     {"AddedDuringARaiseIsCalledFromTheNextRaise",
      [](EventFixture& f) {
        f.Add(f.a);
@@ -127,14 +139,18 @@ const RaiseRule kRaiseRules[] = {
          self.reaction = nullptr;
        };
      },
-     {"a:1", "b:1"}, false, {"a:2", "b:2", "c:2"}},
+     {"a:1", "b:1"},
+     false,
+     {"a:2", "b:2", "c:2"}},
     {"ClearDuringARaiseFinishesTheRaise",
      [](EventFixture& f) {
        f.Add(f.a);
        f.Add(f.b);
        f.a.reaction = [&f](Listener&) { f.event.Clear(); };
      },
-     {"a:1", "b:1"}, false, {}},
+     {"a:1", "b:1"},
+     false,
+     {}},
     {"ThrowEndsTheRaiseAndReachesTheRaiser",
      [](EventFixture& f) {
        f.Add(f.a);
@@ -145,7 +161,9 @@ const RaiseRule kRaiseRules[] = {
          throw std::runtime_error("handler failed");
        };
      },
-     {"a:1", "b:1"}, true, {"a:2", "b:2", "c:2"}},
+     {"a:1", "b:1"},
+     true,
+     {"a:2", "b:2", "c:2"}},
     {"ConnectionResetRemovesItsOwnEntryNotTheLast",
      [](EventFixture& f) {
        Connection& first = f.Connect(f.a);
@@ -153,14 +171,18 @@ const RaiseRule kRaiseRules[] = {
        f.Add(f.a);
        first.Reset();
      },
-     {"b:1", "a:1"}, false, {"b:2", "a:2"}},
+     {"b:1", "a:1"},
+     false,
+     {"b:2", "a:2"}},
     {"ConnectionResetDuringARaiseTakesEffectNextRaise",
      [](EventFixture& f) {
        f.Connect(f.a);
        Connection& b = f.Connect(f.b);
        f.a.reaction = [&b](Listener&) { b.Reset(); };
      },
-     {"a:1", "b:1"}, false, {"a:2"}},
+     {"a:1", "b:1"},
+     false,
+     {"a:2"}},
     {"ConnectionIsAnEntryForRemove",
      [](EventFixture& f) {
        f.Connect(f.a);
@@ -168,14 +190,18 @@ const RaiseRule kRaiseRules[] = {
        f.Remove(f.a);
        f.Connect(f.c);
      },
-     {"b:1", "c:1"}, false, {"b:2", "c:2"}},
+     {"b:1", "c:1"},
+     false,
+     {"b:2", "c:2"}},
     {"DisableEnableCycleLeavesOneEntry",
      [](EventFixture& f) {
        f.Add(f.a);
        f.Remove(f.a);
        f.Add(f.a);
      },
-     {"a:1"}, false, {"a:2"}},
+     {"a:1"},
+     false,
+     {"a:2"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Event, EventRules, testing::ValuesIn(kRaiseRules),

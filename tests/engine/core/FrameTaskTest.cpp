@@ -127,9 +127,8 @@ TEST_P(FrameTaskEnding, FollowsTheOwner) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, FrameTaskEnding,
     testing::Values(
-        EndingCase{"disabling the component", [](World&, engine::GameObject&, Runner& r,
-                                                 const engine::Coroutine&) { r.SetEnabled(false); },
-                   true},
+        EndingCase{"disabling the component",
+                   [](World&, engine::GameObject&, Runner& r, const engine::Coroutine&) { r.SetEnabled(false); }, true},
         EndingCase{"deactivating the object",
                    [](World&, engine::GameObject& o, Runner&, const engine::Coroutine&) { o.SetActive(false); }, false},
         EndingCase{"destroying the object",

@@ -6,9 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
+using engine::World;
 using enginetest::CallLog;
 using enginetest::Record;
-using engine::World;
 
 namespace {
 

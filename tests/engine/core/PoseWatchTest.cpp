@@ -53,48 +53,57 @@ TEST_P(PoseWatchMoves, HandsOutWhatMovedOnceAndNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(
     PoseWatch, PoseWatchMoves,
-    testing::Values(
-        PoseWatchCase{"NothingMoved", [](Tree&) {}, {}},
-        PoseWatchCase{"OnlyReadPosesAreNotMoves",
-                      [](Tree& tree) {
-                        (void)tree.hand.position();
-                        (void)tree.root.localToWorldMatrix();
-                      },
-                      {}},
-        PoseWatchCase{"TheLonerAlone", [](Tree& tree) { tree.loner.SetPosition({1, 0, 0}); }, {"Loner"}},
-        PoseWatchCase{"AHandMovesNoAncestor", [](Tree& tree) { tree.hand.SetLocalPosition({0, 1, 0}); }, {"Hand"}},
-        PoseWatchCase{"ARootCarriesItsTree", [](Tree& tree) { tree.root.SetRotation(engine::Quat::Euler(0, 90, 0)); },
-                      {"Arm", "Hand", "Root"}},
-        PoseWatchCase{"ScaleIsAMove", [](Tree& tree) { tree.arm.SetLocalScale(glm::vec3(2)); }, {"Arm", "Hand"}},
-        PoseWatchCase{"ManyMovesHandOutOnce",
-                      [](Tree& tree) {
-                        for (int i = 0; i < 5; ++i) {
-                          tree.arm.SetLocalPosition({0, 0, float(i)});
-                          (void)tree.hand.position();  // read between the moves
-                          tree.root.SetPosition({float(i), 0, 0});
-                        }
-                      },
-                      {"Arm", "Hand", "Root"}},
-        PoseWatchCase{"ANewParentIsAMove", [](Tree& tree) { tree.loner.SetParent(&tree.hand); }, {"Loner"}},
-        PoseWatchCase{"AnUnfollowedOneIsNotHandedOut",
-                      [](Tree& tree) {
-                        tree.watch.Unwatch(tree.arm);
-                        tree.root.SetPosition({0, 3, 0});
-                      },
-                      {"Hand", "Root"}},
-        PoseWatchCase{"UnfollowedWhileQueued",
-                      [](Tree& tree) {
-                        tree.arm.SetPosition({0, 3, 0});
-                        tree.watch.Unwatch(tree.arm);
-                      },
-                      {"Hand"}},
-        PoseWatchCase{"FollowedAgainWhileQueued",
-                      [](Tree& tree) {
-                        tree.arm.SetPosition({0, 3, 0});
-                        tree.watch.Unwatch(tree.arm);
-                        tree.watch.Watch(tree.arm);
-                      },
-                      {"Arm", "Hand"}}));
+    testing::Values(PoseWatchCase{"NothingMoved", [](Tree&) {}, {}},
+                    PoseWatchCase{"OnlyReadPosesAreNotMoves",
+                                  [](Tree& tree) {
+                                    (void)tree.hand.position();
+                                    (void)tree.root.localToWorldMatrix();
+                                  },
+                                  {}},
+                    PoseWatchCase{"TheLonerAlone",
+                                  [](Tree& tree) {
+                                    tree.loner.SetPosition({1, 0, 0});
+                                  },
+                                  {"Loner"}},
+                    PoseWatchCase{"AHandMovesNoAncestor",
+                                  [](Tree& tree) {
+                                    tree.hand.SetLocalPosition({0, 1, 0});
+                                  },
+                                  {"Hand"}},
+                    PoseWatchCase{"ARootCarriesItsTree",
+                                  [](Tree& tree) { tree.root.SetRotation(engine::Quat::Euler(0, 90, 0)); },
+                                  {"Arm", "Hand", "Root"}},
+                    PoseWatchCase{
+                        "ScaleIsAMove", [](Tree& tree) { tree.arm.SetLocalScale(glm::vec3(2)); }, {"Arm", "Hand"}},
+                    PoseWatchCase{"ManyMovesHandOutOnce",
+                                  [](Tree& tree) {
+                                    for (int i = 0; i < 5; ++i) {
+                                      tree.arm.SetLocalPosition({0, 0, float(i)});
+                                      (void)tree.hand.position();  // read between the moves
+                                      tree.root.SetPosition({float(i), 0, 0});
+                                    }
+                                  },
+                                  {"Arm", "Hand", "Root"}},
+                    PoseWatchCase{"ANewParentIsAMove", [](Tree& tree) { tree.loner.SetParent(&tree.hand); }, {"Loner"}},
+                    PoseWatchCase{"AnUnfollowedOneIsNotHandedOut",
+                                  [](Tree& tree) {
+                                    tree.watch.Unwatch(tree.arm);
+                                    tree.root.SetPosition({0, 3, 0});
+                                  },
+                                  {"Hand", "Root"}},
+                    PoseWatchCase{"UnfollowedWhileQueued",
+                                  [](Tree& tree) {
+                                    tree.arm.SetPosition({0, 3, 0});
+                                    tree.watch.Unwatch(tree.arm);
+                                  },
+                                  {"Hand"}},
+                    PoseWatchCase{"FollowedAgainWhileQueued",
+                                  [](Tree& tree) {
+                                    tree.arm.SetPosition({0, 3, 0});
+                                    tree.watch.Unwatch(tree.arm);
+                                    tree.watch.Watch(tree.arm);
+                                  },
+                                  {"Arm", "Hand"}}));
 
 TEST(PoseWatch, HandsOutPosesUpToDate) {
   Tree tree;

@@ -54,7 +54,12 @@ void OnSmallStack(Fn fn) {
   pthread_attr_setstacksize(&attr, 64 * 1024);
   pthread_t thread;
   ASSERT_EQ(pthread_create(
-                &thread, &attr, [](void* f) -> void* { (*static_cast<Fn*>(f))(); return nullptr; }, &fn),
+                &thread, &attr,
+                [](void* f) -> void* {
+                  (*static_cast<Fn*>(f))();
+                  return nullptr;
+                },
+                &fn),
             0);
   pthread_join(thread, nullptr);
   pthread_attr_destroy(&attr);

@@ -92,7 +92,8 @@ void WriteBoardScene(const std::filesystem::path& root, int boards) {
   std::filesystem::create_directories(root / "scenes");
   std::filesystem::create_directories(root / "templates");
   std::ofstream(root / "templates/Reader.json") << R"({"name": "Copy", "components": [{"type": "BoardReader"}]})";
-  std::string objects = R"({"name": "Installer", "components": [{"type": "SceneInstaller", "spawn": {"template": "Reader"}}]},
+  std::string objects =
+      R"({"name": "Installer", "components": [{"type": "SceneInstaller", "spawn": {"template": "Reader"}}]},
       {"name": "Reader", "components": [{"type": "BoardReader"}]})";
   for (int i = 0; i < boards; ++i)
     objects += R"(, {"name": "Board)" + std::to_string(i) + R"(", "active": false, "components": [{"type": "Board"}]})";
@@ -170,9 +171,9 @@ TEST(Container, SceneLoadRunsInstallersThenInjectsThenWakes) {
   app.BindInterfacesAndSelfTo<Service>("app");
   engine::SceneManager scenes(world, assets, app, {"S"});
   scenes.LoadSceneNow("S");
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"construct app", "install", "construct other",
-                                                 "construct client on Spawned", "construct client on A",
-                                                 "construct client on B", "awake A", "awake Spawned"}))
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"construct app", "install", "construct other", "construct client on Spawned",
+                                      "construct client on A", "construct client on B", "awake A", "awake Spawned"}))
       << "inactive objects are injected but do not wake";
 
   Journal().clear();

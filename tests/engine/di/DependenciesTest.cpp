@@ -38,12 +38,12 @@ class Shopper : public engine::Component {
  private:
   void Ready() {
     ShopperLog().push_back(std::string("ready ") + (purse_ ? "purse" : "-") + (stockroom_ ? " stockroom" : " -") +
-                     (clock_ ? " clock" : " -"));
+                           (clock_ ? " clock" : " -"));
   }
 };
 
 void Shopper::DeclareDependencies(engine::DependencyList& d) {
-  d(&Shopper::purse_)(&Shopper::stockroom_).Optional(&Shopper::clock_);
+  d (&Shopper::purse_)(&Shopper::stockroom_).Optional(&Shopper::clock_);
   d.AfterInjection(&Shopper::Ready);
 }
 
@@ -141,7 +141,8 @@ TEST(DeclaredDependencies, ASceneLoadFillsRegisteredTypesAndRefusesAMissingServi
       continue;
     }
     scenes.LoadSceneNow("S");
-    EXPECT_EQ(ShopperLog(), (std::vector<std::string>{"ready purse stockroom -", "awake Shop"})) << "injected before it wakes";
+    EXPECT_EQ(ShopperLog(), (std::vector<std::string>{"ready purse stockroom -", "awake Shop"}))
+        << "injected before it wakes";
   }
 }
 

@@ -103,12 +103,20 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"1.5 key down AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
                             "unknown key 'AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA...'"},
                     BadLine{"1.5 \x1b]0;retitled\x07 E", "unknown event '\\x1b]0;retitled\\x07'"},
-                    BadLine{"1.5 key down \xC2\x9B" "31m", "unknown key '\\xc2\\x9b31m'"}));
+                    BadLine{"1.5 key down \xC2\x9B"
+                            "31m",
+                            "unknown key '\\xc2\\x9b31m'"}));
 
 TEST(InputScriptParse, AByteOrderMarkIsNoPartOfTheFirstLine) {
-  const InputScript script = InputScript::Parse("\xEF\xBB\xBF" "0.1 key tap E\n", "bom.txt");
+  const InputScript script = InputScript::Parse(
+      "\xEF\xBB\xBF"
+      "0.1 key tap E\n",
+      "bom.txt");
   ASSERT_EQ(script.events().size(), 1u);
-  EXPECT_THROW(InputScript::Parse("0.1 key tap E\n\xEF\xBB\xBF" "0.2 key tap E\n", "late.txt"), InputScriptError)
+  EXPECT_THROW(InputScript::Parse("0.1 key tap E\n\xEF\xBB\xBF"
+                                  "0.2 key tap E\n",
+                                  "late.txt"),
+               InputScriptError)
       << "only at the start of the file";
 }
 

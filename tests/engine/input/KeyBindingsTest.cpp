@@ -78,14 +78,13 @@ TEST_P(BadStoredKeys, LeaveTheDefaultOfTheirSlot) {
   EXPECT_EQ(keys.KeysText(Of("Forward")), c.forward);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BadStoredKeys,
-    testing::Values(StoredCase{"NotAKey", "Spaceship", "Space", "W / UpArrow"},
-                    StoredCase{"Reserved", "Escape J", "Space / J", "W / UpArrow"},
-                    StoredCase{"Empty", "", "Space", "W / UpArrow"},
-                    StoredCase{"TakenByAnEarlierAction", "W K", "K", "W / UpArrow"},
-                    StoredCase{"MoreThanTwoKeys", "J K L", "J / K", "W / UpArrow"}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, BadStoredKeys,
+                         testing::Values(StoredCase{"NotAKey", "Spaceship", "Space", "W / UpArrow"},
+                                         StoredCase{"Reserved", "Escape J", "Space / J", "W / UpArrow"},
+                                         StoredCase{"Empty", "", "Space", "W / UpArrow"},
+                                         StoredCase{"TakenByAnEarlierAction", "W K", "K", "W / UpArrow"},
+                                         StoredCase{"MoreThanTwoKeys", "J K L", "J / K", "W / UpArrow"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // Hold instead of toggle: the key's button is held while the key is.
 TEST_F(Bindings, HoldingToCrouchHoldsTheButtonOnlyWhileTheKeyIs) {

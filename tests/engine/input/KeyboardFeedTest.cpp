@@ -37,12 +37,12 @@ struct ShortcutCase {
 };
 void PrintTo(const ShortcutCase& c, std::ostream* os) { *os << c.name; }
 
-const std::vector<Step> kWhileHeld = {{Act::Press, true, true, false},   {Act::None, true, false, false},
+const std::vector<Step> kWhileHeld = {{Act::Press, true, true, false},    {Act::None, true, false, false},
                                       {Act::Release, false, false, true}, {Act::None, false, false, false},
                                       {Act::Tap, false, true, true},      {Act::None, false, false, false}};
-const std::vector<Step> kToggle = {{Act::Press, true, true, false},    {Act::Release, true, false, false},
-                                   {Act::Press, false, false, true},   {Act::Release, false, false, false},
-                                   {Act::Tap, true, true, false},      {Act::Tap, false, false, true}};
+const std::vector<Step> kToggle = {{Act::Press, true, true, false},  {Act::Release, true, false, false},
+                                   {Act::Press, false, false, true}, {Act::Release, false, false, false},
+                                   {Act::Tap, true, true, false},    {Act::Tap, false, false, true}};
 
 class Shortcuts : public testing::TestWithParam<ShortcutCase> {};
 
@@ -72,10 +72,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, Shortcuts,
 TEST(Shortcuts, KeysTheGameReadsItselfPressNoButton) {
   World world;
   for (const char* button : kButtons) TouchInput::RegisterButton(button);  // the on-screen set
-  const KeyCode own[] = {KeyCode::E,         KeyCode::W,          KeyCode::S,         KeyCode::UpArrow,
-                         KeyCode::DownArrow, KeyCode::A,          KeyCode::D,         KeyCode::LeftArrow,
-                         KeyCode::RightArrow, KeyCode::R,         KeyCode::T,         KeyCode::Y,
-                         KeyCode::U,         KeyCode::I,          KeyCode::O};
+  const KeyCode own[] = {KeyCode::E, KeyCode::W, KeyCode::S,         KeyCode::UpArrow,    KeyCode::DownArrow,
+                         KeyCode::A, KeyCode::D, KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::R,
+                         KeyCode::T, KeyCode::Y, KeyCode::U,         KeyCode::I,          KeyCode::O};
   for (KeyCode key : own) Input::SetKeyState(key, true);
   world.Step(kDt);
   for (const char* button : kButtons) EXPECT_FALSE(TouchInput::GetButton(button)) << button;

@@ -11,9 +11,12 @@ KeyAction Shortcut(const char* button, KeyCode key, bool toggles = false) {
 }
 
 const bool kShortcutTableSet = [] {
-  engine::KeyBindings::SetGameTable({Shortcut("Jump", KeyCode::Space), Shortcut("Attack", KeyCode::F),
-                                     Shortcut("Crouch", KeyCode::C, true), Shortcut("Emote", KeyCode::Q),
-                                     Shortcut("Camera", KeyCode::V), Shortcut("Quest", KeyCode::Return),
+  engine::KeyBindings::SetGameTable({Shortcut("Jump", KeyCode::Space),
+                                     Shortcut("Attack", KeyCode::F),
+                                     Shortcut("Crouch", KeyCode::C, true),
+                                     Shortcut("Emote", KeyCode::Q),
+                                     Shortcut("Camera", KeyCode::V),
+                                     Shortcut("Quest", KeyCode::Return),
                                      {"Eat", "eat", {KeyCode::E, KeyCode::None}, nullptr, false, std::nullopt}});
   return true;
 }();

@@ -21,9 +21,7 @@ void ExpectSamples(const Gradient& gradient, std::initializer_list<Sample> sampl
   for (const Sample& s : samples) ExpectColorNear(gradient.Evaluate(s.t), s.expected, s.t);
 }
 
-TEST(Gradient, WithoutKeysIsOpaqueWhite) {
-  ExpectSamples(Gradient{}, {{0.0f, Color::white}, {0.7f, Color::white}});
-}
+TEST(Gradient, WithoutKeysIsOpaqueWhite) { ExpectSamples(Gradient{}, {{0.0f, Color::white}, {0.7f, Color::white}}); }
 
 TEST(Gradient, SingleKeysAreConstant) {
   Gradient gradient;
@@ -63,8 +61,7 @@ TEST(Gradient, KeyTimesAreClampedIntoZeroToOne) {
 
 TEST(Gradient, FixedModeSteps) {
   Gradient gradient;
-  gradient.SetKeys({{Color::red, 0.25f}, {Color::green, 0.5f}, {Color::blue, 0.75f}},
-                   {{1.0f, 0.5f}, {0.0f, 1.0f}});
+  gradient.SetKeys({{Color::red, 0.25f}, {Color::green, 0.5f}, {Color::blue, 0.75f}}, {{1.0f, 0.5f}, {0.0f, 1.0f}});
   gradient.SetMode(GradientMode::Fixed);
   ExpectSamples(gradient, {
                               {0.0f, {1, 0, 0, 1}},

@@ -81,8 +81,8 @@ TEST(Mathf, Angles) {
 
 TEST(Mathf, RoundToIntSendsHalvesToEven) {
   const std::vector<std::pair<float, int>> cases = {
-      {0.5f, 0},  {1.5f, 2},   {2.5f, 2},   {3.5f, 4},  {-0.5f, 0}, {-1.5f, -2},
-      {-2.5f, -2}, {0.49f, 0}, {0.51f, 1},  {-0.51f, -1}, {7.0f, 7}, {-7.2f, -7},
+      {0.5f, 0},   {1.5f, 2},  {2.5f, 2},  {3.5f, 4},    {-0.5f, 0}, {-1.5f, -2},
+      {-2.5f, -2}, {0.49f, 0}, {0.51f, 1}, {-0.51f, -1}, {7.0f, 7},  {-7.2f, -7},
   };
   for (const auto& [value, expected] : cases) EXPECT_EQ(Mathf::RoundToInt(value), expected) << value;
 }

@@ -31,15 +31,15 @@ TEST(Quat, RotationSensesMatchTheAxes) {
 }
 
 TEST(Quat, EulerComposesZThenXThenY) {
-  const Quaternion expected = Quat::AngleAxis(30, Vec::Up) * Quat::AngleAxis(20, Vec::Right) *
-                              Quat::AngleAxis(10, Vec::Forward);
+  const Quaternion expected =
+      Quat::AngleAxis(30, Vec::Up) * Quat::AngleAxis(20, Vec::Right) * Quat::AngleAxis(10, Vec::Forward);
   EXPECT_TRUE(SameRotation(Quat::Euler(20, 30, 10), expected));
 }
 
 TEST(Quat, EulerAnglesInvertsEuler) {
   const Vector3 cases[] = {
-      {0, 0, 0},     {10, 20, 30},  {-10, -20, -30}, {45, 180, 270}, {80, 350, 5},
-      {-80, 90, 1},  {0, 359.5f, 0}, {370, 725, -365}, {30, 0, 180}, {89, 45, 45},
+      {0, 0, 0},    {10, 20, 30},   {-10, -20, -30},  {45, 180, 270}, {80, 350, 5},
+      {-80, 90, 1}, {0, 359.5f, 0}, {370, 725, -365}, {30, 0, 180},   {89, 45, 45},
   };
   for (const Vector3& degrees : cases) {
     const Vector3 back = Quat::EulerAngles(Quat::Euler(degrees));
@@ -55,8 +55,8 @@ TEST(Quat, EulerAnglesInvertsEuler) {
 TEST(Quat, EulerAnglesRebuildsAnyRotation) {
   // Includes straight up and down, where yaw and roll cannot be told apart.
   const Quaternion cases[] = {
-      Quat::Euler(90, 30, 0),   Quat::Euler(-90, 30, 40),           Quat::Euler(90, 0, 75),
-      Quat::Euler(170, 10, 10), Quat::AngleAxis(123, {1, 2, 3}),   Quat::AngleAxis(-77, {-3, 1, 0.5f}),
+      Quat::Euler(90, 30, 0),   Quat::Euler(-90, 30, 40),        Quat::Euler(90, 0, 75),
+      Quat::Euler(170, 10, 10), Quat::AngleAxis(123, {1, 2, 3}), Quat::AngleAxis(-77, {-3, 1, 0.5f}),
       Quat::Identity(),         Quat::AngleAxis(180, {1, 1, 0}),
   };
   for (const Quaternion& q : cases) {
@@ -100,9 +100,8 @@ TEST(Quat, LookRotationDegenerateInputs) {
 
 TEST(Quat, FromToRotation) {
   const std::pair<Vector3, Vector3> cases[] = {
-      {Vec::Forward, Vec::Right},   {Vec::Forward, {1, 2, 3}},  {{0, 0, 5}, {0, 0, 2}},
-      {Vec::Forward, Vec::Back},    {Vec::Right, Vec::Left},    {Vec::Up, Vec::Down},
-      {{1, 1, 1}, {-1, -1, -1}},    {{1, 2, 3}, {-1, -2, -3.0001f}},
+      {Vec::Forward, Vec::Right}, {Vec::Forward, {1, 2, 3}}, {{0, 0, 5}, {0, 0, 2}},    {Vec::Forward, Vec::Back},
+      {Vec::Right, Vec::Left},    {Vec::Up, Vec::Down},      {{1, 1, 1}, {-1, -1, -1}}, {{1, 2, 3}, {-1, -2, -3.0001f}},
   };
   for (const auto& [from, to] : cases) {
     const Quaternion q = Quat::FromToRotation(from, to);

@@ -53,8 +53,8 @@ class NavMeshAgentTest : public ::testing::Test {
       world.Step(kFrame);
       if (eachFrame) eachFrame(frame);
       const glm::vec3 now = agent.transform().position();
-      ASSERT_FALSE(CrossesWall(previous, now)) << "frame " << frame << " from " << previous.x << "," << previous.z
-                                               << " to " << now.x << "," << now.z;
+      ASSERT_FALSE(CrossesWall(previous, now))
+          << "frame " << frame << " from " << previous.x << "," << previous.z << " to " << now.x << "," << now.z;
       ASSERT_LE(glm::length(agent.velocity()), agent.speed * 1.01f);
       previous = now;
       if (agent.remainingDistance() <= agent.stoppingDistance + 1e-4f && glm::length(agent.velocity()) == 0) return;

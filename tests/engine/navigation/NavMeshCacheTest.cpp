@@ -77,12 +77,14 @@ TEST_F(NavMeshCache, SameSceneLoadsTheCachedMeshWithoutRewritingIt) {
 struct StaleCase {
   const char* name;
   std::function<void(const std::string& path)> spoil;  // done to the file of the first build
-  float wallX;                                          // of the second build
-  float cellSize;                                       // of the second build
+  float wallX;                                         // of the second build
+  float cellSize;                                      // of the second build
 };
 void PrintTo(const StaleCase& c, std::ostream* os) { *os << c.name; }
 
-void Overwrite(const std::string& path, const std::vector<unsigned char>& bytes) { testsupport::WriteFileBytes(path, bytes); }
+void Overwrite(const std::string& path, const std::vector<unsigned char>& bytes) {
+  testsupport::WriteFileBytes(path, bytes);
+}
 
 const StaleCase kStaleCases[] = {
     {"WallMovedOutOfTheWay", [](const std::string&) {}, 8, 0.15f},
@@ -132,12 +134,13 @@ TEST_P(StaleNavMeshCache, IsRebuiltFromTheSceneAndReplaced) {
   ASSERT_TRUE(second.mesh().BuildFromScene(settings, CachePath()));
   // What a build without any cache gives.
   YardWithAWall fresh(c.wallX);
-  ASSERT_TRUE(fresh.mesh().Build(engine::CollectStaticGeometry(fresh.world), settings, engine::CollectAreaBoxes(fresh.world)));
+  ASSERT_TRUE(
+      fresh.mesh().Build(engine::CollectStaticGeometry(fresh.world), settings, engine::CollectAreaBoxes(fresh.world)));
   EXPECT_EQ(second.CornersAcross(), fresh.CornersAcross());
   // The file now holds this scene's mesh.
   YardWithAWall reader(c.wallX);
   EXPECT_TRUE(reader.mesh().LoadCached(engine::CollectStaticGeometry(reader.world), settings, CachePath(),
-                                        engine::CollectAreaBoxes(reader.world)));
+                                       engine::CollectAreaBoxes(reader.world)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Navigation, StaleNavMeshCache, ::testing::ValuesIn(kStaleCases),
@@ -175,15 +178,19 @@ class ForgedCache {
   dtBVNode& bvNode(int i) { return (&At<dtBVNode>(Offset(6)))[i]; }
 
  private:
-  static constexpr std::size_t kGridAt = 16;        // after the magic and the key
-  static constexpr std::size_t kTileCountAt = 40;   // after the grid
-  static constexpr std::size_t kTileAt = 44 + 16;   // the first tile's data, after its entry
+  static constexpr std::size_t kGridAt = 16;       // after the magic and the key
+  static constexpr std::size_t kTileCountAt = 40;  // after the grid
+  static constexpr std::size_t kTileAt = 44 + 16;  // the first tile's data, after its entry
   static std::size_t Align4(std::size_t n) { return (n + 3) & ~std::size_t{3}; }
   // Start of Detour's section `index` after the vertices (1 polygons ... 6 bounding volumes).
   std::size_t Offset(int index) {
     const dtMeshHeader& h = header();
-    const std::size_t sizes[] = {12u * h.vertCount,     sizeof(dtPoly) * h.polyCount, sizeof(dtLink) * h.maxLinkCount,
-                                 sizeof(dtPolyDetail) * h.detailMeshCount, 12u * h.detailVertCount, 4u * h.detailTriCount};
+    const std::size_t sizes[] = {12u * h.vertCount,
+                                 sizeof(dtPoly) * h.polyCount,
+                                 sizeof(dtLink) * h.maxLinkCount,
+                                 sizeof(dtPolyDetail) * h.detailMeshCount,
+                                 12u * h.detailVertCount,
+                                 4u * h.detailTriCount};
     std::size_t at = kTileAt + Align4(sizeof(dtMeshHeader));
     for (int i = 0; i < index; ++i) at += Align4(sizes[i]);
     return at;
@@ -207,7 +214,8 @@ const ForgeryCase kForgeries[] = {
     {"HugeVertexCount", [](ForgedCache& f) { f.header().vertCount = 100000; }},
     {"NegativePolygonCount", [](ForgedCache& f) { f.header().polyCount = -1; }},
     {"NoLinks", [](ForgedCache& f) { f.header().maxLinkCount = 0; }},
-    {"PolygonCornerPastTheVertices", [](ForgedCache& f) { f.poly(0).verts[1] = static_cast<unsigned short>(f.header().vertCount); }},
+    {"PolygonCornerPastTheVertices",
+     [](ForgedCache& f) { f.poly(0).verts[1] = static_cast<unsigned short>(f.header().vertCount); }},
     {"NeighbourPastThePolygons",
      [](ForgedCache& f) { f.poly(0).neis[0] = static_cast<unsigned short>(f.header().polyCount + 1); }},
     {"PortalToNoSide", [](ForgedCache& f) { f.poly(0).neis[0] = DT_EXT_LINK | 1; }},
@@ -215,7 +223,8 @@ const ForgeryCase kForgeries[] = {
     {"DetailMeshPastItsTriangles", [](ForgedCache& f) { f.detail(0).triBase = 1u << 30; }},
     {"DetailTriangleCornerPastItsVertices", [](ForgedCache& f) { f.detailTris()[0] = 250; }},
     // No edge left on the outline: Detour's nearest point on the polygon would read through a null pointer.
-    {"DetailMeshWithoutItsOutline", [](ForgedCache& f) {
+    {"DetailMeshWithoutItsOutline",
+     [](ForgedCache& f) {
        for (int t = 0; t < f.header().detailTriCount; ++t) f.detailTris()[4 * t + 3] = 0;
      }},
     {"DetailEdgeMarkedTwice", [](ForgedCache& f) { f.detailTris()[3] |= 2; }},
@@ -223,7 +232,8 @@ const ForgeryCase kForgeries[] = {
     // Far enough that the node's index minus it no longer fits an int.
     {"BoundingVolumeEscapingBeyondAnyTree",
      [](ForgedCache& f) { f.bvNode(f.header().bvNodeCount - 1).i = std::numeric_limits<int>::min() + 2; }},
-    {"BoundingVolumeLeafPastThePolygons", [](ForgedCache& f) {
+    {"BoundingVolumeLeafPastThePolygons",
+     [](ForgedCache& f) {
        for (int n = 0; n < f.header().bvNodeCount; ++n)
          if (f.bvNode(n).i >= 0) f.bvNode(n).i = f.header().polyCount;
      }},
@@ -236,7 +246,8 @@ const ForgeryCase kForgeries[] = {
     {"PolygonOfAnAreaTheSceneDoesNotMark", [](ForgedCache& f) { f.poly(0).setArea(1); }},
     {"TileSizeBeyondTheFile", [](ForgedCache& f) { f.SetEntrySize(std::uint64_t{1} << 40); }},
     {"GridOfAnotherScene", [](ForgedCache& f) { f.tilesX() = 1000; }},
-    {"TheSameTileTwice", [](ForgedCache& f) {
+    {"TheSameTileTwice",
+     [](ForgedCache& f) {
        const std::size_t entry = 44, size = 16 + f.entrySize();
        std::vector<unsigned char>& b = f.bytes();
        const std::vector<unsigned char> copy(b.begin() + entry, b.begin() + static_cast<std::ptrdiff_t>(entry + size));
@@ -270,11 +281,12 @@ TEST_P(ForgedNavMeshCache, IsIgnoredWithOneLogLineAndRebuilt) {
   ASSERT_EQ(warnings.size(), 1u) << (warnings.empty() ? "" : warnings.back());
   EXPECT_NE(warnings[0].find("yard.cache ignored"), std::string::npos) << warnings[0];
   YardWithAWall fresh;
-  ASSERT_TRUE(fresh.mesh().Build(engine::CollectStaticGeometry(fresh.world), {}, engine::CollectAreaBoxes(fresh.world)));
+  ASSERT_TRUE(
+      fresh.mesh().Build(engine::CollectStaticGeometry(fresh.world), {}, engine::CollectAreaBoxes(fresh.world)));
   EXPECT_EQ(second.CornersAcross(), fresh.CornersAcross());
   YardWithAWall reader;
   EXPECT_TRUE(reader.mesh().LoadCached(engine::CollectStaticGeometry(reader.world), {}, CachePath(),
-                                        engine::CollectAreaBoxes(reader.world)))
+                                       engine::CollectAreaBoxes(reader.world)))
       << "the rebuilt mesh replaced the forgery";
 }
 
@@ -286,9 +298,9 @@ INSTANTIATE_TEST_SUITE_P(Navigation, ForgedNavMeshCache, ::testing::ValuesIn(kFo
 // passed over.
 struct ShippedCase {
   const char* name;
-  float wallXWhenShipped;                            // the scene the shipped mesh was made of
-  std::function<void(const std::string&)> spoil;     // done to the shipped file
-  engine::NavMesh::Source source;                    // of the mesh loaded
+  float wallXWhenShipped;                         // the scene the shipped mesh was made of
+  std::function<void(const std::string&)> spoil;  // done to the shipped file
+  engine::NavMesh::Source source;                 // of the mesh loaded
   bool cacheWritten;
 };
 void PrintTo(const ShippedCase& c, std::ostream* os) { *os << c.name; }
@@ -310,21 +322,21 @@ TEST_P(ShippedNavMesh, IsLoadedWhenItIsTheScenesAndPassedOverOtherwise) {
   EXPECT_EQ(fs::exists(CachePath()), c.cacheWritten);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NavMeshCache, ShippedNavMesh,
-    testing::Values(ShippedCase{"CurrentIsLoadedAndNothingCached", 0, [](const std::string&) {},
-                                engine::NavMesh::Source::Shipped, false},
-                    ShippedCase{"AnEditedSceneBuildsAndCaches", 3, [](const std::string&) {},
-                                engine::NavMesh::Source::Built, true},
-                    ShippedCase{"MissingBuildsAndCaches", 0, [](const std::string& p) { fs::remove(p); },
-                                engine::NavMesh::Source::Built, true},
-                    ShippedCase{"AFlippedByteIsPassedOver", 0,
-                                [](const std::string& p) {
-                                  std::vector<unsigned char> bytes = testsupport::ReadFileBytes(p);
-                                  bytes[bytes.size() / 2] ^= 0x40;
-                                  testsupport::WriteFileBytes(p, bytes);
-                                },
-                                engine::NavMesh::Source::Built, true}));
+INSTANTIATE_TEST_SUITE_P(NavMeshCache, ShippedNavMesh,
+                         testing::Values(ShippedCase{"CurrentIsLoadedAndNothingCached", 0, [](const std::string&) {},
+                                                     engine::NavMesh::Source::Shipped, false},
+                                         ShippedCase{"AnEditedSceneBuildsAndCaches", 3, [](const std::string&) {},
+                                                     engine::NavMesh::Source::Built, true},
+                                         ShippedCase{"MissingBuildsAndCaches", 0,
+                                                     [](const std::string& p) { fs::remove(p); },
+                                                     engine::NavMesh::Source::Built, true},
+                                         ShippedCase{"AFlippedByteIsPassedOver", 0,
+                                                     [](const std::string& p) {
+                                                       std::vector<unsigned char> bytes = testsupport::ReadFileBytes(p);
+                                                       bytes[bytes.size() / 2] ^= 0x40;
+                                                       testsupport::WriteFileBytes(p, bytes);
+                                                     },
+                                                     engine::NavMesh::Source::Built, true}));
 
 TEST_F(NavMeshCache, AnEditedSceneKeepsItsCacheBesideTheShippedMesh) {
   const std::string shipped = testsupport::TestDataFolder() + "/yard.navmesh";

@@ -85,8 +85,10 @@ TEST_F(NavMeshSceneTest, OnlyStaticSolidCollidersShapeTheMesh) {
     engine::NavMeshPath path;
     ASSERT_TRUE(mesh.CalculatePath(c.from, c.to, path));
     EXPECT_EQ(path.status, c.status);
-    if (c.straight) EXPECT_EQ(path.corners.size(), 2u);
-    else EXPECT_GE(path.corners.size(), 3u);
+    if (c.straight)
+      EXPECT_EQ(path.corners.size(), 2u);
+    else
+      EXPECT_GE(path.corners.size(), 3u);
   }
   // Out of reach: the path ends at the foot of the house below the target, the house's
   // half width and the agent's clearance away.
@@ -123,8 +125,9 @@ TEST_F(NavMeshSceneTest, AgentGetsItsFieldsAndPlansFromWhereItStands) {
 
 TEST_F(NavMeshSceneTest, ASceneCanSetHowItsMeshIsBuilt) {
   std::string yard = kYard;
-  yard.replace(yard.find("{\"name\": \"Ground\""), 0,
-               R"({"name": "Navigation", "components": [{"type": "NavMeshSettings", "agentRadius": 1.0, "cellSize": 0.25}]},
+  yard.replace(
+      yard.find("{\"name\": \"Ground\""), 0,
+      R"({"name": "Navigation", "components": [{"type": "NavMeshSettings", "agentRadius": 1.0, "cellSize": 0.25}]},
   )");
   std::ofstream(root_ / "scenes/Yard.scene.json") << yard;
   scenes_->LoadSceneNow("Yard");

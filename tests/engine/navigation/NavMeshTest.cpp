@@ -23,14 +23,14 @@ struct Yard {
     std::vector<glm::vec3> t;
     navtest::AppendBox(t, {-20, -0.2f, -20}, {20, 0, 20});
     navtest::AppendBox(t, kHouseMin, kHouseMax);
-    navtest::AppendBox(t, {-10, 0, 4}, {-8, 1.5f, 8});                // car
-    navtest::AppendBox(t, {-10, 0, -10}, {-9.5f, 0.5f, -9.5f});      // crate
-    navtest::AppendBox(t, {10, 0, -10}, {16, 1, -4});                 // platform ...
-    navtest::AppendRamp(t, {13, 0, -10 - std::sqrt(3.0f)}, 4, 2, 30);  // ... up 30 degrees
-    navtest::AppendBox(t, {-16, 0, -10}, {-10, 1, -4});               // platform ...
+    navtest::AppendBox(t, {-10, 0, 4}, {-8, 1.5f, 8});                                        // car
+    navtest::AppendBox(t, {-10, 0, -10}, {-9.5f, 0.5f, -9.5f});                               // crate
+    navtest::AppendBox(t, {10, 0, -10}, {16, 1, -4});                                         // platform ...
+    navtest::AppendRamp(t, {13, 0, -10 - std::sqrt(3.0f)}, 4, 2, 30);                         // ... up 30 degrees
+    navtest::AppendBox(t, {-16, 0, -10}, {-10, 1, -4});                                       // platform ...
     navtest::AppendRamp(t, {-13, 0, -10 - 1 / std::sqrt(3.0f)}, 4, 2 / std::sqrt(3.0f), 60);  // ... up 60
-    navtest::AppendBox(t, {-4, 0, -16}, {4, 0.15f, -12});             // kerb
-    navtest::AppendBox(t, {-4, 0, 12}, {4, 0.3f, 16});                // step
+    navtest::AppendBox(t, {-4, 0, -16}, {4, 0.15f, -12});                                     // kerb
+    navtest::AppendBox(t, {-4, 0, 12}, {4, 0.3f, 16});                                        // step
     return t;
   }
 };
@@ -56,7 +56,7 @@ struct PathCase {
   glm::vec3 from;
   glm::vec3 to;
   NavMeshPathStatus status;
-  float endHeight;  // of the last corner
+  float endHeight;                        // of the last corner
   std::optional<glm::vec3> nearest = {};  // where a partial path must end, when that is known
 };
 
@@ -83,8 +83,10 @@ TEST_P(NavMeshPathTest, StatusAndEndOfEachPath) {
     ASSERT_FALSE(path.corners.empty());  // one corner when the end lies straight below the target
     EXPECT_LT(Horizontal(path.corners.front(), c.from), 0.3f);
     EXPECT_NEAR(path.corners.back().y, c.endHeight, 0.1f);
-    if (c.status == NavMeshPathStatus::PathComplete) EXPECT_LT(Horizontal(path.corners.back(), c.to), 0.5f);
-    else EXPECT_GT(Horizontal(path.corners.back(), c.to) + std::fabs(path.corners.back().y - c.to.y), 0.4f);
+    if (c.status == NavMeshPathStatus::PathComplete)
+      EXPECT_LT(Horizontal(path.corners.back(), c.to), 0.5f);
+    else
+      EXPECT_GT(Horizontal(path.corners.back(), c.to) + std::fabs(path.corners.back().y - c.to.y), 0.4f);
     if (c.nearest) {
       EXPECT_LT(Horizontal(path.corners.back(), *c.nearest), 0.6f);
     }

@@ -39,8 +39,7 @@ inline void AppendBox(std::vector<glm::vec3>& out, const glm::vec3& min, const g
 
 // A slab tilted about the x axis by `degrees`, rising towards +z from `foot` (its low
 // edge, top surface at foot.y), `width` across and `length` along the slope.
-inline void AppendRamp(std::vector<glm::vec3>& out, const glm::vec3& foot, float width, float length,
-                       float degrees) {
+inline void AppendRamp(std::vector<glm::vec3>& out, const glm::vec3& foot, float width, float length, float degrees) {
   constexpr float kThickness = 0.2f;
   glm::mat4 model = glm::translate(glm::mat4(1.0f), foot);
   model = glm::rotate(model, glm::radians(-degrees), glm::vec3(1, 0, 0));

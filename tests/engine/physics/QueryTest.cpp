@@ -47,27 +47,104 @@ constexpr LayerMask kDefaultRays = Layers::DefaultRaycastLayers();
 constexpr LayerMask kEverything = LayerMask::Everything();
 
 const RayCase kRayCases[] = {
-    {"DefaultMaskSkipsIgnoreRaycastAndTriggersWhenIgnored", {0, 1, 0}, kAhead, kFar, kDefaultRays,
-     QueryTriggerInteraction::Ignore, true, "Wall", 5},
-    {"TriggersHitWhenAskedFor", {0, 1, 0}, kAhead, kFar, kDefaultRays, QueryTriggerInteraction::Collide, false, "Zone",
+    {"DefaultMaskSkipsIgnoreRaycastAndTriggersWhenIgnored",
+     {0, 1, 0},
+     kAhead,
+     kFar,
+     kDefaultRays,
+     QueryTriggerInteraction::Ignore,
+     true,
+     "Wall",
+     5},
+    {"TriggersHitWhenAskedFor",
+     {0, 1, 0},
+     kAhead,
+     kFar,
+     kDefaultRays,
+     QueryTriggerInteraction::Collide,
+     false,
+     "Zone",
      1.5f},
-    {"GlobalSettingDecidesByDefaultHit", {0, 1, 0}, kAhead, kFar, kDefaultRays, QueryTriggerInteraction::UseGlobal, true,
-     "Zone", 1.5f},
-    {"GlobalSettingDecidesByDefaultMiss", {0, 1, 0}, kAhead, kFar, kDefaultRays, QueryTriggerInteraction::UseGlobal,
-     false, "Wall", 5},
-    {"EverythingIncludesIgnoreRaycast", {0, 1, 0}, kAhead, kFar, kEverything, QueryTriggerInteraction::Ignore, true,
-     "Pane", 2.9f},
-    {"MaskOfOtherLayersMisses", {0, 1, 0}, kAhead, kFar, LayerMask::Of(Layers::kDefault), QueryTriggerInteraction::Ignore,
-     true, nullptr, 0},
-    {"ShortRayStopsBeforeTheWall", {0, 1, 0}, kAhead, 4.9f, kDefaultRays, QueryTriggerInteraction::Ignore, true, nullptr,
+    {"GlobalSettingDecidesByDefaultHit",
+     {0, 1, 0},
+     kAhead,
+     kFar,
+     kDefaultRays,
+     QueryTriggerInteraction::UseGlobal,
+     true,
+     "Zone",
+     1.5f},
+    {"GlobalSettingDecidesByDefaultMiss",
+     {0, 1, 0},
+     kAhead,
+     kFar,
+     kDefaultRays,
+     QueryTriggerInteraction::UseGlobal,
+     false,
+     "Wall",
+     5},
+    {"EverythingIncludesIgnoreRaycast",
+     {0, 1, 0},
+     kAhead,
+     kFar,
+     kEverything,
+     QueryTriggerInteraction::Ignore,
+     true,
+     "Pane",
+     2.9f},
+    {"MaskOfOtherLayersMisses",
+     {0, 1, 0},
+     kAhead,
+     kFar,
+     LayerMask::Of(Layers::kDefault),
+     QueryTriggerInteraction::Ignore,
+     true,
+     nullptr,
      0},
-    {"LongDirectionIsNormalised", {0, 1, 0}, {0, 0, 10}, 5.5f, kDefaultRays, QueryTriggerInteraction::Ignore, true,
-     "Wall", 5},
-    {"StartingInsideAColliderDoesNotHitIt", {0, 1, 2}, kAhead, kFar, kDefaultRays, QueryTriggerInteraction::Collide,
-     true, "Wall", 3},
-    {"StraightDownFindsTheGround", {0, 1, 0}, {0, -1, 0}, kFar, kDefaultRays, QueryTriggerInteraction::Ignore, true,
-     "Ground", 1},
-    {"ZeroDirectionHitsNothing", {0, 1, 0}, {0, 0, 0}, kFar, kEverything, QueryTriggerInteraction::Collide, true, nullptr,
+    {"ShortRayStopsBeforeTheWall",
+     {0, 1, 0},
+     kAhead,
+     4.9f,
+     kDefaultRays,
+     QueryTriggerInteraction::Ignore,
+     true,
+     nullptr,
+     0},
+    {"LongDirectionIsNormalised",
+     {0, 1, 0},
+     {0, 0, 10},
+     5.5f,
+     kDefaultRays,
+     QueryTriggerInteraction::Ignore,
+     true,
+     "Wall",
+     5},
+    {"StartingInsideAColliderDoesNotHitIt",
+     {0, 1, 2},
+     kAhead,
+     kFar,
+     kDefaultRays,
+     QueryTriggerInteraction::Collide,
+     true,
+     "Wall",
+     3},
+    {"StraightDownFindsTheGround",
+     {0, 1, 0},
+     {0, -1, 0},
+     kFar,
+     kDefaultRays,
+     QueryTriggerInteraction::Ignore,
+     true,
+     "Ground",
+     1},
+    {"ZeroDirectionHitsNothing",
+     {0, 1, 0},
+     {0, 0, 0},
+     kFar,
+     kEverything,
+     QueryTriggerInteraction::Collide,
+     true,
+     nullptr,
      0},
 };
 
@@ -166,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(Physics, SphereQuery, ::testing::ValuesIn(kSphereCases)
 TEST_F(QueryTest, SphereCastNamesThePartOfABodyItMeets) {
   engine::Rigidbody* cat = CatBody({0, 0, 1});
   engine::RaycastHit hit;
-  ASSERT_TRUE(Physics::SphereCast({0, 0.5f, -1}, 0.1f, kAhead, hit, kFar, kDefaultRays, QueryTriggerInteraction::Ignore));
+  ASSERT_TRUE(
+      Physics::SphereCast({0, 0.5f, -1}, 0.1f, kAhead, hit, kFar, kDefaultRays, QueryTriggerInteraction::Ignore));
   EXPECT_EQ(hit.rigidbody, cat);
   EXPECT_EQ(hit.collider, cat->GetComponent<engine::CapsuleCollider>());
   EXPECT_NEAR(hit.distance, 1.7f, 2e-3f) << "the capsule's back at radius 0.2, less the sphere's 0.1";
@@ -183,9 +261,17 @@ struct OverlapCase {
 };
 
 const OverlapCase kOverlapCases[] = {
-    {"EverythingTouchingInOrder", {0, 1, 3}, 1.2f, kEverything, QueryTriggerInteraction::Collide,
+    {"EverythingTouchingInOrder",
+     {0, 1, 3},
+     1.2f,
+     kEverything,
+     QueryTriggerInteraction::Collide,
      {"Ground", "Zone", "Pane"}},
-    {"LayerMaskFilters", {0, 1, 3}, 1.2f, ~LayerMask::Of(Layers::kIgnoreRaycast), QueryTriggerInteraction::Collide,
+    {"LayerMaskFilters",
+     {0, 1, 3},
+     1.2f,
+     ~LayerMask::Of(Layers::kIgnoreRaycast),
+     QueryTriggerInteraction::Collide,
      {"Ground", "Zone"}},
     {"TriggersLeftOut", {0, 1, 3}, 1.2f, kEverything, QueryTriggerInteraction::Ignore, {"Ground", "Pane"}},
     {"SmallSphereInsideTheWall", {0, 1, 5.5f}, 0.1f, kEverything, QueryTriggerInteraction::Collide, {"Wall"}},
@@ -282,7 +368,8 @@ TEST_P(OverlapEdge, FindsTheShapeFromTouchingOn) {
     target->gameObject().AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
   }
   const auto found = [&](float distance) {
-    return Physics::OverlapSphere(kAt + glm::vec3(distance, 0, 0), kProbe, kEverything, QueryTriggerInteraction::Collide);
+    return Physics::OverlapSphere(kAt + glm::vec3(distance, 0, 0), kProbe, kEverything,
+                                  QueryTriggerInteraction::Collide);
   };
   EXPECT_EQ(found(c.touchingAt - 2e-3f), (std::vector<engine::Collider*>{target}));
   EXPECT_EQ(found(c.touchingAt + 2e-3f), (std::vector<engine::Collider*>{}));
@@ -321,7 +408,8 @@ TEST_P(MovedColliderQuery, TheNextQueryMeetsItWhereItIsNow) {
   box->SetSize({4, 4, 1});
   box->SetIsTrigger(c.trigger);
   if (c.onKinematicBody) mover->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
-  const QueryTriggerInteraction triggers = c.trigger ? QueryTriggerInteraction::Collide : QueryTriggerInteraction::Ignore;
+  const QueryTriggerInteraction triggers =
+      c.trigger ? QueryTriggerInteraction::Collide : QueryTriggerInteraction::Ignore;
   const glm::vec3 from{4, 1, 0};  // beside the scene's own wall, zone and pane
   engine::RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(from, kAhead, hit, kFar, kDefaultRays, triggers));

@@ -27,8 +27,8 @@ struct NoticeCase {
   friend void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   glm::vec3 catStart;
-  bool catShapeOnChild;  // the body's collider sits on a child object named "Shell"
-  bool zoneRides;        // the zone is carried by a kinematic body
+  bool catShapeOnChild;                                  // the body's collider sits on a child object named "Shell"
+  bool zoneRides;                                        // the zone is carried by a kinematic body
   std::vector<std::function<void(Scene&)>> beforeSteps;  // one per fixed step; null: nothing
   Log expected;
 };
@@ -50,7 +50,8 @@ const NoticeCase kNoticeCases[] = {
      {0, 0, 0},
      false,
      false,
-     {nullptr, [](Scene& s) { s.catShape->SetEnabled(false); }, nullptr, [](Scene& s) { s.catShape->SetEnabled(true); }},
+     {nullptr, [](Scene& s) { s.catShape->SetEnabled(false); }, nullptr,
+      [](Scene& s) { s.catShape->SetEnabled(true); }},
      {"Zone.Enter(Cat)", "CatA.Enter(Zone)", "CatB.Enter(Zone)", "Zone.Enter(Cat)", "CatA.Enter(Zone)",
       "CatB.Enter(Zone)"}},
     {"ZoneSwitchedOffInsideLeavesSilentlyAndEntersAnewWhenBackOn",
@@ -138,9 +139,9 @@ struct BoundaryCase {
   bool otherOnABody;  // else the other is static and the trigger rides a kinematic body
   float triggerTurn;  // degrees about triggerAxis
   glm::vec3 triggerAxis;
-  float otherTurn;  // degrees about up
-  float touchingAt;  // the other's distance from the trigger where the two touch
-  float reach;       // how far apart they are still heard
+  float otherTurn;           // degrees about up
+  float touchingAt;          // the other's distance from the trigger where the two touch
+  float reach;               // how far apart they are still heard
   glm::vec3 along{1, 0, 0};  // where the other lies from the trigger
 };
 
@@ -170,13 +171,20 @@ const BoundaryCase kBoundaryCases[] = {
     {"CapsuleAndCapsule", Shape::Capsule, Shape::Capsule, false, 0, kUp, 0, 1, 0.01f},
     // A capsule lying along X reaches a box past either end by its half height, not its radius.
     {"CapsuleLyingDownAndBoxAtItsEnd", Shape::Capsule, Shape::Box, false, 90, kForward, 0, 1.5f, 0.01f},
-    {"CapsuleLyingDownAndBoxAtItsOtherEnd", Shape::Capsule, Shape::Box, false, 90, kForward, 0, 1.5f, 0.01f,
+    {"CapsuleLyingDownAndBoxAtItsOtherEnd",
+     Shape::Capsule,
+     Shape::Box,
+     false,
+     90,
+     kForward,
+     0,
+     1.5f,
+     0.01f,
      {-1, 0, 0}},
     // A capsule tilted towards a box meets it with the end of its core, 0.5 * sin(45) out.
     {"CapsuleTiltedTowardsABox", Shape::Capsule, Shape::Box, false, 45, kForward, 0, 1.353553f, 0.01f},
     // A capsule lying across a turned box's edge meets it with the middle of its core.
-    {"CapsuleAcrossATurnedBoxEdge", Shape::Capsule, Shape::Box, false, 90, {1, 0, 0}, 45, kRoundedCorner + 0.5f,
-     0.01f},
+    {"CapsuleAcrossATurnedBoxEdge", Shape::Capsule, Shape::Box, false, 90, {1, 0, 0}, 45, kRoundedCorner + 0.5f, 0.01f},
     // A turned box's corner reaches out less far than its sharp corner would.
     {"TurnedBoxCornerAndSphere", Shape::Box, Shape::Sphere, false, 45, kUp, 0, kRoundedCorner + 0.5f, 0.01f},
     // The turned box's bounds reach past its corner, so the part gets the pair's 1 cm too.

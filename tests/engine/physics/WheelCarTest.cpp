@@ -144,7 +144,8 @@ TEST_F(WheelCarTest, FullBrakeStopsTheCar) {
 TEST_F(PhysicsTest, WheelsUnderAnAxleCarryTheCarLikeWheelsPlacedDirectly) {
   Ground(50);
   // Rear wheels further out than the front ones, so that the axle's turn matters.
-  constexpr glm::vec3 kSpots[] = {{-0.75f, 0.4f, 1.2f}, {0.75f, 0.4f, 1.2f}, {-0.75f, 0.4f, -1.6f}, {0.75f, 0.4f, -1.6f}};
+  constexpr glm::vec3 kSpots[] = {
+      {-0.75f, 0.4f, 1.2f}, {0.75f, 0.4f, 1.2f}, {-0.75f, 0.4f, -1.6f}, {0.75f, 0.4f, -1.6f}};
   engine::Rigidbody* direct = AddCar(world, {-5, 0.4f, 0}, 0, kSpots).body;
   engine::Rigidbody* onAxle = AddCar(world, {5, 0.4f, 0}, 0, kSpots, true).body;
   Steps(100);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sys/stat.h>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -87,7 +87,8 @@ TEST(AtomicWrite, OnlyARegularFileIsReplaced) {
 
 TEST(AtomicWrite, StaleTemporariesAreRemovedAndNothingElse) {
   testsupport::TempFolder folder;
-  const std::vector<std::string> stale = {"Data.ws.tmp-a1B2c3", "settings.json.tmp-XyZ789", "navmesh-Game.cache.tmp-000000"};
+  const std::vector<std::string> stale = {"Data.ws.tmp-a1B2c3", "settings.json.tmp-XyZ789",
+                                          "navmesh-Game.cache.tmp-000000"};
   const std::vector<std::string> kept = {"Data.ws", "notes.tmp-abc", "Data.ws.tmp-abc12!", "Data.ws.tmp-abcdefg",
                                          ".tmp-abcdef"};
   for (const auto& name : stale) engine::WriteFileAtomically(folder / name, std::string("half"));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,8 +12,6 @@
 #include <regex>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/platform/Log.h"
 #include "support/FileBytes.h"
@@ -105,15 +105,14 @@ TEST_P(NotALogFile, IsNeitherOpenedNorWrittenThrough) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, NotALogFile,
-    testing::Values(NotALogCase{"LinkElsewhere",
-                                [](const std::string& path, const std::string& outside) {
-                                  fs::create_symlink(outside, path);
-                                },
-                                "a symbolic link, not followed"},
-                    NotALogCase{"Fifo", [](const std::string& path, const std::string&) { ::mkfifo(path.c_str(), 0600); },
-                                "not a regular file"},
-                    NotALogCase{"Folder", [](const std::string& path, const std::string&) { fs::create_directory(path); },
-                                "not a regular file"}),
+    testing::Values(
+        NotALogCase{"LinkElsewhere",
+                    [](const std::string& path, const std::string& outside) { fs::create_symlink(outside, path); },
+                    "a symbolic link, not followed"},
+        NotALogCase{"Fifo", [](const std::string& path, const std::string&) { ::mkfifo(path.c_str(), 0600); },
+                    "not a regular file"},
+        NotALogCase{"Folder", [](const std::string& path, const std::string&) { fs::create_directory(path); },
+                    "not a regular file"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

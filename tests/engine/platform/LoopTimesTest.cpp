@@ -32,8 +32,7 @@ TEST_P(LoopRate, CountsOnlyWallTimeAfterTheFirstSecond) {
 
 INSTANTIATE_TEST_SUITE_P(Loops, LoopRate,
                          testing::Values(LoopCase{"SteadyAfterASlowStart", 300, 10, 100.0},
-                                         LoopCase{"Fast", 2000, 2, 500.0},
-                                         LoopCase{"TooShortToTell", 50, 10, 0.0}),
+                                         LoopCase{"Fast", 2000, 2, 500.0}, LoopCase{"TooShortToTell", 50, 10, 0.0}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(LoopTimes, PercentilesAreNearestRankOfWholeIterations) {

@@ -34,7 +34,7 @@ TEST_F(StoredSettings, ValuesSurviveARestart) {
   Settings::SetFloat("volume", 0.25f);
   Settings::SetString("name", "Tom");
   Settings::SetInts({{"Window.Width", 800}, {"Window.Height", 600}});  // one write for both
-  Settings::Reload();  // as a new run would
+  Settings::Reload();                                                  // as a new run would
   EXPECT_EQ(Settings::GetInt("Window.Width"), 800);
   EXPECT_EQ(Settings::GetInt("Window.Height"), 600);
   EXPECT_EQ(Settings::GetInt("Tutorial"), 1);
@@ -103,7 +103,8 @@ TEST_F(StoredSettings, AnEmptyFileIsAFreshStartNotDamage) {
 
 TEST_F(StoredSettings, AFileNestedTooDeepIsDamagedNotACrash) {
   const int depth = 50000;
-  std::ofstream(Settings::FilePath()) << R"({"Volume": 0.5, "deep": )" << std::string(depth, '[') << std::string(depth, ']') << "}";
+  std::ofstream(Settings::FilePath()) << R"({"Volume": 0.5, "deep": )" << std::string(depth, '[')
+                                      << std::string(depth, ']') << "}";
   EXPECT_EQ(Settings::GetFloat("Volume", 1), 1) << "the whole file is damaged";
   Settings::SetFloat("Volume", 0.25f);  // written, as at every quit
   Settings::Reload();

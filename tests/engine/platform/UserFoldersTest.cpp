@@ -42,10 +42,10 @@ TEST_P(FoldersFromEnvironment, FollowTheBaseDirectories) {
 }
 
 const std::map<std::string, std::string> kAllSet = {{"HOME", "/home/cat"},
-                                                     {"XDG_DATA_HOME", "/x/data"},
-                                                     {"XDG_CONFIG_HOME", "/x/config"},
-                                                     {"XDG_CACHE_HOME", "/x/cache"},
-                                                     {"XDG_STATE_HOME", "/x/state"}};
+                                                    {"XDG_DATA_HOME", "/x/data"},
+                                                    {"XDG_CONFIG_HOME", "/x/config"},
+                                                    {"XDG_CACHE_HOME", "/x/cache"},
+                                                    {"XDG_STATE_HOME", "/x/state"}};
 
 std::map<std::string, std::string> With(std::map<std::string, std::string> environment, const std::string& name,
                                         const std::string& value) {
@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"HOME", "/home/cat"}},
                     {"/home/cat/.local/share/towncat", "/home/cat/.config/towncat", "/home/cat/.cache/towncat",
                      "/home/cat/.local/state/towncat"}},
-        FoldersCase{"AllSet", kAllSet, {"/x/data/towncat", "/x/config/towncat", "/x/cache/towncat", "/x/state/towncat"}},
+        FoldersCase{
+            "AllSet", kAllSet, {"/x/data/towncat", "/x/config/towncat", "/x/cache/towncat", "/x/state/towncat"}},
         FoldersCase{"EmptyOrRelativeAreIgnored",
                     With(With(kAllSet, "XDG_CONFIG_HOME", ""), "XDG_CACHE_HOME", "relative/cache"),
                     {"/x/data/towncat", "/home/cat/.config/towncat", "/home/cat/.cache/towncat", "/x/state/towncat"}},

@@ -91,10 +91,10 @@ TEST_F(DrawListFixture, ARendererOnALayerTheCameraLeavesOutIsNotDrawn) {
 // The camera at (0, 5, -10) looks along +Z; a person's head and a lamp's foot come near it.
 TEST_F(DrawListFixture, SmallThingsNearTheLensFadeAndBigOnesDoNot) {
   world.Find("Camera")->GetComponent<Camera>()->fadeNearDistance = 1.0f;
-  Mesh("Head", PrimitiveType::Sphere, {0, 5, -9.2f}, glm::vec3(0.3f));   // 0.65 away
-  Mesh("Hat", PrimitiveType::Sphere, {0, 5, -9.7f}, glm::vec3(0.3f));    // 0.15 away: gone
+  Mesh("Head", PrimitiveType::Sphere, {0, 5, -9.2f}, glm::vec3(0.3f));     // 0.65 away
+  Mesh("Hat", PrimitiveType::Sphere, {0, 5, -9.7f}, glm::vec3(0.3f));      // 0.15 away: gone
   Mesh("Arm", PrimitiveType::Capsule, {0.5f, 5, -8.8f}, glm::vec3(0.3f));  // clear of the fade
-  Mesh("Wall", PrimitiveType::Box, {0, 5, -8.5f}, {6, 4, 0.2f});         // near, but a wall
+  Mesh("Wall", PrimitiveType::Box, {0, 5, -8.5f}, {6, 4, 0.2f});           // near, but a wall
   GameObject* cat = Mesh("Cat", PrimitiveType::Capsule, {-0.3f, 4.7f, -9.3f}, glm::vec3(0.2f));
   cat->GetComponent<MeshRenderer>()->castShadow = true;  // a model of its own
   world.Find("Camera")->GetComponent<Camera>()->subject = cat;
@@ -254,7 +254,7 @@ TEST_F(DrawListFixture, WhatAHouseHidesIsNotDrawnYetStaysInView) {
 struct ShadowCase {
   friend void PrintTo(const ShadowCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
-  float lift;            // of the model's lowest point above the ground
+  float lift;  // of the model's lowest point above the ground
   bool disableWheels;
   int discs;
   float opacity;
@@ -271,7 +271,8 @@ TEST_P(Shadows, OneDiscPerModelFadingWithHeight) {
   car->GetComponent<MeshRenderer>()->castShadow = true;
   for (float x : {-0.5f, 0.5f})
     for (float z : {-0.4f, 0.4f}) {
-      GameObject* wheel = Mesh("Wheel", PrimitiveType::Box, {x, -0.5f - 0.2f / 0.6f, z}, {0.1f, 0.4f / 0.6f, 0.1f}, car);
+      GameObject* wheel =
+          Mesh("Wheel", PrimitiveType::Box, {x, -0.5f - 0.2f / 0.6f, z}, {0.1f, 0.4f / 0.6f, 0.1f}, car);
       wheel->GetComponent<MeshRenderer>()->SetEnabled(!c.disableWheels);
     }
   Build();

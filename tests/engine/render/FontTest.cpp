@@ -26,12 +26,12 @@ std::string SystemSans(FontWeight weight = FontWeight::Regular) {
 
 struct LookupCase {
   const char* name;
-  bool systemFonts;         // else a folder of its own, holding...
-  const char* copyAs;       // ...the system's DejaVu Sans under this name (none: nothing)
-  const char* junkFile;     // ...and a file that only looks like a font (none: nothing)
+  bool systemFonts;      // else a folder of its own, holding...
+  const char* copyAs;    // ...the system's DejaVu Sans under this name (none: nothing)
+  const char* junkFile;  // ...and a file that only looks like a font (none: nothing)
   const char* family;
   FontWeight weight;
-  const char* expectFile;   // the file name answered; none: FontNotFound
+  const char* expectFile;  // the file name answered; none: FontNotFound
 };
 void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
 
@@ -127,14 +127,16 @@ TEST_P(Scripts, TheirGlyphsAreBakedAndDrawnNotQuestionMarks) {
   EXPECT_NEAR(batch.vertices()[0].uv.x * static_cast<float>(page.width), r.x, 1.0f) << "from its own place on the page";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LatinGreekCyrillic, Scripts,
-    testing::Values(ScriptCase{"BasicLatin", U'A', "A"}, ScriptCase{"Latin1", U'\u00E9', "\u00E9"},
-                    ScriptCase{"LatinExtendedA", U'\u0174', "\u0174"}, ScriptCase{"LatinExtendedB", U'\u01C5', "\u01C5"},
-                    ScriptCase{"LatinExtendedAdditional", U'\u1E80', "\u1E80"},
-                    ScriptCase{"Greek", U'\u03A9', "\u03A9"}, ScriptCase{"GreekExtended", U'\u1F00', "\u1F00"},
-                    ScriptCase{"Cyrillic", U'\u0416', "\u0416"}, ScriptCase{"CyrillicSupplement", U'\u0500', "\u0500"}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(LatinGreekCyrillic, Scripts,
+                         testing::Values(ScriptCase{"BasicLatin", U'A', "A"}, ScriptCase{"Latin1", U'\u00E9', "\u00E9"},
+                                         ScriptCase{"LatinExtendedA", U'\u0174', "\u0174"},
+                                         ScriptCase{"LatinExtendedB", U'\u01C5', "\u01C5"},
+                                         ScriptCase{"LatinExtendedAdditional", U'\u1E80', "\u1E80"},
+                                         ScriptCase{"Greek", U'\u03A9', "\u03A9"},
+                                         ScriptCase{"GreekExtended", U'\u1F00', "\u1F00"},
+                                         ScriptCase{"Cyrillic", U'\u0416', "\u0416"},
+                                         ScriptCase{"CyrillicSupplement", U'\u0500', "\u0500"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LoadedFont, PairsAreKernedTheSameWhetherMeasuredOrDrawn) {
   const float a = font->Measure("A", 48), v = font->Measure("V", 48), h = font->Measure("H", 48);

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "DataErrorMatcher.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
-#include "DataErrorMatcher.h"
 
 namespace engine {
 namespace {
@@ -38,19 +38,23 @@ struct BadMaterial {
 class BadMaterialFile : public testing::TestWithParam<BadMaterial> {};
 
 TEST_P(BadMaterialFile, IsRefusedNamingTheSpot) {
-  ExpectRefused([](const std::string& json) { Material::Parse(json, "skin.json"); }, GetParam().json, GetParam().message);
+  ExpectRefused([](const std::string& json) { Material::Parse(json, "skin.json"); }, GetParam().json,
+                GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadMaterialFile,
-    testing::Values(BadMaterial{"{", "skin.json: syntax error: "},
-                    BadMaterial{R"({"colour": "#FFFFFF"})", "skin.json: field 'colour': unknown key"},
-                    BadMaterial{R"({"color": "orange"})", "skin.json: field 'color': expected \"#RRGGBB\" or \"#RRGGBBAA\""},
-                    BadMaterial{R"({"color": [1, 0]})", "skin.json: field 'color': expected an array of 4 numbers"},
-                    BadMaterial{R"({"parts": ["Head"]})", "skin.json: field 'parts': expected an object of part paths and colours"},
-                    BadMaterial{R"({"parts": {"Body/Head": true}})", "skin.json: part 'Body/Head': field 'color': expected an array of 4 numbers"},
-                    BadMaterial{R"({"slots": ["fur"]})", "skin.json: field 'slots': expected an object of slot names and colours"},
-                    BadMaterial{R"({"slots": {"fur": "ginger"}})", "skin.json: slot 'fur': field 'color': expected \"#RRGGBB\" or \"#RRGGBBAA\""}));
+    testing::Values(
+        BadMaterial{"{", "skin.json: syntax error: "},
+        BadMaterial{R"({"colour": "#FFFFFF"})", "skin.json: field 'colour': unknown key"},
+        BadMaterial{R"({"color": "orange"})", "skin.json: field 'color': expected \"#RRGGBB\" or \"#RRGGBBAA\""},
+        BadMaterial{R"({"color": [1, 0]})", "skin.json: field 'color': expected an array of 4 numbers"},
+        BadMaterial{R"({"parts": ["Head"]})", "skin.json: field 'parts': expected an object of part paths and colours"},
+        BadMaterial{R"({"parts": {"Body/Head": true}})",
+                    "skin.json: part 'Body/Head': field 'color': expected an array of 4 numbers"},
+        BadMaterial{R"({"slots": ["fur"]})", "skin.json: field 'slots': expected an object of slot names and colours"},
+        BadMaterial{R"({"slots": {"fur": "ginger"}})",
+                    "skin.json: slot 'fur': field 'color': expected \"#RRGGBB\" or \"#RRGGBBAA\""}));
 
 struct SkinnedModel : testing::Test {
   World world;
@@ -91,8 +95,8 @@ TEST_F(SkinnedModel, SlotsColourPartsWhereverTheModelPutsThem) {
   eyes->slot = "eyes";
   auto* skin = root->AddComponent<ModelMaterial>();
 
-  skin->SetMaterial(Material::Parse(R"({"slots": {"fur": "#000000", "eyes": "#00FF00"}, "parts": {"Body/Tail": "#0000FF"}})",
-                                    "black-coat.json"));
+  skin->SetMaterial(Material::Parse(
+      R"({"slots": {"fur": "#000000", "eyes": "#00FF00"}, "parts": {"Body/Tail": "#0000FF"}})", "black-coat.json"));
   EXPECT_EQ(body->color(), Color::black);
   EXPECT_EQ(tail->color(), Color::blue) << "a part's own path comes before its slot";
   EXPECT_EQ(eyes->color(), Color::green);

@@ -44,19 +44,20 @@ TEST_P(Hiding, AThingIsHiddenOnlyWhollyBehindTheBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Hiding,
-    testing::Values(HideCase{"BehindTheWall", kWall, {{0, 1, 15}, {0.5f, 0.5f, 0.5f}}, true},
-                    HideCase{"JustBehindTheWall", kWall, {{0, 1, 10.8f}, {0.5f, 0.5f, 0.5f}}, true},
-                    HideCase{"FarBehindTheWall", kWall, {{0, 3, 60}, {3, 3, 3}}, true},
-                    HideCase{"AboveTheWallTop", kWall, {{0, 6, 15}, {0.5f, 0.5f, 0.5f}}, false},
-                    HideCase{"BesideTheWall", kWall, {{9, 1, 15}, {0.5f, 0.5f, 0.5f}}, false},
-                    HideCase{"InFront", kWall, {{0, 1, 8}, {0.5f, 0.5f, 0.5f}}, false},
-                    HideCase{"ThroughTheWall", kWall, {{0, 1, 10}, {0.5f, 0.5f, 0.5f}}, false},
-                    HideCase{"TheWallItself", kWall, Bounds{{0, 2, 10}, {4, 2, 0.15f}}, false},
-                    HideCase{"BehindATurnedWall", BoxAt({0, 2, 10}, {8, 4, 0.3f}, 45), {{0, 1, 16}, {0.5f, 0.5f, 0.5f}}, true},
-                    HideCase{"BesideATurnedWall", BoxAt({0, 2, 10}, {8, 4, 0.3f}, 45), {{9, 1, 16}, {0.5f, 0.5f, 0.5f}}, false},
-                    HideCase{"BehindTheEye", kWall, {{0, 1, -15}, {0.5f, 0.5f, 0.5f}}, false},
-                    HideCase{"BoxAroundTheEye", BoxAt(kEye, {20, 20, 20}), {{0, 1, 15}, {0.5f, 0.5f, 0.5f}}, false},
-                    HideCase{"ReachingBehindTheEye", kWall, {{0, 1, 15}, {0.5f, 0.5f, 20}}, false}));
+    testing::Values(
+        HideCase{"BehindTheWall", kWall, {{0, 1, 15}, {0.5f, 0.5f, 0.5f}}, true},
+        HideCase{"JustBehindTheWall", kWall, {{0, 1, 10.8f}, {0.5f, 0.5f, 0.5f}}, true},
+        HideCase{"FarBehindTheWall", kWall, {{0, 3, 60}, {3, 3, 3}}, true},
+        HideCase{"AboveTheWallTop", kWall, {{0, 6, 15}, {0.5f, 0.5f, 0.5f}}, false},
+        HideCase{"BesideTheWall", kWall, {{9, 1, 15}, {0.5f, 0.5f, 0.5f}}, false},
+        HideCase{"InFront", kWall, {{0, 1, 8}, {0.5f, 0.5f, 0.5f}}, false},
+        HideCase{"ThroughTheWall", kWall, {{0, 1, 10}, {0.5f, 0.5f, 0.5f}}, false},
+        HideCase{"TheWallItself", kWall, Bounds{{0, 2, 10}, {4, 2, 0.15f}}, false},
+        HideCase{"BehindATurnedWall", BoxAt({0, 2, 10}, {8, 4, 0.3f}, 45), {{0, 1, 16}, {0.5f, 0.5f, 0.5f}}, true},
+        HideCase{"BesideATurnedWall", BoxAt({0, 2, 10}, {8, 4, 0.3f}, 45), {{9, 1, 16}, {0.5f, 0.5f, 0.5f}}, false},
+        HideCase{"BehindTheEye", kWall, {{0, 1, -15}, {0.5f, 0.5f, 0.5f}}, false},
+        HideCase{"BoxAroundTheEye", BoxAt(kEye, {20, 20, 20}), {{0, 1, 15}, {0.5f, 0.5f, 0.5f}}, false},
+        HideCase{"ReachingBehindTheEye", kWall, {{0, 1, 15}, {0.5f, 0.5f, 20}}, false}));
 
 TEST(OcclusionBuffer, BeginForgetsTheBoxes) {
   OcclusionBuffer buffer;
@@ -99,7 +100,8 @@ TEST(OcclusionBuffer, WhatItHidesNoSightLineReaches) {
     std::vector<glm::mat4> walls;
     for (int w = 0; w < 6; ++w) {
       walls.push_back(BoxAt({unit(random) * 30 - 15, 2 + unit(random) * 3, 6 + unit(random) * 20},
-                            {2 + unit(random) * 10, 2 + unit(random) * 8, 0.2f + unit(random) * 6}, unit(random) * 180));
+                            {2 + unit(random) * 10, 2 + unit(random) * 8, 0.2f + unit(random) * 6},
+                            unit(random) * 180));
       buffer.AddBox(walls.back());
     }
     for (int t = 0; t < 40; ++t) {
@@ -113,8 +115,9 @@ TEST(OcclusionBuffer, WhatItHidesNoSightLineReaches) {
             const glm::vec3 point = thing.min() + thing.size() * glm::vec3(i, j, k) / 4.0f;
             const glm::vec4 clip = viewProjection * glm::vec4(point, 1);
             if (std::abs(clip.x) > clip.w || std::abs(clip.y) > clip.w) continue;  // out of view: drawn or not, unseen
-            const bool blocked = std::any_of(walls.begin(), walls.end(),
-                                             [&](const glm::mat4& wall) { return SightLineMeetsBoxBefore(wall, eye, point); });
+            const bool blocked = std::any_of(walls.begin(), walls.end(), [&](const glm::mat4& wall) {
+              return SightLineMeetsBoxBefore(wall, eye, point);
+            });
             ASSERT_TRUE(blocked) << "scene " << scene << ", thing " << t << ": a point of a hidden thing is in sight";
           }
     }

@@ -48,8 +48,9 @@ TEST_P(EachPrimitive, FillsItsBoundsAndFacesOutwards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EachPrimitive,
-                         testing::Combine(testing::Values(PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule,
-                                                          PrimitiveType::Cylinder, PrimitiveType::Cone, PrimitiveType::Plane,
+                         testing::Combine(testing::Values(PrimitiveType::Box, PrimitiveType::Sphere,
+                                                          PrimitiveType::Capsule, PrimitiveType::Cylinder,
+                                                          PrimitiveType::Cone, PrimitiveType::Plane,
                                                           PrimitiveType::Wedge, PrimitiveType::Roof),
                                           testing::Bool()),
                          [](const testing::TestParamInfo<std::tuple<PrimitiveType, bool>>& p) {
@@ -58,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(All, EachPrimitive,
                          });
 
 TEST(FarPrimitives, RoundMeshesHaveFewerTriangles) {
-  for (PrimitiveType type : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder, PrimitiveType::Cone})
+  for (PrimitiveType type :
+       {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder, PrimitiveType::Cone})
     EXPECT_LE(PrimitiveMeshFar(type).indices.size() * 2, PrimitiveMesh(type).indices.size())
         << kPrimitiveNames[static_cast<int>(type)];
 }

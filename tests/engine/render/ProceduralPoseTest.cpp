@@ -8,19 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include "DataErrorMatcher.h"
 #include "engine/core/World.h"
 #include "engine/math/Quat.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelVisibility.h"
-#include "DataErrorMatcher.h"
 
 namespace engine {
 namespace {
 
 constexpr float kDt = 1.0f / 60;
-const char* const kStates[] = {"Idle", "Walk",  "Jump",    "Attack",  "Eat",   "Drink", "Sleep",
-                               "Die",  "Sit",   "LieDown", "Stretch", "Groom", "Meow",  "TailWave"};
+const char* const kStates[] = {"Idle", "Walk", "Jump",    "Attack",  "Eat",   "Drink", "Sleep",
+                               "Die",  "Sit",  "LieDown", "Stretch", "Groom", "Meow",  "TailWave"};
 
 // Every state is reached from any state by the trigger "Go" + its name.
 std::string ControllerJson() {
@@ -94,8 +94,8 @@ struct PoseRig : testing::Test {
 struct WalkCase {
   friend void PrintTo(const WalkCase& c, std::ostream* os) { *os << "walk " << c.walkX << ", " << c.walkY; }
   float walkX, walkY;
-  float legSwing;    // degrees
-  int signChanges;   // of the front left leg's pitch over four seconds
+  float legSwing;   // degrees
+  int signChanges;  // of the front left leg's pitch over four seconds
 };
 
 class WalkCycle : public PoseRig, public testing::WithParamInterface<WalkCase> {};
@@ -123,8 +123,7 @@ TEST_P(WalkCycle, StridesScaleWithForwardSpeed) {
 
 INSTANTIATE_TEST_SUITE_P(Speeds, WalkCycle,
                          testing::Values(WalkCase{0, 1, 35, 8}, WalkCase{0, 0.5f, 17.5f, 4},
-                                         WalkCase{0.6f, 0.8f, 35, 8}, WalkCase{0, 2, 35, 8},
-                                         WalkCase{0, 0, 0, 0}));
+                                         WalkCase{0.6f, 0.8f, 35, 8}, WalkCase{0, 2, 35, 8}, WalkCase{0, 0, 0, 0}));
 
 TEST_F(PoseRig, PosesFadeInAndOutOverTheBlendTime) {
   const float restY = Find("Body/Head")->localPosition().y;
@@ -193,20 +192,30 @@ TEST_P(Looks, EachBehaviourIsVisible) {
 }
 
 const LookCase kLooks[] = {
-    {"Eat", 1, "head down", [](PoseRig& r, const glm::vec3& head, float) { return r.Find("Body/Head")->position().y < head.y - 0.15f; }},
-    {"Drink", 1, "head down", [](PoseRig& r, const glm::vec3& head, float) { return r.Find("Body/Head")->position().y < head.y - 0.15f; }},
+    {"Eat", 1, "head down",
+     [](PoseRig& r, const glm::vec3& head, float) { return r.Find("Body/Head")->position().y < head.y - 0.15f; }},
+    {"Drink", 1, "head down",
+     [](PoseRig& r, const glm::vec3& head, float) { return r.Find("Body/Head")->position().y < head.y - 0.15f; }},
     {"Sleep", 1, "curled up low, head turned back",
      [](PoseRig& r, const glm::vec3& head, float body) {
        return r.Find("Body")->position().y < body - 0.15f && r.Find("Body/Head")->position().z < head.z - 0.1f;
      }},
-    {"Die", 1, "lying on its side", [](PoseRig& r, const glm::vec3&, float) { return std::abs(r.Find("Body")->up().y) < 0.05f; }},
-    {"Sit", 1, "rear down, chest up", [](PoseRig& r, const glm::vec3&, float) { return r.Find("Body")->forward().y > 0.5f; }},
-    {"LieDown", 1, "body on the ground", [](PoseRig& r, const glm::vec3&, float body) { return r.Find("Body")->position().y < body - 0.12f; }},
-    {"Groom", 1, "head turned to its flank", [](PoseRig& r, const glm::vec3&, float) { return r.Find("Body/Head")->forward().x < -0.5f; }},
-    {"Meow", 0.5f, "head raised", [](PoseRig& r, const glm::vec3&, float) { return r.Find("Body/Head")->forward().y > 0.35f; }},
-    {"Stretch", 0.5f, "front legs reaching forward", [](PoseRig& r, const glm::vec3&, float) { return Pitch(*r.Find("Body/LegFL")) < -45; }},
-    {"Attack", 0.5f, "paw struck out", [](PoseRig& r, const glm::vec3&, float) { return Pitch(*r.Find("Body/LegFL")) < -75; }},
-    {"TailWave", 0.75f - kDt, "tail swung aside", [](PoseRig& r, const glm::vec3&, float) { return std::abs(Yaw(*r.Find("Body/Tail"))) > 35; }},
+    {"Die", 1, "lying on its side",
+     [](PoseRig& r, const glm::vec3&, float) { return std::abs(r.Find("Body")->up().y) < 0.05f; }},
+    {"Sit", 1, "rear down, chest up",
+     [](PoseRig& r, const glm::vec3&, float) { return r.Find("Body")->forward().y > 0.5f; }},
+    {"LieDown", 1, "body on the ground",
+     [](PoseRig& r, const glm::vec3&, float body) { return r.Find("Body")->position().y < body - 0.12f; }},
+    {"Groom", 1, "head turned to its flank",
+     [](PoseRig& r, const glm::vec3&, float) { return r.Find("Body/Head")->forward().x < -0.5f; }},
+    {"Meow", 0.5f, "head raised",
+     [](PoseRig& r, const glm::vec3&, float) { return r.Find("Body/Head")->forward().y > 0.35f; }},
+    {"Stretch", 0.5f, "front legs reaching forward",
+     [](PoseRig& r, const glm::vec3&, float) { return Pitch(*r.Find("Body/LegFL")) < -45; }},
+    {"Attack", 0.5f, "paw struck out",
+     [](PoseRig& r, const glm::vec3&, float) { return Pitch(*r.Find("Body/LegFL")) < -75; }},
+    {"TailWave", 0.75f - kDt, "tail swung aside",
+     [](PoseRig& r, const glm::vec3&, float) { return std::abs(Yaw(*r.Find("Body/Tail"))) > 35; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Behaviours, Looks, testing::ValuesIn(kLooks),
@@ -245,7 +254,8 @@ struct BadPose {
 class BadPoseFile : public testing::TestWithParam<BadPose> {};
 
 TEST_P(BadPoseFile, IsRefusedNamingTheSpot) {
-  ExpectRefused([](const std::string& json) { PoseLibrary::Parse(json, "cat.pose.json"); }, GetParam().json, GetParam().message);
+  ExpectRefused([](const std::string& json) { PoseLibrary::Parse(json, "cat.pose.json"); }, GetParam().json,
+                GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -254,14 +264,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadPose{"[]", "cat.pose.json: a pose file must be a JSON object"},
         BadPose{R"({"poses": [], "speed": 1})", "cat.pose.json: field 'speed': unknown key"},
         BadPose{R"({"blendTime": -1, "poses": []})", "cat.pose.json: field 'blendTime': must not be negative"},
-        BadPose{R"({"poses": [{"parts": {"Head": {}}}]})", "cat.pose.json: pose #1: a pose needs either a state or a parameter"},
+        BadPose{R"({"poses": [{"parts": {"Head": {}}}]})",
+                "cat.pose.json: pose #1: a pose needs either a state or a parameter"},
         BadPose{R"({"poses": [{"state": "Walk", "parameter": "Crouching", "parts": {"Head": {}}}]})",
                 "cat.pose.json: pose #1: a pose needs either a state or a parameter"},
-        BadPose{R"({"poses": [{"state": "Walk"}]})", "cat.pose.json: pose #1 ('Walk'): field 'parts': a pose needs an object of parts"},
+        BadPose{R"({"poses": [{"state": "Walk"}]})",
+                "cat.pose.json: pose #1 ('Walk'): field 'parts': a pose needs an object of parts"},
         BadPose{R"({"poses": [{"state": "Walk", "period": 0, "parts": {"Head": {}}}]})",
                 "cat.pose.json: pose #1 ('Walk'): field 'period': must be positive"},
-        BadPose{R"({"poses": [{"state": "Eat", "parts": {"Head": {}}}, {"state": "Walk", "parts": {"LegFL": {"rotationSwing": [30, 0]}}}]})",
-                "cat.pose.json: pose #2 ('Walk'): part 'LegFL': field 'rotationSwing': expected an array of 3 numbers"},
+        BadPose{
+            R"({"poses": [{"state": "Eat", "parts": {"Head": {}}}, {"state": "Walk", "parts": {"LegFL": {"rotationSwing": [30, 0]}}}]})",
+            "cat.pose.json: pose #2 ('Walk'): part 'LegFL': field 'rotationSwing': expected an array of 3 numbers"},
         BadPose{R"({"poses": [{"state": "Walk", "parts": {"Head": {"swing": 3}}}]})",
                 "cat.pose.json: pose #1 ('Walk'): part 'Head': field 'swing': unknown key"}));
 

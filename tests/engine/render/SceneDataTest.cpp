@@ -85,13 +85,18 @@ struct BadField {
 class BadRenderField : public RenderSceneData, public testing::WithParamInterface<BadField> {};
 
 TEST_P(BadRenderField, NamesTheFileObjectAndField) {
-  ExpectRefused([this](const std::string& component) { Load(R"({"objects": [{"name": "Thing", "components": [)" + component + "]}]}"); },
-                GetParam().component, root + "/test.scene.json: object 'Thing': " + GetParam().message);
+  ExpectRefused(
+      [this](const std::string& component) {
+        Load(R"({"objects": [{"name": "Thing", "components": [)" + component + "]}]}");
+      },
+      GetParam().component, root + "/test.scene.json: object 'Thing': " + GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadRenderField,
-                         testing::Values(BadField{R"({"type": "MeshRenderer", "mesh": "Pyramid"})", "field 'MeshRenderer.mesh': unknown mesh 'Pyramid'"},
-                                         BadField{R"({"type": "SceneLighting", "fogMode": "Thick"})", "field 'SceneLighting.fogMode': unknown fog mode 'Thick'"},
+                         testing::Values(BadField{R"({"type": "MeshRenderer", "mesh": "Pyramid"})",
+                                                  "field 'MeshRenderer.mesh': unknown mesh 'Pyramid'"},
+                                         BadField{R"({"type": "SceneLighting", "fogMode": "Thick"})",
+                                                  "field 'SceneLighting.fogMode': unknown fog mode 'Thick'"},
                                          BadField{R"({"type": "ProceduralPose", "poses": {"asset": "missing.json"}})",
                                                   "field 'ProceduralPose.poses': asset 'missing.json' not found"}));
 

@@ -14,10 +14,10 @@ namespace {
 
 struct ProjectCase {
   const char* name;
-  const char* extra;      // keys after "scenes"
-  const char* title;      // expected, or null when the file is refused
+  const char* extra;  // keys after "scenes"
+  const char* title;  // expected, or null when the file is refused
   const char* font;
-  const char* failure;    // part of the refusal
+  const char* failure;  // part of the refusal
 };
 void PrintTo(const ProjectCase& c, std::ostream* os) { *os << c.name; }
 
@@ -42,12 +42,14 @@ TEST_P(ProjectShownAs, ReadsTitleAndFontOrNamesTheBadField) {
   EXPECT_EQ(project.font, c.font);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ProjectShownAs,
-    testing::Values(ProjectCase{"Given", R"(, "title": "Yard Dog", "font": "Noto Sans")", "Yard Dog", "Noto Sans", ""},
-                    ProjectCase{"NotGiven", "", "", "", ""},
-                    ProjectCase{"TitleNotText", R"(, "title": 5)", nullptr, nullptr, "field 'title': expected a non-empty text"},
-                    ProjectCase{"EmptyFont", R"(, "font": "")", nullptr, nullptr, "field 'font': expected a non-empty text"}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ProjectShownAs,
+                         testing::Values(ProjectCase{"Given", R"(, "title": "Yard Dog", "font": "Noto Sans")",
+                                                     "Yard Dog", "Noto Sans", ""},
+                                         ProjectCase{"NotGiven", "", "", "", ""},
+                                         ProjectCase{"TitleNotText", R"(, "title": 5)", nullptr, nullptr,
+                                                     "field 'title': expected a non-empty text"},
+                                         ProjectCase{"EmptyFont", R"(, "font": "")", nullptr, nullptr,
+                                                     "field 'font': expected a non-empty text"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -106,9 +106,7 @@ class SceneFiles : public testing::Test {
         "other": {"ref": "Crate/Lid"}}], "children": [{"name": "Lid", "components": [{"type": "Marker"}]}]})");
   }
 
-  void Write(const std::string& relative, const std::string& text) {
-    std::ofstream(root_ / relative) << text;
-  }
+  void Write(const std::string& relative, const std::string& text) { std::ofstream(root_ / relative) << text; }
   std::string Path(const std::string& relative) const { return (root_ / relative).string(); }
 
   testsupport::TempFolder folder_;
@@ -210,14 +208,16 @@ class BadSceneFiles : public SceneFiles, public testing::WithParamInterface<BadC
 // Cases too long to write out in the table.
 std::string GeneratedScene(const std::string& caseName) {
   if (caseName == "FourHundredDigitInteger")
-    return R"({"objects": [{"name": "A", "components": [{"type": "Tuning", "count": )" + std::string(400, '9') + "}]}]}";
+    return R"({"objects": [{"name": "A", "components": [{"type": "Tuning", "count": )" + std::string(400, '9') +
+           "}]}]}";
   if (caseName == "TemplateNameTooLongForTheFileSystem")
     return R"({"objects": [{"name": "L", "template": ")" + std::string(300, 'x') + R"("}]})";
   return {};
 }
 
 TEST_P(BadSceneFiles, AreRefusedWithFileObjectAndField) {
-  Write("templates/Tethered.json", R"({"name": "Tethered", "components": [{"type": "Leash", "target": {"ref": "Tethered"}}]})");
+  Write("templates/Tethered.json",
+        R"({"name": "Tethered", "components": [{"type": "Leash", "target": {"ref": "Tethered"}}]})");
   if (GetParam().file) Write("scenes/Bad.scene.json", GetParam().file);
   if (const std::string text = GeneratedScene(GetParam().name); !text.empty()) Write("scenes/Bad.scene.json", text);
   engine::Assets assets(root_.string());
@@ -233,69 +233,113 @@ TEST_P(BadSceneFiles, AreRefusedWithFileObjectAndField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, BadSceneFiles,
-    testing::Values(
-        BadCase{"MissingFile", nullptr, {"file not found"}},
-        BadCase{"SyntaxError", R"({"objects": [{"name": "A",]})", {"syntax error"}},
-        BadCase{"UnknownType", R"({"objects": [{"name": "A", "children": [{"name": "B",
-            "components": [{"type": "Nope"}]}]}]})", {"object 'A/B'", "unknown component type 'Nope'"}},
-        BadCase{"UnknownField", R"({"objects": [{"name": "A", "components": [{"type": "Tuning", "sped": 1}]}]})",
-                {"object 'A'", "field 'Tuning.sped'", "unknown field"}},
-        BadCase{"WrongType", R"({"objects": [{"name": "A", "components": [{"type": "Tuning", "speed": "fast"}]}]})",
-                {"object 'A'", "field 'Tuning.speed'", "expected a number"}},
-        BadCase{"WrongElementType", R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
-            "numbers": [1, true]}]}]})", {"field 'Tuning.numbers[1]'", "expected a number"}},
-        BadCase{"IntegerOutOfRange", R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
-            "count": 1e12}]}]})", {"field 'Tuning.count'", "out of range"}},
-        BadCase{"DanglingReference", R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
-            "other": {"ref": "A/Missing"}}]}]})", {"object 'A'", "field 'Tuning.other'", "A/Missing"}},
-        BadCase{"ReferenceToWrongComponent", R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
-            "peer": {"ref": "B"}}]}, {"name": "B"}]})", {"field 'Tuning.peer'", "has no Tuning"}},
-        BadCase{"UnknownTemplate", R"({"objects": [{"template": "Ghost", "name": "G"}]})",
-                {"object 'G'", "template 'Ghost'"}},
-        BadCase{"RemovingWhatTheCopyLacks", R"({"objects": [{"template": "Crate", "name": "C",
-            "components": [{"type": "Marker", "removed": true}]}]})", {"object 'C'", "has no Marker to remove"}},
-        BadCase{"RemovingAndSetting", R"({"objects": [{"template": "Crate", "name": "C",
-            "components": [{"type": "Tuning", "removed": true, "speed": 1}]}]})", {"Tuning.removed", "stand alone"}},
-        BadCase{"UnknownLayer", R"({"objects": [{"name": "A", "layer": "Sky"}]})", {"field 'layer'", "Sky"}},
-        BadCase{"UnknownObjectKey", R"({"objects": [{"name": "A", "colour": 1}]})", {"field 'colour'"}},
-        BadCase{"BadAsset", R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
-            "note": {"asset": "notes/bad.txt"}}]}]})", {"object 'A'", "field 'Tuning.note'", "bad.txt: not a note"}},
-        // Numbers the JSON library cannot hold in a double.
-        BadCase{"NumberTooLargeForADouble", R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
-            "speed": 1e400}]}]})", {"syntax error", "number overflow"}},
-        BadCase{"FourHundredDigitInteger", nullptr, {"syntax error", "number overflow"}},
-        // A required reference left empty, by null or by leaving it out, also in a template copy.
-        BadCase{"RequiredReferenceNull", R"({"objects": [{"name": "A", "components": [{"type": "Leash",
-            "target": null}]}]})", {"object 'A'", "field 'Leash.target'", "required"}},
-        BadCase{"RequiredReferenceLeftOut", R"({"objects": [{"name": "A", "children": [{"name": "B",
-            "components": [{"type": "Leash", "spare": {"ref": "A"}}]}]}]})", {"object 'A/B'", "field 'Leash.target'", "required"}},
-        BadCase{"RequiredReferenceOfTemplateCopyCleared", R"({"objects": [{"template": "Tethered", "name": "T",
-            "components": [{"type": "Leash", "target": null}]}]})", {"object 'T'", "field 'Leash.target'", "required"}},
-        // Required lists: every entry set, and as many entries as asked for.
-        BadCase{"RequiredListEntryNull", R"({"objects": [{"name": "A", "components": [{"type": "Kennel",
-            "dogs": [{"ref": "A"}, null]}]}]})", {"object 'A'", "field 'Kennel.dogs[1]'", "required"}},
-        BadCase{"RequiredListEmpty", R"({"objects": [{"name": "A", "components": [{"type": "Kennel",
-            "dogs": []}]}]})", {"object 'A'", "field 'Kennel.dogs'", "at least 1 entry"}},
-        BadCase{"RequiredListLeftOut", R"({"objects": [{"name": "A", "components": [{"type": "Kennel"}]}]})",
-                {"object 'A'", "field 'Kennel.dogs'", "at least 1 entry"}},
-        BadCase{"ListEntryToWrongComponent", R"({"objects": [{"name": "A", "components": [{"type": "Kennel",
+    testing::Values(BadCase{"MissingFile", nullptr, {"file not found"}},
+                    BadCase{"SyntaxError", R"({"objects": [{"name": "A",]})", {"syntax error"}},
+                    BadCase{"UnknownType",
+                            R"({"objects": [{"name": "A", "children": [{"name": "B",
+            "components": [{"type": "Nope"}]}]}]})",
+                            {"object 'A/B'", "unknown component type 'Nope'"}},
+                    BadCase{"UnknownField",
+                            R"({"objects": [{"name": "A", "components": [{"type": "Tuning", "sped": 1}]}]})",
+                            {"object 'A'", "field 'Tuning.sped'", "unknown field"}},
+                    BadCase{"WrongType",
+                            R"({"objects": [{"name": "A", "components": [{"type": "Tuning", "speed": "fast"}]}]})",
+                            {"object 'A'", "field 'Tuning.speed'", "expected a number"}},
+                    BadCase{"WrongElementType",
+                            R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
+            "numbers": [1, true]}]}]})",
+                            {"field 'Tuning.numbers[1]'", "expected a number"}},
+                    BadCase{"IntegerOutOfRange",
+                            R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
+            "count": 1e12}]}]})",
+                            {"field 'Tuning.count'", "out of range"}},
+                    BadCase{"DanglingReference",
+                            R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
+            "other": {"ref": "A/Missing"}}]}]})",
+                            {"object 'A'", "field 'Tuning.other'", "A/Missing"}},
+                    BadCase{"ReferenceToWrongComponent",
+                            R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
+            "peer": {"ref": "B"}}]}, {"name": "B"}]})",
+                            {"field 'Tuning.peer'", "has no Tuning"}},
+                    BadCase{"UnknownTemplate",
+                            R"({"objects": [{"template": "Ghost", "name": "G"}]})",
+                            {"object 'G'", "template 'Ghost'"}},
+                    BadCase{"RemovingWhatTheCopyLacks",
+                            R"({"objects": [{"template": "Crate", "name": "C",
+            "components": [{"type": "Marker", "removed": true}]}]})",
+                            {"object 'C'", "has no Marker to remove"}},
+                    BadCase{"RemovingAndSetting",
+                            R"({"objects": [{"template": "Crate", "name": "C",
+            "components": [{"type": "Tuning", "removed": true, "speed": 1}]}]})",
+                            {"Tuning.removed", "stand alone"}},
+                    BadCase{
+                        "UnknownLayer", R"({"objects": [{"name": "A", "layer": "Sky"}]})", {"field 'layer'", "Sky"}},
+                    BadCase{"UnknownObjectKey", R"({"objects": [{"name": "A", "colour": 1}]})", {"field 'colour'"}},
+                    BadCase{"BadAsset",
+                            R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
+            "note": {"asset": "notes/bad.txt"}}]}]})",
+                            {"object 'A'", "field 'Tuning.note'", "bad.txt: not a note"}},
+                    // Numbers the JSON library cannot hold in a double.
+                    BadCase{"NumberTooLargeForADouble",
+                            R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
+            "speed": 1e400}]}]})",
+                            {"syntax error", "number overflow"}},
+                    BadCase{"FourHundredDigitInteger", nullptr, {"syntax error", "number overflow"}},
+                    // A required reference left empty, by null or by leaving it out, also in a template copy.
+                    BadCase{"RequiredReferenceNull",
+                            R"({"objects": [{"name": "A", "components": [{"type": "Leash",
+            "target": null}]}]})",
+                            {"object 'A'", "field 'Leash.target'", "required"}},
+                    BadCase{"RequiredReferenceLeftOut",
+                            R"({"objects": [{"name": "A", "children": [{"name": "B",
+            "components": [{"type": "Leash", "spare": {"ref": "A"}}]}]}]})",
+                            {"object 'A/B'", "field 'Leash.target'", "required"}},
+                    BadCase{"RequiredReferenceOfTemplateCopyCleared",
+                            R"({"objects": [{"template": "Tethered", "name": "T",
+            "components": [{"type": "Leash", "target": null}]}]})",
+                            {"object 'T'", "field 'Leash.target'", "required"}},
+                    // Required lists: every entry set, and as many entries as asked for.
+                    BadCase{"RequiredListEntryNull",
+                            R"({"objects": [{"name": "A", "components": [{"type": "Kennel",
+            "dogs": [{"ref": "A"}, null]}]}]})",
+                            {"object 'A'", "field 'Kennel.dogs[1]'", "required"}},
+                    BadCase{"RequiredListEmpty",
+                            R"({"objects": [{"name": "A", "components": [{"type": "Kennel",
+            "dogs": []}]}]})",
+                            {"object 'A'", "field 'Kennel.dogs'", "at least 1 entry"}},
+                    BadCase{"RequiredListLeftOut",
+                            R"({"objects": [{"name": "A", "components": [{"type": "Kennel"}]}]})",
+                            {"object 'A'", "field 'Kennel.dogs'", "at least 1 entry"}},
+                    BadCase{"ListEntryToWrongComponent",
+                            R"({"objects": [{"name": "A", "components": [{"type": "Kennel",
             "dogs": [{"ref": "A"}]}, {"type": "Tuning", "peer": {"ref": "A"}}]}, {"name": "B", "components": [
-            {"type": "Tuning", "list": [{"ref": "A"}, {"ref": "Nowhere"}]}]}]})", {"object 'B'", "field 'Tuning.list[1]'", "Nowhere"}},
-        // A template that lacks what the field says it must carry (the Crate's Marker is on a child).
-        BadCase{"TemplateWithoutTheComponentItMustCarry", R"({"objects": [{"name": "A", "components": [{"type": "Kennel",
+            {"type": "Tuning", "list": [{"ref": "A"}, {"ref": "Nowhere"}]}]}]})",
+                            {"object 'B'", "field 'Tuning.list[1]'", "Nowhere"}},
+                    // A template that lacks what the field says it must carry (the Crate's Marker is on a child).
+                    BadCase{"TemplateWithoutTheComponentItMustCarry",
+                            R"({"objects": [{"name": "A", "components": [{"type": "Kennel",
             "dogs": [{"ref": "A"}], "breed": {"template": "Crate"}}]}]})",
-                {"object 'A'", "field 'Kennel.breed'", "template 'Crate' has no Marker"}},
-        BadCase{"NumberBelowItsRange", R"({"objects": [{"name": "A", "components": [{"type": "Leash",
-            "target": {"ref": "A"}, "length": -5}]}]})", {"field 'Leash.length'", "must be from 0.5 to 10"}},
-        BadCase{"NumberAboveItsRange", R"({"objects": [{"name": "A", "components": [{"type": "Leash",
-            "target": {"ref": "A"}, "length": 1e6}]}]})", {"field 'Leash.length'", "must be from 0.5 to 10"}},
-        BadCase{"VectorCoordinateOutOfItsRange", R"({"objects": [{"name": "A", "components": [{"type": "Leash",
-            "target": {"ref": "A"}, "anchor": [0, 2, 0]}]}]})", {"field 'Leash.anchor'", "every number must be from -1 to 1"}},
-        BadCase{"PositionBeyondTheWorld", R"({"objects": [{"name": "A", "transform": {"position": [0, 0, 1e30]}}]})",
-                {"object 'A'", "field 'transform.position'", "from -100000 to 100000"}},
-        BadCase{"TemplateNameTooLongForTheFileSystem", nullptr, {"object 'L'", "template '"}},
-        BadCase{"AssetOutsideFolder", R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
-            "spawn": {"template": "../../etc/passwd"}}]}]})", {"template"}}),
+                            {"object 'A'", "field 'Kennel.breed'", "template 'Crate' has no Marker"}},
+                    BadCase{"NumberBelowItsRange",
+                            R"({"objects": [{"name": "A", "components": [{"type": "Leash",
+            "target": {"ref": "A"}, "length": -5}]}]})",
+                            {"field 'Leash.length'", "must be from 0.5 to 10"}},
+                    BadCase{"NumberAboveItsRange",
+                            R"({"objects": [{"name": "A", "components": [{"type": "Leash",
+            "target": {"ref": "A"}, "length": 1e6}]}]})",
+                            {"field 'Leash.length'", "must be from 0.5 to 10"}},
+                    BadCase{"VectorCoordinateOutOfItsRange",
+                            R"({"objects": [{"name": "A", "components": [{"type": "Leash",
+            "target": {"ref": "A"}, "anchor": [0, 2, 0]}]}]})",
+                            {"field 'Leash.anchor'", "every number must be from -1 to 1"}},
+                    BadCase{"PositionBeyondTheWorld",
+                            R"({"objects": [{"name": "A", "transform": {"position": [0, 0, 1e30]}}]})",
+                            {"object 'A'", "field 'transform.position'", "from -100000 to 100000"}},
+                    BadCase{"TemplateNameTooLongForTheFileSystem", nullptr, {"object 'L'", "template '"}},
+                    BadCase{"AssetOutsideFolder",
+                            R"({"objects": [{"name": "A", "components": [{"type": "Tuning",
+            "spawn": {"template": "../../etc/passwd"}}]}]})",
+                            {"template"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SceneFiles, OptionalReferencesMayStayEmptyAndRangesIncludeTheirEnds) {
@@ -371,13 +415,15 @@ TEST_F(SceneFiles, ChecksAfterLoadingNameTheFile) {
     scenes.LoadSceneNow("One");
     FAIL() << "no error";
   } catch (const engine::SceneDataError& e) {
-    EXPECT_EQ(std::string(e.what()), Path("scenes/One.scene.json") + ": object 'Holder/Fussy': field 'Picky.taste': not to its taste");
+    EXPECT_EQ(std::string(e.what()),
+              Path("scenes/One.scene.json") + ": object 'Holder/Fussy': field 'Picky.taste': not to its taste");
   }
   try {
     engine::Instantiate(assets.GetTemplate("Fussy"));
     FAIL() << "no error";
   } catch (const engine::SceneDataError& e) {
-    EXPECT_EQ(std::string(e.what()), Path("templates/Fussy.json") + ": object 'Fussy': field 'Picky.taste': not to its taste");
+    EXPECT_EQ(std::string(e.what()),
+              Path("templates/Fussy.json") + ": object 'Fussy': field 'Picky.taste': not to its taste");
   }
 }
 

@@ -22,8 +22,9 @@ struct FloatTween {
   float value = 0;
   int completions = 0;
   Tween Start(float to, float duration) {
-    return Tween::ToFloat([this] { return value; }, [this](float v) { value = v; }, to, duration)
-        .OnComplete([this] { ++completions; });
+    return Tween::ToFloat([this] { return value; }, [this](float v) { value = v; }, to, duration).OnComplete([this] {
+      ++completions;
+    });
   }
 };
 
@@ -140,7 +141,8 @@ TEST(Tween, KillTweensOfStopsOnlyThatTargetsTweens) {
   GameObject* button = world.CreateObject("Button");
   Tint* tint = button->AddComponent<Tint>();
   GameObject* other = world.CreateObject("Other");
-  Tween pulse = Tween::Scale(button->transform(), glm::vec3(2.0f), 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+  Tween pulse =
+      Tween::Scale(button->transform(), glm::vec3(2.0f), 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
   Tween fade = Tween::Member(*tint, &Tint::color, Color::white, 1.0f).SetEase(Ease::Linear);
   Tween unrelated = Tween::Scale(other->transform(), glm::vec3(3.0f), 1.0f);
   StepFor(world, 0.75f);

@@ -41,7 +41,7 @@ class ButtonBinding : public ::testing::Test {
       {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         {"name": "OK", "components": [{"type": "RectTransform", "sizeDelta": [200, 80]}, {"type": "Image"},
                                       {"type": "Button", "onClick": )" +
-                                onClick + R"(}]}]}]})";
+                               onClick + R"(}]}]}]})";
     return path;
   }
 
@@ -82,7 +82,8 @@ TEST_F(ButtonBinding, TapCallsTheBoundOperations) {
 
 TEST_F(ButtonBinding, ReleasingAwayFromTheButtonIsNoTap) {
   uitest::UiWorld ui;
-  Adopt(ui, engine::LoadSceneFile(assets, WriteScene(R"({"target": "Manager", "component": "Counter", "method": "Add"})")));
+  Adopt(ui,
+        engine::LoadSceneFile(assets, WriteScene(R"({"target": "Manager", "component": "Counter", "method": "Add"})")));
   auto* counter = ui.world.Find("Manager")->GetComponent<Counter>();
   ui.ui().PointerDown(engine::UiSystem::kMousePointer, {960, 540});
   ui.ui().PointerMove(engine::UiSystem::kMousePointer, {100, 100});
@@ -101,7 +102,8 @@ TEST_F(ButtonBinding, BadBindingsAreRefusedWithFileObjectAndField) {
   const Case cases[] = {
       {R"({"target": "Nowhere", "component": "Counter", "method": "Add"})", "reference to 'Nowhere'"},
       {R"({"target": "Manager", "component": "NoSuchType", "method": "Add"})", "unknown component type 'NoSuchType'"},
-      {R"({"target": "Manager", "component": "Counter", "method": "Subtract"})", "Counter has no public operation 'Subtract'"},
+      {R"({"target": "Manager", "component": "Counter", "method": "Subtract"})",
+       "Counter has no public operation 'Subtract'"},
       {R"({"target": "Canvas", "component": "Counter", "method": "Add"})", "object 'Canvas' has no Counter"},
       {R"({"target": "Manager", "component": "Counter"})", "a binding needs \"method\""},
       {R"({"target": "Manager", "component": "Counter", "method": "Add", "when": 1})", "unknown key 'when'"},
@@ -114,8 +116,8 @@ TEST_F(ButtonBinding, BadBindingsAreRefusedWithFileObjectAndField) {
       ADD_FAILURE() << "accepted " << c.onClick;
     } catch (const engine::SceneDataError& e) {
       const std::string message = e.what();
-      for (const std::string& part : {path, std::string("object 'Canvas/OK'"), std::string("field 'Button.onClick'"),
-                                     std::string(c.reason)})
+      for (const std::string& part :
+           {path, std::string("object 'Canvas/OK'"), std::string("field 'Button.onClick'"), std::string(c.reason)})
         EXPECT_NE(message.find(part), std::string::npos) << "'" << part << "' missing from: " << message;
     }
   }

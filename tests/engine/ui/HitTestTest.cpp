@@ -41,11 +41,10 @@ TEST(UiHitTest, TopmostCatchingElementWins) {
     const char* expected;  // nullptr: nothing
   };
   const Case cases[] = {
-      {{960, 540}, "Front"},        {{700, 540}, "Back"},          {{660, 340}, "InsideBack"},
-      {{860, 540}, "Front"},        {{1060, 540}, "Back"},         // the right edge belongs to the neighbour
-      {{200, 200}, "Low"},          {{1600, 800}, "Under"},        {{1600, 200}, "Floor"},
-      {{400, 900}, nullptr},        {{1500, 1000}, nullptr},       {{5, 5}, nullptr},
-      {{100, 1000}, "OverlayPanel"}, {{180, 1080 - 1}, "UnderOverlay"},
+      {{960, 540}, "Front"},   {{700, 540}, "Back"},   {{660, 340}, "InsideBack"},    {{860, 540}, "Front"},
+      {{1060, 540}, "Back"},  // the right edge belongs to the neighbour
+      {{200, 200}, "Low"},     {{1600, 800}, "Under"}, {{1600, 200}, "Floor"},        {{400, 900}, nullptr},
+      {{1500, 1000}, nullptr}, {{5, 5}, nullptr},      {{100, 1000}, "OverlayPanel"}, {{180, 1080 - 1}, "UnderOverlay"},
   };
   for (const Case& c : cases) {
     engine::GameObject* hit = ui.ui().HitTest(c.point);

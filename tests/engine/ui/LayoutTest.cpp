@@ -30,7 +30,9 @@ TEST(UiLayout, AnchorsPivotAndSizeWithinTheParent) {
       {"bottom left corner", wide, {{0, 0}, {0, 0}, {0, 0}, {30, 40}, {200, 100}}, {{30, 40}, {230, 140}}},
       {"top right corner", wide, {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 100}}, {{890, 390}, {990, 490}}},
       {"bar along the top", wide, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -5}, {-40, 60}}, {{20, 435}, {980, 495}}},
-      {"parent away from the origin", {{100, 200}, {300, 400}}, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50}},
+      {"parent away from the origin",
+       {{100, 200}, {300, 400}},
+       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50}},
        {{175, 275}, {225, 325}}},
   };
   for (const Case& c : cases) {
@@ -51,14 +53,15 @@ TEST(UiLayout, CanvasScalesFromTheReferenceResolution) {
     float expected;
   };
   const Case cases[] = {
-      {{1920, 1080}, 0.5f, 1.0f},     {{1280, 720}, 0.0f, 2.0f / 3},  {{1280, 720}, 1.0f, 2.0f / 3},
-      {{3840, 2160}, 0.5f, 2.0f},     {{1080, 1080}, 0.0f, 0.5625f},  {{1080, 1080}, 1.0f, 1.0f},
+      {{1920, 1080}, 0.5f, 1.0f},  {{1280, 720}, 0.0f, 2.0f / 3}, {{1280, 720}, 1.0f, 2.0f / 3},
+      {{3840, 2160}, 0.5f, 2.0f},  {{1080, 1080}, 0.0f, 0.5625f}, {{1080, 1080}, 1.0f, 1.0f},
       {{1080, 1080}, 0.5f, 0.75f},
   };
   for (const Case& c : cases) {
     engine::Canvas canvas;
     canvas.matchWidthOrHeight = c.match;
-    EXPECT_NEAR(canvas.ScaleFactor(c.screen), c.expected, 1e-5f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
+    EXPECT_NEAR(canvas.ScaleFactor(c.screen), c.expected, 1e-5f)
+        << c.screen.x << "x" << c.screen.y << " match " << c.match;
   }
 }
 

@@ -17,9 +17,9 @@ namespace uitest {
 // Textures get ids 1, 2, 3... in the order they are made: the pictures first, then the
 // fonts' pages as text needs them (the painter keeps the upload).
 inline engine::UiPainter MakePainter() {
-  return engine::UiPainter([next = std::make_shared<engine::OverlayTexture>(1)](int, int, const std::vector<std::uint8_t>&) {
-    return (*next)++;
-  }, "");
+  return engine::UiPainter([next = std::make_shared<engine::OverlayTexture>(1)](
+                               int, int, const std::vector<std::uint8_t>&) { return (*next)++; },
+                           "");
 }
 
 inline engine::PixelRect Quad(const engine::OverlayBatch& batch, std::size_t index, bool uv = false) {
@@ -41,7 +41,9 @@ inline void ExpectRect(const engine::PixelRect& actual, const engine::PixelRect&
 inline void ExpectPainted(const std::vector<std::uint8_t>& pixels, const std::string& name) {
   const auto sprite = engine::Sprite::Named(name);
   ASSERT_TRUE(sprite) << name;
-  const auto alpha = [&](int x, int y) { return pixels[(std::size_t(y) * engine::SpriteAtlas::kSize + std::size_t(x)) * 4 + 3]; };
+  const auto alpha = [&](int x, int y) {
+    return pixels[(std::size_t(y) * engine::SpriteAtlas::kSize + std::size_t(x)) * 4 + 3];
+  };
   const engine::PixelRect uv = engine::SpriteAtlas::UvOf(*sprite);
   const int x0 = int(uv.x * engine::SpriteAtlas::kSize), y0 = int(uv.y * engine::SpriteAtlas::kSize);
   int covered = 0;

@@ -44,7 +44,8 @@ TEST(UiPainter, FilledImagesShowTheirFractionFromTheirOrigin) {
   const engine::UiPainter painter = MakePainter();
   for (const Case& c : cases) {
     UiWorld ui;
-    auto* bar = ui.Panel("Bar", nullptr, {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 40}})->GetComponent<engine::Image>();
+    auto* bar =
+        ui.Panel("Bar", nullptr, {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 40}})->GetComponent<engine::Image>();
     bar->type = engine::ImageType::Filled;
     bar->fillMethod = c.method;
     bar->fillOrigin = c.origin;
@@ -85,7 +86,8 @@ TEST(UiPainter, SlicedImagesKeepTheirBorders) {
   ExpectRect(Quad(batch, 12), {440 + border, 460 - border, 400 - 2 * border, border - inked}, "bottom strip, plain");
   const PixelRect uv = engine::SpriteAtlas::UvOf(panel->sprite), topUv = Quad(batch, 1, true);
   EXPECT_NEAR(topUv.y, uv.y, 1e-6f);
-  EXPECT_NEAR(topUv.height, inked * 1.5f / engine::SpriteAtlas::kSize, 1e-6f) << "the texture as deep as the strip's own colours";
+  EXPECT_NEAR(topUv.height, inked * 1.5f / engine::SpriteAtlas::kSize, 1e-6f)
+      << "the texture as deep as the strip's own colours";
   ASSERT_EQ(batch.draws().size(), 2u);
   EXPECT_EQ(batch.draws()[0].texture, kSprites);
   EXPECT_EQ(batch.draws()[1].texture, 0u);
@@ -107,7 +109,8 @@ TEST(UiPainter, ABorderStripIsInkedOnlyAsDeepAsItsOwnColoursGo) {
   const int x0 = (rounded.index() % engine::SpriteAtlas::kColumns) * engine::SpriteAtlas::kCell;
   const int y0 = (rounded.index() / engine::SpriteAtlas::kColumns) * engine::SpriteAtlas::kCell;
   const auto texel = [&](int x, int y) {
-    return &pixels[(static_cast<std::size_t>(y0 + y) * engine::SpriteAtlas::kSize + static_cast<std::size_t>(x0 + x)) * 4];
+    return &pixels[(static_cast<std::size_t>(y0 + y) * engine::SpriteAtlas::kSize + static_cast<std::size_t>(x0 + x)) *
+                   4];
   };
   const std::uint8_t* plain = texel(engine::SpriteAtlas::kCell / 2, engine::SpriteAtlas::kCell / 2);
   for (int in = depth - 1; in < border; ++in)
@@ -122,7 +125,9 @@ TEST(UiPainter, ABorderStripIsInkedOnlyAsDeepAsItsOwnColoursGo) {
 
 TEST(UiPainter, OnlyAPictureWithABorderAndAnEvenMiddleHasAPlainMiddle) {
   const std::vector<std::uint8_t> pixels = engine::SpriteAtlas::BuildPixels();
-  const auto middle = [&](const char* name) { return engine::SpriteAtlas::PlainMiddleOf(*engine::Sprite::Named(name), pixels); };
+  const auto middle = [&](const char* name) {
+    return engine::SpriteAtlas::PlainMiddleOf(*engine::Sprite::Named(name), pixels);
+  };
   ASSERT_TRUE(middle("rounded"));
   EXPECT_EQ(*middle("rounded"), (engine::Color{1, 1, 1, 1}));
   EXPECT_FALSE(middle("star")) << "no border: stretched whole";
@@ -138,7 +143,9 @@ TEST(UiPainter, OnlyAPictureWithABorderAndAnEvenMiddleHasAPlainMiddle) {
 TEST(UiPainter, OpaquePlainRectanglesAreDrawnWithoutBlending) {
   UiWorld ui;
   ui.Panel("Opaque", nullptr, UiWorld::At({200, 200}, {100, 100}));
-  ui.Panel("SeeThrough", nullptr, UiWorld::At({400, 200}, {100, 100}))->GetComponent<engine::Image>()->SetColor({1, 1, 1, 0.5f});
+  ui.Panel("SeeThrough", nullptr, UiWorld::At({400, 200}, {100, 100}))
+      ->GetComponent<engine::Image>()
+      ->SetColor({1, 1, 1, 0.5f});
   ui.Panel("Pictured", nullptr, UiWorld::At({600, 200}, {100, 100}))->GetComponent<engine::Image>()->sprite =
       *engine::Sprite::Named("star");
   OverlayBatch batch;
@@ -193,8 +200,8 @@ struct SmallTextCase {
   const char* name;
   glm::ivec2 screen;
   float interfaceScale;
-  float boxWidth;   // canvas units; 104 holds the four pictures of 26
-  float expected;   // the pictures' height in pixels
+  float boxWidth;  // canvas units; 104 holds the four pictures of 26
+  float expected;  // the pictures' height in pixels
 };
 void PrintTo(const SmallTextCase& c, std::ostream* os) { *os << c.name; }
 
@@ -215,15 +222,14 @@ TEST_P(SmallText, IsDrawnAtLeastTheSmallestSize) {
   EXPECT_NEAR(Quad(batch, 0).height, c.expected, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SmallText,
-    testing::Values(SmallTextCase{"SmallScreen", {640, 360}, 1.0f, 104, 12.0f},
-                    SmallTextCase{"SmallScreenBestFit", {640, 360}, 1.0f, 30, 12.0f},
-                    SmallTextCase{"SmallScreenTwiceAsLarge", {640, 360}, 2.0f, 104, 26.0f * 2 / 3},
-                    SmallTextCase{"DesignedScreen", {1920, 1080}, 1.0f, 104, 26.0f},
-                    SmallTextCase{"DesignedScreenBestFit", {1920, 1080}, 1.0f, 52, 13.0f},
-                    SmallTextCase{"DesignedScreenTwiceAsLarge", {1920, 1080}, 2.0f, 104, 52.0f}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, SmallText,
+                         testing::Values(SmallTextCase{"SmallScreen", {640, 360}, 1.0f, 104, 12.0f},
+                                         SmallTextCase{"SmallScreenBestFit", {640, 360}, 1.0f, 30, 12.0f},
+                                         SmallTextCase{"SmallScreenTwiceAsLarge", {640, 360}, 2.0f, 104, 26.0f * 2 / 3},
+                                         SmallTextCase{"DesignedScreen", {1920, 1080}, 1.0f, 104, 26.0f},
+                                         SmallTextCase{"DesignedScreenBestFit", {1920, 1080}, 1.0f, 52, 13.0f},
+                                         SmallTextCase{"DesignedScreenTwiceAsLarge", {1920, 1080}, 2.0f, 104, 52.0f}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(UiPainter, TransparentGroupsAndHiddenObjectsDrawNothing) {
   UiWorld ui;
@@ -269,9 +275,10 @@ TEST_P(GamePictures, FollowTheEnginesOrAreRefusedWhole) {
   const int own = engine::SpriteAtlas::Count();
   engine::SpriteAtlas::SetGamePictures({{"kept", 0, [](glm::vec2) { return engine::Color::white; }}});
   std::vector<engine::SpritePicture> pictures;
-  for (const std::string& name : c.names) pictures.push_back({name, 0, [](glm::vec2 p) {
-    return engine::shapes::White(engine::shapes::Cover(engine::shapes::Circle(p, 0.5f)));
-  }});
+  for (const std::string& name : c.names)
+    pictures.push_back({name, 0, [](glm::vec2 p) {
+                          return engine::shapes::White(engine::shapes::Cover(engine::shapes::Circle(p, 0.5f)));
+                        }});
   if (c.refusal) {
     try {
       engine::SpriteAtlas::SetGamePictures(pictures);
@@ -301,8 +308,11 @@ std::vector<std::string> Numbered(int count) {
 INSTANTIATE_TEST_SUITE_P(
     Table, GamePictures,
     testing::Values(GamePicturesCase{"Two", {"paw", "bone"}, nullptr},
-                    GamePicturesCase{"AsManyAsFit", Numbered(engine::SpriteAtlas::kCapacity - engine::SpriteAtlas::Count()), nullptr},
-                    GamePicturesCase{"OneTooMany", Numbered(engine::SpriteAtlas::kCapacity - engine::SpriteAtlas::Count() + 1), "the atlas holds 64"},
+                    GamePicturesCase{"AsManyAsFit",
+                                     Numbered(engine::SpriteAtlas::kCapacity - engine::SpriteAtlas::Count()), nullptr},
+                    GamePicturesCase{"OneTooMany",
+                                     Numbered(engine::SpriteAtlas::kCapacity - engine::SpriteAtlas::Count() + 1),
+                                     "the atlas holds 64"},
                     GamePicturesCase{"NameOfTheEngines", {"paw", "circle"}, "picture 'circle'"},
                     GamePicturesCase{"NamedTwice", {"paw", "paw"}, "picture 'paw'"},
                     GamePicturesCase{"Unnamed", {""}, "picture ''"}),

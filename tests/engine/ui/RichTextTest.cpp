@@ -12,7 +12,9 @@ const Color kBase{0.5f, 0.5f, 0.5f, 1};
 const Color kRed{1, 0, 0, 1};
 const Color kGreenish{0, 0x80 / 255.0f, 0, 0x40 / 255.0f};
 
-TextRun Words(std::string text, Color color = kBase, bool bold = false) { return {Kind::Text, std::move(text), 0, color, bold}; }
+TextRun Words(std::string text, Color color = kBase, bool bold = false) {
+  return {Kind::Text, std::move(text), 0, color, bold};
+}
 TextRun Picture(int index, Color color = kBase, bool bold = false) { return {Kind::Sprite, {}, index, color, bold}; }
 TextRun Break() { return {Kind::LineBreak, {}, 0, kBase, false}; }
 
@@ -51,7 +53,8 @@ TEST(RichText, MarkupBecomesStyledRuns) {
 }
 
 TEST(RichText, LabelBoldAppliesToEveryRun) {
-  EXPECT_EQ(engine::ParseRichText("a</b><sprite=0>", kBase, true), (std::vector<TextRun>{Words("a", kBase, true), Picture(0, kBase, true)}));
+  EXPECT_EQ(engine::ParseRichText("a</b><sprite=0>", kBase, true),
+            (std::vector<TextRun>{Words("a", kBase, true), Picture(0, kBase, true)}));
 }
 
 TEST(RichText, PlainTextShowsTagsAndBreaksAtNewlines) {

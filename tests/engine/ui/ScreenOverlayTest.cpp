@@ -58,12 +58,12 @@ TEST_P(Overlay, IsPaintedLastAndTakesPointersOnlyWhileModal) {
   ui.Step();
   EXPECT_EQ(clicks, modal ? 0 : 2);
   const std::vector<std::pair<glm::vec2, glm::vec2>> expected =
-      modal ? std::vector{std::pair{glm::vec2(900, 500), glm::vec2(1000, 560)}} : std::vector<std::pair<glm::vec2, glm::vec2>>{};
+      modal ? std::vector{std::pair{glm::vec2(900, 500), glm::vec2(1000, 560)}}
+            : std::vector<std::pair<glm::vec2, glm::vec2>>{};
   EXPECT_EQ(overlay.releases, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Overlay,
-                         testing::Values(OverlayCase{"Modal", true}, OverlayCase{"NotModal", false}),
+INSTANTIATE_TEST_SUITE_P(Table, Overlay, testing::Values(OverlayCase{"Modal", true}, OverlayCase{"NotModal", false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -43,7 +43,9 @@ struct Controls : UiWorld {
     control.gameObject().SetActive(false);
     control.gameObject().SetActive(true);
   }
-  glm::vec2 Axes() const { return {TouchInput::GetAxis("HorizontalJoysitck"), TouchInput::GetAxis("VerticalJoystick")}; }
+  glm::vec2 Axes() const {
+    return {TouchInput::GetAxis("HorizontalJoysitck"), TouchInput::GetAxis("VerticalJoystick")};
+  }
 
   engine::Joystick* stick;
   engine::VirtualButton* jump;
@@ -58,9 +60,10 @@ TEST(TouchControls, StickOffsetBecomesAxisValues) {
   };
   const float diagonal = std::sqrt(0.5f);
   const Case cases[] = {
-      {{0, 0}, 0, {0, 0}},          {{50, 0}, 0, {0.5f, 0}},   {{0, 99}, 0, {0, 0.99f}},
-      {{-60, -80}, 0, {-0.6f, -0.8f}}, {{300, 0}, 0, {1, 0}},   {{-200, 200}, 0, {-diagonal, diagonal}},
-      {{10, 10}, 0.2f, {0, 0}},     {{30, 0}, 0.2f, {0.3f, 0}},
+      {{0, 0}, 0, {0, 0}},      {{50, 0}, 0, {0.5f, 0}},
+      {{0, 99}, 0, {0, 0.99f}}, {{-60, -80}, 0, {-0.6f, -0.8f}},
+      {{300, 0}, 0, {1, 0}},    {{-200, 200}, 0, {-diagonal, diagonal}},
+      {{10, 10}, 0.2f, {0, 0}}, {{30, 0}, 0.2f, {0.3f, 0}},
   };
   for (const Case& c : cases) {
     Controls ui;
@@ -167,8 +170,8 @@ TEST(TouchControls, ScriptedTapsGoThroughHitTesting) {
   auto* locked = ui.Panel("Inside", lockedGroup, {})->AddComponent<TapCounter>();
 
   auto& input = ui.world.Get<engine::InputSystem>();
-  input.PlayScript(engine::InputScript::Parse("0.01 tap Canvas/Jump\n0.01 tap Canvas/Crouch\n0.03 tap Canvas/Locked/Inside\n",
-                                              "taps.txt"));
+  input.PlayScript(engine::InputScript::Parse(
+      "0.01 tap Canvas/Jump\n0.01 tap Canvas/Crouch\n0.03 tap Canvas/Locked/Inside\n", "taps.txt"));
   ui.Step();  // t = 1/60: both taps land
   EXPECT_TRUE(TouchInput::GetButtonDown("Jump"));
   EXPECT_EQ(crouch->taps, 1) << "released at the end of the frame";
@@ -187,7 +190,8 @@ TEST(TouchControls, TapsOnElementsThatCannotBeTouchedAreRefused) {
   ui.Panel("Over", nullptr, UiWorld::At({900, 500}, {120, 120}));
   ui.Panel("Offscreen", nullptr, UiWorld::At({-500, 500}, {100, 100}));
   ui.world.CreateObject("Loose");  // not under a canvas
-  for (const char* path : {"Canvas/Hidden", "Canvas/Under", "Canvas/Offscreen", "Canvas/Missing", "Loose", "Elsewhere/Jump", ""})
+  for (const char* path :
+       {"Canvas/Hidden", "Canvas/Under", "Canvas/Offscreen", "Canvas/Missing", "Loose", "Elsewhere/Jump", ""})
     EXPECT_FALSE(ui.ui().TapElement(path)) << path;
   EXPECT_TRUE(ui.ui().TapElement("Canvas/Over"));
   EXPECT_TRUE(ui.ui().TapElement("Canvas/Stick/Knob")) << "what the finger hits is the stick, which holds the knob";

@@ -43,7 +43,9 @@ class UiWorld {
     return o;
   }
   // Centred at a canvas point (x, y) with the given size.
-  static Box At(glm::vec2 center, glm::vec2 size) { return {glm::vec2(0.0f), glm::vec2(0.0f), glm::vec2(0.5f), center, size}; }
+  static Box At(glm::vec2 center, glm::vec2 size) {
+    return {glm::vec2(0.0f), glm::vec2(0.0f), glm::vec2(0.5f), center, size};
+  }
 
   engine::UiSystem& ui() { return world.Get<engine::UiSystem>(); }
   void Step(int frames = 1) {

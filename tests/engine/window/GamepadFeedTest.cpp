@@ -13,15 +13,17 @@ KeyAction PadAction(const char* button, PadButton pad, bool toggles = false) {
   return {button, button, {}, button, toggles, pad};
 }
 const std::vector<KeyAction> kPadTable = {
-    PadAction("Jump", PadButton::South),          PadAction("Attack", PadButton::West),
-    PadAction("Crouch", PadButton::East, true),   PadAction("Emote", PadButton::North),
+    PadAction("Jump", PadButton::South),           PadAction("Attack", PadButton::West),
+    PadAction("Crouch", PadButton::East, true),    PadAction("Emote", PadButton::North),
     PadAction("Camera", PadButton::RightShoulder), PadAction("Quest", PadButton::Back)};
 // The game's sticks: two names for the walk, and a look scaled per frame.
 constexpr float kTurn = 2.5f, kRise = 0.02f;
-const std::vector<PadAxis> kPadAxes = {
-    {"HorizontalJoysitck", PadStick::Left, false},      {"VerticalJoystick", PadStick::Left, true},
-    {"Horizontal", PadStick::Left, false},              {"Vertical", PadStick::Left, true},
-    {"HorizontalJoysitckCamera", PadStick::Right, false, kTurn}, {"VerticalJoysitckCamera", PadStick::Right, true, kRise}};
+const std::vector<PadAxis> kPadAxes = {{"HorizontalJoysitck", PadStick::Left, false},
+                                       {"VerticalJoystick", PadStick::Left, true},
+                                       {"Horizontal", PadStick::Left, false},
+                                       {"Vertical", PadStick::Left, true},
+                                       {"HorizontalJoysitckCamera", PadStick::Right, false, kTurn},
+                                       {"VerticalJoysitckCamera", PadStick::Right, true, kRise}};
 
 struct Pads : testing::Test {
   VirtualControls controls;
@@ -83,14 +85,15 @@ TEST_P(Sticks, FeedTheWalkAndLookAxesPastTheDeadZone) {
   EXPECT_NEAR(controls.Axis("VerticalJoysitckCamera"), c.lookY * kRise, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Sticks,
-                         testing::Values(StickCase{"AtRest", {0, 0}, {0, 0}, 0, 0, 0, 0},
-                                         StickCase{"InsideTheDeadZone", {0.15f, -0.1f}, {0.19f, 0}, 0, 0, 0, 0},
-                                         StickCase{"FullForward", {0, 1}, {0, 0}, 0, 1, 0, 0},
-                                         StickCase{"HalfWayPastTheDeadZone", {-0.6f, 0}, {0, -0.6f}, -0.5f, 0, 0, -0.5f},
-                                         StickCase{"FullLookRight", {0, 0}, {1, 0}, 0, 0, 1, 0},
-                                         StickCase{"InvertedLookSwapsUpAndDownOnly", {0, 1}, {0.6f, 0.8f}, 0, 1, 0.6f, -0.8f, true}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Sticks,
+    testing::Values(StickCase{"AtRest", {0, 0}, {0, 0}, 0, 0, 0, 0},
+                    StickCase{"InsideTheDeadZone", {0.15f, -0.1f}, {0.19f, 0}, 0, 0, 0, 0},
+                    StickCase{"FullForward", {0, 1}, {0, 0}, 0, 1, 0, 0},
+                    StickCase{"HalfWayPastTheDeadZone", {-0.6f, 0}, {0, -0.6f}, -0.5f, 0, 0, -0.5f},
+                    StickCase{"FullLookRight", {0, 0}, {1, 0}, 0, 0, 1, 0},
+                    StickCase{"InvertedLookSwapsUpAndDownOnly", {0, 1}, {0.6f, 0.8f}, 0, 1, 0.6f, -0.8f, true}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Pads, ButtonsAreHeldWhileHeldAndReleasedOnce) {
   feed.Connect(1);
@@ -109,8 +112,8 @@ TEST_F(Pads, ButtonsAreHeldWhileHeldAndReleasedOnce) {
 
 TEST_F(Pads, CrouchTogglesOnEachPress) {
   feed.Connect(1);
-  const std::vector<std::pair<bool, bool>> steps = {
-      {true, true}, {false, true}, {false, true}, {true, false}, {false, false}, {true, true}};
+  const std::vector<std::pair<bool, bool>> steps = {{true, true},  {false, true},  {false, true},
+                                                    {true, false}, {false, false}, {true, true}};
   for (std::size_t i = 0; i < steps.size(); ++i) {
     feed.SetState(1, steps[i].first ? Holding(PadButton::East) : PadState{});
     Frame();

@@ -27,11 +27,16 @@ struct Calls {
 
 // carriesSaveFile: with the save file's download and upload, as in a browser page.
 PauseMenu MakeMenu(Calls& calls, float volume = 0.5f, bool carriesSaveFile = false) {
-  PauseMenu::Actions actions{[&calls] { ++calls.restarts; }, [&calls] { ++calls.quits; },
+  PauseMenu::Actions actions{[&calls] { ++calls.restarts; },
+                             [&calls] { ++calls.quits; },
                              [&calls](float v) { calls.volumes.push_back(v); },
                              [&calls](float v) { calls.musicVolumes.push_back(v); },
-                             [&calls](float v) { calls.sensitivity = v; }, [&calls](bool on) { calls.inverted = on; },
-                             [&calls](float v) { calls.scale = v; }, [&calls] { ++calls.newGames; }, nullptr, nullptr};
+                             [&calls](float v) { calls.sensitivity = v; },
+                             [&calls](bool on) { calls.inverted = on; },
+                             [&calls](float v) { calls.scale = v; },
+                             [&calls] { ++calls.newGames; },
+                             nullptr,
+                             nullptr};
   if (carriesSaveFile) {
     actions.downloadSave = [&calls] { ++calls.downloads; };
     actions.uploadSave = [&calls] { ++calls.uploads; };
@@ -96,21 +101,50 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"ConfirmResumes", {Key::Toggle, Key::Confirm}, false, Main, 0, 0, 0.5f},
         KeysCase{"RestartClosesAndRestarts", {Key::Toggle, Key::Down, Key::Confirm}, false, Main, 1, 0, 0.5f},
         KeysCase{"UpWrapsToQuit", {Key::Toggle, Key::Up, Key::Confirm}, true, Main, 0, 1, 0.5f},
-        KeysCase{"ConfirmOnVolumeDoesNothing", {Key::Toggle, Key::Down, Key::Down, Key::Confirm}, true, Main, 0, 0, 0.5f},
+        KeysCase{
+            "ConfirmOnVolumeDoesNothing", {Key::Toggle, Key::Down, Key::Down, Key::Confirm}, true, Main, 0, 0, 0.5f},
         KeysCase{"VolumeStepsAndStopsAtTheTop",
-                 {Key::Toggle, Key::Right, Key::Right, Key::Right, Key::Right, Key::Right, Key::Right}, true, Main, 0, 0,
+                 {Key::Toggle, Key::Right, Key::Right, Key::Right, Key::Right, Key::Right, Key::Right},
+                 true,
+                 Main,
+                 0,
+                 0,
                  1.0f},
         KeysCase{"VolumeDown", {Key::Toggle, Key::Left, Key::Left}, true, Main, 0, 0, 0.3f},
-        KeysCase{"ControlsPage", {Key::Toggle, Key::Down, Key::Down, Key::Down, Key::Down, Key::Confirm}, true, Controls,
-                 0, 0, 0.5f},
-        KeysCase{"ConfirmOnMusicDoesNothing", {Key::Toggle, Key::Up, Key::Up, Key::Up, Key::Up, Key::Confirm}, true, Main, 0, 0,
+        KeysCase{"ControlsPage",
+                 {Key::Toggle, Key::Down, Key::Down, Key::Down, Key::Down, Key::Confirm},
+                 true,
+                 Controls,
+                 0,
+                 0,
                  0.5f},
-        KeysCase{"LeftOnTheMusicRowLeavesTheSounds", {Key::Toggle, Key::Down, Key::Down, Key::Down, Key::Left}, true,
-                 Main, 0, 0, 0.5f},
+        KeysCase{"ConfirmOnMusicDoesNothing",
+                 {Key::Toggle, Key::Up, Key::Up, Key::Up, Key::Up, Key::Confirm},
+                 true,
+                 Main,
+                 0,
+                 0,
+                 0.5f},
+        KeysCase{"LeftOnTheMusicRowLeavesTheSounds",
+                 {Key::Toggle, Key::Down, Key::Down, Key::Down, Key::Left},
+                 true,
+                 Main,
+                 0,
+                 0,
+                 0.5f},
         KeysCase{"ToggleLeavesTheControlsPageFirst",
-                 {Key::Toggle, Key::Up, Key::Up, Key::Confirm, Key::Toggle}, true, Main, 0, 0, 0.5f},
+                 {Key::Toggle, Key::Up, Key::Up, Key::Confirm, Key::Toggle},
+                 true,
+                 Main,
+                 0,
+                 0,
+                 0.5f},
         KeysCase{"ReopeningStartsOnTheMainPage",
-                 {Key::Toggle, Key::Up, Key::Up, Key::Confirm, Key::Toggle, Key::Toggle, Key::Toggle}, true, Main, 0, 0,
+                 {Key::Toggle, Key::Up, Key::Up, Key::Confirm, Key::Toggle, Key::Toggle, Key::Toggle},
+                 true,
+                 Main,
+                 0,
+                 0,
                  0.5f}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -368,8 +402,12 @@ TEST_P(SettingsLabels, AreAtLeastTheSmallestTextAndFitTheView) {
   const auto [width, height] = GetParam();
   Calls calls;
   PauseMenu menu = MakeMenu(calls, 0.5f, true);  // the fullest settings page: with the save file's rows
-  KeyBindings keys(std::vector<KeyAction>(
-      17, KeyAction{"Action", "take the quest, collect its reward", {KeyCode::Return, KeyCode::KeypadEnter}, nullptr, false, std::nullopt}));
+  KeyBindings keys(std::vector<KeyAction>(17, KeyAction{"Action",
+                                                        "take the quest, collect its reward",
+                                                        {KeyCode::Return, KeyCode::KeypadEnter},
+                                                        nullptr,
+                                                        false,
+                                                        std::nullopt}));
   menu.SetKeyBindings(&keys);
   menu.SetControlsHelp(SampleHelp());
   menu.Open();

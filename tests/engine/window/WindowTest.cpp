@@ -6,9 +6,9 @@
 
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
-#include <stdexcept>
 
 #include "engine/platform/Settings.h"
 #include "engine/window/Window.h"

@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
-#include "tests/game/Ads/AdsTestWorld.h"
 #include "game/ads/InterstitialAdWrapper.h"
 #include "game/ads/RewardedAdWrapper.h"
+#include "tests/game/Ads/AdsTestWorld.h"
 
 namespace adstest {
 namespace {
@@ -56,8 +56,8 @@ const Outcome kRewarded[] = {
     {"NoFillPaysNothing", [](engine::AdsConfig& c) { c.fillRate = 0; }, false, 0, false, false, false},
     {"LoadFailurePaysNothing", [](engine::AdsConfig& c) { c.failLoad = true; }, false, 0, false, false, false},
     // The failed advertisement is kept until the next load destroys it.
-    {"ShowFailurePaysNothingAndMarksItUnloaded", [](engine::AdsConfig& c) { c.failShow = true; }, true, 0, false,
-     true, false},
+    {"ShowFailurePaysNothingAndMarksItUnloaded", [](engine::AdsConfig& c) { c.failShow = true; }, true, 0, false, true,
+     false},
     {"ClosedEarlyPaysNothingAndLoadsTheNext", [](engine::AdsConfig& c) { c.closeEarly = true; }, true, 0, false, true,
      true},
 };
@@ -81,7 +81,7 @@ const Outcome kInterstitial[] = {
 
 TEST_P(InterstitialOutcome, Request) {
   Play<InterstitialAdWrapper>("interstitial-unit",
-                           [](InterstitialAdWrapper& w, std::function<void()> closed) { w.ShowAd(closed); });
+                              [](InterstitialAdWrapper& w, std::function<void()> closed) { w.ShowAd(closed); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Interstitial, InterstitialOutcome, testing::ValuesIn(kInterstitial),

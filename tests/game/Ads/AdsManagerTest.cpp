@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "game/GameTypes.h"
-#include "game/ads/AdsManager.h"
-#include "game/economy/MoneyReward.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Template.h"
+#include "game/GameTypes.h"
+#include "game/ads/AdsManager.h"
+#include "game/economy/MoneyReward.h"
 #include "tests/game/Ads/AdsTestWorld.h"
 #include "tests/game/Money/MoneyScene.h"
 

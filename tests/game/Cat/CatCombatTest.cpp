@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "CatFixture.h"
-#include "game/creatures/Target.h"
 #include "engine/math/Vector.h"
+#include "game/creatures/Target.h"
 #include "support/InjectWith.h"
 
 namespace cattest {

@@ -7,10 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/cat/CatController.h"
-#include "game/cat/CatTypes.h"
-#include "game/creatures/DamageableTarget.h"
-#include "tests/game/Cat/CatBody.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
@@ -20,6 +16,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/cat/CatController.h"
+#include "game/cat/CatTypes.h"
+#include "game/creatures/DamageableTarget.h"
+#include "tests/game/Cat/CatBody.h"
 
 namespace cattest {
 

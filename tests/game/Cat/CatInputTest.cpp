@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "CatFixture.h"
-#include "game/cat/CatEmotes.h"
-#include "game/cat/CatUserInput.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/TouchInput.h"
+#include "game/cat/CatEmotes.h"
+#include "game/cat/CatUserInput.h"
 
 namespace cattest {
 namespace {
@@ -94,17 +94,16 @@ TEST_P(InputSums, AddKeyboardAndStickClampedToOneDevicesWorth) {
   EXPECT_FLOAT_EQ(cat->yInput, c.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, InputSums,
-    testing::Values(SumCase{"Nothing", {}, 0, 0, 0, 0},
-                    SumCase{"ForwardAndBackCancel", {KeyCode::W, KeyCode::S}, 0, 0, 0, 0},
-                    SumCase{"KeyAndStickForwardIsNoFaster", {KeyCode::W}, 0, 1, 0, 1},
-                    SumCase{"KeyAndStickBackIsNoFaster", {KeyCode::S}, 0, -1, 0, -1},
-                    SumCase{"ArrowBackAgainstStick", {KeyCode::DownArrow}, 0, 0.5f, 0, -0.5f},
-                    SumCase{"UpArrowCountsOnce", {KeyCode::W, KeyCode::UpArrow}, 0, 0, 0, 1},
-                    SumCase{"TurnKeyAndStickIsNoFaster", {KeyCode::RightArrow}, 1, 0, 1, 0},
-                    SumCase{"TurnAgainstStick", {KeyCode::A}, 0.25f, 0, -0.75f, 0}),
-    kCaseName);
+INSTANTIATE_TEST_SUITE_P(Table, InputSums,
+                         testing::Values(SumCase{"Nothing", {}, 0, 0, 0, 0},
+                                         SumCase{"ForwardAndBackCancel", {KeyCode::W, KeyCode::S}, 0, 0, 0, 0},
+                                         SumCase{"KeyAndStickForwardIsNoFaster", {KeyCode::W}, 0, 1, 0, 1},
+                                         SumCase{"KeyAndStickBackIsNoFaster", {KeyCode::S}, 0, -1, 0, -1},
+                                         SumCase{"ArrowBackAgainstStick", {KeyCode::DownArrow}, 0, 0.5f, 0, -0.5f},
+                                         SumCase{"UpArrowCountsOnce", {KeyCode::W, KeyCode::UpArrow}, 0, 0, 0, 1},
+                                         SumCase{"TurnKeyAndStickIsNoFaster", {KeyCode::RightArrow}, 1, 0, 1, 0},
+                                         SumCase{"TurnAgainstStick", {KeyCode::A}, 0.25f, 0, -0.75f, 0}),
+                         kCaseName);
 
 TEST_F(PlayerInput, CrouchIsHeldAndJumpIsARequestForOneFrame) {
   body->SetUseGravity(false);

@@ -32,16 +32,17 @@ TEST_P(CatSpeed, FollowsTheForwardInputFrameByFrame) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CatSpeed,
-    testing::Values(SpeedCase{"FullWalk", 0, 1, false, {4, 4}}, SpeedCase{"FullCrouch", 0, 1, true, {2}},
-                    SpeedCase{"HalfWalk", 0, 0.5f, false, {2}}, SpeedCase{"HalfCrouch", 0, 0.5f, true, {1}},
-                    SpeedCase{"KeyboardAndStick", 0, 2, false, {8}},
-                    SpeedCase{"BackFromStandstill", 0, -1, false, {-1, -1}},
-                    SpeedCase{"BackFromWalking", 4, -1, false, {0, -1}},
-                    SpeedCase{"BackCrouchingFromWalking", 4, -1, true, {2, 0, -1}},
-                    SpeedCase{"ReleaseStopsAtOnce", 4, 0, false, {0}}),
-    kCaseName);
+INSTANTIATE_TEST_SUITE_P(Table, CatSpeed,
+                         testing::Values(SpeedCase{"FullWalk", 0, 1, false, {4, 4}},
+                                         SpeedCase{"FullCrouch", 0, 1, true, {2}},
+                                         SpeedCase{"HalfWalk", 0, 0.5f, false, {2}},
+                                         SpeedCase{"HalfCrouch", 0, 0.5f, true, {1}},
+                                         SpeedCase{"KeyboardAndStick", 0, 2, false, {8}},
+                                         SpeedCase{"BackFromStandstill", 0, -1, false, {-1, -1}},
+                                         SpeedCase{"BackFromWalking", 4, -1, false, {0, -1}},
+                                         SpeedCase{"BackCrouchingFromWalking", 4, -1, true, {2, 0, -1}},
+                                         SpeedCase{"ReleaseStopsAtOnce", 4, 0, false, {0}}),
+                         kCaseName);
 
 float Heading(const engine::Transform& t) {
   const glm::vec3 f = t.forward();

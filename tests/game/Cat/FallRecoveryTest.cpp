@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "CatFixture.h"
-#include "game/cat/FallRecovery.h"
 #include "engine/platform/Log.h"
+#include "game/cat/FallRecovery.h"
 
 namespace cattest {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "game/creatures/DamageableTarget.h"
-#include "game/creatures/Target.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/creatures/DamageableTarget.h"
+#include "game/creatures/Target.h"
 #include "support/InjectWith.h"
 
 namespace {

@@ -5,16 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "game/creatures/CatAI.h"
-#include "game/creatures/GoatAI.h"
-#include "game/cat/Player.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/cat/Player.h"
+#include "game/creatures/CatAI.h"
+#include "game/creatures/GoatAI.h"
 #include "tests/game/Creatures/CreatureWorld.h"
 
 namespace creaturetest {
 namespace {
-
 
 // A crate too high for any agent: its top is an island of the mesh.
 constexpr glm::vec3 kCrate{8, 0.75f, 0};
@@ -114,8 +113,7 @@ TEST_P(RivalReach, StrikesOnlyWhenThePlayerIsWellWithinReach) {
 
 INSTANTIATE_TEST_SUITE_P(Rival, RivalReach,
                          testing::Values(ReachCase{"Close", 0.6f, true}, ReachCase{"AtTheEdgeOfReach", 0.95f, false},
-                                         ReachCase{"JustOutOfReach", 1.3f, false},
-                                         ReachCase{"Far", 3.0f, false}),
+                                         ReachCase{"JustOutOfReach", 1.3f, false}, ReachCase{"Far", 3.0f, false}),
                          cattest::kCaseName);
 
 TEST_F(ChaseWorld, TheRivalSteersForThePathsNextCornerNotStraightAtThePlayer) {
@@ -229,8 +227,8 @@ TEST_P(GoatCatch, KillsAStillCatAtAnyHealthAndStaysThere) {
   EXPECT_FLOAT_EQ(goat->animator->GetFloat("WalkY"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Goat, GoatCatch,
-                         testing::Values(CatchCase{"FullHealth", 65}, CatchCase{"AlmostDead", 1}), cattest::kCaseName);
+INSTANTIATE_TEST_SUITE_P(Goat, GoatCatch, testing::Values(CatchCase{"FullHealth", 65}, CatchCase{"AlmostDead", 1}),
+                         cattest::kCaseName);
 
 TEST_F(ChaseWorld, AfterARevivalTheGoatWalksHomeAndChasesTheCatAnewFromThere) {
   BuildMesh();

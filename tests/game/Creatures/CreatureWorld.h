@@ -3,11 +3,11 @@
 // creatures made from their real templates.
 #include <string>
 
-#include "game/GameTypes.h"
 #include "engine/math/Quat.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Project.h"
 #include "engine/scene/Template.h"
+#include "game/GameTypes.h"
 #include "tests/game/Cat/CatFixture.h"
 
 namespace creaturetest {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/creatures/BirdAI.h"
-#include "game/needs/Food.h"
 #include "game/creatures/MouseAI.h"
+#include "game/needs/Food.h"
 #include "tests/game/Creatures/CreatureWorld.h"
 
 namespace creaturetest {
@@ -93,7 +93,8 @@ class PreyKill : public PreyWorld, public testing::WithParamInterface<KillCase> 
 TEST_P(PreyKill, AnyStrikeKillsAndLeavesAnUprightDrop) {
   const KillCase& c = GetParam();
   const glm::vec3 at{4, 0, 4};
-  engine::GameObject* prey = engine::Instantiate(assets.GetTemplate(c.templateName), at, engine::Quat::Euler({0, 70, 0}));
+  engine::GameObject* prey =
+      engine::Instantiate(assets.GetTemplate(c.templateName), at, engine::Quat::Euler({0, 70, 0}));
   engine::Ptr<engine::GameObject> alive = prey;
   Step(3);
   const glm::vec3 where = prey->transform().position();
@@ -111,7 +112,8 @@ TEST_P(PreyKill, AnyStrikeKillsAndLeavesAnUprightDrop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Prey, PreyKill,
-                         testing::Values(KillCase{"Mouse", "Mouse", "Morsel"}, KillCase{"Pigeon", "Pigeon", "Drumstick"}),
+                         testing::Values(KillCase{"Mouse", "Mouse", "Morsel"},
+                                         KillCase{"Pigeon", "Pigeon", "Drumstick"}),
                          cattest::kCaseName);
 
 TEST_F(PreyWorld, AMouseWandersWithinTwoUnitsAtItsHeightFacingWhereItGoes) {

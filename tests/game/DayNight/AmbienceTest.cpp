@@ -3,12 +3,12 @@
 
 #include <ostream>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
 #include "game/cat/Player.h"
 #include "game/world/AmbienceLayer.h"
 #include "game/world/DayNightManager.h"
 #include "game/world/LightingPreset.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/World.h"
 #include "support/InjectWith.h"
 
 namespace {

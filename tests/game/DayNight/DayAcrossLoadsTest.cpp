@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/world/DayNightManager.h"
 #include "engine/scene/SceneManager.h"
+#include "game/world/DayNightManager.h"
 #include "tests/game/StartedGame.h"
 
 namespace {

@@ -7,15 +7,15 @@
 #include <fstream>
 #include <string>
 
-#include "game/GameTypes.h"
-#include "game/world/DayNightManager.h"
-#include "game/world/LightingPreset.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneDataError.h"
 #include "engine/scene/Template.h"
+#include "game/GameTypes.h"
+#include "game/world/DayNightManager.h"
+#include "game/world/LightingPreset.h"
 #include "support/Process.h"
 
 namespace {
@@ -139,7 +139,8 @@ TEST(DayNightData, AManagerWithoutAPresetIsRefusedNamingFileObjectAndField) {
   RegisterGameTypes();
   testsupport::TempFolder root;
   std::filesystem::create_directories(root / "templates");
-  std::ofstream(root / "templates/Sky.json") << R"({"name": "Environment", "components": [{"type": "DayNightManager"}]})";
+  std::ofstream(root / "templates/Sky.json")
+      << R"({"name": "Environment", "components": [{"type": "DayNightManager"}]})";
   engine::Assets assets(root.path());
   try {
     assets.GetTemplate("Sky");

@@ -1,11 +1,11 @@
 // The town's lights by the clock: lamps and their pools from dusk to dawn, windows one by one.
 #include <gtest/gtest.h>
 
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/world/DayNightManager.h"
 #include "game/world/LightingPreset.h"
 #include "game/world/TownLights.h"
-#include "engine/core/World.h"
-#include "engine/render/MeshRenderer.h"
 #include "support/InjectWith.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include <memory>
 
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/hud/AttackButton.h"
 #include "game/needs/Food.h"
 #include "game/needs/FoodManager.h"
-#include "engine/core/World.h"
-#include "engine/physics/Rigidbody.h"
 #include "tests/game/StartedGame.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The HUD clock: the day's time as "HH:MM", following the day-night manager.
 #include <gtest/gtest.h>
 
-#include "game/world/DayNightManager.h"
-#include "game/world/LightingPreset.h"
-#include "game/hud/GameClockText.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/hud/GameClockText.h"
+#include "game/world/DayNightManager.h"
+#include "game/world/LightingPreset.h"
 #include "support/InjectWith.h"
 
 namespace {
@@ -21,13 +21,12 @@ class ClockText : public testing::TestWithParam<ClockTextCase> {};
 
 TEST_P(ClockText, IsHoursAndMinutesOfTheDay) { EXPECT_EQ(GameClockText::ClockText(GetParam().hours), GetParam().text); }
 
-INSTANTIATE_TEST_SUITE_P(Times, ClockText,
-                         testing::Values(ClockTextCase{"Midnight", 0.0f, "00:00"}, ClockTextCase{"Morning", 9.5f, "09:30"},
-                                         ClockTextCase{"MinutesRoundDown", 7.09f, "07:05"},
-                                         ClockTextCase{"LastMinute", 23.999f, "23:59"},
-                                         ClockTextCase{"WrapsPastTheDay", 24.25f, "00:15"},
-                                         ClockTextCase{"WrapsBeforeIt", -0.5f, "23:30"}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Times, ClockText,
+    testing::Values(ClockTextCase{"Midnight", 0.0f, "00:00"}, ClockTextCase{"Morning", 9.5f, "09:30"},
+                    ClockTextCase{"MinutesRoundDown", 7.09f, "07:05"}, ClockTextCase{"LastMinute", 23.999f, "23:59"},
+                    ClockTextCase{"WrapsPastTheDay", 24.25f, "00:15"}, ClockTextCase{"WrapsBeforeIt", -0.5f, "23:30"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(GameClock, FollowsTheDayNightManagerAndIsBlankWithoutOne) {
   engine::World world;

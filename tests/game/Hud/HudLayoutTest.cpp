@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "game/GameTypes.h"
 #include "engine/ads/AdPanel.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UiSystem.h"
+#include "game/GameTypes.h"
 #include "tests/game/Money/RunServices.h"
 
 namespace {
@@ -55,9 +55,10 @@ TEST_P(Screens, NothingOverlapsAndTheBannerCoversNoControl) {
     UiRect rect;
   };
   std::vector<Named> shown;
-  for (const char* path : {"Bars", "Quest", "Money", "Clock", "MoneyForAd", "Shop"}) shown.push_back({path, At(hud, path)});
-  for (const char* path : {"Controls/Joystick", "Controls/Jump", "Controls/Attack", "Controls/Crouch",
-                           "Controls/Emote", "Controls/Camera"})
+  for (const char* path : {"Bars", "Quest", "Money", "Clock", "MoneyForAd", "Shop"})
+    shown.push_back({path, At(hud, path)});
+  for (const char* path : {"Controls/Joystick", "Controls/Jump", "Controls/Attack", "Controls/Crouch", "Controls/Emote",
+                           "Controls/Camera"})
     shown.push_back({path, At(touch, path)});
   shown.push_back({"banner", engine::AdPanel::BannerRect(screen)});
   for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -72,6 +73,8 @@ TEST_P(Screens, NothingOverlapsAndTheBannerCoversNoControl) {
 INSTANTIATE_TEST_SUITE_P(Sizes, Screens,
                          testing::Values(std::pair{640, 360}, std::pair{800, 600}, std::pair{1280, 720},
                                          std::pair{1920, 1080}, std::pair{2560, 1440}),
-                         [](const auto& p) { return std::to_string(p.param.first) + "x" + std::to_string(p.param.second); });
+                         [](const auto& p) {
+                           return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
+                         });
 
 }  // namespace

@@ -3,15 +3,15 @@
 // the copy's own components.
 #include <gtest/gtest.h>
 
-#include "game/GameTypes.h"
-#include "game/economy/MoneyReward.h"
-#include "game/quests/QuestManager.h"
-#include "game/hud/DeathPanelOptions.h"
-#include "game/hud/UIManager.h"
 #include "engine/core/World.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
+#include "game/GameTypes.h"
+#include "game/economy/MoneyReward.h"
+#include "game/hud/DeathPanelOptions.h"
+#include "game/hud/UIManager.h"
+#include "game/quests/QuestManager.h"
 #include "tests/game/Money/RunServices.h"
 
 namespace {
@@ -24,7 +24,9 @@ class HudTemplate : public testing::Test {
     ui = hud->GetComponent<UIManager>();
   }
 
-  bool Inside(const engine::GameObject* object) const { return object && object->transform().IsChildOf(hud->transform()); }
+  bool Inside(const engine::GameObject* object) const {
+    return object && object->transform().IsChildOf(hud->transform());
+  }
   const engine::Button& ButtonAt(const std::string& path) const {
     engine::Transform* found = hud->transform().Find(path);
     EXPECT_NE(found, nullptr) << path;
@@ -40,7 +42,7 @@ class HudTemplate : public testing::Test {
 
 TEST_F(HudTemplate, EveryReferenceIsPartOfTheCopy) {
   ASSERT_NE(ui, nullptr);
-  const engine::Component* parts[] = {ui->moneyParticle.get(), ui->actionHint.get(),     ui->moneyText.get(),
+  const engine::Component* parts[] = {ui->moneyParticle.get(), ui->actionHint.get(),      ui->moneyText.get(),
                                       ui->priceText.get(),     ui->taskDescription.get(), ui->questDescription.get(),
                                       ui->deathReason.get(),   ui->questRewardText.get(), ui->fireworks.get(),
                                       ui->black.get(),         ui->healthBar.bar.get(),   ui->foodBar.bar.get(),
@@ -49,7 +51,8 @@ TEST_F(HudTemplate, EveryReferenceIsPartOfTheCopy) {
     ASSERT_NE(part, nullptr);
     EXPECT_TRUE(Inside(&part->gameObject())) << part->gameObject().Path();
   }
-  for (const engine::GameObject* object : {ui->mobileActionHint.get(), ui->deathPanel.get(), ui->completePanel.get(), ui->ok.get()})
+  for (const engine::GameObject* object :
+       {ui->mobileActionHint.get(), ui->deathPanel.get(), ui->completePanel.get(), ui->ok.get()})
     EXPECT_TRUE(Inside(object));
   for (const auto* bar : {&ui->healthBar, &ui->foodBar, &ui->waterBar, &ui->sleepBar})
     EXPECT_EQ(bar->bar->type, engine::ImageType::Filled) << bar->bar->gameObject().Path();

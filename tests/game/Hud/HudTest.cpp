@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "game/cat/CatController.h"
-#include "game/cat/Player.h"
-#include "game/needs/NeedsController.h"
-#include "game/economy/Wallet.h"
-#include "game/needs/PaidInteractable.h"
-#include "game/quests/QuestManager.h"
-#include "game/quests/DestinationQuest.h"
-#include "game/save/UserDataService.h"
-#include "game/hud/UIManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/cat/CatController.h"
+#include "game/cat/Player.h"
+#include "game/economy/Wallet.h"
+#include "game/hud/UIManager.h"
+#include "game/needs/NeedsController.h"
+#include "game/needs/PaidInteractable.h"
+#include "game/quests/DestinationQuest.h"
+#include "game/quests/QuestManager.h"
+#include "game/save/UserDataService.h"
 #include "support/InjectWith.h"
 
 namespace {
@@ -37,8 +37,9 @@ class Hud : public testing::Test {
     auto* playersCat = player->AddComponent<Player>();
     playersCat->controller = cat;
     playersCat->needs = needs;
-    for (float NeedsController::*interval : {&NeedsController::foodDecreaseInterval, &NeedsController::waterDecreaseInterval,
-                                             &NeedsController::sleepDecreaseInterval})
+    for (float NeedsController::*interval :
+         {&NeedsController::foodDecreaseInterval, &NeedsController::waterDecreaseInterval,
+          &NeedsController::sleepDecreaseInterval})
       needs->*interval = 1e6f;  // no decay during a test
 
     service.record.MoneyAmount = 50;
@@ -126,8 +127,7 @@ TEST_F(Hud, LabelsReadAsTheEventsSay) {
       {"price", [&] { PaidInteractable::onPlayerEnter.Raise("PRICE 5", &bowl->transform()); }, &UIManager::priceText,
        "PRICE 5<sprite=0>"},
       {"reward", [&] { wallet.Owe(25); }, &UIManager::questRewardText, "+25<sprite=0>"},
-      {"death", [&] { cat->Die("Caught by the goat"); }, &UIManager::deathReason,
-       "Caught by the goat"},
+      {"death", [&] { cat->Die("Caught by the goat"); }, &UIManager::deathReason, "Caught by the goat"},
   };
   for (const Case& c : cases) {
     c.raise();

@@ -6,14 +6,14 @@
 #include <ostream>
 #include <string>
 
-#include "game/quests/QuestManager.h"
-#include "game/quests/DestinationQuest.h"
-#include "game/tutorial/QuestTutorialButton.h"
-#include "game/tutorial/Tutorial.h"
-#include "game/hud/QuestControls.h"
 #include "engine/core/World.h"
 #include "engine/input/TouchInput.h"
 #include "engine/platform/Settings.h"
+#include "game/hud/QuestControls.h"
+#include "game/quests/DestinationQuest.h"
+#include "game/quests/QuestManager.h"
+#include "game/tutorial/QuestTutorialButton.h"
+#include "game/tutorial/Tutorial.h"
 #include "support/InjectWith.h"
 
 namespace {

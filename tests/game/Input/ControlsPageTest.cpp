@@ -9,14 +9,14 @@
 #include <set>
 #include <string>
 
-#include "game/input/GameControlsHelp.h"
-#include "game/input/GameKeyBindings.h"
 #include "engine/input/KeyBindings.h"
 #include "engine/input/KeyCode.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontLookup.h"
-#include "engine/platform/Settings.h"
 #include "engine/window/PauseMenu.h"
+#include "game/input/GameControlsHelp.h"
+#include "game/input/GameKeyBindings.h"
 
 namespace {
 
@@ -107,7 +107,8 @@ TEST_F(GameMenu, EachDeviceSaysHowToDoEveryOnScreenAction) {
     std::string text;
     for (const std::string& label : ControlsLabels(device.device)) text += label + " ";
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const char* action : {"walk", "turn", "jump", "attack", "crouch", "emote", "camera", "look", "quest", "reward"})
+    for (const char* action :
+         {"walk", "turn", "jump", "attack", "crouch", "emote", "camera", "look", "quest", "reward"})
       EXPECT_NE(text.find(action), std::string::npos) << device.device << " says nothing of " << action;
   }
   EXPECT_EQ(names, (std::vector<std::string>{"Keyboard and mouse", "Touch", "Controller"}));

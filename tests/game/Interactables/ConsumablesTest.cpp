@@ -2,16 +2,16 @@
 // volume, light up, and (paid ones) announce their price.
 #include <gtest/gtest.h>
 
-#include "game/needs/Bed.h"
-#include "game/needs/Food.h"
-#include "game/needs/FoodBowl.h"
-#include "game/economy/Wallet.h"
-#include "game/save/UserDataService.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "tests/game/Needs/NeedsWorld.h"
+#include "game/economy/Wallet.h"
+#include "game/needs/Bed.h"
+#include "game/needs/Food.h"
+#include "game/needs/FoodBowl.h"
+#include "game/save/UserDataService.h"
 #include "support/InjectWith.h"
+#include "tests/game/Needs/NeedsWorld.h"
 
 namespace needstest {
 namespace {

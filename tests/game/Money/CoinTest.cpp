@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "game/GameTypes.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Template.h"
+#include "game/GameTypes.h"
 #include "tests/game/Money/MoneyScene.h"
 
 namespace moneytest {
@@ -20,10 +20,10 @@ const glm::vec3 kCoinAt{2, 0, 3};
 struct CoinCase {
   friend void PrintTo(const CoinCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
-  const char* tag;      // of the body walking into the coin
-  bool shapeOnChild;    // the body's collider sits on a child object
-  bool secondShape;     // a second collider of the body enters in the same step
-  int money;            // afterwards, from 50
+  const char* tag;    // of the body walking into the coin
+  bool shapeOnChild;  // the body's collider sits on a child object
+  bool secondShape;   // a second collider of the body enters in the same step
+  int money;          // afterwards, from 50
   bool coinGone;
 };
 

@@ -33,7 +33,7 @@ class MoneyScene {
   }
 
   std::vector<std::int32_t> announced;  // outlives the world: components pay as they go
-  RunServices services;  // outlives the world: components save through it when they go
+  RunServices services;                 // outlives the world: components save through it when they go
   engine::Container& container = services.container;
   UserDataService& service = services.userData;
   Wallet& wallet = services.wallet;

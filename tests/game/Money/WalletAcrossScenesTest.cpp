@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "engine/core/World.h"
+#include "engine/di/Container.h"
+#include "engine/scene/SceneManager.h"
 #include "game/economy/MoneyReward.h"
 #include "game/economy/Wallet.h"
 #include "game/hud/UIManager.h"
 #include "game/skins/SkinSelectionUIManager.h"
-#include "engine/core/World.h"
-#include "engine/di/Container.h"
-#include "engine/scene/SceneManager.h"
 #include "tests/game/StartedGame.h"
 
 namespace {

@@ -32,34 +32,46 @@ const MoneyCase kMoneyCases[] = {
     {"APriceTheAmountFallsShortOfTakesNothing", 20, [](Wallet& w) { EXPECT_FALSE(w.TryPay(21)); }, 20, 20, {}},
     // Not paid until collected, but kept in the record: the record already offers the next quest.
     {"AnOwedRewardIsInTheRecordNotInTheAmount", 10, [](Wallet& w) { w.Owe(40); }, 10, 50, {}},
-    {"AnOwedRewardStaysInTheRecordThroughSpending", 10,
+    {"AnOwedRewardStaysInTheRecordThroughSpending",
+     10,
      [](Wallet& w) {
        w.Owe(40);
        w.Take(5);
      },
-     5, 45, {5}},
-    {"WhatIsOwedIsPaidOnce", 10,
+     5,
+     45,
+     {5}},
+    {"WhatIsOwedIsPaidOnce",
+     10,
      [](Wallet& w) {
        w.Owe(40);
        EXPECT_EQ(w.PayOwed(), 40);
        EXPECT_EQ(w.PayOwed(), 0);
      },
-     50, 50, {50}},
-    {"RewardsOwedOneAfterAnotherAddUp", 10,
+     50,
+     50,
+     {50}},
+    {"RewardsOwedOneAfterAnotherAddUp",
+     10,
      [](Wallet& w) {
        w.Owe(40);
        w.Owe(15);
        EXPECT_EQ(w.PayOwed(), 55);
      },
-     65, 65, {65}},
+     65,
+     65,
+     {65}},
     {"SumsStopAtTheTopOfTheRange", kMax - 1, [](Wallet& w) { w.Add(5); }, kMax, kMax, {kMax}},
-    {"AtTheTopWhatIsHeldComesBeforeWhatIsOwed", kMax - 10,
+    {"AtTheTopWhatIsHeldComesBeforeWhatIsOwed",
+     kMax - 10,
      [](Wallet& w) {
        w.Owe(40);
        w.Add(5);
        EXPECT_EQ(w.Owed(), 5);
      },
-     kMax - 5, kMax, {kMax - 5}},
+     kMax - 5,
+     kMax,
+     {kMax - 5}},
 };
 
 class MoneyRules : public testing::TestWithParam<MoneyCase> {};

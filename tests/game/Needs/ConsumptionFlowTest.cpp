@@ -7,14 +7,14 @@
 #include <ostream>
 #include <string>
 
-#include "game/economy/Wallet.h"
-#include "game/save/UserDataService.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchInput.h"
-#include "tests/game/Needs/NeedsWorld.h"
+#include "game/economy/Wallet.h"
+#include "game/save/UserDataService.h"
 #include "support/InjectWith.h"
+#include "tests/game/Needs/NeedsWorld.h"
 
 namespace needstest {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "game/needs/FoodManager.h"
-#include "game/needs/Food.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/needs/Food.h"
+#include "game/needs/FoodManager.h"
 #include "tests/game/Needs/NeedsWorld.h"
 
 namespace needstest {

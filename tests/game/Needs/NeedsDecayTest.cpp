@@ -43,12 +43,12 @@ TEST_P(FoodDecay, FirstStepStoresClampedLevelThenMaybeKills) {
   EXPECT_EQ(cat.needs->CurrentSleepAmount(), 47);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, FoodDecay,
-    testing::Values(DecayCase{"OneLeft", 1, 0, true}, DecayCase{"LessThanAStep", 0.4f, 0, true},
-                    DecayCase{"SavedAtZero", 0, 0, true}, DecayCase{"AboveMaximumIsCutNotLowered", 150, 100, false},
-                    DecayCase{"Plenty", 60, 59, false}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Levels, FoodDecay,
+                         testing::Values(DecayCase{"OneLeft", 1, 0, true}, DecayCase{"LessThanAStep", 0.4f, 0, true},
+                                         DecayCase{"SavedAtZero", 0, 0, true},
+                                         DecayCase{"AboveMaximumIsCutNotLowered", 150, 100, false},
+                                         DecayCase{"Plenty", 60, 59, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(NeedsDecay, RemainderIsDroppedAtEachStep) {
   NeedsWorld w;
@@ -98,7 +98,8 @@ TEST(NeedsDecay, RevivedCatGetsHungryAgain) {
   cat.needs->IncreaseFood(9999);
   w.Step(6);
   EXPECT_LT(cat.needs->CurrentFoodAmount(), 100) << "the food decay that ended at the death runs again";
-  EXPECT_EQ(cat.needs->CurrentWaterAmount(), cat.needs->CurrentSleepAmount()) << "the others were never restarted twice";
+  EXPECT_EQ(cat.needs->CurrentWaterAmount(), cat.needs->CurrentSleepAmount())
+      << "the others were never restarted twice";
 }
 
 struct KillerCase {

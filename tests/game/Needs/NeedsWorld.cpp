@@ -1,11 +1,11 @@
 #include "tests/game/Needs/NeedsWorld.h"
 
-#include "game/GameTypes.h"
-#include "tests/game/Cat/CatBody.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/GameTypes.h"
+#include "tests/game/Cat/CatBody.h"
 
 namespace needstest {
 namespace {

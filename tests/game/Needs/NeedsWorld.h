@@ -6,10 +6,10 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/World.h"
 #include "game/cat/CatController.h"
 #include "game/cat/CatUserInput.h"
 #include "game/needs/NeedsController.h"
-#include "engine/core/World.h"
 
 namespace needstest {
 

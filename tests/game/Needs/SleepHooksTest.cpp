@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "game/cat/Player.h"
-#include "game/cat/CatStateHooks.h"
-#include "game/world/DayNightManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/World.h"
+#include "game/cat/CatStateHooks.h"
+#include "game/cat/Player.h"
+#include "game/world/DayNightManager.h"
 
 namespace {
 

@@ -7,11 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "game/GameTypes.h"
-#include "game/cat/PlayerInstaller.h"
-#include "game/cat/Player.h"
-#include "game/cat/PlayerCamera.h"
-#include "game/save/UserDataService.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
@@ -20,8 +15,13 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Project.h"
-#include "tests/game/Needs/NeedsWorld.h"
+#include "game/GameTypes.h"
+#include "game/cat/Player.h"
+#include "game/cat/PlayerCamera.h"
+#include "game/cat/PlayerInstaller.h"
+#include "game/save/UserDataService.h"
 #include "support/TestDataFolder.h"
+#include "tests/game/Needs/NeedsWorld.h"
 
 namespace {
 
@@ -74,8 +74,8 @@ TEST_P(SavedNeeds, ComeBackAnnouncedAndGoBackWhenThePlayerGoes) {
   const auto amount = [](const char* need, float level) {
     return std::string(need) + " " + std::to_string(level) + "/" + std::to_string(100.0f);
   };
-  EXPECT_EQ(log.entries, (std::vector<std::string>{amount("food", c.food), amount("water", c.water),
-                                                   amount("sleep", c.sleep)}))
+  EXPECT_EQ(log.entries,
+            (std::vector<std::string>{amount("food", c.food), amount("water", c.water), amount("sleep", c.sleep)}))
       << "announced once, while the player is being made";
   EXPECT_EQ(player.needs->CurrentFoodAmount(), c.food);
   EXPECT_EQ(player.needs->CurrentWaterAmount(), c.water);

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "game/creatures/CreatureTypes.h"
-#include "game/quests/CatFightQuest.h"
-#include "game/quests/GoatQuest.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/creatures/CreatureTypes.h"
+#include "game/quests/CatFightQuest.h"
+#include "game/quests/GoatQuest.h"
 #include "tests/game/Quests/QuestFixture.h"
 
 namespace questtest {

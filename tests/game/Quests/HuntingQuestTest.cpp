@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Template.h"
 #include "game/quests/BirdQuest.h"
 #include "game/quests/MouseQuest.h"
-#include "engine/scene/Template.h"
 #include "tests/game/Quests/QuestFixture.h"
 
 namespace questtest {

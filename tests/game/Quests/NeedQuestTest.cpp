@@ -4,10 +4,10 @@
 
 #include <functional>
 
+#include "engine/platform/Settings.h"
 #include "game/quests/DrinkQuest.h"
 #include "game/quests/EatQuest.h"
 #include "game/quests/SleepQuest.h"
-#include "engine/platform/Settings.h"
 #include "tests/game/Quests/QuestFixture.h"
 
 namespace {
@@ -89,13 +89,12 @@ NeedQuest* AddNeed(questtest::QuestWorld&, engine::World& world, const char* nam
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, NeedQuests,
-    testing::Values(
-        NeedCase{"Eat", [](auto& f, auto& w) { return AddNeed<EatQuest>(f, w, "Eat"); }, &NeedsController::onCatConsumedFood,
-                 "Eat from a bowl"},
-        NeedCase{"Drink", [](auto& f, auto& w) { return AddNeed<DrinkQuest>(f, w, "Drink"); },
-                 &NeedsController::onCatConsumedWater, "Drink water from a bowl"},
-        NeedCase{"Sleep", [](auto& f, auto& w) { return AddNeed<SleepQuest>(f, w, "Sleep"); }, &NeedsController::onCatSlept,
-                 "Sleep on a pillow"}),
+    testing::Values(NeedCase{"Eat", [](auto& f, auto& w) { return AddNeed<EatQuest>(f, w, "Eat"); },
+                             &NeedsController::onCatConsumedFood, "Eat from a bowl"},
+                    NeedCase{"Drink", [](auto& f, auto& w) { return AddNeed<DrinkQuest>(f, w, "Drink"); },
+                             &NeedsController::onCatConsumedWater, "Drink water from a bowl"},
+                    NeedCase{"Sleep", [](auto& f, auto& w) { return AddNeed<SleepQuest>(f, w, "Sleep"); },
+                             &NeedsController::onCatSlept, "Sleep on a pillow"}),
     [](const auto& p) { return std::string(p.param.kind); });
 
 }  // namespace

@@ -3,11 +3,11 @@
 
 #include <set>
 
+#include "engine/math/Random.h"
+#include "engine/platform/Log.h"
 #include "game/quests/CarRoofQuest.h"
 #include "game/quests/DestinationQuest.h"
 #include "game/quests/StealFoodQuest.h"
-#include "engine/math/Random.h"
-#include "engine/platform/Log.h"
 #include "tests/game/Quests/QuestFixture.h"
 
 namespace {
@@ -16,7 +16,9 @@ using questtest::Log;
 
 class PlaceQuests : public questtest::QuestWorld {
  protected:
-  DestinationArea* AddArea(const std::string& name) { return world.CreateObject(name)->AddComponent<DestinationArea>(); }
+  DestinationArea* AddArea(const std::string& name) {
+    return world.CreateObject(name)->AddComponent<DestinationArea>();
+  }
   void Enter(DestinationArea& area) { area.OnTriggerEnter(*playerBody); }
   bool Completed() const { return !log.empty() && log.back() == "reward 25"; }
 };

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "game/quests/QuestManager.h"
-#include "game/quests/QuestTrigger.h"
-#include "game/save/UserDataService.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/QuestTrigger.h"
+#include "game/save/UserDataService.h"
 
 namespace questtest {
 
@@ -48,14 +48,18 @@ class QuestEventLog {
   QuestEventLog& operator=(const QuestEventLog&) = delete;
 
   void Watch(QuestTrigger& quest) {
-    watched_.Connect(quest.onEnterQuestZone, this, 1, [this](const std::string& text) { log_.push_back("enter " + text); });
+    watched_.Connect(quest.onEnterQuestZone, this, 1,
+                     [this](const std::string& text) { log_.push_back("enter " + text); });
     watched_.Connect(quest.onExitQuestZone, this, 2, [this] { log_.push_back("exit"); });
     watched_.Connect(quest.onQuestComplete, this, 3, [this] { log_.push_back("complete"); });
-    watched_.Connect(quest.onQuestReward, this, 4, [this](std::int32_t r) { log_.push_back("reward " + std::to_string(r)); });
+    watched_.Connect(quest.onQuestReward, this, 4,
+                     [this](std::int32_t r) { log_.push_back("reward " + std::to_string(r)); });
   }
   void Watch(QuestManager& manager) {
-    watched_.Connect(manager.onQuestChanged, this, 5, [this](QuestTrigger* q) { log_.push_back("offer " + q->gameObject().name); });
-    watched_.Connect(manager.onQuestActivated, this, 6, [this](QuestTrigger* q) { log_.push_back("active " + q->gameObject().name); });
+    watched_.Connect(manager.onQuestChanged, this, 5,
+                     [this](QuestTrigger* q) { log_.push_back("offer " + q->gameObject().name); });
+    watched_.Connect(manager.onQuestActivated, this, 6,
+                     [this](QuestTrigger* q) { log_.push_back("active " + q->gameObject().name); });
   }
 
  private:

@@ -1,13 +1,13 @@
 // The quest sequence: offering, set-up, completion, skipping and the saved index.
 #include <gtest/gtest.h>
 
-#include "game/quests/QuestManager.h"
-#include "game/ads/AdsManager.h"
-#include "game/economy/Wallet.h"
 #include "engine/ads/AdService.h"
 #include "engine/platform/Settings.h"
-#include "tests/game/Quests/QuestFixture.h"
+#include "game/ads/AdsManager.h"
+#include "game/economy/Wallet.h"
+#include "game/quests/QuestManager.h"
 #include "support/InjectWith.h"
+#include "tests/game/Quests/QuestFixture.h"
 
 namespace {
 
@@ -216,17 +216,17 @@ TEST_P(QuestAdvance, StepsOverEveryQuestThatCannotBeSetUp) {
   ASSERT_EQ(manager->CurrentQuest(), quests[static_cast<std::size_t>(c.to)]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, QuestAdvance,
-    testing::Values(AdvanceCase{"ToTheNext", {true, true, true, true}, 1, 2},
-                    AdvanceCase{"LastWrapsToFirst", {true, true, true, true}, 3, 0},
-                    AdvanceCase{"OverOneRecorded", {true, false, true, true}, 0, 2},
-                    AdvanceCase{"OverTwoRecorded", {true, false, false, true}, 0, 3},
-                    AdvanceCase{"OverThreeRecordedToTheFirst", {true, true, false, false, false}, 1, 0},
-                    AdvanceCase{"OverTheFirstAfterWrapping", {false, true, true}, 2, 1},
-                    AdvanceCase{"BackOntoItself", {true, false}, 0, 0},
-                    AdvanceCase{"NoneCanBeSetUp", {false, false, false}, 0, 1}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, QuestAdvance,
+                         testing::Values(AdvanceCase{"ToTheNext", {true, true, true, true}, 1, 2},
+                                         AdvanceCase{"LastWrapsToFirst", {true, true, true, true}, 3, 0},
+                                         AdvanceCase{"OverOneRecorded", {true, false, true, true}, 0, 2},
+                                         AdvanceCase{"OverTwoRecorded", {true, false, false, true}, 0, 3},
+                                         AdvanceCase{
+                                             "OverThreeRecordedToTheFirst", {true, true, false, false, false}, 1, 0},
+                                         AdvanceCase{"OverTheFirstAfterWrapping", {false, true, true}, 2, 1},
+                                         AdvanceCase{"BackOntoItself", {true, false}, 0, 0},
+                                         AdvanceCase{"NoneCanBeSetUp", {false, false, false}, 0, 1}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(QuestSequence, SkippingAnOfferedQuestDoesNotTakeItDown) {
   Build({true, true});

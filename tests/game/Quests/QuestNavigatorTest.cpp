@@ -4,12 +4,12 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/quests/QuestManager.h"
-#include "game/quests/QuestNavigator.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "tests/game/Quests/QuestFixture.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/QuestNavigator.h"
 #include "support/InjectWith.h"
+#include "tests/game/Quests/QuestFixture.h"
 
 namespace {
 

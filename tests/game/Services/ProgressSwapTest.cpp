@@ -52,7 +52,8 @@ TEST(ProgressSwap, AnUploadedSaveFileIsPlayedOnFromStartUp) {
   EXPECT_EQ(app->appContainer().Resolve<Wallet>().Amount(), 777);
   auto& progress = app->appContainer().Resolve<UserDataService>();
   progress.SaveProgress();
-  EXPECT_EQ(UserDataService::ReadSaveFile(testsupport::ReadFileBytes(SaveFileOnDisk())).UnlockedSkins, brought.UnlockedSkins);
+  EXPECT_EQ(UserDataService::ReadSaveFile(testsupport::ReadFileBytes(SaveFileOnDisk())).UnlockedSkins,
+            brought.UnlockedSkins);
   EXPECT_TRUE(AnythingKeptAside()) << "the progress it replaced";
 }
 
@@ -68,8 +69,9 @@ TEST(ProgressSwap, AnUploadThatHoldsNoRecordChangesNothing) {
   const std::vector<unsigned char> notes = {'h', 'i', '\n'};
   const UploadOutcome outcome = TakeOverUpload(*app, notes, "notes\x1b[2J.txt");
   EXPECT_FALSE(outcome.loaded);
-  EXPECT_EQ(outcome.message,
-            "'notes\\x1b[2J.txt' is not a Town Cat save file (unknown record type 104 at byte 0). Nothing was changed.");
+  EXPECT_EQ(
+      outcome.message,
+      "'notes\\x1b[2J.txt' is not a Town Cat save file (unknown record type 104 at byte 0). Nothing was changed.");
   EXPECT_EQ(app->world().FindWithTag("Player"), player) << "the scene was not loaded again";
   EXPECT_EQ(progress.record, record);
   EXPECT_EQ(testsupport::ReadFileBytes(SaveFileOnDisk()), before);

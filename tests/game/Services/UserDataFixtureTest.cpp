@@ -2,10 +2,10 @@
 // we read each, and for the same record we write the very same bytes.
 #include <gtest/gtest.h>
 
-#include "game/save/UserDataCodec.h"
 #include "engine/serialization/Formatter.h"
-#include "tests/game/Services/UserDataPrinting.h"
+#include "game/save/UserDataCodec.h"
 #include "support/FileBytes.h"
+#include "tests/game/Services/UserDataPrinting.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 // these tests say they skipped.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
-#include <unistd.h>
 
 #include "game/save/UserDataService.h"
-#include "tests/game/Services/UserDataPrinting.h"
-#include "tests/game/Skins/ShopFixture.h"
 #include "support/Process.h"
 #include "support/TestDataFolder.h"
+#include "tests/game/Services/UserDataPrinting.h"
+#include "tests/game/Skins/ShopFixture.h"
 
 namespace {
 

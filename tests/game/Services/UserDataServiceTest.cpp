@@ -2,23 +2,23 @@
 // wrong (cut off mid-write, damaged on disk, not writable).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <functional>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "game/save/UserDataService.h"
 #include "engine/platform/Log.h"
-#include "tests/game/Services/UserDataPrinting.h"
+#include "game/save/UserDataService.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/Process.h"
 #include "support/TestDataFolder.h"
+#include "tests/game/Services/UserDataPrinting.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ class UserDataServiceTest : public testing::Test {
   }
 
   bool Logged(const std::string& fragment) const {
-    return std::any_of(log_.begin(), log_.end(), [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+    return std::any_of(log_.begin(), log_.end(),
+                       [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
   }
 
   std::vector<std::string> DamagedFiles() const {
@@ -171,11 +172,11 @@ TEST_P(ReplacingTheRecord, KeepsTheOldSaveAsideAndSavesTheNewRecord) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReplacingTheRecord,
     testing::Values(RecordReplaceCase{"NewGame", [](UserDataService& s) { return s.StartNewGame(); },
-                                "Data.ws.before-new-game-", UserData()},
+                                      "Data.ws.before-new-game-", UserData()},
                     RecordReplaceCase{"Upload", [](UserDataService& s) { return s.TakeOver(SomeProgress()); },
-                                "Data.ws.before-upload-", SomeProgress()},
+                                      "Data.ws.before-upload-", SomeProgress()},
                     RecordReplaceCase{"UploadInDebt", [](UserDataService& s) { return s.TakeOver(InDebt()); },
-                                "Data.ws.before-upload-", Mended(InDebt())}),
+                                      "Data.ws.before-upload-", Mended(InDebt())}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(UserDataServiceTest, DisposeSavesTheCurrentRecord) {
@@ -381,7 +382,8 @@ TEST_F(UserDataServiceTest, FailedSaveKeepsTheOldFileAndTheRecord) {
   }
   EXPECT_EQ(ReadFileBytes(SavePath()), before);
   EXPECT_EQ(service.record.MoneyAmount, 1);
-  EXPECT_TRUE(Logged("progress not saved: cannot write " + SavePath() + ": write: File too large")) << "with the reason";
+  EXPECT_TRUE(Logged("progress not saved: cannot write " + SavePath() + ": write: File too large"))
+      << "with the reason";
   for (const auto& entry : fs::directory_iterator(fs::path(SavePath()).parent_path()))
     EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << "left behind: " << entry.path();
 

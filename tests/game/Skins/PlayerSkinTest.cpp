@@ -6,16 +6,16 @@
 #include <ostream>
 #include <string>
 
-#include "game/GameTypes.h"
-#include "game/cat/PlayerInstaller.h"
-#include "game/cat/Player.h"
-#include "game/skins/PlayerSkinController.h"
-#include "game/save/UserDataService.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Project.h"
+#include "game/GameTypes.h"
+#include "game/cat/Player.h"
+#include "game/cat/PlayerInstaller.h"
+#include "game/save/UserDataService.h"
+#include "game/skins/PlayerSkinController.h"
 #include "support/TestDataFolder.h"
 
 namespace {

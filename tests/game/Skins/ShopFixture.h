@@ -10,17 +10,17 @@
 #include <utility>
 #include <vector>
 
-#include "game/economy/MoneyReward.h"
-#include "game/skins/CatSkinController.h"
-#include "game/skins/SkinSelectionManagerInstaller.h"
-#include "game/skins/SkinSelectionManager.h"
-#include "game/skins/SkinSelectionUIManager.h"
-#include "game/save/UserDataService.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
+#include "game/economy/MoneyReward.h"
+#include "game/save/UserDataService.h"
+#include "game/skins/CatSkinController.h"
+#include "game/skins/SkinSelectionManager.h"
+#include "game/skins/SkinSelectionManagerInstaller.h"
+#include "game/skins/SkinSelectionUIManager.h"
 #include "support/TestDataFolder.h"
 #include "tests/game/Money/RunServices.h"
 
@@ -68,7 +68,8 @@ class SkinShop : public testing::Test {
     root->SetActive(false);
     root->AddComponent<SkinSelectionManagerInstaller>();
     shop = root->AddComponent<SkinSelectionManager>();
-    showing_ = shop->onControllerChanged.Connect(this, 0, [this](CatSkinController* skin) { shown.push_back(IndexOf(skin)); });
+    showing_ =
+        shop->onControllerChanged.Connect(this, 0, [this](CatSkinController* skin) { shown.push_back(IndexOf(skin)); });
     refusing_ = shop->onNotEnoughMoney.Connect(this, 2, [this] { ++refusals; });
     const auto controller = engine::AnimatorController::LoadAsset(TOWNCAT_ASSETS_DIR "/animation/DisplayCat.json");
     for (std::size_t i = 0; i < prices.size(); ++i) {

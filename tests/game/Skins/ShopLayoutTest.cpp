@@ -9,14 +9,14 @@
 #include <string>
 #include <utility>
 
-#include "game/skins/CatSkinController.h"
-#include "game/skins/SkinSelectionManager.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
+#include "game/skins/CatSkinController.h"
+#include "game/skins/SkinSelectionManager.h"
 #include "tests/game/StartedGame.h"
 
 namespace {
@@ -98,7 +98,8 @@ TEST_P(ShopScreens, TheCoatsNameAndPriceStayOffTheStage) {
 }
 
 TEST_P(ShopScreens, TheCoatThatLeavesWalksOutOfSightClearOfTheArrows) {
-  for (void (SkinSelectionManager::*switchTo)() : {&SkinSelectionManager::SwitchToNext, &SkinSelectionManager::SwitchToPrevious}) {
+  for (void (SkinSelectionManager::*switchTo)() :
+       {&SkinSelectionManager::SwitchToNext, &SkinSelectionManager::SwitchToPrevious}) {
     engine::GameObject& leaving = shop().currentController->gameObject();
     (shop().*switchTo)();
     for (int frame = 0; frame < 4 * 60; ++frame) {
@@ -117,6 +118,8 @@ TEST_P(ShopScreens, TheCoatThatLeavesWalksOutOfSightClearOfTheArrows) {
 INSTANTIATE_TEST_SUITE_P(Sizes, ShopScreens,
                          testing::Values(std::pair{640, 360}, std::pair{800, 600}, std::pair{1280, 720},
                                          std::pair{2560, 1080}),
-                         [](const auto& p) { return std::to_string(p.param.first) + "x" + std::to_string(p.param.second); });
+                         [](const auto& p) {
+                           return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
+                         });
 
 }  // namespace

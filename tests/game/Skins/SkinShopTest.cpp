@@ -20,11 +20,11 @@ struct RuleCase {
   const char* name;
   ShopSetup setup;
   std::function<void(SkinSelectionManager&)> play;
-  int stage;                      // currentSkinIndex afterwards
-  std::int32_t money;             // the wallet's and the record's
+  int stage;           // currentSkinIndex afterwards
+  std::int32_t money;  // the wallet's and the record's
   std::vector<std::string> bought;
-  std::int32_t currentSkin;       // the record's choice
-  std::vector<int> shown;         // onControllerChanged, by index
+  std::int32_t currentSkin;           // the record's choice
+  std::vector<int> shown;             // onControllerChanged, by index
   std::vector<std::int32_t> amounts;  // the wallet's announcements
   int refusals;
 };
@@ -34,47 +34,113 @@ void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 void WatchAnAdvertisement(SkinSelectionManager& s) { s.gameObject().GetComponentInChildren<MoneyReward>()->OnReward(); }
 
 const RuleCase kRules[] = {
-    {"NextAfterTheLastIsTheFirst", Saved(100, 3, {"Skin3"}), [](SkinSelectionManager& s) { s.SwitchToNext(); }, 0, 100,
-     {"Skin3"}, 3, {3, 0}, {}, 0},
-    {"PreviousBeforeTheFirstIsTheLast", Saved(100), [](SkinSelectionManager& s) { s.SwitchToPrevious(); }, 3, 100, {}, 0,
-     {0, 3}, {}, 0},
-    {"MoneyEqualToThePriceBuysButDoesNotChoose", Saved(50),
-     [](SkinSelectionManager& s) {
-       s.SwitchToNext();
-       s.UnlockCurrentSkin();
-     },
-     1, 0, {"Skin1"}, 0, {0, 1, 1}, {0}, 0},
-    {"OneLessThanThePriceIsRefused", Saved(49),
-     [](SkinSelectionManager& s) {
-       s.SwitchToNext();
-       s.UnlockCurrentSkin();
-     },
-     1, 49, {}, 0, {0, 1}, {}, 1},
-    {"BuyThenWearChoosesIt", Saved(60),
-     [](SkinSelectionManager& s) {
-       s.SwitchToNext();
-       s.UnlockCurrentSkin();
-       s.SelectCurrentSkin();
-     },
-     1, 10, {"Skin1"}, 1, {0, 1, 1, 1}, {10}, 0},
-    {"TwoAdvertisementsAddFifty", Saved(10),
-     [](SkinSelectionManager& s) {
-       WatchAnAdvertisement(s);
-       WatchAnAdvertisement(s);
-     },
-     0, 60, {}, 0, {0}, {35, 60}, 0},
-    {"ALockedSkinIsNotWorn", Saved(100),
-     [](SkinSelectionManager& s) {
-       s.SwitchToNext();
-       s.SelectCurrentSkin();
-     },
-     1, 100, {}, 0, {0, 1}, {}, 0},
-    {"ASavedSkinOutsideTheSkinsShowsTheFirstAndStaysUntilChosen", Saved(100, 7), [](SkinSelectionManager&) {}, 0, 100, {}, 7,
-     {0}, {}, 0},
-    {"ASavedSkinOneBeyondTheLastShowsTheFirst", Saved(100, 4), [](SkinSelectionManager&) {}, 0, 100, {}, 4, {0}, {},
+    {"NextAfterTheLastIsTheFirst",
+     Saved(100, 3, {"Skin3"}),
+     [](SkinSelectionManager& s) { s.SwitchToNext(); },
+     0,
+     100,
+     {"Skin3"},
+     3,
+     {3, 0},
+     {},
      0},
-    {"ChoosingAfterAStaleSkinReplacesIt", Saved(100, -2), [](SkinSelectionManager& s) { s.SelectCurrentSkin(); }, 0, 100,
-     {}, 0, {0, 0}, {}, 0},
+    {"PreviousBeforeTheFirstIsTheLast",
+     Saved(100),
+     [](SkinSelectionManager& s) { s.SwitchToPrevious(); },
+     3,
+     100,
+     {},
+     0,
+     {0, 3},
+     {},
+     0},
+    {"MoneyEqualToThePriceBuysButDoesNotChoose",
+     Saved(50),
+     [](SkinSelectionManager& s) {
+       s.SwitchToNext();
+       s.UnlockCurrentSkin();
+     },
+     1,
+     0,
+     {"Skin1"},
+     0,
+     {0, 1, 1},
+     {0},
+     0},
+    {"OneLessThanThePriceIsRefused",
+     Saved(49),
+     [](SkinSelectionManager& s) {
+       s.SwitchToNext();
+       s.UnlockCurrentSkin();
+     },
+     1,
+     49,
+     {},
+     0,
+     {0, 1},
+     {},
+     1},
+    {"BuyThenWearChoosesIt",
+     Saved(60),
+     [](SkinSelectionManager& s) {
+       s.SwitchToNext();
+       s.UnlockCurrentSkin();
+       s.SelectCurrentSkin();
+     },
+     1,
+     10,
+     {"Skin1"},
+     1,
+     {0, 1, 1, 1},
+     {10},
+     0},
+    {"TwoAdvertisementsAddFifty",
+     Saved(10),
+     [](SkinSelectionManager& s) {
+       WatchAnAdvertisement(s);
+       WatchAnAdvertisement(s);
+     },
+     0,
+     60,
+     {},
+     0,
+     {0},
+     {35, 60},
+     0},
+    {"ALockedSkinIsNotWorn",
+     Saved(100),
+     [](SkinSelectionManager& s) {
+       s.SwitchToNext();
+       s.SelectCurrentSkin();
+     },
+     1,
+     100,
+     {},
+     0,
+     {0, 1},
+     {},
+     0},
+    {"ASavedSkinOutsideTheSkinsShowsTheFirstAndStaysUntilChosen",
+     Saved(100, 7),
+     [](SkinSelectionManager&) {},
+     0,
+     100,
+     {},
+     7,
+     {0},
+     {},
+     0},
+    {"ASavedSkinOneBeyondTheLastShowsTheFirst", Saved(100, 4), [](SkinSelectionManager&) {}, 0, 100, {}, 4, {0}, {}, 0},
+    {"ChoosingAfterAStaleSkinReplacesIt",
+     Saved(100, -2),
+     [](SkinSelectionManager& s) { s.SelectCurrentSkin(); },
+     0,
+     100,
+     {},
+     0,
+     {0, 0},
+     {},
+     0},
 };
 
 class SkinShopRules : public SkinShop, public testing::WithParamInterface<RuleCase> {};

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/traffic/CarBumper.h"
 #include "TrafficWorld.h"
 #include "engine/physics/Collision.h"
+#include "game/traffic/CarBumper.h"
 #include "tests/game/Cat/CatFixture.h"
 
 namespace traffictest {
@@ -17,8 +17,7 @@ class CarBumperTest : public cattest::CatWorld {
  protected:
   void SetUp() override {
     CatWorld::SetUp();
-    listening =
-        cat->onCatDieReason.Connect(this, 1, [this](const std::string& reason) { reasons.push_back(reason); });
+    listening = cat->onCatDieReason.Connect(this, 1, [this](const std::string& reason) { reasons.push_back(reason); });
   }
 
   // A car `behind` units behind the cat, driving at a target beyond it, its bumper across the front.
@@ -34,7 +33,9 @@ class CarBumperTest : public cattest::CatWorld {
     car->SetTarget(&node->transform());
     return car;
   }
-  float BumperToCat(const TrafficAI& car) const { return cat->transform().position().z - car.transform().position().z - 2.04f; }
+  float BumperToCat(const TrafficAI& car) const {
+    return cat->transform().position().z - car.transform().position().z - 2.04f;
+  }
 
   std::vector<std::string> reasons;
   engine::Connection listening;

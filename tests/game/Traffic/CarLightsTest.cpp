@@ -5,12 +5,12 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/traffic/cars/CarLights.h"
 #include "game/world/DayNightManager.h"
 #include "game/world/LightingPreset.h"
 #include "game/world/TownLights.h"
-#include "game/traffic/cars/CarLights.h"
-#include "engine/core/World.h"
-#include "engine/render/MeshRenderer.h"
 #include "support/InjectWith.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // A car's engine rises with its speed, and it sounds its horn once when it stops for the cat.
-#include "game/traffic/cars/CarSounds.h"
 #include "TrafficWorld.h"
 #include "engine/audio/AudioClip.h"
+#include "game/traffic/cars/CarSounds.h"
 #include "tests/game/Cat/CatFixture.h"
 
 namespace traffictest {

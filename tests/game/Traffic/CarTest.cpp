@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "game/traffic/cars/CarSpawner.h"
 #include "TrafficWorld.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
+#include "game/traffic/cars/CarSpawner.h"
 
 namespace traffictest {
 namespace {
@@ -81,9 +81,8 @@ TEST_F(CarDriving, ComingIntoSightIsNotedInTheLogFileOnly) {
   TrafficAI* car = Car("Car", {0, 0, 0});
   auto* navigator = car->gameObject().AddComponent<CarNavigator>();
   std::vector<std::pair<engine::LogLevel, std::string>> lines;
-  const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
-    lines.emplace_back(level, std::string(line));
-  });
+  const int sink = engine::Log::AddSink(
+      [&](engine::LogLevel level, std::string_view line) { lines.emplace_back(level, std::string(line)); });
   navigator->OnBecameVisible();
   engine::Log::RemoveSink(sink);
   const std::vector<std::pair<engine::LogLevel, std::string>> expected{{engine::LogLevel::Diagnostic, "Visile"}};
@@ -133,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Cars, CarSensors,
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(CarDriving, OfTwoCarsWaitingForEachOtherTheOneWithTheOtherBesideItDrivesOn) {
-  TrafficAI* ahead = Car("Ahead", {0, 0, 0});                // sees the other with its right sensor
+  TrafficAI* ahead = Car("Ahead", {0, 0, 0});                   // sees the other with its right sensor
   TrafficAI* crossing = Car("Crossing", {3.0f, 0, 2.5f}, 270);  // has the first in front of it
   Waypoint* north = Node("North", {0, 0, 40});
   Waypoint* west = Node("West", {-40, 0, 2.5f});
@@ -152,7 +151,8 @@ TEST_F(CarDriving, ACarPushedIntoAStandingCarIsOneCollision) {
   TrafficAI* standing = Car("Standing", {0, 0, 6});
   TrafficAI* pushed = Car("Pushed", {0, 0, 0});
   engine::Subscriptions counting;
-  for (TrafficAI* car : {standing, pushed}) counting.Connect(car->onCarCollision, this, 1, [&](TrafficAI*) { ++collisions; });
+  for (TrafficAI* car : {standing, pushed})
+    counting.Connect(car->onCarCollision, this, 1, [&](TrafficAI*) { ++collisions; });
   for (TrafficAI* car : {standing, pushed}) car->SetEnabled(false);  // pushed, not driven
   Step(20);
   pushed->GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 5});
@@ -250,8 +250,9 @@ TEST_P(CarRecycling, ASleeperOutOfSightIsBroughtToAFreeNodeOutOfSightNearThePlay
       << "at " << sleeper->transform().position().x << ", " << sleeper->transform().position().z;
   if (!c.broughtTo) return;
   EXPECT_TRUE(sleeper->activeSelf()) << "it is near the player now";
-  EXPECT_GT(glm::dot(sleeper->transform().forward(), at->nextWaypoint->transform().position() - at->transform().position()),
-            9.9f)
+  EXPECT_GT(
+      glm::dot(sleeper->transform().forward(), at->nextWaypoint->transform().position() - at->transform().position()),
+      9.9f)
       << "faces along its lane";
   Step(5);
   EXPECT_TRUE(sleeper->activeSelf()) << "and stays awake there";

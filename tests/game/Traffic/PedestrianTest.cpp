@@ -2,13 +2,13 @@
 // once the player is far away.
 #include <algorithm>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
+#include "TrafficWorld.h"
 #include "game/traffic/pedestrians/PedestrianSpawner.h"
 #include "game/traffic/pedestrians/WalkerSurroundings.h"
-#include "TrafficWorld.h"
 #include "support/InjectWith.h"
 
 namespace traffictest {
@@ -200,8 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, PedestrianAvoidance,
     testing::Values(AvoidCase{"HeadOn", {{{0, 0, 0}, {0, 0, 10}}, {{0.05f, 0, 10}, {0.05f, 0, 0}}}, false, false},
                     AvoidCase{"Crossing", {{{-5, 0, 0}, {5, 0, 0}}, {{0, 0, -5}, {0, 0, 5}}}, false, false},
-                    AvoidCase{"ThreeInARow", {{{0, 0, 0}, {0, 0, 12}}, {{0, 0, 12}, {0, 0, 0}}, {{0.3f, 0, 14}, {0.3f, 0, 1}}},
-                              false, false},
+                    AvoidCase{"ThreeInARow",
+                              {{{0, 0, 0}, {0, 0, 12}}, {{0, 0, 12}, {0, 0, 0}}, {{0.3f, 0, 14}, {0.3f, 0, 1}}},
+                              false,
+                              false},
                     AvoidCase{"PastTheCatSittingInTheWay", {{{0, 0, 0}, {0, 0, 10}}}, true, false},
                     AvoidCase{"PastABowl", {{{0.1f, 0, 0}, {0.1f, 0, 10}}}, false, true},
                     AvoidCase{"TwoPastTheCat", {{{0, 0, 0}, {0, 0, 10}}, {{0, 0, 10}, {0, 0, 0}}}, true, false}),

@@ -9,18 +9,18 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/Application.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/GameTypes.h"
-#include "game/traffic/CarBumper.h"
 #include "game/cat/CatController.h"
-#include "game/world/DayNightManager.h"
 #include "game/hud/UIManager.h"
+#include "game/traffic/CarBumper.h"
 #include "game/traffic/cars/CarSpawner.h"
 #include "game/traffic/cars/TrafficAI.h"
 #include "game/traffic/pedestrians/PedestrianController.h"
 #include "game/traffic/pedestrians/PedestrianSpawner.h"
-#include "engine/app/Application.h"
-#include "engine/core/World.h"
-#include "engine/render/MeshRenderer.h"
+#include "game/world/DayNightManager.h"
 #include "support/TestDataFolder.h"
 
 namespace {
@@ -98,7 +98,7 @@ TEST_F(TrafficTown, ACatThatRunsOutJustInFrontOfACarDiesInACarAccident) {
 }
 
 TEST_F(TrafficTown, CarsKeepToTheStreetsHitNothingAndNeverJamRoundACatSittingAtCorners) {
-  const glm::vec3 corners[] = {{-18.5f, 0, -18.5f}, {31.5f, 0, -18.5f}, {31.5f, 0, 31.5f},
+  const glm::vec3 corners[] = {{-18.5f, 0, -18.5f}, {31.5f, 0, -18.5f},  {31.5f, 0, 31.5f},
                                {-18.5f, 0, 31.5f},  {-18.5f, 0, -68.5f}, {-68.5f, 0, -18.5f}};
   int sawMoving = 0;
   std::map<const engine::GameObject*, int> braking;  // frames in a row, per car

@@ -6,13 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "game/cat/Player.h"
-#include "game/traffic/cars/CarNavigator.h"
-#include "game/traffic/cars/TrafficAI.h"
-#include "game/traffic/pedestrians/PedestrianController.h"
-#include "game/traffic/pedestrians/PedestrianDestroyer.h"
-#include "game/traffic/pedestrians/PedestrianNavigator.h"
-#include "game/traffic/Waypoint.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/World.h"
@@ -22,6 +15,13 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "game/cat/Player.h"
+#include "game/traffic/Waypoint.h"
+#include "game/traffic/cars/CarNavigator.h"
+#include "game/traffic/cars/TrafficAI.h"
+#include "game/traffic/pedestrians/PedestrianController.h"
+#include "game/traffic/pedestrians/PedestrianDestroyer.h"
+#include "game/traffic/pedestrians/PedestrianNavigator.h"
 
 namespace traffictest {
 

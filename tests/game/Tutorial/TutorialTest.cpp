@@ -9,12 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "game/needs/NeedsController.h"
-#include "game/quests/QuestManager.h"
-#include "game/quests/MouseQuest.h"
-#include "game/tutorial/QuestTutorialButton.h"
-#include "game/tutorial/Tutorial.h"
-#include "game/tutorial/TutorialActionHint.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -22,6 +16,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Image.h"
+#include "game/needs/NeedsController.h"
+#include "game/quests/MouseQuest.h"
+#include "game/quests/QuestManager.h"
+#include "game/tutorial/QuestTutorialButton.h"
+#include "game/tutorial/Tutorial.h"
+#include "game/tutorial/TutorialActionHint.h"
 #include "support/InjectWith.h"
 
 namespace {
@@ -117,27 +117,32 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ArrowCase{"NoStoredValueShowsTheQuestArrow", std::nullopt, {}, {"Quest"}, false},
         ArrowCase{"ZeroStoredShowsTheQuestArrow", 0, {}, {"Quest"}, false},
-        ArrowCase{"FinishedShowsNothingWhateverHappens", 1,
-                  {&Tapped, &MiceCaught, &Ate, &Drank, &Slept}, {}, true},
+        ArrowCase{"FinishedShowsNothingWhateverHappens", 1, {&Tapped, &MiceCaught, &Ate, &Drank, &Slept}, {}, true},
         ArrowCase{"TheTapHidesTheQuestArrow", std::nullopt, {&Tapped}, {}, false},
         ArrowCase{"TheTutorialQuestShowsTheFoodArrow", std::nullopt, {&Tapped, &MiceCaught}, {"Food"}, false},
         ArrowCase{"EatingMovesOnToWater", std::nullopt, {&Tapped, &MiceCaught, &Ate}, {"Water"}, false},
-        ArrowCase{"DrinkingMovesOnToSleep", std::nullopt, {&Tapped, &MiceCaught, &Ate, &Drank}, {"Sleep"},
-                  false},
-        ArrowCase{"SleepingFinishesIt", std::nullopt, {&Tapped, &MiceCaught, &Ate, &Drank, &Slept}, {},
-                  true},
+        ArrowCase{"DrinkingMovesOnToSleep", std::nullopt, {&Tapped, &MiceCaught, &Ate, &Drank}, {"Sleep"}, false},
+        ArrowCase{"SleepingFinishesIt", std::nullopt, {&Tapped, &MiceCaught, &Ate, &Drank, &Slept}, {}, true},
         ArrowCase{"EatingBeforeTheHuntShowsNoWaterArrow", std::nullopt, {&Ate}, {"Quest"}, false},
-        ArrowCase{"DrinkingBeforeEatingKeepsTheFoodArrow", std::nullopt, {&Tapped, &MiceCaught, &Drank},
-                  {"Food"}, false},
+        ArrowCase{
+            "DrinkingBeforeEatingKeepsTheFoodArrow", std::nullopt, {&Tapped, &MiceCaught, &Drank}, {"Food"}, false},
         ArrowCase{"SleepingAtAnyTimeFinishesItAndTakesEveryArrow", std::nullopt, {&Slept}, {}, true},
         ArrowCase{"NothingAfterTheFinish", std::nullopt, {&Slept, &MiceCaught, &Ate}, {}, true},
         ArrowCase{"TheNextStartAfterTheTapShowsNoQuestArrow", std::nullopt, {&Tapped}, {}, false, true},
-        ArrowCase{"TheNextStartAfterTheHuntShowsTheFoodArrow", std::nullopt, {&Tapped, &MiceCaught}, {"Food"},
-                  false, true},
-        ArrowCase{"TheNextStartAfterADrinkShowsTheSleepArrow", std::nullopt,
-                  {&Tapped, &MiceCaught, &Ate, &Drank}, {"Sleep"}, false, true},
-        ArrowCase{"TheNextStartAfterTheFinishShowsNothing", std::nullopt,
-                  {&Tapped, &MiceCaught, &Ate, &Drank, &Slept}, {}, true, true}),
+        ArrowCase{
+            "TheNextStartAfterTheHuntShowsTheFoodArrow", std::nullopt, {&Tapped, &MiceCaught}, {"Food"}, false, true},
+        ArrowCase{"TheNextStartAfterADrinkShowsTheSleepArrow",
+                  std::nullopt,
+                  {&Tapped, &MiceCaught, &Ate, &Drank},
+                  {"Sleep"},
+                  false,
+                  true},
+        ArrowCase{"TheNextStartAfterTheFinishShowsNothing",
+                  std::nullopt,
+                  {&Tapped, &MiceCaught, &Ate, &Drank, &Slept},
+                  {},
+                  true,
+                  true}),
     [](const testing::TestParamInfo<ArrowCase>& c) { return std::string(c.param.name); });
 
 // Action-hint zones: a player body and a stray body (a pigeon, a passer-by).

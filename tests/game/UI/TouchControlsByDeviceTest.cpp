@@ -2,8 +2,6 @@
 // first touch or click, in time for that touch to reach the control under it.
 #include <gtest/gtest.h>
 
-#include "game/GameTypes.h"
-#include "game/hud/MobileUI.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -12,6 +10,8 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UiSystem.h"
+#include "game/GameTypes.h"
+#include "game/hud/MobileUI.h"
 
 namespace {
 
