@@ -17,6 +17,7 @@
 #include "game/quests/QuestTypes.h"
 #include "game/save/SaveTypes.h"
 #include "game/skins/SkinTypes.h"
+#include "game/targets/TargetTypes.h"
 #include "game/traffic/TrafficTypes.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "game/world/WorldTypes.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes() {
   engine::TypeRegistry::Instance().Register<ServicesInstaller>("ServicesInstaller");
   RegisterWorldTypes();
   RegisterSaveTypes();
+  RegisterTargetTypes();
   RegisterCatTypes();
   RegisterNeedsTypes();
   RegisterEconomyTypes();

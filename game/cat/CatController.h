@@ -13,8 +13,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/creatures/DamageableTarget.h"
-#include "game/creatures/TargetNotices.h"
+#include "game/targets/DamageableTarget.h"
+#include "game/targets/TargetNotices.h"
 
 class CatController : public engine::Component {
  public:
@@ -40,6 +40,9 @@ class CatController : public engine::Component {
   // Why the cat dies, as it dies.
   engine::Event<const std::string&> onCatDieReason;
   engine::Event<float, float> onCatHealthChanged;
+  // A state that takes the cat out of its drivers' hands has begun (the DisableUserInput
+  // hook): a driver other than the player's input (the rival's) switches itself off.
+  engine::Event<> onDriversDismissed;
 
   engine::Ptr<engine::Transform> raycastPoint;
   engine::Ptr<engine::AudioSource> attackSource;

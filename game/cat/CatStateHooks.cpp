@@ -5,7 +5,6 @@
 #include "game/cat/CatController.h"
 #include "game/cat/CatUserInput.h"
 #include "game/cat/Player.h"
-#include "game/creatures/CatAI.h"
 #include "game/needs/NeedsController.h"
 #include "game/world/DayNightManager.h"
 
@@ -31,8 +30,7 @@ void ExitAttackState::OnStateExit(engine::Animator& animator, const engine::Anim
 
 void DisableUserInput::OnStateEnter(engine::Animator& animator, const engine::AnimatorState&) {
   if (auto* input = animator.gameObject().GetComponent<CatUserInput>()) input->SetEnabled(false);
-  // Nothing switches it back on; its fight goes on regardless (only its object's end stops it).
-  if (auto* ai = animator.gameObject().GetComponent<CatAI>()) ai->SetEnabled(false);
+  if (auto* controller = animator.gameObject().GetComponent<CatController>()) controller->onDriversDismissed.Raise();
 }
 
 void EnableUserInput::OnStateExit(engine::Animator& animator, const engine::AnimatorState&) {

@@ -4,8 +4,8 @@
 // it back to life (the death panel's revive).
 // The player carries no interaction volume of its own.
 #include "game/cat/CatController.h"
-#include "game/creatures/DamageableTarget.h"
 #include "game/needs/NeedsController.h"
+#include "game/targets/DamageableTarget.h"
 #include "game/world/DayNightManager.h"
 
 class UserDataService;

@@ -5,7 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "game/cat/Player.h"
-#include "game/creatures/TargetNotices.h"
+#include "game/targets/TargetNotices.h"
 
 void PlayerInstaller::InstallBindings(engine::Container& container) {
   if (!returnFrom.empty() && !returnPoint)

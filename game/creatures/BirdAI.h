@@ -9,7 +9,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Template.h"
 #include "game/cat/CatController.h"
-#include "game/creatures/DamageableTarget.h"
+#include "game/targets/DamageableTarget.h"
 
 class Food;
 

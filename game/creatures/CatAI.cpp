@@ -9,6 +9,8 @@
 void CatAI::Start() {
   DamageableTarget::Start();
   controller = GetComponent<CatController>();
+  // Nothing switches it back on; its fight goes on regardless (only its object's end stops it).
+  if (controller) driversDismissed = controller->onDriversDismissed.Connect(this, &CatAI::Dismiss);
   agent = GetComponent<engine::NavMeshAgent>();
   agent->updatePosition = false;
   agent->updateRotation = false;

@@ -10,7 +10,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshPath.h"
 #include "game/cat/CatController.h"
-#include "game/creatures/DamageableTarget.h"
+#include "game/targets/DamageableTarget.h"
 
 class CatAI : public DamageableTarget {
  public:
@@ -41,6 +41,7 @@ class CatAI : public DamageableTarget {
   bool IsOnNavmesh();
 
   void Start() override;
+  void Dismiss() { SetEnabled(false); }
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
 
@@ -54,4 +55,5 @@ class CatAI : public DamageableTarget {
   FightInput NextInput(const glm::vec3& goal);
   CatController* PlayersController() const;
   double holdUntil = 0;  // game time until which it stands still after a strike
+  engine::Connection driversDismissed;
 };

@@ -3,10 +3,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/creatures/BirdAI.h"
 #include "game/creatures/CatAI.h"
-#include "game/creatures/DamageableTarget.h"
 #include "game/creatures/GoatAI.h"
 #include "game/creatures/MouseAI.h"
-#include "game/creatures/Target.h"
 #include "game/needs/Food.h"  // the mouse's and the bird's drop is checked at load
 
 void RegisterCreatureTypes() {
@@ -15,6 +13,4 @@ void RegisterCreatureTypes() {
   registry.Register<CatAI>("CatAI");
   registry.Register<GoatAI>("GoatAI");
   registry.Register<MouseAI>("MouseAI");
-  registry.Register<Target>("Target");
-  registry.Register<DamageableTarget>("DamagableTarget");  // scene files name it so
 }

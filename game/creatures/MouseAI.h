@@ -3,7 +3,7 @@
 // height, facing where it goes. The player's cat that comes close may strike it; any strike
 // kills it, leaving its drop where it was. It moves by its transform, not by physics.
 #include "engine/scene/Template.h"
-#include "game/creatures/DamageableTarget.h"
+#include "game/targets/DamageableTarget.h"
 
 class Food;
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
-#include "game/creatures/TargetNotices.h"
+#include "game/targets/TargetNotices.h"
 
 class AttackButton : public engine::Component {
  public:

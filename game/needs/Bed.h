@@ -1,7 +1,7 @@
 #pragma once
 // A sleeping place, never used up; a sleep fills the sleep need.
 #include "engine/particles/ParticleSystem.h"
-#include "game/creatures/Target.h"
+#include "game/targets/Target.h"
 
 class Bed : public Target {
  public:

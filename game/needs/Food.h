@@ -3,7 +3,7 @@
 // cause, tells the food manager which place is empty again.
 #include "engine/core/Event.h"
 #include "engine/particles/ParticleSystem.h"
-#include "game/creatures/Target.h"
+#include "game/targets/Target.h"
 
 class Food : public Target {
  public:

@@ -5,7 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Transform.h"
-#include "game/creatures/Target.h"
+#include "game/targets/Target.h"
 
 class Wallet;
 

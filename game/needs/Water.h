@@ -2,7 +2,7 @@
 // A free drinking place, never used up. The cat drinks standing at drinkPosition.
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
-#include "game/creatures/Target.h"
+#include "game/targets/Target.h"
 
 class Water : public Target {
  public:

@@ -6,7 +6,7 @@
 
 #include "CatFixture.h"
 #include "engine/math/Vector.h"
-#include "game/creatures/Target.h"
+#include "game/targets/Target.h"
 #include "support/InjectWith.h"
 
 namespace cattest {

@@ -18,7 +18,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/cat/CatController.h"
 #include "game/cat/CatTypes.h"
-#include "game/creatures/DamageableTarget.h"
+#include "game/targets/DamageableTarget.h"
 #include "tests/game/Cat/CatBody.h"
 
 namespace cattest {

@@ -9,8 +9,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/creatures/DamageableTarget.h"
-#include "game/creatures/Target.h"
+#include "game/targets/DamageableTarget.h"
+#include "game/targets/Target.h"
 #include "support/InjectWith.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "engine/input/TouchInput.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "game/creatures/TargetNotices.h"
 #include "game/hud/AttackButton.h"
 #include "game/hud/CrouchButton.h"
 #include "game/hud/MobileUI.h"
 #include "game/hud/SwitchButton.h"
+#include "game/targets/TargetNotices.h"
 #include "support/InjectWith.h"
 
 namespace {

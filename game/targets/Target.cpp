@@ -1,4 +1,4 @@
-#include "game/creatures/Target.h"
+#include "game/targets/Target.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"

@@ -1,4 +1,4 @@
-#include "game/creatures/DamageableTarget.h"
+#include "game/targets/DamageableTarget.h"
 
 #include "engine/core/World.h"
 

@@ -4,7 +4,7 @@
 // left) such a volume.
 #include "engine/core/Component.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/creatures/TargetNotices.h"
+#include "game/targets/TargetNotices.h"
 
 class Target : public engine::Component {
  public:

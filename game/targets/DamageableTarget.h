@@ -1,7 +1,7 @@
 #pragma once
 // A target that can be attacked; what a hit does is up to the creature built on it.
 #include "engine/scene/Template.h"
-#include "game/creatures/Target.h"
+#include "game/targets/Target.h"
 
 class DamageableTarget : public Target {
  public:
