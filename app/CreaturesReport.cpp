@@ -8,8 +8,8 @@
 #include "game/creatures/BirdAI.h"
 #include "game/creatures/CatAI.h"
 #include "game/creatures/GoatAI.h"
+#include "game/creatures/HealthBar.h"
 #include "game/creatures/MouseAI.h"
-#include "game/hud/HealthBar.h"
 
 namespace {
 

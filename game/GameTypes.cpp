@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/ServicesInstaller.h"
 #include "game/ads/AdsTypes.h"
+#include "game/ambience/AmbienceTypes.h"
 #include "game/cat/CatTypes.h"
 #include "game/creatures/CreatureTypes.h"
 #include "game/economy/EconomyTypes.h"
@@ -14,6 +15,7 @@
 #include "game/input/GameKeyBindings.h"
 #include "game/input/GamePadAxes.h"
 #include "game/needs/NeedsTypes.h"
+#include "game/player/PlayerTypes.h"
 #include "game/quests/QuestTypes.h"
 #include "game/save/SaveTypes.h"
 #include "game/skins/SkinTypes.h"
@@ -35,6 +37,8 @@ void RegisterGameTypes() {
   RegisterTargetTypes();
   RegisterCatTypes();
   RegisterNeedsTypes();
+  RegisterPlayerTypes();
+  RegisterAmbienceTypes();
   RegisterEconomyTypes();
   RegisterCreatureTypes();
   RegisterQuestTypes();

@@ -4,17 +4,6 @@
 #include "engine/core/Time.h"
 #include "game/cat/CatController.h"
 #include "game/cat/CatUserInput.h"
-#include "game/cat/Player.h"
-#include "game/needs/NeedsController.h"
-#include "game/world/DayNightManager.h"
-
-namespace {
-// The player's cat knows its scene's clock; a scene without one has no day to speed up.
-DayNightManager* ClockOf(const engine::Animator& animator) {
-  const Player* player = animator.GetComponent<Player>();
-  return player ? player->dayClock() : nullptr;
-}
-}  // namespace
 
 void CatJump::OnStateEnter(engine::Animator& animator, const engine::AnimatorState&) {
   if (auto* controller = animator.gameObject().GetComponent<CatController>()) controller->AddForceToJump();
@@ -51,20 +40,4 @@ engine::Task Die::AnnounceDeath(engine::Ptr<CatController> controller) {
   } while (t < kAnnounceDelay);
   // A revive during the countdown ends this death: nothing is left to announce.
   if (controller && !controller->IsAlive() && controller->Revivals() == life) controller->onCatDie.Raise();
-}
-
-void ConsumeOnAnimationEnd::OnStateExit(engine::Animator& animator, const engine::AnimatorState&) {
-  // A cat without needs (the rival) shares the states but has nothing to consume.
-  if (auto* needs = animator.gameObject().GetComponent<NeedsController>()) needs->Consume();
-}
-
-void SpeedupDayCycle::OnStateEnter(engine::Animator& animator, const engine::AnimatorState&) {
-  DayNightManager* clock = ClockOf(animator);
-  if (!clock) return;
-  speedBeforeSpeedup = clock->speed;
-  clock->speed = speedBeforeSpeedup * kFactor;
-}
-
-void SpeedupDayCycle::OnStateExit(engine::Animator& animator, const engine::AnimatorState&) {
-  if (DayNightManager* clock = ClockOf(animator)) clock->speed = speedBeforeSpeedup;
 }

@@ -7,9 +7,6 @@
 #include "game/cat/CatStateHooks.h"
 #include "game/cat/CatUserInput.h"
 #include "game/cat/FallRecovery.h"
-#include "game/cat/Player.h"
-#include "game/cat/PlayerCamera.h"
-#include "game/cat/PlayerInstaller.h"
 
 void RegisterCatTypes() {
   auto& registry = engine::TypeRegistry::Instance();
@@ -17,9 +14,6 @@ void RegisterCatTypes() {
   registry.Register<CatUserInput>("CatUserInput");
   registry.Register<CatEmotes>("CatEmotes");
   registry.Register<FallRecovery>("FallRecovery");
-  registry.Register<PlayerInstaller>("PlayerInstaller");
-  registry.Register<Player>("Player");
-  registry.Register<PlayerCamera>("PlayerCamera");
 
   using engine::StateHookRegistry;
   StateHookRegistry::Register<CatJump>("CatJump");
@@ -30,6 +24,4 @@ void RegisterCatTypes() {
   StateHookRegistry::Register<Die>("Die");
   StateHookRegistry::Register<RootMotionMarker>("DisableRootMotion");
   StateHookRegistry::Register<RootMotionMarker>("EnableRootMotion");
-  StateHookRegistry::Register<ConsumeOnAnimationEnd>("ConsumeOnAnimationEnd");
-  StateHookRegistry::Register<SpeedupDayCycle>("SpeedupDayCycle");
 }

@@ -4,7 +4,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider.h"
-#include "game/cat/Player.h"
+#include "game/player/Player.h"
 
 void CatAI::Start() {
   DamageableTarget::Start();

@@ -4,6 +4,7 @@
 #include "game/creatures/BirdAI.h"
 #include "game/creatures/CatAI.h"
 #include "game/creatures/GoatAI.h"
+#include "game/creatures/HealthBar.h"
 #include "game/creatures/MouseAI.h"
 #include "game/needs/Food.h"  // the mouse's and the bird's drop is checked at load
 
@@ -12,5 +13,6 @@ void RegisterCreatureTypes() {
   registry.Register<BirdAI>("BirdAI");
   registry.Register<CatAI>("CatAI");
   registry.Register<GoatAI>("GoatAI");
+  registry.Register<HealthBar>("HealthBar");
   registry.Register<MouseAI>("MouseAI");
 }

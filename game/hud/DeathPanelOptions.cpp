@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/ads/AdsManager.h"
-#include "game/cat/Player.h"
+#include "game/player/Player.h"
 
 void DeathPanelOptions::DeclareDependencies(engine::DependencyList& d) { d.Optional(&DeathPanelOptions::player_); }
 

@@ -5,7 +5,6 @@
 #include "game/hud/CrouchButton.h"
 #include "game/hud/DeathPanelOptions.h"
 #include "game/hud/GameClockText.h"
-#include "game/hud/HealthBar.h"
 #include "game/hud/MobileUI.h"
 #include "game/hud/QuestControls.h"
 #include "game/hud/StayInFrontOfCamera.h"
@@ -15,7 +14,6 @@
 
 void RegisterHudTypes() {
   auto& registry = engine::TypeRegistry::Instance();
-  registry.Register<HealthBar>("HealthBar");
   registry.Register<UIManager>("UIManager");
   registry.Register<AttackButton>("AttackButton");
   registry.Register<CrouchButton>("CrouchButton");

@@ -1,7 +1,7 @@
 #include "game/quests/CatFightQuest.h"
 
 #include "engine/core/GameObject.h"
-#include "game/hud/HealthBar.h"
+#include "game/creatures/HealthBar.h"
 
 void CatFightQuest::SetupQuest() {
   setUp = true;

@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers what can be stood at or struck (the base of bowls, food, creatures and the player) by the names scene files use.
+// Registers what can be stood at or struck (the base of bowls, food, creatures and the player) by the names scene files
+// use.
 void RegisterTargetTypes();

@@ -1,7 +1,6 @@
 #include "game/world/WorldTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
-#include "game/world/AmbienceLayer.h"
 #include "game/world/Bobbing.h"
 #include "game/world/Bootstrap.h"
 #include "game/world/DayNightManager.h"
@@ -12,7 +11,6 @@
 
 void RegisterWorldTypes() {
   auto& registry = engine::TypeRegistry::Instance();
-  registry.Register<AmbienceLayer>("AmbienceLayer");
   registry.Register<DayNightManager>("DayNightManager");
   registry.Register<LightingPreset>("LightingPreset");
   registry.Register<TownLights>("TownLights");

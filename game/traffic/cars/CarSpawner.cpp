@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/scene/SceneDataError.h"
-#include "game/cat/Player.h"
+#include "game/player/Player.h"
 #include "game/traffic/cars/CarNavigator.h"
 #include "game/traffic/cars/TrafficAI.h"
 

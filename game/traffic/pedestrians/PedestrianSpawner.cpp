@@ -8,7 +8,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneDataError.h"
-#include "game/cat/Player.h"
+#include "game/player/Player.h"
 #include "game/traffic/Waypoint.h"
 #include "game/traffic/pedestrians/PedestrianController.h"
 #include "game/traffic/pedestrians/PedestrianNavigator.h"

@@ -7,9 +7,9 @@
 
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/cat/Player.h"
 #include "game/creatures/CatAI.h"
 #include "game/creatures/GoatAI.h"
+#include "game/player/Player.h"
 #include "tests/game/Creatures/CreatureWorld.h"
 
 namespace creaturetest {

@@ -5,8 +5,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "game/cat/Player.h"
-#include "game/world/AmbienceLayer.h"
+#include "game/ambience/AmbienceLayer.h"
+#include "game/player/Player.h"
 #include "game/world/DayNightManager.h"
 #include "game/world/LightingPreset.h"
 #include "support/InjectWith.h"

@@ -6,8 +6,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/World.h"
-#include "game/cat/CatStateHooks.h"
-#include "game/cat/Player.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerStateHooks.h"
 #include "game/world/DayNightManager.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
-#include "game/cat/Player.h"
+#include "game/player/Player.h"
 #include "game/traffic/Waypoint.h"
 #include "game/traffic/cars/CarNavigator.h"
 #include "game/traffic/cars/TrafficAI.h"

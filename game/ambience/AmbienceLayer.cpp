@@ -1,4 +1,4 @@
-#include "game/world/AmbienceLayer.h"
+#include "game/ambience/AmbienceLayer.h"
 
 #include <algorithm>
 #include <limits>
@@ -7,7 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
-#include "game/cat/Player.h"
+#include "game/player/Player.h"
 #include "game/world/DayNightManager.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "game/cat/PlayerInstaller.h"
+#include "game/player/PlayerInstaller.h"
 
 #include "engine/di/Container.h"
 #include "engine/scene/SceneDataError.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
-#include "game/cat/Player.h"
+#include "game/player/Player.h"
 #include "game/targets/TargetNotices.h"
 
 void PlayerInstaller::InstallBindings(engine::Container& container) {

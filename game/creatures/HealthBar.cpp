@@ -1,4 +1,4 @@
-#include "game/hud/HealthBar.h"
+#include "game/creatures/HealthBar.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"

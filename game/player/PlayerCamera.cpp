@@ -1,10 +1,10 @@
-#include "game/cat/PlayerCamera.h"
+#include "game/player/PlayerCamera.h"
 
 #include <utility>
 
 #include "engine/input/TouchInput.h"
-#include "game/cat/Player.h"
 #include "game/needs/NeedsController.h"
+#include "game/player/Player.h"
 
 using engine::TouchInput;
 

@@ -1,4 +1,4 @@
-#include "game/cat/Player.h"
+#include "game/player/Player.h"
 
 #include <cmath>
 #include <string>
